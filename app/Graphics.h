@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/String.h"
+#include "platform/Surface.h"
+
+// Colours of the game are indexes into a fixed table (0..15); every other index is white.
+uint32_t GetPaletteColor(int index);
+
+extern int g_drawColor;   // colour of lines, frames and boxes, 0..19
+
+void SetTextColorIndex(int index);
+void SelectFontIndex(int font);            // 1..9; anything else changes nothing
+void SetAlign(int mode);                   // 0 left, 2 x is the right edge, 6 centred; y is the top
+void SetTransparentText();
+void ResetDrawColor();
+
+void PutText(int x, int y, const char* text);
+void PutShadowText(int x, int y, const char* text);
+// Width in pixels of the text in font n (used by layouts that measure).
+int TextWidth(int font, const char* text);
+
+void DrawLine(int x1, int y1, int x2, int y2);
+void DrawFrame(int left, int top, int right, int bottom);
+void FillBox(int left, int top, int right, int bottom);
+
+// Copies the whole picture stretched to (x, y, width, height). key 0: exact black is not
+// copied; key 1000: every pixel is copied. Resets the drawing state afterwards
+// (transparent text, font 1, alignment 0, text colour 0).
+void BlitSurface(const CSurface& surface, int x, int y, int width, int height, int key);
+// Loads a BMP file scaled to width x height into the surface; a file that cannot be read
+// leaves the surface as it was.
+bool LoadBitmapToSurface(CSurface& surface, int width, int height, const char* path);
+
+void LoadGraphics();
+void InitGraphicsObjects();
+void ReleaseFontFiles();
+void PlaySoundFile(const char* fileName);
+
+// The standard frame most screens draw first: background, title corner and bar, title.
+void DrawScreenFrame(const char* title);
+
+// Text state read back by tests and by code that must restore it.
+int GetTextColorIndex();
+int GetSelectedFont();
+int GetAlign();
+
+extern CSurface g_sback1Surface, g_logoSurface, g_list1Surface, g_list2Surface, g_list3Surface,
+    g_sback2Surface, g_rat1Surface, g_rat2Surface, g_rat3Surface, g_rat4Surface, g_backgroundSurface,
+    g_buback1Surface, g_buback2Surface, g_buback3Surface, g_buback4Surface, g_depthoSurface,
+    g_eckeSurface, g_ecke2Surface, g_schedb1Surface, g_fieldb1Surface, g_field1Surface, g_scorebSurface,
+    g_preback1Surface, g_preback2Surface, g_preback3Surface, g_hofSurface;

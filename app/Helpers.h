@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdio>
+
+#include "platform/String.h"
+
+// Random numbers and rounding. RandomRange is the only caller of the generator.
+int RandomRange(int n);
+bool CoinFlip();
+int RoundHalfUp(double x);
+int RoundToHundred(double x);
+bool IsBetween(int value, int low, int high);
+
+// Numbers to text in the game's own formats.
+CString IntToText(int value);
+CString IntToGroupedText(int value);
+CString FloatToText(double value, int decimals);
+CString OrdinalSuffix(int n);
+CString PadLeft(const CString& text, int width);
+void PadRight(CString& text, int width);
+
+// Text fields of lines and records.
+CString SubText(const CString& text, int first, int last);
+CString CsvField(const CString& line, int k);
+void TextToField(const char* text, char* field, int width);
+// Reads a fixed-width field that may fill its width without a terminating zero.
+CString FieldToText(const char* field, int width);
+CString ReadLine(FILE* file);
+
+// Files, folders and time.
+CString GetCurrentFolder();
+bool FolderExists(const char* path);
+bool FileExists(const char* path);
+void Delay(int ms);
+
+// Vocabulary.
+CString PositionAbbrev(int code);
+CString PositionName(int code);
+CString DayName(int day);
+CString MonthName(int month);
+CString MarketSizeName(int size);
+CString FanLoyaltyName(int loyalty);
+CString HandednessName(int letter);
+CString PitcherRoleAbbrev(int role);
+CString PitcherRoleName(int role);
+CString RatingLetter(int rating);
+CString RatingWord(int rating);

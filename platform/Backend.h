@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/Surface.h"
+
+// What the window layer hands to the game: mouse, keys (Windows virtual-key codes),
+// typed characters (Windows-1252), close requests and repaint requests.
+struct PlatformEvent {
+    enum Type { None, MouseMove, MouseDown, MouseUp, KeyDown, KeyUp, Char, Close, Expose };
+    Type type = None;
+    int x = 0;      // pointer position in back-buffer pixels (mouse events)
+    int y = 0;
+    int key = 0;    // virtual-key code (KeyDown, KeyUp)
+    char ch = 0;    // the typed character (Char)
+};
+
+// Two implementations share this interface: the SDL2 window of the game and the headless
+// backend of the tests. Exactly one of them is linked into a program.
+bool PlatformOpenWindow(const char* title, int width, int height);
+void PlatformCloseWindow();
+// Shows the whole back buffer in the window at once.
+void PlatformPresent(const CSurface& backBuffer);
+// Takes (remove) or looks at (keep) the next pending event without waiting; false when none.
+bool PlatformPeekEvent(PlatformEvent& event, bool remove);
+// Waits ms milliseconds on a monotonic clock, keeping events that arrive meanwhile.
+void PlatformDelay(int ms);
+// A modal message for failures before the game can draw its own boxes.
+void PlatformShowMessage(const char* caption, const char* text);

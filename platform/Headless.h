@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/Surface.h"
+
+// Script and inspection of the headless backend (linked into tests only).
+// When the script runs dry, the backend first releases a held mouse button or key and then
+// answers every poll with a close request, so that every screen loop of a test ends.
+namespace Headless {
+void Reset();
+void QueueMouseMove(int x, int y);
+void QueueMouseDown(int x, int y);
+void QueueMouseUp(int x, int y);
+void QueueClick(int x, int y);             // move, press, release
+void QueueKeyDown(int vk);
+void QueueKeyUp(int vk);
+void QueueKey(int vk, char ch = 0);        // press, the typed character if any, release
+void QueueText(const char* text);          // one key and character per letter
+void QueueClose();
+int PendingEvents();
+bool RanDry();                              // true once a poll found the script empty
+int PresentCount();
+const CSurface& LastPresented();
+}  // namespace Headless

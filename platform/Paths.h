@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/String.h"
+
+// Turns a path of the game (which may use '\' and any case) into the path of an existing
+// file or folder on disk: '\' becomes '/', and each part of the path that does not exist with
+// the given spelling is matched against its folder's entries without regard to case. Parts
+// that exist in no spelling keep the spelling given, so new files are created as the code names them.
+std::string ResolvePath(const char* path);
+
+// fopen on a resolved path; every text file of the game is opened through it.
+FILE* OpenTextFile(const char* path, const char* mode);
+
+bool IsRegularFile(const char* path);
+bool IsFolder(const char* path);
+// Creates one folder; false when it exists already or cannot be made.
+bool MakeFolder(const char* path);
+bool CopyFileTo(const char* from, const char* to);
+bool DeleteFileAt(const char* path);
+// Entries of a folder (names only), sorted without regard to case.
+std::vector<std::string> ListFolder(const char* path);
