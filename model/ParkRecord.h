@@ -1,0 +1,50 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// One ballpark of Park.dat. Park number i is the record at i x 140; record 0 is not a park.
+#pragma pack(push, 1)
+struct CParkRecord {
+    char m_name[40];
+    char m_picture[20];       // background picture in the graphics folder
+    char m_gamePicture[20];   // picture shown during a game
+    int16_t m_distances[7];   // left-field line .. right-field line, in feet
+    int16_t m_wallHeights[7];
+    int16_t m_avgFactor;      // park factors: 100 = average
+    int16_t m_homeRunFactor;
+    int16_t m_avgFactorVsRight;
+    int16_t m_doublesFactor;
+    int16_t m_triplesFactor;
+    int16_t m_homeRunFactorVsRight;
+    int16_t m_avgFactorVsLeft;
+    int16_t m_homeRunFactorVsLeft;
+    int16_t m_type;           // 0 open, 1 dome, 2 retractable roof
+    uint8_t m_reserved7e[4];
+    int16_t m_surface;        // 0 grass, 1 artificial turf
+    uint8_t m_reserved84[4];
+    int32_t m_capacity;
+
+    // Reads park i when Park.dat exists; otherwise (or past the end) the record keeps its contents.
+    void Read(int parkNumber);
+    // Writes park i, creating Park.dat when it is missing; other parks are untouched.
+    void Write(int parkNumber) const;
+};
+#pragma pack(pop)
+
+static_assert(sizeof(CParkRecord) == 140);
+static_assert(offsetof(CParkRecord, m_name) == 0x00);
+static_assert(offsetof(CParkRecord, m_picture) == 0x28);
+static_assert(offsetof(CParkRecord, m_gamePicture) == 0x3c);
+static_assert(offsetof(CParkRecord, m_distances) == 0x50);
+static_assert(offsetof(CParkRecord, m_wallHeights) == 0x5e);
+static_assert(offsetof(CParkRecord, m_avgFactor) == 0x6c);
+static_assert(offsetof(CParkRecord, m_homeRunFactor) == 0x6e);
+static_assert(offsetof(CParkRecord, m_avgFactorVsRight) == 0x70);
+static_assert(offsetof(CParkRecord, m_doublesFactor) == 0x72);
+static_assert(offsetof(CParkRecord, m_triplesFactor) == 0x74);
+static_assert(offsetof(CParkRecord, m_homeRunFactorVsRight) == 0x76);
+static_assert(offsetof(CParkRecord, m_avgFactorVsLeft) == 0x78);
+static_assert(offsetof(CParkRecord, m_homeRunFactorVsLeft) == 0x7a);
+static_assert(offsetof(CParkRecord, m_type) == 0x7c);
+static_assert(offsetof(CParkRecord, m_surface) == 0x82);
+static_assert(offsetof(CParkRecord, m_capacity) == 0x88);

@@ -1,0 +1,24 @@
+#include "model/RecordFile.h"
+
+#include "platform/File.h"
+
+unsigned ReadRecordAt(const char* path, int recordNumber, void* record, unsigned size) {
+    if (recordNumber < 0) return 0;
+    CFileStatus status;
+    if (!CFile::GetStatus(path, status)) return 0;
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return 0;
+    const int64_t offset = static_cast<int64_t>(recordNumber) * size;
+    if (file.Seek(offset, CFile::begin) != offset) return 0;
+    return file.Read(record, size);
+}
+
+bool WriteRecordAt(const char* path, int recordNumber, const void* record, unsigned size) {
+    if (recordNumber < 0) return false;
+    CFile file;
+    if (!file.Open(path, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite | CFile::typeBinary))
+        return false;
+    const int64_t offset = static_cast<int64_t>(recordNumber) * size;
+    if (file.Seek(offset, CFile::begin) != offset) return false;
+    return file.Write(record, size) && file.Flush();
+}
