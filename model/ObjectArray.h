@@ -1,5 +1,16 @@
 #pragma once
+#include <cstddef>  // platform/ObArray.h uses size_t
+
 #include "platform/ObArray.h"
+
+// Direction of every comparator: 1 = larger values first, any other value = smaller first.
+// Callers set it before each sort.
+extern int g_sortDescending;
+// The fielding line (0 all positions, 1 P .. 9 RF, 10 DH) the fielding comparators read.
+extern int g_sortPosition;
+
+// A comparator: -1 when the first object is to be placed before the second, otherwise 0.
+using CompareFunc = int (*)(const CObject* first, const CObject* second);
 
 // An array of object pointers. Destroying it never deletes the elements: an array that owns
 // its elements empties itself with DeleteAll before it is refilled or destroyed; arrays that
@@ -12,4 +23,18 @@ public:
     }
     template <class T>
     T* GetItem(int index) const { return static_cast<T*>(GetAt(index)); }
+
+    // Shell sort in place with the gaps 1, 4, 13, 40, ... Equal elements are never swapped
+    // directly, but a gap above 1 can carry one past its equals: league tables, standings
+    // and the computer manager's choices rely on exactly this order of ties.
+    void Sort(CompareFunc compare);
+    void SortBy(CompareFunc compare) { Sort(compare); }
 };
+
+// The typed arrays name what they hold and add nothing. CPlayerArray lives beside CPlayer.
+class CTeamArray : public CObjectArray {};
+class CScreenButtonArray : public CObjectArray {};
+class CTextLineArray : public CObjectArray {};
+class CInjuryTypeArray : public CObjectArray {};
+class CBoxLineList : public CObjectArray {};
+class CTradeCategoryList : public CObjectArray {};
