@@ -19,4 +19,12 @@ int PendingEvents();
 bool RanDry();                              // true once a poll found the script empty
 int PresentCount();
 const CSurface& LastPresented();
+
+// The last message of PlatformShowMessage (empty when none since Reset) and how many came.
+const char* LastMessageCaption();
+const char* LastMessageText();
+int MessageCount();
+// Makes PlatformOpenWindow fail (to test the start-up's failure path); Reset clears it.
+void FailOpenWindow(bool fail);
+bool WindowOpen();
 }  // namespace Headless
