@@ -1,0 +1,88 @@
+#include "app/App.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "app/Dialogs.h"
+#include "app/Graphics.h"
+#include "app/Helpers.h"
+#include "app/Input.h"
+#include "app/MainMenuScreen.h"
+#include "app/Window.h"
+#include "model/League.h"
+#include "platform/Random.h"
+#include "season/SimulationState.h"
+
+namespace {
+
+constexpr const char* DEFAULT_LEAGUE = "car2000.lg";
+
+// The name pools are needed to make players; without them the game cannot run.
+bool NamePoolsPresent() {
+    for (const char* name : {"fnames.dat", "names.dat"}) {
+        if (!FileExists(g_programFolder + name)) {
+            std::fprintf(stderr, "Cannot start: %s is missing from the program folder %s\n", name, g_programFolder.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+// The league named in setup.dat, or the default league when it names none or a missing folder.
+void ChooseActiveLeague() {
+    ReadSetupFile();
+    // An empty name would make the program folder itself the league folder.
+    if (g_leagueName.IsEmpty() || !FolderExists(g_programFolder + g_leagueName)) g_leagueName = DEFAULT_LEAGUE;
+    g_leagueName.MakeUpper();
+}
+
+void ReadLeague() {
+    ShowWaitBox("READING LEAGUE");
+    g_league = new CLeague();
+    g_league->ReadFile();
+}
+
+void SaveLeague() {
+    ResetDrawColor();
+    ShowWaitBox("SAVING LEAGUE");
+    g_league->WriteFile();
+    delete g_league;
+    g_league = nullptr;
+}
+
+}  // namespace
+
+int RunApplication() {
+    g_programFolder = GetCurrentFolder();
+    if (g_programFolder.IsEmpty() || g_programFolder[g_programFolder.GetLength() - 1] != '/') g_programFolder += "/";
+    Srand(static_cast<unsigned>(std::time(nullptr)));
+    if (!NamePoolsPresent()) return 1;
+    ChooseActiveLeague();
+    g_simulating = 0;
+
+    int result = InitApp();
+    if (result != 0) {
+        ReleaseDirectDraw();
+        return result;
+    }
+    AcquireBackDC();
+    LoadGraphics();
+    InitGraphicsObjects();
+    SetTransparentText();
+    ResetDrawColor();
+
+    ReadLeague();
+    g_command = 0;
+    RunMainMenu();
+    SaveLeague();
+
+    ResetDrawColor();
+    EndDrawHook();
+    ResetDrawColor();
+    FlipScreen();
+    ReleaseFontFiles();
+    ReleaseBackDC();
+    ReleaseDirectDraw();
+    WriteSetupFile();
+    return 0;
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// The whole life of the program, run in the program folder (the current directory):
+// start-up, the main menu, shut-down. Returns the exit code.
+int RunApplication();

@@ -1,0 +1,72 @@
+#include "app/MainMenuScreen.h"
+
+#include "app/Graphics.h"
+#include "app/Helpers.h"
+#include "app/Input.h"
+#include "app/Window.h"
+#include "model/League.h"
+
+namespace {
+
+struct MenuEntry {
+    const char* caption;
+    int command;
+    int top;
+    int bottom;
+};
+
+constexpr MenuEntry MAIN_MENU[] = {
+    {"Continue League", 1, 50, 115},  {"Load League", 2, 130, 195},     {"Create League", 3, 210, 275},
+    {"League Setup", 4, 290, 355},    {"Exhibition Game", 5, 370, 435}, {"Quit QUAV", CMD_QUIT, 480, 545},
+};
+
+constexpr const char* VERSION_LINE = "Version 2.0";
+
+}  // namespace
+
+void CMainMenuScreen::Draw() {
+    EndDrawHook();
+    ResetDrawColor();
+    BlitSurface(g_backgroundSurface, 0, 0, 800, 600, 1000);
+    BlitSurface(g_logoSurface, 275, 50, 500, 99, 0);
+
+    ClearButtons();
+    for (const MenuEntry& entry : MAIN_MENU) AddButton(10, entry.top, 250, entry.bottom, entry.command, 1, entry.caption);
+
+    BlitSurface(g_sback1Surface, 395, 490, 260, 25, 0);
+    BlitSurface(g_sback1Surface, 395, 520, 260, 25, 0);
+    SetAlign(6);
+    SelectFontIndex(1);
+    SetTextColorIndex(6);
+    CString leagueName = g_league ? FieldToText(g_league->m_name, sizeof g_league->m_name) : CString();
+    PutShadowText(525, 493, CString("Active League : ") + leagueName);
+    SetTextColorIndex(100);
+    PutShadowText(525, 523, VERSION_LINE);
+
+    FlipScreen();
+    FocusFirst();
+    EndDrawHook();
+}
+
+// Every command returns to the menu, drawn anew, whatever way its screen was left.
+void CMainMenuScreen::HandleCommand(int command) {
+    switch (command) {
+        case 1:   // Continue League
+        case 2:   // Load League
+        case 3:   // Create League
+        case 4:   // League Setup
+        case 5:   // Exhibition Game
+            break;
+        default:
+            return;
+    }
+    g_command = 0;
+    Draw();
+}
+
+void RunMainMenu() {
+    auto* screen = new CMainMenuScreen();
+    screen->Draw();
+    screen->Run();
+    delete screen;
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include "app/Screen.h"
+
+// The first screen: continue, load, create, set up a league, play an exhibition game, quit.
+class CMainMenuScreen : public CScreen {
+public:
+    CMainMenuScreen() = default;
+    void Draw() override;
+    void HandleCommand(int command) override;
+};
+
+void RunMainMenu();

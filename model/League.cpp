@@ -1,0 +1,70 @@
+#include "model/League.h"
+
+#include <cstring>
+
+#include "app/Helpers.h"
+#include "platform/File.h"
+
+CString g_programFolder;
+CString g_leagueName;
+CLeague* g_league = nullptr;
+
+namespace {
+constexpr int SETUP_FILE_SIZE = 100;
+}
+
+CString LeagueFilePath(const char* fileName) { return g_programFolder + g_leagueName + "\\" + fileName; }
+
+CLeague::CLeague() {
+    m_htmlBoxScoreDays = 7;
+    m_htmlTeamHistory = 1;
+    std::memset(m_htmlPageSwitches, 1, sizeof m_htmlPageSwitches);
+    std::memset(&Record(), 0, sizeof(CLeagueRecord));
+    m_quietRosterMoves = 0;
+    m_tradeOfferArrived = 0;
+    std::memset(m_htmlTextColor, 0, sizeof m_htmlTextColor);
+    std::memset(m_htmlBackgroundColor, 0, sizeof m_htmlBackgroundColor);
+    std::memset(m_htmlLinkColor, 0, sizeof m_htmlLinkColor);
+    std::memset(m_htmlSiteFolder, 0, sizeof m_htmlSiteFolder);
+}
+
+void CLeague::ReadFile() {
+    TextToField("#000000", m_htmlTextColor, sizeof m_htmlTextColor);
+    TextToField("#EFEFDF", m_htmlBackgroundColor, sizeof m_htmlBackgroundColor);
+    TextToField("#0000FF", m_htmlLinkColor, sizeof m_htmlLinkColor);
+    TextToField("C:\\QUAVSITE", m_htmlSiteFolder, sizeof m_htmlSiteFolder);
+
+    CString path = LeagueFilePath("league.dat");
+    if (!FileExists(path)) return;
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return;
+    // A short (damaged) file must not leave the league half old and half new.
+    CLeagueRecord record;
+    if (file.Read(&record, sizeof record) == sizeof record) Record() = record;
+}
+
+bool CLeague::WriteFile() {
+    CFile file;
+    if (!file.Open(LeagueFilePath("league.dat"), CFile::modeWrite | CFile::modeCreate | CFile::modeNoTruncate | CFile::typeBinary))
+        return false;
+    return file.Write(&Record(), sizeof(CLeagueRecord)) && file.Flush();
+}
+
+void ReadSetupFile() {
+    CString path = g_programFolder + "setup.dat";
+    if (!FileExists(path)) return;
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return;
+    char buffer[SETUP_FILE_SIZE] = {};
+    file.Read(buffer, sizeof buffer);
+    g_leagueName = FieldToText(buffer, SETUP_FILE_SIZE);
+}
+
+void WriteSetupFile() {
+    char buffer[SETUP_FILE_SIZE];
+    TextToField(g_leagueName, buffer, SETUP_FILE_SIZE);
+    CFile file;
+    if (!file.Open(g_programFolder + "setup.dat", CFile::modeWrite | CFile::modeCreate | CFile::modeNoTruncate | CFile::typeBinary))
+        return;
+    file.Write(buffer, sizeof buffer);
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+
+#include "model/LeagueRecord.h"
+#include "platform/String.h"
+
+// The program folder (ending in '\') and the active league's folder name (upper-cased).
+// Every file of the game is addressed from these two.
+extern CString g_programFolder;
+extern CString g_leagueName;
+
+// g_programFolder + g_leagueName + "\" + fileName.
+CString LeagueFilePath(const char* fileName);
+
+// The one league in play. Its first 1048 bytes are league.dat; the rest lives for the run only.
+class CLeague : public CLeagueRecord {
+public:
+    // Sets the run-time defaults and zeroes the record, as every creator of a league does.
+    CLeague();
+
+    // Resets the HTML colours and site folder, then reads league.dat when it exists.
+    void ReadFile();
+    // Writes the 1048 record bytes at the start of league.dat (created when missing).
+    // false when the file could not be written completely.
+    bool WriteFile();
+
+    CLeagueRecord& Record() { return *this; }
+    const CLeagueRecord& Record() const { return *this; }
+
+    // Playoff bytes by round number (1-based) as the bracket stores them.
+    uint8_t& BestOf(int round) { return m_bestOf[round - 1]; }
+    uint8_t& SeriesTeam(int series, int round, int side) { return m_bracket[series][round - 1 + 4 * side]; }
+    uint8_t& SeriesWins(int series, int round, int side) { return m_seriesWins[series][round - 1 + 4 * side]; }
+
+    char m_htmlTextColor[10];
+    char m_htmlBackgroundColor[10];
+    char m_htmlLinkColor[10];
+    char m_htmlSiteFolder[40];
+    int32_t m_htmlBoxScoreDays;
+    uint8_t m_htmlPageSwitches[16];
+    uint8_t m_htmlTeamHistory;
+    uint8_t m_quietRosterMoves;
+    uint8_t m_tradeOfferArrived;
+};
+
+extern CLeague* g_league;
+
+// setup.dat: the active league's folder name in a 100-byte field.
+void ReadSetupFile();
+void WriteSetupFile();

@@ -1,0 +1,3 @@
+#include "season/SimulationState.h"
+
+unsigned char g_simulating = 0;
