@@ -45,6 +45,11 @@ int GetTextColorIndex();
 int GetSelectedFont();
 int GetAlign();
 
+// The picture surfaces of the graphics table, made at their fixed sizes in table order
+// (InitApp's surface step) and released by ReleaseDirectDraw.
+void CreatePictureSurfaces();
+void ReleasePictureSurfaces();
+
 extern CSurface g_sback1Surface, g_logoSurface, g_list1Surface, g_list2Surface, g_list3Surface,
     g_sback2Surface, g_rat1Surface, g_rat2Surface, g_rat3Surface, g_rat4Surface, g_backgroundSurface,
     g_buback1Surface, g_buback2Surface, g_buback3Surface, g_buback4Surface, g_depthoSurface,

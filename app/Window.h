@@ -10,6 +10,9 @@ int InitApp();
 void ReleaseDirectDraw();
 void AcquireBackDC();
 void ReleaseBackDC();
+// True between AcquireBackDC and ReleaseBackDC (bookkeeping only: drawing always reaches
+// the back buffer).
+bool BackDCAcquired();
 // Copies the whole back buffer to the window, then resets the drawing state
 // (transparent text, alignment 0, font 1, text colour 100).
 void PresentScreen();

@@ -35,6 +35,6 @@ private:
     std::vector<uint32_t> m_pixels;
 };
 
-inline uint32_t MakeRgb(int r, int g, int b) {
+constexpr uint32_t MakeRgb(int r, int g, int b) {
     return (static_cast<uint32_t>(r & 255) << 16) | (static_cast<uint32_t>(g & 255) << 8) | static_cast<uint32_t>(b & 255);
 }
