@@ -1,0 +1,16 @@
+#pragma once
+#include "model/ScheduleRecord.h"
+#include "platform/Object.h"
+
+// One day of the season, read, changed and written back by whoever needs it; never cached.
+class CScheduleDay : public CObject {
+public:
+    CScheduleDay() : m_record{} {}
+
+    // Reads day d when schedule.dat exists; otherwise the record keeps its contents.
+    void Read(int dayNumber);
+    // Writes day d, creating schedule.dat when it is missing; other days are untouched.
+    void Write(int dayNumber) const;
+
+    CScheduleDayRecord m_record;
+};
