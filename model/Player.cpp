@@ -1,0 +1,155 @@
+#include "model/Player.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "app/Helpers.h"
+#include "model/League.h"
+#include "model/RecordFile.h"
+#include "platform/File.h"
+
+CPlayerArray g_players;
+CPlayerArray g_retiredPlayers;
+
+namespace {
+
+// The count functions and the record functions spell the file differently; the league folder
+// is matched without regard to case, so both reach the same file.
+constexpr const char* kPlayerCountFile = "Players.dat";
+constexpr const char* kPlayerFile = "players.dat";
+constexpr const char* kRetiredFile = "retired.dat";
+
+// The records whose first byte lies in a file of this size (the last may be cut short).
+int RecordsHeld(int64_t fileSize) {
+    if (fileSize <= kPlayerRecordSize) return 0;
+    const int64_t held = (fileSize - 1) / kPlayerRecordSize;
+    return static_cast<int>(std::min<int64_t>(held, INT32_MAX));
+}
+
+int ReadCount(const char* fileName) {
+    const CString path = LeagueFilePath(fileName);
+    int32_t count = 0;
+    if (ReadRecordAt(path, 0, &count, sizeof count) != sizeof count) return 0;
+    CFileStatus status;
+    CFile::GetStatus(path, status);
+    return std::clamp<int>(count, 0, RecordsHeld(status.m_size));
+}
+
+bool WriteCount(const char* fileName, int count) {
+    const int32_t value = count;
+    return WriteRecordAt(LeagueFilePath(fileName), 0, &value, sizeof value);
+}
+
+void ReadPlayerRecord(const char* fileName, int recordNumber, CPlayerRecord& record) {
+    ReadRecordAt(LeagueFilePath(fileName), recordNumber, &record, sizeof record);
+}
+
+bool WritePlayerRecord(const char* fileName, int recordNumber, const CPlayerRecord& record) {
+    return WriteRecordAt(LeagueFilePath(fileName), recordNumber, &record, sizeof record);
+}
+
+// Reads records 1..count of a player file into the array, holding the file open across the
+// batch: the same bytes land as with one opening per record, at disk speed.
+void ReadPlayersInto(const char* countFile, const char* recordFile, CPlayerArray& players) {
+    const int count = ReadCount(countFile);
+    if (count == 0) return;
+    CFile file;
+    if (!file.Open(LeagueFilePath(recordFile), CFile::modeRead | CFile::typeBinary)) return;
+    file.Seek(kPlayerRecordSize, CFile::begin);
+    for (int id = 1; id <= count; ++id) {
+        auto player = std::make_unique<CPlayer>();
+        file.Read(&player->Record(), kPlayerRecordSize);
+        players.Add(player.release());
+    }
+}
+
+}  // namespace
+
+CPlayer::CPlayer() : CPlayerRecord{}, CPlayerGameState{} {}
+
+CPlayer::~CPlayer() = default;
+
+void CPlayer::ReadRecord(int recordNumber) { ReadPlayerRecord(kPlayerFile, recordNumber, *this); }
+
+bool CPlayer::WriteRecord(int recordNumber) const { return WritePlayerRecord(kPlayerFile, recordNumber, *this); }
+
+CString CPlayer::LastName() const { return FieldToText(m_lastName, kNameWidth); }
+CString CPlayer::FirstName() const { return FieldToText(m_firstName, kNameWidth); }
+CString CPlayer::Nickname() const { return FieldToText(m_nickname, kNameWidth); }
+
+void CPlayer::ResetGameState() {
+    m_batGame = {};
+    m_pitGame = {};
+    static_cast<CPlayerGameState&>(*this) = {};
+}
+
+int CPlayer::BattingGameLogCount() const { return std::clamp<int>(m_batGameLogCount, 0, kBattingGameLogCapacity); }
+
+int CPlayer::PitchingGameLogCount() const {
+    return std::clamp<int>(m_pitGameLogCount, 0, kPitchingGameLogCapacity);
+}
+
+bool CPlayer::AddBattingGameLog(const CGameLogBatting& entry) {
+    const int count = BattingGameLogCount();
+    if (count == kBattingGameLogCapacity) return false;
+    m_batGameLog[count] = entry;
+    m_batGameLogCount = count + 1;
+    return true;
+}
+
+bool CPlayer::AddPitchingGameLog(const CGameLogPitching& entry) {
+    const int count = PitchingGameLogCount();
+    if (count == kPitchingGameLogCapacity) return false;
+    m_pitGameLog[count] = entry;
+    m_pitGameLogCount = count + 1;
+    return true;
+}
+
+int CPlayer::FirstUnusedBattingRow() const {
+    const auto* row = std::find_if(std::begin(m_batHistory), std::end(m_batHistory),
+                                   [](const CBattingHistoryRow& r) { return r.m_year == 0; });
+    return row == std::end(m_batHistory) ? -1 : static_cast<int>(row - m_batHistory);
+}
+
+int CPlayer::FirstUnusedPitchingRow() const {
+    const auto* row = std::find_if(std::begin(m_pitHistory), std::end(m_pitHistory),
+                                   [](const CPitchingHistoryRow& r) { return r.m_year == 0; });
+    return row == std::end(m_pitHistory) ? -1 : static_cast<int>(row - m_pitHistory);
+}
+
+CPlayer* FindPlayer(int id) {
+    if (id < 1 || id > g_players.GetSize()) return nullptr;
+    return g_players.GetItem<CPlayer>(id - 1);
+}
+
+int ReadPlayerCount() { return ReadCount(kPlayerCountFile); }
+bool WritePlayerCount(int count) { return WriteCount(kPlayerCountFile, count); }
+int ReadRetiredCount() { return ReadCount(kRetiredFile); }
+bool WriteRetiredCount(int count) { return WriteCount(kRetiredFile, count); }
+
+void ReadRetiredPlayer(int recordNumber, CPlayer& player) { ReadPlayerRecord(kRetiredFile, recordNumber, player); }
+
+bool WriteRetiredPlayer(int recordNumber, const CPlayer& player) {
+    return WritePlayerRecord(kRetiredFile, recordNumber, player);
+}
+
+void ReadAllPlayers() { ReadPlayersInto(kPlayerCountFile, kPlayerFile, g_players); }
+
+void ReadAllRetiredPlayers() {
+    g_retiredPlayers.DeleteAll();
+    ReadPlayersInto(kRetiredFile, kRetiredFile, g_retiredPlayers);
+}
+
+// Element j goes to record j + 1, as one write each would put it, through one opening.
+bool WriteAllPlayers() {
+    if (g_players.IsEmpty()) return true;
+    CFile file;
+    if (!file.Open(LeagueFilePath(kPlayerFile),
+                   CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite | CFile::typeBinary))
+        return false;
+    if (file.Seek(kPlayerRecordSize, CFile::begin) != kPlayerRecordSize) return false;
+    bool written = true;
+    for (int j = 0; j < g_players.GetSize(); ++j)
+        written = file.Write(&g_players.GetItem<CPlayer>(j)->Record(), kPlayerRecordSize) && written;
+    return file.Flush() && written;
+}

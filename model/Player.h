@@ -1,0 +1,164 @@
+#pragma once
+#include <cstdint>
+
+#include "model/ObjectArray.h"
+#include "model/PlayerRecord.h"
+#include "platform/Object.h"
+#include "platform/String.h"
+
+struct CParkRecord;
+
+// One home run, double or triple of the game being played.
+struct CHitEvent {
+    int32_t m_pitcherId;
+    int32_t m_outs;
+    int32_t m_runnersOn;
+    int32_t m_inning;
+};
+
+// The per-game state of a player: cleared when he is constructed and after every game.
+struct CPlayerGameState {
+    uint16_t m_gameErrors;
+    uint16_t m_gamePassedBalls;
+    uint16_t m_gameStrikes;
+    uint16_t m_gamePitches;          // entered into m_pitchCounts by the daily upkeep
+    uint16_t m_gamePositionsPlayed[5];
+    uint16_t m_gameStamina;          // pitch limit for this game, 0 = none
+    uint16_t m_form;                 // pre-game form: 1 hot, 2 cold
+    uint16_t m_formGames;
+    uint16_t m_leagueRanks[8];       // ranks in eight league categories, for the introductions
+    uint16_t m_warmupCount;
+    uint16_t m_injuryDaysThisGame;
+    int16_t m_injuryPlayKind;        // kind of play (0..7) on which he was hurt in this game
+    uint8_t m_reachedOnError;        // his run is unearned
+    uint8_t m_saveSituation;
+    uint8_t m_loggedIntro;
+    uint8_t m_introduced;
+    uint8_t m_recordFlags[7];        // single-game records already announced
+    uint8_t m_saveChance;
+    uint8_t m_warmedUp;
+    uint8_t m_warmingUp;
+    uint8_t m_injuredThisGame;
+    double m_awardScore;             // selection score for the awards and all-star teams
+    CHitEvent m_homeRunLog[5];
+    CHitEvent m_doubleLog[5];
+    CHitEvent m_tripleLog[5];
+};
+
+// One ballplayer: the saved record followed by the run-time tail that is never saved.
+class CPlayer : public CObject, public CPlayerRecord, public CPlayerGameState {
+public:
+    // Record and run-time tail all zero: empty names, position 0, no ratings or statistics.
+    CPlayer();
+    ~CPlayer() override;
+    CPlayer(const CPlayer&) = delete;
+    CPlayer& operator=(const CPlayer&) = delete;
+
+    CPlayerRecord& Record() { return *this; }
+    const CPlayerRecord& Record() const { return *this; }
+
+    // players.dat record n (the player's id). Reading a missing file changes nothing; a record
+    // cut short by the end of the file keeps the bytes the file does not hold. The writer opens
+    // the file without truncation, or creates it, and is false when the bytes did not land.
+    void ReadRecord(int recordNumber);
+    bool WriteRecord(int recordNumber) const;
+
+    // Names read within their 15-byte fields (a full-width name has no terminator).
+    CString LastName() const;
+    CString FirstName() const;
+    CString Nickname() const;
+
+    // Clears this game's lines and the per-game block after a game; the matchup lines, the
+    // scratch score and the team tag stay.
+    void ResetGameState();
+
+    // The game logs and the season history hold a fixed number of entries. The adders refuse an
+    // entry once the log is full (false) instead of writing into the next field; the counts
+    // read from the file are kept within the arrays.
+    bool AddBattingGameLog(const CGameLogBatting& entry);
+    bool AddPitchingGameLog(const CGameLogPitching& entry);
+    int BattingGameLogCount() const;
+    int PitchingGameLogCount() const;
+    // The first history row whose year is 0 (the season being played), or -1 when all are used.
+    int FirstUnusedBattingRow() const;
+    int FirstUnusedPitchingRow() const;
+
+    // Ratings, grades and values.
+    void DeriveRatings(bool opponentLeft, bool useOverall, const CParkRecord* park);
+    void ComputeEraGrade();
+    void ComputeValues();
+    void ComputeActualGrades();
+    void ComputeTalentGrades();
+
+    // Rate statistics and recent form.
+    void ComputeBattingRates();
+    void ComputeRealPitchingRates();
+    void RecentPitching(int n);
+    void RecentBatting(int n);
+    void BattingVsTeam(int team);
+    void LastGameBatting();
+    int RangeAtPosition(int position) const;
+
+    // Career totals: this season plus all 25 history rows.
+    int CareerHomeRuns() const;
+    int CareerRuns() const;
+    int CareerStolenBases() const;
+    int CareerDoubles() const;
+    int CareerTriples() const;
+    int CareerHits() const;
+    int CareerAtBats() const;
+    int CareerRbi() const;
+    int CareerWalks() const;
+    int CareerStrikeouts() const;
+    double CareerAverage() const;
+    int CareerInningsPitched() const;
+    int CareerHitsAllowed() const;
+    int CareerHomeRunsAllowed() const;
+    int CareerOutsPlusHits() const;
+    int CareerWins() const;
+    int CareerStrikeoutsPitched() const;
+    int CareerWalksAllowed() const;
+    int CareerLosses() const;
+    int CareerSaves() const;
+    int CareerCompleteGames() const;
+    int CareerShutouts() const;
+    int CareerEarnedRuns() const;
+    double CareerEra() const;
+
+    CPlayer* m_responsiblePitcher = nullptr;  // pitching when he last batted
+    CBattingLine m_batGame{};        // this game
+    CBattingLine m_batScratch{};     // matchup line, rebuilt before each plate appearance
+    CPitchingLine m_pitGame{};
+    CPitchingLine m_pitScratch{};
+    int32_t m_scratchScore = 0;      // all-star selection, player search, roster builder
+    char m_teamTag[5]{};             // his team's abbreviation, blank-padded, set by the leader lists
+    int32_t m_previousLevel = 0;     // roster level before the computer manager's rebuild
+};
+
+class CPlayerArray : public CObjectArray {};
+
+// Component ERA from hits, home runs, walks plus hit batsmen and batters faced over whole innings.
+double ComponentEra(int hits, int homeRuns, int walksAndHbp, int battersFaced, int innings);
+
+// All players of the league (element k holds id k + 1), and the retired players where a
+// screen has loaded them.
+extern CPlayerArray g_players;
+extern CPlayerArray g_retiredPlayers;
+
+// The player with this id, or nullptr when no element of g_players holds it.
+CPlayer* FindPlayer(int id);
+
+// The count headers: the first four bytes of players.dat and retired.dat. A missing file counts
+// 0; a count the file cannot hold (a damaged or foreign file) is cut to the records it holds.
+int ReadPlayerCount();
+bool WritePlayerCount(int count);
+int ReadRetiredCount();
+bool WriteRetiredCount(int count);
+void ReadRetiredPlayer(int recordNumber, CPlayer& player);
+bool WriteRetiredPlayer(int recordNumber, const CPlayer& player);
+
+// Start-up and shut-down: every player of players.dat into g_players, and back.
+void ReadAllPlayers();
+bool WriteAllPlayers();
+// The retired players of retired.dat into g_retiredPlayers (its old elements are deleted).
+void ReadAllRetiredPlayers();

@@ -1,0 +1,303 @@
+// Rating derivation, grades and player values. A player's ability is stored as rating lines
+// per 550 at-bats (batting) and 550 batters faced (pitching), split by the opponent's hand;
+// everything else is derived from them here.
+
+#include <algorithm>
+
+#include "app/Helpers.h"
+#include "model/ParkRecord.h"
+#include "model/Player.h"
+
+namespace {
+
+constexpr int kRatingAtBats = 550;
+constexpr int kCloserRole = 3;
+constexpr int kRelieverRole = 2;
+
+// Grade slots: hits, doubles, triples, home runs, strikeouts, walks.
+enum { kHits, kDoubles, kTriples, kHomeRuns, kStrikeouts, kWalks };
+
+int Round(double x) { return RoundHalfUp(x); }
+
+// The overall count from the two splits: a right-hander's plain mean, anyone else's weighted
+// twice toward right-handed opponents.
+int BlendCounts(int vsLeft, int vsRight, bool plainMean) {
+    return plainMean ? Round((vsRight + vsLeft) / 2.0) : Round((vsLeft + 2.0 * vsRight) / 3.0);
+}
+
+void DeriveBattingOverall(const CBattingLine& vsL, const CBattingLine& vsR, CBattingLine& overall) {
+    overall.m_avg = std::min((vsL.m_avg + 2 * vsR.m_avg) / 3, 0.45);
+    overall.m_doubles = BlendCounts(vsL.m_doubles, vsR.m_doubles, false);
+    overall.m_triples = BlendCounts(vsL.m_triples, vsR.m_triples, false);
+    overall.m_homeRuns = BlendCounts(vsL.m_homeRuns, vsR.m_homeRuns, false);
+    overall.m_strikeouts = BlendCounts(vsL.m_strikeouts, vsR.m_strikeouts, false);
+    overall.m_walks = BlendCounts(vsL.m_walks, vsR.m_walks, false);
+    overall.m_hitByPitch = vsL.m_hitByPitch;
+}
+
+void DerivePitchingOverall(CPitchingLine& vsL, CPitchingLine& vsR, CPitchingLine& overall, bool rightHanded) {
+    vsR.m_hits = Round(vsR.m_oppAvg * kRatingAtBats);
+    vsL.m_hits = Round(vsL.m_oppAvg * kRatingAtBats);
+    overall.m_hits = BlendCounts(vsL.m_hits, vsR.m_hits, rightHanded);
+    overall.m_oppAvg = overall.m_hits / double(kRatingAtBats);
+    overall.m_doubles = BlendCounts(vsL.m_doubles, vsR.m_doubles, rightHanded);
+    overall.m_triples = BlendCounts(vsL.m_triples, vsR.m_triples, rightHanded);
+    overall.m_homeRuns = BlendCounts(vsL.m_homeRuns, vsR.m_homeRuns, rightHanded);
+    overall.m_strikeouts = BlendCounts(vsL.m_strikeouts, vsR.m_strikeouts, rightHanded);
+    overall.m_walks = BlendCounts(vsL.m_walks, vsR.m_walks, rightHanded);
+}
+
+// Hits, plate appearances, on-base and slugging of a batting rating line. A line with no
+// hits at all is given 30, so that no batter is hopeless.
+void CompleteBattingLine(CBattingLine& line) {
+    line.m_hits = Round(line.m_avg * kRatingAtBats);
+    if (line.m_hits == 0) line.m_hits = 30;
+    line.m_plateAppearances = line.m_walks + kRatingAtBats + line.m_hitByPitch;
+    line.m_obp = double(line.m_hits + line.m_hitByPitch + line.m_walks) / line.m_plateAppearances;
+    line.m_slg = double(line.m_hits + line.m_doubles + 2 * line.m_triples + 3 * line.m_homeRuns) / kRatingAtBats;
+}
+
+// A park factor (100 = neutral) at half weight.
+double ParkScale(int factor) { return (factor + 100) / 200.0; }
+
+template <class Line>
+void ApplyPark(Line& line, double& average, const CParkRecord& park, bool opponentLeft) {
+    average *= ParkScale(opponentLeft ? park.m_avgFactorVsLeft : park.m_avgFactorVsRight);
+    line.m_doubles = Round(line.m_doubles * ParkScale(park.m_doublesFactor));
+    line.m_triples = Round(line.m_triples * ParkScale(park.m_triplesFactor));
+    line.m_homeRuns =
+        Round(line.m_homeRuns * ParkScale(opponentLeft ? park.m_homeRunFactorVsLeft : park.m_homeRunFactorVsRight));
+}
+
+// Grade tables: the four thresholds of grades 1..4 tested from the smallest upward. Where a
+// higher value is better the first threshold the value stays below gives grades 1, 2, 3, 4
+// (else 5); where a lower value is better it gives 5, 4, 3, 2 (else 1).
+struct CGradeScale {
+    double m_thresholds[4];
+    bool m_higherIsBetter;
+};
+
+int GradeOnScale(double value, const CGradeScale& scale) {
+    for (int k = 0; k < 4; ++k)
+        if (value < scale.m_thresholds[k]) return scale.m_higherIsBetter ? k + 1 : 5 - k;
+    return scale.m_higherIsBetter ? 5 : 1;
+}
+
+constexpr CGradeScale kAverageScale{{0.20, 0.25, 0.30, 0.35}, true};
+constexpr CGradeScale kDoublesScale{{11, 22, 33, 44}, true};
+constexpr CGradeScale kTriplesScale{{2, 4, 6, 8}, true};
+constexpr CGradeScale kHomeRunsScale{{8, 16, 24, 32}, true};
+constexpr CGradeScale kWalksScale{{24, 48, 72, 96}, true};
+constexpr CGradeScale kStrikeoutsScale{{40, 80, 120, 160}, true};
+
+constexpr CGradeScale Reversed(const CGradeScale& scale) {
+    return {{scale.m_thresholds[0], scale.m_thresholds[1], scale.m_thresholds[2], scale.m_thresholds[3]},
+            !scale.m_higherIsBetter};
+}
+
+// Actual grades: five is about average.
+int GradeFrom(double x) { return std::max(0, Round(x)); }
+
+int HitsGrade(double average, bool pitching) {
+    const double above = (average * 1000 - 150) / 2.5;
+    const int x = std::clamp(Round(pitching ? 50 - above + 50 : above), 0, 100);
+    return Round(x / 10.0);
+}
+
+// Batting counts score up from zero; pitching counts allowed score down from ten.
+double CountScore(int count, double average) { return count / average * 50 / 10; }
+double AllowedScore(int count, double average) { return (50 - count / average * 50 + 50) / 10; }
+
+void BattingGrades(const CBattingLine& line, uint8_t* grades) {
+    grades[kHits] = HitsGrade(line.m_avg, false);
+    grades[kDoubles] = GradeFrom(CountScore(line.m_doubles, 28));
+    grades[kTriples] = std::min(20, GradeFrom(CountScore(line.m_triples, 5)));
+    grades[kHomeRuns] = GradeFrom(CountScore(line.m_homeRuns, 20));
+    grades[kWalks] = GradeFrom(CountScore(line.m_walks, 60));
+    grades[kStrikeouts] = std::min(20, GradeFrom(AllowedScore(line.m_strikeouts, 95)));
+}
+
+void PitchingGrades(const CPitchingLine& line, uint8_t* grades) {
+    grades[kHits] = HitsGrade(line.m_oppAvg, true);
+    grades[kDoubles] = GradeFrom(AllowedScore(line.m_doubles, 28));
+    grades[kTriples] = GradeFrom(AllowedScore(line.m_triples, 5));
+    grades[kHomeRuns] = GradeFrom(AllowedScore(line.m_homeRuns, 20));
+    grades[kWalks] = GradeFrom(AllowedScore(line.m_walks, 60));
+    grades[kStrikeouts] = GradeFrom(CountScore(line.m_strikeouts, 95));
+}
+
+// "Avoiding Runs": the first ERA limit the ERA stays below gives 10, 9, ... 1; else 0.
+constexpr double kEraGradeLimits[] = {2.0, 2.5, 2.9, 3.5, 4.1, 4.7, 5.0, 5.6, 6.2, 6.8};
+
+// Position players' value by position code: fielding bonus per point of range, the value
+// factor and the talent factor. Pitchers and unknown codes get no bonus and factor 1.
+struct CPositionValue {
+    int m_rangeBonus;
+    double m_valueFactor;
+    double m_talentFactor;
+};
+constexpr CPositionValue kPositionValues[] = {
+    {0, 1.00, 1.00},  // none
+    {0, 1.00, 1.00},  // P
+    {8, 1.01, 1.02},  // C
+    {4, 0.99, 0.98},  // 1B
+    {10, 1.01, 1.03}, // 2B
+    {8, 0.99, 0.99},  // 3B
+    {10, 1.02, 1.04}, // SS
+    {5, 0.99, 0.98},  // LF
+    {10, 1.01, 1.02}, // CF
+    {5, 0.99, 0.98},  // RF
+    {0, 0.98, 0.98},  // DH
+};
+
+const CPositionValue& PositionValue(int position) {
+    const bool known = position >= 0 && position < static_cast<int>(std::size(kPositionValues));
+    return kPositionValues[known ? position : 0];
+}
+
+// Older players are worth less in the long run; every step above an age applies in turn.
+int DiscountForAge(int talentValue, int age) {
+    constexpr struct { int m_above; double m_factor; } kSteps[] = {{25, 0.9}, {30, 0.85}, {35, 0.7}, {38, 0.5}};
+    for (const auto& step : kSteps)
+        if (age > step.m_above) talentValue = Round(talentValue * step.m_factor);
+    return talentValue;
+}
+
+// A pitcher whose rated ERA is this low or lower is valued as if it were this: the formula
+// divides by the ERA and would otherwise give no value, infinity or a negative one.
+constexpr double kLowestValuedEra = 0.5;
+
+enum { kValueVsLeft, kValueVsRight, kBattingValue, kBattingValueVsLeft, kBattingValueVsRight, kRunningValue,
+       kTalentValue, kTotalValue, kReplayValue, kReplayValueVsRight, kReplayValueVsLeft };
+
+}  // namespace
+
+void CPlayer::DeriveRatings(bool opponentLeft, bool useOverall, const CParkRecord* park) {
+    CBattingLine* batting[] = {&m_batRating, &m_batRatingVsLhp, &m_batRatingVsRhp};
+    CPitchingLine* pitching[] = {&m_pitRating, &m_pitRatingVsLhb, &m_pitRatingVsRhb};
+    for (CBattingLine* line : batting) line->m_atBats = kRatingAtBats;
+    for (CPitchingLine* line : pitching) line->m_atBats = kRatingAtBats;
+
+    DeriveBattingOverall(m_batRatingVsLhp, m_batRatingVsRhp, m_batRating);
+    DerivePitchingOverall(m_pitRatingVsLhb, m_pitRatingVsRhb, m_pitRating, m_throws == 'R');
+    for (CBattingLine* line : batting) CompleteBattingLine(*line);
+    for (CPitchingLine* line : pitching) line->m_battersFaced = line->m_walks + kRatingAtBats + line->m_hitBatsmen;
+
+    CPitchingLine& overall = m_pitRating;
+    overall.m_inningsPitched = Round((overall.m_battersFaced - overall.m_hitBatsmen - overall.m_walks - overall.m_hits + 10) / 3.0);
+    // A line of 560 hits or more leaves no whole inning; the ERA is then taken over one.
+    if (m_isPitcher)
+        overall.m_era = ComponentEra(overall.m_hits, overall.m_homeRuns, overall.m_walks + overall.m_hitBatsmen,
+                                     overall.m_battersFaced, std::max<int>(overall.m_inningsPitched, 1));
+
+    m_pitScratch = useOverall ? m_pitRating : opponentLeft ? m_pitRatingVsLhb : m_pitRatingVsRhb;
+    m_batScratch = useOverall ? m_batRating : opponentLeft ? m_batRatingVsLhp : m_batRatingVsRhp;
+
+    if (m_role == kCloserRole) {
+        m_pitScratch.m_oppAvg *= 0.9;
+        m_pitScratch.m_homeRuns = Round(m_pitScratch.m_homeRuns * 0.95);
+        m_pitScratch.m_strikeouts = Round(m_pitScratch.m_strikeouts * 1.05);
+        m_pitScratch.m_walks = Round(m_pitScratch.m_walks * 0.95);
+    }
+
+    if (!park) return;
+    if (m_isPitcher)
+        ApplyPark(m_pitScratch, m_pitScratch.m_oppAvg, *park, opponentLeft);
+    else
+        ApplyPark(m_batScratch, m_batScratch.m_avg, *park, opponentLeft);
+}
+
+void CPlayer::ComputeEraGrade() {
+    const double era = m_pitScratch.m_era;
+    const auto* limit = std::find_if(std::begin(kEraGradeLimits), std::end(kEraGradeLimits),
+                                     [era](double l) { return era < l; });
+    m_pitEraGrade = static_cast<uint8_t>(std::end(kEraGradeLimits) - limit);
+}
+
+void CPlayer::ComputeTalentGrades() {
+    const CBattingLine& bat = m_batRating;
+    m_batTalent[kHits] = GradeOnScale(bat.m_avg, kAverageScale);
+    m_batTalent[kDoubles] = GradeOnScale(bat.m_doubles, kDoublesScale);
+    m_batTalent[kTriples] = GradeOnScale(bat.m_triples, kTriplesScale);
+    m_batTalent[kHomeRuns] = GradeOnScale(bat.m_homeRuns, kHomeRunsScale);
+    m_batTalent[kWalks] = GradeOnScale(bat.m_walks, kWalksScale);
+    m_batTalent[kStrikeouts] = GradeOnScale(bat.m_strikeouts, Reversed(kStrikeoutsScale));
+
+    const CPitchingLine& pit = m_pitRating;
+    m_pitTalent[kHits] = GradeOnScale(pit.m_oppAvg, Reversed(kAverageScale));
+    m_pitTalent[kDoubles] = GradeOnScale(pit.m_doubles, Reversed(kDoublesScale));
+    m_pitTalent[kTriples] = GradeOnScale(pit.m_triples, Reversed(kTriplesScale));
+    m_pitTalent[kHomeRuns] = GradeOnScale(pit.m_homeRuns, Reversed(kHomeRunsScale));
+    m_pitTalent[kWalks] = GradeOnScale(pit.m_walks, Reversed(kWalksScale));
+    m_pitTalent[kStrikeouts] = GradeOnScale(pit.m_strikeouts, kStrikeoutsScale);
+}
+
+void CPlayer::ComputeActualGrades() {
+    DeriveRatings(true, false, nullptr);
+    BattingGrades(m_batScratch, m_batGradeVsLhp);
+    DeriveRatings(false, false, nullptr);
+    BattingGrades(m_batScratch, m_batGradeVsRhp);
+    BattingGrades(m_batRating, m_batGrade);
+    DeriveRatings(true, false, nullptr);
+    PitchingGrades(m_pitRatingVsLhb, m_pitGradeVsLhb);
+    DeriveRatings(false, false, nullptr);
+    PitchingGrades(m_pitRatingVsRhb, m_pitGradeVsRhb);
+    PitchingGrades(m_pitRating, m_pitGrade);
+}
+
+void CPlayer::ComputeValues() {
+    // Values by k: 0 overall, 1 vs left-handed opponents, 2 vs right-handed.
+    int value[3];
+    int replay[3];
+    int talent;
+    if (!m_isPitcher) {
+        const CPositionValue& position = PositionValue(m_position);
+        const int rangeHere = m_position >= 0 && m_position < 10 ? m_range[m_position] : 0;
+        for (int k = 0; k < 3; ++k) {
+            DeriveRatings(k != 2, k == 0, nullptr);
+            const int hits = m_batScratch.m_hits;
+            const int walks = m_batScratch.m_walks;
+            const double slugging = double(hits + m_batScratch.m_doubles + 3 * m_batScratch.m_homeRuns) / kRatingAtBats;
+            // Whole-number quotient, 0 for every real line: the salary tiers are set against it.
+            const int onBase = (hits + walks) / (walks + kRatingAtBats);
+            const double average = double(hits) / kRatingAtBats;
+            const int batting = Round((1.4 * slugging + 0.7 * onBase + 0.6 * average) * 400);
+            m_valueByRole[kBattingValue + k] = batting;
+            const int v = batting + position.m_rangeBonus * rangeHere + 2 * m_speed + 2 * m_stealing;
+            value[k] = Round(v * position.m_valueFactor);
+            replay[k] = k == 0 && !m_inRealSeason ? Round(value[k] * 0.8) : value[k];
+        }
+        m_valueByRole[kRunningValue] = 3 * m_speed + 2 * m_stealing;
+        const uint8_t* t = m_batTalent;
+        talent = 20 * t[kHits] + 5 * t[kDoubles] + t[kTriples] + 16 * t[kHomeRuns] + 10 * t[kWalks] + 3 * t[kStrikeouts];
+        talent = Round(talent * position.m_talentFactor);
+    } else {
+        DeriveRatings(true, true, nullptr);
+        const double era = std::max(m_pitScratch.m_era, kLowestValuedEra);
+        value[0] = Round(11.0 / era * 50 + 3 * m_pitGrade[kWalks] + 2 * m_pitGrade[kStrikeouts]) + 180;
+        ComputeEraGrade();
+        if (m_role == kRelieverRole) value[0] = Round(value[0] * 0.6);
+        if (m_role == kCloserRole) value[0] = Round(value[0] * 0.7);
+        const uint8_t* splits[] = {m_pitGradeVsLhb, m_pitGradeVsRhb};
+        for (int k = 1; k < 3; ++k) {
+            const uint8_t* g = splits[k - 1];
+            value[k] = 15 * g[kHits] + 2 * g[kDoubles] + 4 * g[kHomeRuns] + 5 * g[kWalks] + 2 * g[kStrikeouts];
+        }
+        const bool fewRealInnings = m_pitReal.m_gamesStarted < 10 || m_pitReal.m_inningsPitched < 25;
+        for (int k = 0; k < 3; ++k) replay[k] = fewRealInnings ? Round(value[k] * 0.8) : value[k];
+        const uint8_t* t = m_pitTalent;
+        talent = 22 * t[kHits] + 4 * t[kDoubles] + 8 * t[kHomeRuns] + 10 * t[kWalks] + 5 * t[kStrikeouts];
+        if (m_role == kRelieverRole) talent = Round(talent * 0.7);
+        if (m_role == kCloserRole) talent = Round(talent * 0.8);
+    }
+    talent = DiscountForAge(2 * talent, m_age);
+
+    m_value = value[0];
+    m_valueByRole[kValueVsLeft] = value[1];
+    m_valueByRole[kValueVsRight] = value[2];
+    m_valueByRole[kTalentValue] = talent;
+    m_valueByRole[kTotalValue] = m_value + talent;
+    m_valueByRole[kReplayValue] = replay[0];
+    m_valueByRole[kReplayValueVsRight] = replay[2];
+    m_valueByRole[kReplayValueVsLeft] = replay[1];
+}
