@@ -1,0 +1,79 @@
+#include "model/Team.h"
+
+// Ids come from files that other copies of the game may have written: an id that names no
+// player of g_players is passed over instead of reaching outside the array.
+void CTeam::BuildList(CRosterSection section) {
+    m_players.RemoveAll();
+    for (int slot = section.m_first; slot < section.m_first + section.m_count; ++slot) {
+        if (CPlayer* player = ::FindPlayer(m_record.m_rosterSlots[slot])) m_players.Add(player);
+    }
+}
+
+int CTeam::CountSlots(CRosterSection section) const {
+    int count = 0;
+    for (int slot = section.m_first; slot < section.m_first + section.m_count; ++slot)
+        count += m_record.m_rosterSlots[slot] != 0;
+    return count;
+}
+
+void CTeam::BuildOrganisationList() { BuildList(ORGANISATION_SLOTS); }
+void CTeam::BuildActiveList() { BuildList(ACTIVE_SLOTS); }
+void CTeam::BuildAList() { BuildList(A_SLOTS); }
+void CTeam::BuildAaList() { BuildList(AA_SLOTS); }
+void CTeam::BuildAaaList() { BuildList(AAA_SLOTS); }
+void CTeam::BuildDisabledList() { BuildList(DISABLED_SLOTS); }
+
+int CTeam::CountActive() const { return CountSlots(ACTIVE_SLOTS); }
+int CTeam::CountA() const { return CountSlots(A_SLOTS); }
+int CTeam::CountAa() const { return CountSlots(AA_SLOTS); }
+int CTeam::CountAaa() const { return CountSlots(AAA_SLOTS); }
+int CTeam::CountDisabled() const { return CountSlots(DISABLED_SLOTS); }
+
+void CTeam::RemoveFromDisabledList(int playerId) {
+    for (int slot = DISABLED_SLOTS.m_first; slot < DISABLED_SLOTS.m_first + DISABLED_SLOTS.m_count; ++slot) {
+        if (m_record.m_rosterSlots[slot] == playerId) {
+            m_record.m_rosterSlots[slot] = 0;
+            return;
+        }
+    }
+}
+
+CPlayer* CTeam::FindPlayer(int playerId, int* index) const {
+    int i = 0;
+    CPlayer* found = nullptr;
+    for (; i < m_players.GetSize(); ++i) {
+        CPlayer* player = m_players.GetItem<CPlayer>(i);
+        if (player->m_playerId == playerId) {
+            found = player;
+            break;
+        }
+    }
+    if (index) *index = i;
+    return found;
+}
+
+void CTeam::SavePlayers() const {
+    for (int i = 0; i < m_players.GetSize(); ++i) {
+        const CPlayer* player = m_players.GetItem<CPlayer>(i);
+        player->WriteRecord(player->m_playerId);
+    }
+}
+
+void CTeam::ResetPlayersGameState() {
+    for (int i = 0; i < m_players.GetSize(); ++i) m_players.GetItem<CPlayer>(i)->ResetGameState();
+}
+
+namespace {
+
+bool StaffHolds(const CTeam* team, int playerId, int first, int last) {
+    for (int slot = first; slot <= last; ++slot)
+        if (team->m_record.m_staff[slot] == playerId) return true;
+    return false;
+}
+
+}  // namespace
+
+bool NotInRotation(const CTeam* team, int playerId) { return !StaffHolds(team, playerId, 0, 4); }
+bool NotMiddleReliever(const CTeam* team, int playerId) { return !StaffHolds(team, playerId, 8, 11); }
+bool NotSetupReliever(const CTeam* team, int playerId) { return !StaffHolds(team, playerId, 12, 15); }
+bool NotCloser(const CTeam* team, int playerId) { return !StaffHolds(team, playerId, 16, 17); }

@@ -1,0 +1,23 @@
+#include "model/Team.h"
+
+#include "model/League.h"
+#include "model/RecordFile.h"
+
+namespace {
+const char kTeamsFile[] = "Teams.dat";
+}
+
+CTeam::CTeam() : m_record{}, m_battingOrder{}, m_fielders{} {}
+
+CTeam::~CTeam() {
+    m_players.RemoveAll();
+    m_candidates.RemoveAll();
+}
+
+void CTeam::ReadRecord(int teamNumber) {
+    ReadRecordAt(LeagueFilePath(kTeamsFile), teamNumber, &m_record, sizeof m_record);
+}
+
+bool CTeam::WriteRecord(int teamNumber) const {
+    return WriteRecordAt(LeagueFilePath(kTeamsFile), teamNumber, &m_record, sizeof m_record);
+}
