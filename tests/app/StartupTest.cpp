@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "app/App.h"
+#include "app/Input.h"
+#include "model/League.h"
+#include "platform/Headless.h"
+
+namespace {
+
+// A scratch program folder with empty name pools and a default league folder.
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char folder[] = "/tmp/programXXXXXX";
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        m_folder = folder;
+        ASSERT_EQ(getcwd(m_savedCwd, sizeof m_savedCwd) != nullptr, true);
+        Touch("names.dat");
+        Touch("fnames.dat");
+        mkdir((m_folder + "/car2000.lg").c_str(), 0755);
+        Headless::Reset();
+        g_leagueName = "";
+    }
+    void TearDown() override { EXPECT_EQ(chdir(m_savedCwd), 0); }
+
+    void Touch(const std::string& name) { std::ofstream(m_folder + "/" + name) << ""; }
+    void WriteSetup(const std::string& name) {
+        std::string bytes = name;
+        bytes.resize(100, '\0');
+        std::ofstream(m_folder + "/setup.dat", std::ios::binary) << bytes;
+    }
+    std::string ReadSetup() {
+        std::ifstream in(m_folder + "/setup.dat", std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(bytes.size(), 100u);
+        return bytes.c_str();
+    }
+    bool Exists(const std::string& name) {
+        struct stat info;
+        return stat((m_folder + "/" + name).c_str(), &info) == 0;
+    }
+    int Run() {
+        EXPECT_EQ(chdir(m_folder.c_str()), 0);
+        return RunApplication();
+    }
+
+    std::string m_folder;
+    char m_savedCwd[4096];
+};
+
+}  // namespace
+
+TEST_F(Startup, MissingNamePoolEndsBeforeAnyWindowWithAnError) {
+    unlink((m_folder + "/names.dat").c_str());
+    int before = Headless::PresentCount();
+    testing::internal::CaptureStderr();
+    EXPECT_NE(Run(), 0);
+    std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("names.dat"), std::string::npos);
+    EXPECT_EQ(Headless::PresentCount(), before);
+    EXPECT_FALSE(Exists("setup.dat"));
+}
+
+TEST_F(Startup, LowerCaseLeagueNameRunsInCapitals) {
+    mkdir((m_folder + "/myleague.lg").c_str(), 0755);
+    WriteSetup("myleague.lg");
+    Headless::QueueKey(VK_ESCAPE);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(ReadSetup(), "MYLEAGUE.LG");
+    EXPECT_TRUE(Exists("myleague.lg/league.dat"));   // saved on the way out, in the existing folder
+    EXPECT_FALSE(Exists("MYLEAGUE.LG"));
+}
+
+TEST_F(Startup, MissingOrEmptyLeagueFallsBackToTheDefault) {
+    for (const char* named : {"gone.lg", ""}) {
+        WriteSetup(named);
+        Headless::Reset();
+        Headless::QueueKey(VK_ESCAPE);
+        EXPECT_EQ(Run(), 0);
+        EXPECT_EQ(ReadSetup(), "CAR2000.LG") << named;
+        EXPECT_TRUE(Exists("car2000.lg/league.dat"));
+    }
+}
+
+TEST_F(Startup, ClosingTheWindowAtTheMainMenuEndsAndSaves) {
+    Headless::QueueClose();
+    EXPECT_EQ(Run(), 0);
+    EXPECT_TRUE(Exists("car2000.lg/league.dat"));
+    EXPECT_EQ(ReadSetup(), "CAR2000.LG");
+}
+
+TEST_F(Startup, MenuCommandsReturnToTheMenu) {
+    Headless::QueueClick(100, 150);   // "Load League"
+    Headless::QueueKey(VK_DOWN);
+    Headless::QueueKey(VK_RETURN);    // "Load League" by keyboard
+    Headless::QueueClick(100, 500);   // "Quit QUAV"
+    Headless::QueueMouseMove(0, 0);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_FALSE(Headless::RanDry());
+    EXPECT_EQ(ReadSetup(), "CAR2000.LG");
+}
