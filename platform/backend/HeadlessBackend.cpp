@@ -42,12 +42,30 @@ void Queue(PlatformEvent::Type type, int x = 0, int y = 0, int key = 0, char ch 
     State().script.push_back(event);
 }
 
-// The virtual-key code of a typed character, or 0 when it has none of its own.
+// The key of a US keyboard that types a character that is neither letter, digit nor space.
+struct CharacterKey {
+    char ch;
+    int vk;
+};
+constexpr CharacterKey kCharacterKeys[] = {
+    {'\t', 9},   {'\r', 13},  {'\n', 13},  {'!', '1'},  {'@', '2'},  {'#', '3'},  {'$', '4'},  {'%', '5'},
+    {'^', '6'},  {'&', '7'},  {'*', '8'},  {'(', '9'},  {')', '0'},  {';', 186}, {':', 186}, {'=', 187},
+    {'+', 187},  {',', 188},  {'<', 188},  {'-', 189},  {'_', 189},  {'.', 190}, {'>', 190}, {'/', 191},
+    {'?', 191},  {'`', 192},  {'~', 192},  {'[', 219},  {'{', 219},  {'\\', 220}, {'|', 220}, {']', 221},
+    {'}', 221},  {'\'', 222}, {'"', 222},
+};
+// Characters no US key types (accented letters, the section sign...) come from the
+// keyboard's extra key.
+constexpr int kOtherCharacterKey = 0xDF;
+
+// The virtual-key code of the key that types a character.
 int KeyOfCharacter(char ch) {
     const unsigned char c = static_cast<unsigned char>(ch);
     if (c >= 'a' && c <= 'z') return std::toupper(c);
     if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ') return c;
-    return 0;
+    for (const CharacterKey& key : kCharacterKeys)
+        if (key.ch == ch) return key.vk;
+    return kOtherCharacterKey;
 }
 
 // The event a poll of an empty script gives: the release of what is held, then Close.
@@ -150,13 +168,7 @@ void QueueKey(int vk, char ch) {
 }
 
 void QueueText(const char* text) {
-    for (const char* p = text ? text : ""; *p; ++p) {
-        const int vk = KeyOfCharacter(*p);
-        if (vk != 0)
-            QueueKey(vk, *p);
-        else
-            Queue(PlatformEvent::Char, 0, 0, 0, *p);  // no key of its own: only the character
-    }
+    for (const char* p = text ? text : ""; *p; ++p) QueueKey(KeyOfCharacter(*p), *p);
 }
 
 void QueueClose() { Queue(PlatformEvent::Close); }

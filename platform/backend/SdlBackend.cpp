@@ -27,7 +27,7 @@ struct SdlState {
 SdlState g_sdl;
 
 // The Windows virtual-key code of a key, or 0 for keys the game is not told about
-// (Shift, Ctrl, Alt and the like: their typed characters come as Char events).
+// (Shift, Ctrl, Alt and the like: only the characters they help to type reach the game).
 int VirtualKeyOf(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
     if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
@@ -66,7 +66,10 @@ int VirtualKeyOf(SDL_Keycode key) {
     case SDLK_BACKSLASH: return 220;
     case SDLK_RIGHTBRACKET: return 221;
     case SDLK_QUOTE: return 222;
-    default: return 0;
+    default:
+        // Any other key that types a character (an accented letter of another layout) is
+        // the keyboard's extra key, so that its character follows a key press as usual.
+        return (key & SDLK_SCANCODE_MASK) == 0 && key >= 0x20 ? 0xDF : 0;
     }
 }
 

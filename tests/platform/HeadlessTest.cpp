@@ -67,7 +67,7 @@ TEST_F(HeadlessBackend, PeekWithoutRemovingKeepsTheEvent) {
 }
 
 TEST_F(HeadlessBackend, TextIsOneKeyAndCharacterPerLetter) {
-    Headless::QueueText("aZ7.");
+    Headless::QueueText("aZ.\xE9");
     struct Expected {
         PlatformEvent::Type type;
         int key;
@@ -76,8 +76,8 @@ TEST_F(HeadlessBackend, TextIsOneKeyAndCharacterPerLetter) {
     const std::vector<Expected> expected = {
         {PlatformEvent::KeyDown, 'A', 0}, {PlatformEvent::Char, 0, 'a'}, {PlatformEvent::KeyUp, 'A', 0},
         {PlatformEvent::KeyDown, 'Z', 0}, {PlatformEvent::Char, 0, 'Z'}, {PlatformEvent::KeyUp, 'Z', 0},
-        {PlatformEvent::KeyDown, '7', 0}, {PlatformEvent::Char, 0, '7'}, {PlatformEvent::KeyUp, '7', 0},
-        {PlatformEvent::Char, 0, '.'},
+        {PlatformEvent::KeyDown, 190, 0}, {PlatformEvent::Char, 0, '.'}, {PlatformEvent::KeyUp, 190, 0},
+        {PlatformEvent::KeyDown, 0xDF, 0}, {PlatformEvent::Char, 0, '\xE9'}, {PlatformEvent::KeyUp, 0xDF, 0},
     };
     ASSERT_EQ(Headless::PendingEvents(), static_cast<int>(expected.size()));
     for (const Expected& e : expected) {
