@@ -9,7 +9,9 @@
 #include "app/Input.h"
 #include "app/MainMenuScreen.h"
 #include "app/Window.h"
+#include "model/InjuryType.h"
 #include "model/League.h"
+#include "model/Player.h"
 #include "platform/Random.h"
 #include "season/SimulationState.h"
 
@@ -40,6 +42,8 @@ void ReadLeague() {
     ShowWaitBox("READING LEAGUE");
     g_league = new CLeague();
     g_league->ReadFile();
+    ReadInjuryTable();
+    ReadAllPlayers();
 }
 
 void SaveLeague() {
@@ -48,6 +52,9 @@ void SaveLeague() {
     g_league->WriteFile();
     delete g_league;
     g_league = nullptr;
+    WriteAllPlayers();
+    g_players.DeleteAll();
+    g_injuryTypes.DeleteAll();
 }
 
 }  // namespace

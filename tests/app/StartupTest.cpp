@@ -8,7 +8,9 @@
 
 #include "app/App.h"
 #include "app/Input.h"
+#include "app/Helpers.h"
 #include "model/League.h"
+#include "model/Player.h"
 #include "platform/Headless.h"
 
 namespace {
@@ -104,4 +106,27 @@ TEST_F(Startup, MenuCommandsReturnToTheMenu) {
     EXPECT_EQ(Run(), 0);
     EXPECT_FALSE(Headless::RanDry());
     EXPECT_EQ(ReadSetup(), "CAR2000.LG");
+}
+
+TEST_F(Startup, PlayersAreReadAtStartAndWrittenBackAtTheEnd) {
+    g_programFolder = (m_folder + "/").c_str();
+    g_leagueName = "car2000.lg";
+    for (const char* name : {"Alvarez", "Brennan"}) {
+        auto* player = new CPlayer();
+        TextToField(name, player->m_lastName, sizeof player->m_lastName);
+        g_players.Add(player);
+    }
+    ASSERT_TRUE(WritePlayerCount(2));
+    ASSERT_TRUE(WriteAllPlayers());
+    g_players.DeleteAll();
+    std::ifstream before(m_folder + "/car2000.lg/players.dat", std::ios::binary);
+    std::string bytesBefore((std::istreambuf_iterator<char>(before)), {});
+
+    Headless::QueueKey(VK_ESCAPE);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(g_players.GetSize(), 0);   // emptied at the end
+    std::ifstream after(m_folder + "/car2000.lg/players.dat", std::ios::binary);
+    std::string bytesAfter((std::istreambuf_iterator<char>(after)), {});
+    EXPECT_EQ(bytesAfter.size(), bytesBefore.size());
+    EXPECT_TRUE(bytesAfter == bytesBefore);
 }
