@@ -4,10 +4,7 @@
 #include "app/Input.h"
 #include "app/Window.h"
 
-namespace {
-
-// A box of the dialogs: a dark blue title area, a grey body and a white frame.
-void DrawBoxShape(int left, int top, int titleBottom, int right, int bottom) {
+void DrawDialogBox(int left, int top, int titleBottom, int right, int bottom) {
     g_drawColor = 1;
     FillBox(left, top, right, titleBottom);
     g_drawColor = 5;
@@ -16,15 +13,13 @@ void DrawBoxShape(int left, int top, int titleBottom, int right, int bottom) {
     DrawFrame(left, top, right, bottom);
 }
 
-}  // namespace
-
 CMessageBox::CMessageBox(const char* line1, const char* line2, int kind)
     : m_line1(line1), m_line2(line2), m_kind(static_cast<unsigned char>(kind)) {
     Draw();
 }
 
 void CMessageBox::Draw() {
-    DrawBoxShape(250, 270, 290, 550, 380);
+    DrawDialogBox(250, 270, 290, 550, 380);
     SelectFontIndex(1);
     SetAlign(6);
     SetTextColorIndex(6);
@@ -95,7 +90,7 @@ CString CTextPrompt::Run() {
 }
 
 CString PromptText(const char* line1, const char* line2) {
-    DrawBoxShape(200, 270, 310, 600, 360);
+    DrawDialogBox(200, 270, 310, 600, 360);
     SelectFontIndex(3);
     SetAlign(0);
     SetTextColorIndex(100);
@@ -114,7 +109,7 @@ CString PromptText(const char* line1, const char* line2) {
 
 void ShowWaitBox(const char* text) {
     BlitSurface(g_backgroundSurface, 0, 0, 800, 600, 1000);
-    DrawBoxShape(300, 270, 300, 550, 340);
+    DrawDialogBox(300, 270, 300, 550, 340);
     SelectFontIndex(6);
     SetAlign(6);
     SetTextColorIndex(6);

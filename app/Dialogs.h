@@ -26,6 +26,10 @@ public:
     CString m_text;
 };
 
+// The shape of every pop-up box: a dark blue title area from top to titleBottom, a grey body
+// below it and a white frame around both.
+void DrawDialogBox(int left, int top, int titleBottom, int right, int bottom);
+
 int ShowInfoBox(const char* line1, const char* line2);
 bool AskYesNo(const char* line1, const char* line2);
 // The typed text; empty after Esc or a closed window.
