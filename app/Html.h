@@ -1,0 +1,14 @@
+#pragma once
+
+class CTextPage;
+
+// Converts a styled text file into an HTML page in the league's colours (report writers and
+// the league's site). Nothing is written when the destination is "" or the source does not
+// exist; a source that cannot be read gives the header and footer only. Text of the league
+// (names, news) is escaped, so that a name cannot bring markup into the published pages.
+// False when the destination could not be written completely.
+bool ExportReportHtml(const char* sourcePath, const char* destinationPath);
+
+// Writes every line of the page, first to last, as the page export's HTML file.
+// False when the file could not be created or written completely.
+bool WritePageHtml(const CTextPage& page, const char* path);
