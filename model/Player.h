@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "model/ObjectArray.h"
@@ -53,6 +54,9 @@ public:
     ~CPlayer() override;
     CPlayer(const CPlayer&) = delete;
     CPlayer& operator=(const CPlayer&) = delete;
+    // Players live in large blocks of their own (PlayerMemory.cpp).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* place);
 
     CPlayerRecord& Record() { return *this; }
     const CPlayerRecord& Record() const { return *this; }

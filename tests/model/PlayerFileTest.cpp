@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "model/Player.h"
+#include "tests/model/TempLeagueFolder.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+class PlayerFile : public TempLeagueFolder {
+protected:
+    void TearDown() override {
+        g_players.DeleteAll();
+        g_retiredPlayers.DeleteAll();
+        TempLeagueFolder::TearDown();
+    }
+
+    void WriteBytes(const char* fileName, const Bytes& bytes) {
+        CFile file;
+        ASSERT_TRUE(file.Open(LeagueFilePath(fileName), CFile::modeCreate | CFile::modeWrite));
+        if (bytes.empty()) return;
+        ASSERT_TRUE(file.Write(bytes.data(), static_cast<unsigned>(bytes.size())));
+    }
+
+    // A players.dat made byte by byte: the count, then each record with its id, a name, a
+    // salary and a mark in reserved bytes that the game never touches.
+    static Bytes HandBuiltFile(int32_t count, int records) {
+        Bytes bytes(static_cast<size_t>(records + 1) * kPlayerRecordSize, 0);
+        std::memcpy(bytes.data(), &count, 4);
+        for (int id = 1; id <= records; ++id) {
+            unsigned char* record = bytes.data() + static_cast<size_t>(id) * kPlayerRecordSize;
+            record[0x07a6] = static_cast<unsigned char>(id);
+            std::memcpy(record + 0x0770, "Okonkwo-Rasmuss", 15);
+            record[0x2d88] = 0x40;
+            record[0x2d89] = 0x4b;
+            record[0x2d8a] = 0x4c;
+            record[0x078e] = 0xee;            // reserved between first name and nickname
+            record[0x2dc6 + 17] = 0xdd;       // the record's last reserved byte
+            record[0x0190 + 0x48] = 0xcc;     // reserved inside the season pitching block
+        }
+        return bytes;
+    }
+};
+
+}  // namespace
+
+TEST_F(PlayerFile, HandBuiltLeagueRoundTripsWithReservedBytes) {
+    const Bytes original = HandBuiltFile(3, 3);
+    WriteBytes("players.dat", original);
+
+    ReadAllPlayers();
+
+    ASSERT_EQ(g_players.GetSize(), 3);
+    for (int k = 0; k < 3; ++k) {
+        const CPlayer* player = g_players.GetItem<CPlayer>(k);
+        EXPECT_EQ(player->m_playerId, k + 1);
+        EXPECT_EQ(player->LastName(), "Okonkwo-Rasmuss");
+        EXPECT_EQ(player->FirstName(), "");
+        EXPECT_EQ(player->m_salary, 5000000);
+    }
+    g_players.GetItem<CPlayer>(1)->m_salary = 6000000;
+    ASSERT_TRUE(WriteAllPlayers());
+
+    Bytes expected = original;
+    expected[2 * kPlayerRecordSize + 0x2d88] = 0x80;
+    expected[2 * kPlayerRecordSize + 0x2d89] = 0x8d;
+    expected[2 * kPlayerRecordSize + 0x2d8a] = 0x5b;
+    EXPECT_EQ(FileBytes("players.dat"), expected);
+}
+
+TEST_F(PlayerFile, MissingFileLoadsNoPlayersAndLeavesARecordAlone) {
+    EXPECT_EQ(ReadPlayerCount(), 0);
+    ReadAllPlayers();
+    EXPECT_EQ(g_players.GetSize(), 0);
+    CPlayer player;
+    player.m_age = 31;
+    player.ReadRecord(1);
+    EXPECT_EQ(player.m_age, 31);
+}
+
+TEST_F(PlayerFile, EmptyOrShortHeaderCountsNoPlayers) {
+    WriteBytes("players.dat", {});
+    EXPECT_EQ(ReadPlayerCount(), 0);
+    WriteBytes("players.dat", {5, 0});
+    EXPECT_EQ(ReadPlayerCount(), 0);
+    ReadAllPlayers();
+    EXPECT_EQ(g_players.GetSize(), 0);
+}
+
+TEST_F(PlayerFile, CountOfZeroLoadsNothingEvenWithRecordsPresent) {
+    WriteBytes("players.dat", HandBuiltFile(0, 2));
+    ReadAllPlayers();
+    EXPECT_EQ(g_players.GetSize(), 0);
+}
+
+TEST_F(PlayerFile, CountBeyondTheFileIsCutToTheRecordsItHolds) {
+    WriteBytes("players.dat", HandBuiltFile(2000000000, 2));
+    EXPECT_EQ(ReadPlayerCount(), 2);
+    ReadAllPlayers();
+    ASSERT_EQ(g_players.GetSize(), 2);
+    EXPECT_EQ(g_players.GetItem<CPlayer>(1)->m_playerId, 2);
+}
+
+TEST_F(PlayerFile, NegativeCountLoadsNothing) {
+    WriteBytes("players.dat", HandBuiltFile(-3, 2));
+    EXPECT_EQ(ReadPlayerCount(), 0);
+}
+
+// A record cut short by the end of the file keeps the bytes the file does not hold.
+TEST_F(PlayerFile, LastRecordCutShortReadsWhatIsThere) {
+    Bytes bytes = HandBuiltFile(2, 2);
+    bytes.resize(2 * kPlayerRecordSize + 0x0780);
+    WriteBytes("players.dat", bytes);
+
+    ReadAllPlayers();
+    ASSERT_EQ(g_players.GetSize(), 2);
+    const CPlayer* cut = g_players.GetItem<CPlayer>(1);
+    EXPECT_EQ(cut->m_playerId, 0);
+    EXPECT_EQ(std::memcmp(cut->m_lastName, "Okonkwo-Rasmuss", 15), 0);
+    EXPECT_EQ(cut->m_salary, 0);
+}
+
+TEST_F(PlayerFile, FirstCountOfANewLeagueMakesAFourByteHeader) {
+    ASSERT_TRUE(WritePlayerCount(1));
+    EXPECT_EQ(FileBytes("Players.dat"), (Bytes{1, 0, 0, 0}));
+    CPlayer player;
+    player.m_playerId = 1;
+    ASSERT_TRUE(player.WriteRecord(1));
+    EXPECT_EQ(FileBytes("players.dat").size(), 2u * kPlayerRecordSize);
+    EXPECT_EQ(ReadPlayerCount(), 1);
+}
+
+TEST_F(PlayerFile, WritingPastTheEndExtendsWithZeros) {
+    WriteBytes("players.dat", HandBuiltFile(2, 2));
+    CPlayer player;
+    player.m_playerId = 5;
+    ASSERT_TRUE(player.WriteRecord(5));
+
+    const Bytes bytes = FileBytes("players.dat");
+    ASSERT_EQ(bytes.size(), 6u * kPlayerRecordSize);
+    for (size_t i = 3 * kPlayerRecordSize; i < 5 * kPlayerRecordSize; ++i) ASSERT_EQ(bytes[i], 0) << i;
+    EXPECT_EQ(bytes[5 * kPlayerRecordSize + 0x07a6], 5);
+    EXPECT_EQ(bytes[1 * kPlayerRecordSize + 0x078e], 0xee);
+
+    CPlayer back;
+    back.ReadRecord(5);
+    EXPECT_EQ(back.m_playerId, 5);
+}
+
+TEST_F(PlayerFile, ShutDownWritesElementJAtRecordJPlusOne) {
+    for (int id = 1; id <= 4; ++id) {
+        auto* player = new CPlayer;
+        player->m_playerId = id;
+        player->m_uniformNumber = 10 * id;
+        g_players.Add(player);
+    }
+    ASSERT_TRUE(WriteAllPlayers());
+    ASSERT_TRUE(WritePlayerCount(g_players.GetSize()));
+    g_players.DeleteAll();
+
+    ReadAllPlayers();
+    ASSERT_EQ(g_players.GetSize(), 4);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(g_players.GetItem<CPlayer>(k)->m_uniformNumber, 10 * (k + 1));
+        EXPECT_EQ(FindPlayer(k + 1), g_players.GetItem<CPlayer>(k));
+    }
+    EXPECT_EQ(FindPlayer(0), nullptr);
+    EXPECT_EQ(FindPlayer(5), nullptr);
+}
+
+TEST_F(PlayerFile, RetiredPlayersKeepTheirOwnFileAndCount) {
+    CPlayer first;
+    std::memcpy(first.m_lastName, "Ashworth", 8);
+    CPlayer second;
+    std::memcpy(second.m_lastName, "Delacroix", 9);
+    second.m_hallOfFame = 1;
+    ASSERT_TRUE(WriteRetiredPlayer(1, first));
+    ASSERT_TRUE(WriteRetiredPlayer(2, second));
+    ASSERT_TRUE(WriteRetiredCount(2));
+
+    EXPECT_EQ(ReadRetiredCount(), 2);
+    EXPECT_EQ(ReadPlayerCount(), 0);
+    CPlayer back;
+    ReadRetiredPlayer(2, back);
+    EXPECT_EQ(back.LastName(), "Delacroix");
+
+    g_retiredPlayers.Add(new CPlayer);
+    ReadAllRetiredPlayers();
+    ASSERT_EQ(g_retiredPlayers.GetSize(), 2);
+    EXPECT_EQ(g_retiredPlayers.GetItem<CPlayer>(0)->LastName(), "Ashworth");
+    EXPECT_EQ(g_retiredPlayers.GetItem<CPlayer>(1)->m_hallOfFame, 1);
+}
