@@ -184,8 +184,10 @@ void CPlayer::DeriveRatings(bool opponentLeft, bool useOverall, const CParkRecor
     for (CPitchingLine* line : pitching) line->m_battersFaced = line->m_walks + kRatingAtBats + line->m_hitBatsmen;
 
     CPitchingLine& overall = m_pitRating;
-    overall.m_inningsPitched = Round((overall.m_battersFaced - overall.m_hitBatsmen - overall.m_walks - overall.m_hits + 10) / 3.0);
-    // A line of 560 hits or more leaves no whole inning; the ERA is then taken over one.
+    // A line of 560 hits or more leaves no inning at all (not a negative count wrapped round);
+    // its ERA is then taken over one inning instead of dividing by zero.
+    overall.m_inningsPitched = std::max(
+        0, Round((overall.m_battersFaced - overall.m_hitBatsmen - overall.m_walks - overall.m_hits + 10) / 3.0));
     if (m_isPitcher)
         overall.m_era = ComponentEra(overall.m_hits, overall.m_homeRuns, overall.m_walks + overall.m_hitBatsmen,
                                      overall.m_battersFaced, std::max<int>(overall.m_inningsPitched, 1));

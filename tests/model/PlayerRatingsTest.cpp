@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "app/Helpers.h"
@@ -107,6 +108,18 @@ TEST(PlayerRatings, LeftHandersWeighTheRightSplitTwice) {
     EXPECT_EQ(o.m_inningsPitched, 141);
     EXPECT_NEAR(o.m_era, 3.930660391714809, 1e-12);
     EXPECT_NEAR(p.m_pitScratch.m_era, 3.930660391714809, 1e-12);
+}
+
+TEST(PlayerRatings, HopelessPitcherHasNoInningsAndAFiniteEra) {
+    CPlayer p;
+    MakePitcher(p);
+    p.m_pitRatingVsLhb.m_oppAvg = 1.2;
+    p.m_pitRatingVsRhb.m_oppAvg = 1.2;
+    p.DeriveRatings(false, true, nullptr);
+    EXPECT_EQ(p.m_pitRating.m_hits, 660);
+    EXPECT_EQ(p.m_pitRating.m_inningsPitched, 0);
+    EXPECT_TRUE(std::isfinite(p.m_pitScratch.m_era));
+    EXPECT_GT(p.m_pitScratch.m_era, 100.0);
 }
 
 TEST(PlayerRatings, RightHandersTakeThePlainMeanOfTheirSplits) {
