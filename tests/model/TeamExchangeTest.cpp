@@ -3,7 +3,11 @@
 #include <cstring>
 #include <functional>
 
+#include "app/Graphics.h"
+#include "app/Input.h"
+#include "app/Window.h"
 #include "model/Team.h"
+#include "platform/Headless.h"
 #include "tests/model/TempLeagueFolder.h"
 
 namespace {
@@ -134,4 +138,38 @@ TEST_F(TeamExchange, AMissingFileCannotBeOpened) {
     Remember();
     EXPECT_EQ(m_team.ReadExchangeFile(), TeamExchangeResult::CouldNotOpen);
     EXPECT_TRUE(Unchanged());
+}
+
+namespace {
+
+// The team options screen's two buttons, with their information box answered by Enter.
+class TeamExchangeBox : public TeamExchange {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_EQ(InitApp(), 0);
+        AcquireBackDC();
+        InitGraphicsObjects();
+    }
+    void SetUp() override {
+        TeamExchange::SetUp();
+        Headless::Reset();
+        g_command = 0;
+    }
+};
+
+}  // namespace
+
+TEST_F(TeamExchangeBox, ExportAndImportShowTheirBoxAndDoTheirWork) {
+    Headless::QueueKey(VK_RETURN);
+    m_team.ExportTeam();
+    EXPECT_EQ(Headless::PendingEvents(), 0);
+    EXPECT_GT(Headless::PresentCount(), 0);
+    EXPECT_EQ(FileBytes("EXPIMP/TEAM12.EXP").size(), sizeof(CTeamRecord));
+
+    m_team.m_record.m_tendencyHook = 1;
+    Headless::Reset();
+    Headless::QueueKey(VK_RETURN);
+    m_team.ImportTeam();
+    EXPECT_EQ(Headless::PendingEvents(), 0);
+    EXPECT_EQ(m_team.m_record.m_tendencyHook, 0);
 }
