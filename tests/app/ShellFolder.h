@@ -36,6 +36,13 @@ protected:
         std::filesystem::remove_all(m_root, ignored);
     }
 
+    // A click followed by a pointer move: the pass that takes the click also takes one more
+    // event, which must not be the close request of an empty script.
+    static void QueueChoice(int x, int y) {
+        Headless::QueueClick(x, y);
+        Headless::QueueMouseMove(x, y);
+    }
+
     std::string PathOf(const std::string& name) const { return m_root + "/" + name; }
     void WriteFileText(const std::string& name, const std::string& text) const {
         std::ofstream(PathOf(name), std::ios::binary) << text;

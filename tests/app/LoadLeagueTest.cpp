@@ -1,0 +1,118 @@
+#include <string>
+
+#include "app/Choosers.h"
+#include "app/Helpers.h"
+#include "app/LoadLeague.h"
+#include "model/Player.h"
+#include "ShellFolder.h"
+
+namespace {
+
+// Where the league chooser puts button k (from 0) of a short list.
+int ButtonY(int k) { return 80 + 35 * k + 15; }
+
+CString LeagueName() { return FieldToText(g_league->m_name, sizeof g_league->m_name); }
+
+}  // namespace
+
+// Two small leagues beside each other: ALPHA.LG with three players is running, Bravo.lg with
+// two lies in its folder, and a folder "Empty.lg" holds no league at all.
+class LoadLeagueTest : public ShellFolder {
+protected:
+    void SetUp() override {
+        ShellFolder::SetUp();
+        g_players.DeleteAll();
+        MakeLeague("Bravo.lg", "Bravo League", {"Baker", "Brown"});
+        ASSERT_TRUE(MakeFolder(g_programFolder + "Empty.lg"));
+        WriteFileText("notes.txt", "not a league");
+        MakeLeague("ALPHA.LG", "Alpha League", {"Adams", "Allen", "Avery"});
+        g_league->ReadFile();
+        ReadAllPlayers();
+        ASSERT_EQ(g_players.GetSize(), 3);
+    }
+    void TearDown() override {
+        g_players.DeleteAll();
+        ShellFolder::TearDown();
+    }
+
+    void MakeLeague(const char* folder, const char* name, std::vector<const char*> lastNames) {
+        g_leagueName = folder;
+        ASSERT_TRUE(MakeFolder(g_programFolder + folder));
+        CLeague league;
+        TextToField(name, league.m_name, sizeof league.m_name);
+        CLeague* running = g_league;
+        g_league = &league;
+        ASSERT_TRUE(g_league->WriteFile());
+        g_league = running;
+        for (size_t i = 0; i < lastNames.size(); ++i) {
+            CPlayer player;
+            TextToField(lastNames[i], player.m_lastName, sizeof player.m_lastName);
+            player.m_playerId = static_cast<int16_t>(i + 1);
+            ASSERT_TRUE(player.WriteRecord(static_cast<int>(i) + 1));
+        }
+        ASSERT_TRUE(WritePlayerCount(static_cast<int>(lastNames.size())));
+    }
+
+    static CString LastNameOf(int index) { return g_players.GetItem<CPlayer>(index)->LastName(); }
+};
+
+TEST_F(LoadLeagueTest, LeaguesAreListedInSortedOrder) {
+    std::vector<std::string> names;
+    for (const CString& name : FindLeagueFolders()) names.push_back(name.str());
+    EXPECT_EQ(names, (std::vector<std::string>{"ALPHA.LG", "Bravo.lg", "Empty.lg", "TEST.LG"}));
+}
+
+TEST_F(LoadLeagueTest, RoundTripSavesTheRunningLeagueAndReadsTheChosenOne) {
+    TextToField("Ashby", g_players.GetItem<CPlayer>(1)->m_lastName, kNameWidth);   // changed since the last save
+    g_league->m_teamCount = 12;
+
+    QueueChoice(100, ButtonY(1));   // Bravo.lg
+    LoadLeague();
+    EXPECT_STREQ(g_leagueName, "Bravo.lg");
+    EXPECT_STREQ(LeagueName(), "Bravo League");
+    ASSERT_EQ(g_players.GetSize(), 2);
+    EXPECT_STREQ(LastNameOf(1), "Brown");
+
+    QueueChoice(100, ButtonY(0));   // back to ALPHA.LG
+    LoadLeague();
+    EXPECT_STREQ(g_leagueName, "ALPHA.LG");
+    EXPECT_STREQ(LeagueName(), "Alpha League");
+    EXPECT_EQ(g_league->m_teamCount, 12);
+    ASSERT_EQ(g_players.GetSize(), 3);
+    EXPECT_STREQ(LastNameOf(1), "Ashby");
+    EXPECT_EQ(g_players.GetItem<CPlayer>(2)->m_playerId, 3);
+    EXPECT_FALSE(Headless::RanDry());
+}
+
+TEST_F(LoadLeagueTest, ChoosingTheRunningLeagueSavesAndReadsItBack) {
+    TextToField("Ames", g_players.GetItem<CPlayer>(0)->m_lastName, kNameWidth);
+    QueueChoice(100, ButtonY(0));
+    LoadLeague();
+    EXPECT_STREQ(g_leagueName, "ALPHA.LG");
+    ASSERT_EQ(g_players.GetSize(), 3);
+    EXPECT_STREQ(LastNameOf(0), "Ames");
+}
+
+TEST_F(LoadLeagueTest, FolderWithoutLeagueIsRefused) {
+    TextToField("Ashby", g_players.GetItem<CPlayer>(1)->m_lastName, kNameWidth);
+    QueueChoice(100, ButtonY(2));   // Empty.lg
+    Headless::QueueKey(VK_RETURN);           // "OK" of the box
+    LoadLeague();
+    EXPECT_FALSE(Headless::RanDry());
+    EXPECT_STREQ(g_leagueName, "ALPHA.LG");
+    EXPECT_STREQ(LeagueName(), "Alpha League");
+    ASSERT_EQ(g_players.GetSize(), 3);
+    EXPECT_STREQ(LastNameOf(1), "Ashby");   // still in memory, not replaced
+    EXPECT_FALSE(std::filesystem::exists(PathOf("Empty.lg/league.dat")));
+}
+
+TEST_F(LoadLeagueTest, ClosedChooserChangesAndSavesNothing) {
+    TextToField("Ashby", g_players.GetItem<CPlayer>(1)->m_lastName, kNameWidth);
+    Headless::QueueClose();
+    LoadLeague();
+    EXPECT_STREQ(g_leagueName, "ALPHA.LG");
+    EXPECT_STREQ(LastNameOf(1), "Ashby");
+    CPlayer saved;
+    saved.ReadRecord(2);
+    EXPECT_STREQ(saved.LastName(), "Allen");
+}
