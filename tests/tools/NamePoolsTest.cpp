@@ -12,6 +12,8 @@
 #include "tests/tools/TempFolder.h"
 #include "tools/assets/NamePools.h"
 
+using namespace assets;
+
 namespace {
 
 // The game's way of reading a pool file: the name is the text before the first blank, cut to
@@ -42,7 +44,8 @@ std::string WriteList(const std::string& folder, const std::string& text) {
 }  // namespace
 
 TEST(NamePools, WrittenPoolReadsBackWithBlanksAndForeignNamesDropped) {
-    const std::string folder = MakeTempFolder();
+    const CTempFolder temp;
+    const std::string& folder = temp.Path();
     const std::string list = WriteList(folder,
                                        "Smith,40\n"
                                        "De La Cruz,5\n"          // a blank: the game would keep only "De"
@@ -68,7 +71,8 @@ TEST(NamePools, WrittenPoolReadsBackWithBlanksAndForeignNamesDropped) {
 }
 
 TEST(NamePools, EveryGeneratorValueDrawsTheNamesInProportionToTheirWeights) {
-    const std::string folder = MakeTempFolder();
+    const CTempFolder temp;
+    const std::string& folder = temp.Path();
     const std::string list = WriteList(folder, "Bill,547\nJohn,495\nMike,12\nZeke,1\nAl,1\n");
     const std::string pool = folder + "fnames.dat";
     ASSERT_TRUE(WriteNamePool(list.c_str(), pool.c_str()));
@@ -141,7 +145,8 @@ TEST(NamePools, WeightsStayWholeAndAddUpWhenRareNamesAreRaisedToOne) {
 }
 
 TEST(NamePools, ShippedListsGiveFullPools) {
-    const std::string folder = MakeTempFolder();
+    const CTempFolder temp;
+    const std::string& folder = temp.Path();
     ASSERT_TRUE(WriteNamePools(folder.c_str(), TEST_SOURCE_FOLDER "data-src/"));
     for (const char* file : {"names.dat", "fnames.dat"}) {
         int total = 0;

@@ -3,11 +3,14 @@
 #include <utime.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "platform/Bmp.h"
 #include "tests/tools/TempFolder.h"
 #include "tools/assets/Pictures.h"
+
+using namespace assets;
 
 namespace {
 
@@ -61,17 +64,23 @@ int CountBlack(const CSurface& picture) {
 class Pictures : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        s_folder = MakeTempFolder();
+        s_temp = std::make_unique<CTempFolder>();
+        s_folder = s_temp->Path();
         s_written = WritePictures(s_folder.c_str());
+    }
+    static void TearDownTestSuite() {
+        s_temp.reset();
     }
     static CSurface Load(const std::string& file) {
         CSurface picture;
         EXPECT_TRUE(LoadBmp((s_folder + file).c_str(), picture)) << file;
         return picture;
     }
+    static std::unique_ptr<CTempFolder> s_temp;
     static std::string s_folder;
     static bool s_written;
 };
+std::unique_ptr<CTempFolder> Pictures::s_temp;
 std::string Pictures::s_folder;
 bool Pictures::s_written = false;
 

@@ -6,6 +6,8 @@
 #include "platform/Bmp.h"
 #include "platform/Paths.h"
 
+namespace assets {
+
 namespace {
 
 bool ReadWholeFile(const char* path, std::string& content) {
@@ -37,3 +39,5 @@ bool WriteBmpIfChanged(const char* path, const CSurface& picture) {
         return true;
     return SaveBmp24(picture, path);
 }
+
+}  // namespace assets

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace assets {
+
 CCanvas::CCanvas(int width, int height)
     : m_width(width),
       m_height(height),
@@ -70,3 +72,5 @@ CSurface CCanvas::ToSurface() {
     }
     return picture;
 }
+
+}  // namespace assets

@@ -5,6 +5,8 @@
 
 #include "platform/Surface.h"
 
+namespace assets {
+
 // A picture being drawn with cairo on a canvas with an alpha channel.
 //
 // Pictures that the game copies with colour key 0 let exact black show what lies beneath.
@@ -46,3 +48,5 @@ constexpr CColor Mix(CColor a, CColor b, double t) {
 // A small deterministic hash for textures (the game's generator stays untouched).
 uint32_t Hash(uint32_t a, uint32_t b = 0, uint32_t c = 0);
 double HashUnit(uint32_t a, uint32_t b = 0, uint32_t c = 0);  // 0..1
+
+}  // namespace assets

@@ -4,6 +4,8 @@
 
 #include "tools/assets/Paint.h"
 
+namespace assets {
+
 namespace {
 
 constexpr double kBaseDistance = 90;  // feet
@@ -83,3 +85,5 @@ void CDiamondPainter::DrawInfield(CColor grass, CColor dirt, CColor chalk, doubl
     Square(0, kBaseDistance - kBaseSize, kBaseSize, kBaseDistance);
     Fill(chalk);
 }
+
+}  // namespace assets

@@ -6,6 +6,8 @@
 
 #include "tools/assets/Canvas.h"
 
+namespace assets {
+
 struct CPoint {
     double x, y;
 };
@@ -39,3 +41,5 @@ private:
     cairo_t* m_cr;
     GroundProjection m_projection;
 };
+
+}  // namespace assets

@@ -7,6 +7,8 @@
 #include "tools/assets/Paint.h"
 #include "tools/assets/Pictures.h"
 
+namespace assets {
+
 namespace {
 
 constexpr CColor kFieldGrass = Rgb(44, 120, 52);
@@ -113,3 +115,5 @@ bool DrawDepthChartField(CCanvas& canvas, int) {
     DrawField(canvas, kDepthChartField);
     return true;
 }
+
+}  // namespace assets

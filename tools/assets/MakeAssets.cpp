@@ -21,8 +21,8 @@ int main(int argc, char** argv) {
         fprintf(stderr, "make_assets: cannot make %s\n", graphics.c_str());
         return 1;
     }
-    SetFontFolders(program.c_str());
-    const bool pictures = WritePictures(graphics.c_str());
-    const bool pools = WriteNamePools(program.c_str(), argv[2]);
+    assets::SetFontFolders(program.c_str());
+    const bool pictures = assets::WritePictures(graphics.c_str());
+    const bool pools = assets::WriteNamePools(program.c_str(), argv[2]);
     return pictures && pools ? 0 : 1;
 }

@@ -9,6 +9,8 @@
 #include "platform/Paths.h"
 #include "tools/assets/AssetFile.h"
 
+namespace assets {
+
 namespace {
 
 std::string TrimLineEnd(std::string line) {
@@ -125,3 +127,5 @@ bool WriteNamePools(const char* programFolder, const char* sourceFolder) {
     const bool first = WriteNamePool((source + "first-names.csv").c_str(), (program + "fnames.dat").c_str());
     return last && first;
 }
+
+}  // namespace assets

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+namespace assets {
+
 // The name pools of the program folder: names.dat (last names) and fnames.dat (first names),
 // made from name lists of the form "name,count" (one heading line, most frequent first).
 
@@ -43,3 +45,5 @@ bool WriteNamePool(const char* listPath, const char* poolPath);
 // Writes names.dat and fnames.dat into the program folder from last-names.csv and
 // first-names.csv of the source folder (both folders end in '/').
 bool WriteNamePools(const char* programFolder, const char* sourceFolder);
+
+}  // namespace assets

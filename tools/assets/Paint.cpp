@@ -6,6 +6,8 @@
 
 #include "platform/Font.h"
 
+namespace assets {
+
 namespace {
 
 std::string g_fontProgramFolder;
@@ -141,3 +143,5 @@ bool DrawLetters(cairo_t* cr, const char* fontFile, int cellHeight, double x, do
     cairo_surface_destroy(mask);
     return true;
 }
+
+}  // namespace assets

@@ -3,6 +3,8 @@
 
 #include "tools/assets/Canvas.h"
 
+namespace assets {
+
 // Drawing steps shared by the pictures.
 
 void SetColor(cairo_t* cr, CColor color, double alpha = 1.0);
@@ -36,3 +38,5 @@ void SetFontFolders(const char* programFolder);
 // False when the font file cannot be read.
 bool DrawLetters(cairo_t* cr, const char* fontFile, int cellHeight, double x, double y, bool centred, const char* text,
                  CColor top, CColor bottom, CColor outline, int outlineWidth);
+
+}  // namespace assets

@@ -8,6 +8,8 @@
 #include "tools/assets/Paint.h"
 #include "tools/assets/Pictures.h"
 
+namespace assets {
+
 namespace {
 
 enum Sky { SKY_DAY, SKY_DUSK, SKY_NIGHT, SKY_OVERCAST, SKY_DOME };
@@ -471,3 +473,5 @@ bool DrawBallpark(CCanvas& canvas, int variant) {
     CParkPainter(canvas, kParkStyles[variant], variant + 1).Draw();
     return true;
 }
+
+}  // namespace assets

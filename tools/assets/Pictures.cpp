@@ -7,6 +7,8 @@
 
 #include "tools/assets/AssetFile.h"
 
+namespace assets {
+
 namespace {
 
 std::vector<CPictureFile> MakePictureFiles() {
@@ -79,3 +81,5 @@ bool WritePictures(const char* graphicsFolder) {
     for (std::thread& thread : threads) thread.join();
     return ok;
 }
+
+}  // namespace assets

@@ -4,6 +4,8 @@
 
 #include "tools/assets/Canvas.h"
 
+namespace assets {
+
 // Every picture of the graphics folder: its file, the size the game loads it at, and how it
 // is drawn.
 struct CPictureFile {
@@ -42,3 +44,5 @@ constexpr int GAME_BACKGROUND_PARK = PARK_PICTURE_COUNT;
 // Draws every picture and writes those that changed into the graphics folder (ending in
 // '/'); false when a file cannot be written or the logo's font cannot be read.
 bool WritePictures(const char* graphicsFolder);
+
+}  // namespace assets

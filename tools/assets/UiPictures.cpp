@@ -4,6 +4,8 @@
 #include "tools/assets/Paint.h"
 #include "tools/assets/Pictures.h"
 
+namespace assets {
+
 namespace {
 
 constexpr CColor kNavyDeep = Rgb(8, 16, 40);
@@ -263,3 +265,5 @@ bool DrawHallOfFamePlaque(CCanvas& canvas, int) {
     canvas.AddGrain(6, 80);
     return true;
 }
+
+}  // namespace assets
