@@ -41,6 +41,11 @@ public:
     uint8_t m_htmlTeamHistory;
     uint8_t m_quietRosterMoves;
     uint8_t m_tradeOfferArrived;
+
+    // The league news files: each call appends one line under the day's dated heading.
+    void AppendLeagueNews(const char* line);
+    void AppendInjuryNews(const char* line);
+    void AppendTransactionNews(const char* line);
 };
 
 extern CLeague* g_league;

@@ -63,6 +63,55 @@ public:
 private:
     void BuildList(CRosterSection section);
     int CountSlots(CRosterSection section) const;
+
+public:
+    // The computer manager, roster operations and upkeep
+    // Between games, for a team the user does not manage: roster levels, staff, charts, lineups.
+    void RunComputerManager();
+    void AutoRoster();
+    // With the rebuild flag on the active roster; without it on the working list as it stands.
+    void AutoPitchingStaff(bool rebuild);
+    void AutoDepthCharts(bool rebuild);
+    void AutoLineups(bool rebuild);
+    // false (the lineup kept as it was) when a starter of its depth chart is not in the list.
+    bool AutoLineup(bool vsLeft, bool useDh, bool rebuild);
+    // 1 active, 2 AAA, 3 AA, 4 A, 5 disabled list, 0 organisation only (see RosterLevel).
+    int PlayerLevel(int playerId) const;
+
+    // Joins the organisation and the first level with room; false, with nothing changed, when
+    // the organisation is full or no level has room.
+    bool AddPlayer(int playerId);
+    void RemovePlayer(int playerId, bool clearContract);
+    void RemoveFromStaffAndLineups(int playerId);
+    void RemoveFromLevels(int playerId, bool includeDisabledList);
+    // false when all disabled-list slots are taken (the player stays where he is).
+    bool PutOnDisabledList(int playerId);
+    void ActivateHealedPlayers();
+    // Over the working list (the caller builds the organisation list).
+    void DailyUpdate(bool pitchedToday);
+    void ManageInjuries();
+
+    // The team's news files; the caller writes the record back to keep the heading days.
+    void AppendTeamNews(const char* line);
+    void AppendInjuryNews(const char* line);
+    void AppendTransactionNews(const char* line);
+    void AppendDevelopmentNews(const char* line);
+    void AppendHistory(const char* line);
+
+    // Money, in 64 bits: the organisation's contracts together can pass 2^31 dollars.
+    int64_t Payroll() const;
+    bool CanAfford(int amount, bool nextYear) const;
+    int64_t BudgetLeft(bool nextYear) const;
+    bool MarketShouldGrow() const;
+    bool MarketShouldShrink() const;
+    void UpdateMarketAndLoyalty();
+
+    // Contracts: extensions in September, free agents and releases in the weekly job.
+    bool HasProspectAtPosition(int code, int leftOutId) const;
+    void OfferContractExtensions();
+    void SignNeededFreeAgents();
+    void SignBestFreeAgent();
+    void ReleaseSurplusPlayer();
 };
 
 // Pitching staff membership of an id; an empty slot matches an id of 0.

@@ -1,0 +1,317 @@
+#include "model/ComputerManager.h"
+
+#include <algorithm>
+
+#include "app/Helpers.h"
+#include "model/Comparators.h"
+#include "model/Finances.h"
+#include "model/League.h"
+#include "model/RosterOperations.h"
+#include "model/Team.h"
+#include "model/TeamNews.h"
+
+namespace {
+
+constexpr int kMinorLevelCapacity = 40;
+constexpr int kInjured = 5;
+constexpr int kNewContractSalary = 100000;
+
+// Value a player must pass to be placed at AAA (level 2) or AA (level 3), by position group.
+struct CLevelThresholds {
+    double starter;
+    double reliever;
+    double closer;
+    double positionPlayer;
+};
+constexpr CLevelThresholds kAaaThresholds{280, 280 * 0.6, 280 * 0.7, 260};
+constexpr CLevelThresholds kAaThresholds{245, 245 * 0.6, 245 * 0.7, 230};
+
+// Below 20 players a level takes a player only while his group is under its quota.
+int GroupQuota(int code) {
+    if (code == 11) return 5;
+    if (code == 12) return 6;
+    if (code == 13) return 1;
+    if (code >= 2 && code <= 9) return 2;
+    return -1;  // no quota
+}
+
+bool IsActive(const CTeam& team, const CPlayer& player) { return !IsNotAtLevel(player.m_playerId, LEVEL_ACTIVE, team); }
+
+bool PlaceAt(CTeam& team, const CPlayer& player, int level) {
+    return PutInFirstEmptySlot(team.m_record, LevelSlots(level), player.m_playerId);
+}
+
+// Candidates: the working-list players that pass the test, ranked best first.
+template <class Test>
+void GatherCandidates(CTeam& team, Test test) {
+    team.m_candidates.RemoveAll();
+    for (int i = 0; i < team.m_players.GetSize(); ++i) {
+        CPlayer* player = team.m_players.GetItem<CPlayer>(i);
+        if (test(*player)) team.m_candidates.Add(player);
+    }
+    RankByValue(team.m_candidates);
+}
+
+CPlayer* Candidate(const CTeam& team, int i) { return team.m_candidates.GetItem<CPlayer>(i); }
+
+// Injured players who are not on the disabled list keep a place on the active roster; each one
+// takes a place of his group's quota.
+void PlaceInjuredCandidates(CTeam& team, int& quota) {
+    for (int i = 0; i < team.m_candidates.GetSize(); ++i) {
+        CPlayer* player = Candidate(team, i);
+        if (player->m_status == kInjured && PlaceAt(team, *player, LEVEL_ACTIVE)) --quota;
+    }
+}
+
+// Places the player (if any) on the active roster; counts the place against the quota.
+bool PlaceBackup(CTeam& team, CPlayer* player, int& quota) {
+    if (!player || !PlaceAt(team, *player, LEVEL_ACTIVE)) return false;
+    --quota;
+    return true;
+}
+
+// The first ranked candidate off the active roster who plays one of the two corners.
+CPlayer* FirstAtCorner(const CTeam& team, int first, int second) {
+    for (int i = 0; i < team.m_candidates.GetSize(); ++i) {
+        CPlayer* player = Candidate(team, i);
+        if (!IsActive(team, *player) && (player->m_position == first || player->m_position == second)) return player;
+    }
+    return nullptr;
+}
+
+// The first ranked corner player off the active roster as a backup; returns the other corner
+// (0, anyone, when there was no corner player to take).
+int PlaceCornerBackup(CTeam& team, int first, int second, int& count) {
+    if (count <= 0) return 0;
+    CPlayer* corner = FirstAtCorner(team, first, second);
+    PlaceBackup(team, corner, count);
+    if (!corner) return 0;
+    return corner->m_position == first ? second : first;
+}
+
+void PlaceInfieldBackups(CTeam& team, int count) {
+    if (count > 0) PlaceBackup(team, BestAvailableAtPosition(4, team), count);
+    if (count > 0) PlaceBackup(team, BestAvailableAtPosition(6, team), count);
+    int other = PlaceCornerBackup(team, 5, 3, count);
+    // Each round places someone or stops, so the loop ends.
+    while (count > 0 && PlaceBackup(team, BestAvailableAtPosition(other, team), count)) {
+    }
+}
+
+void PlaceOutfieldBackups(CTeam& team, int count) {
+    if (count > 0) PlaceBackup(team, BestAvailableAtPosition(8, team), count);
+    int other = PlaceCornerBackup(team, 7, 9, count);
+    if (count > 0) PlaceBackup(team, BestAvailableAtPosition(other, team), count);
+}
+
+// Step 2: the catchers and fielders, the designated hitter and the bench.
+void PlacePositionPlayers(CTeam& team, int extras) {
+    GatherCandidates(team, [](const CPlayer& p) { return !p.m_isPitcher && p.m_previousLevel != LEVEL_DISABLED; });
+    PlaceInjuredCandidates(team, extras);
+    const bool useDh = team.m_record.m_useDh != 0;
+    if (!useDh) ++extras;
+    constexpr int kStarterPositions[] = {2, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    for (int position : kStarterPositions) {
+        if (position == 10 && !useDh) continue;
+        if (CPlayer* player = BestAvailableAtPosition(position, team)) PlaceAt(team, *player, LEVEL_ACTIVE);
+    }
+    int infield = std::min(3, RoundHalfUp(extras / 2.0));
+    PlaceInfieldBackups(team, infield);
+    PlaceOutfieldBackups(team, extras - infield);
+}
+
+// Five starters: regular starters first; once the list has been walked, anyone who can start.
+void PlaceStarters(CTeam& team) {
+    const int size = team.m_candidates.GetSize();
+    const bool replay = IsReplayLeague();
+    int placed = 0;
+    for (int step = 0; step < 100 && placed < 5; ++step) {
+        CPlayer* player = Candidate(team, step % size);
+        if (IsActive(team, *player)) continue;
+        bool starter = player->m_role == 1;
+        bool fits = step < size ? starter && (!replay || IsEligibleRegular(*player))
+                                : starter || player->m_starterDuration > 0;
+        if (fits && PlaceAt(team, *player, LEVEL_ACTIVE)) ++placed;
+    }
+}
+
+void PlaceRelievers(CTeam& team, int count) {
+    for (int walk = 0; walk < 2; ++walk) {
+        for (int i = 0; i < team.m_candidates.GetSize() && count > 0; ++i) {
+            CPlayer* player = Candidate(team, i);
+            if (IsActive(team, *player)) continue;
+            bool reliever = player->m_role != 1;
+            bool fits = walk == 0 ? reliever && IsEligibleRegular(*player) : reliever || player->m_relieverDuration > 0;
+            if (fits && PlaceAt(team, *player, LEVEL_ACTIVE)) --count;
+        }
+    }
+}
+
+// Step 3; false when the organisation has no healthy pitcher to place.
+bool PlacePitchers(CTeam& team, int relievers) {
+    GatherCandidates(team, [](const CPlayer& p) { return p.m_isPitcher && p.m_previousLevel != LEVEL_DISABLED; });
+    if (team.m_candidates.GetSize() == 0) return false;
+    PlaceInjuredCandidates(team, relievers);
+    PlaceStarters(team);
+    PlaceRelievers(team, relievers);
+    return true;
+}
+
+void FillActiveRoster(CTeam& team) {
+    const int limit = g_league->m_activeRosterLimit;
+    GatherCandidates(team, [&](const CPlayer& p) { return team.PlayerLevel(p.m_playerId) == LEVEL_NONE; });
+    for (int i = 0; i < team.m_candidates.GetSize() && team.CountActive() < limit; ++i)
+        if (!PlaceAt(team, *Candidate(team, i), LEVEL_ACTIVE)) break;
+}
+
+// AAA and AA take the players good enough for them while their groups have room; A takes the
+// best of the rest.
+void FillMinorLevel(CTeam& team, int level) {
+    GatherCandidates(team, [&](const CPlayer& p) { return team.PlayerLevel(p.m_playerId) == LEVEL_NONE; });
+    const CRosterSection slots = LevelSlots(level);
+    for (int i = 0; i < team.m_candidates.GetSize(); ++i) {
+        if (CountSection(team.m_record, slots) >= kMinorLevelCapacity) break;
+        CPlayer* player = Candidate(team, i);
+        if (level != LEVEL_A && (!QualifiesForLevel(level, *player) || IsLevelFullForPlayer(*player, team, level)))
+            continue;
+        PlaceAt(team, *player, level);
+    }
+}
+
+// A player who lost his level because every level was full stays in the organisation without
+// a line: "promoted to" nowhere would tell the reader nothing true.
+void WriteLevelChangeNews(CTeam& team) {
+    for (int i = 0; i < team.m_players.GetSize(); ++i) {
+        CPlayer* player = team.m_players.GetItem<CPlayer>(i);
+        int level = team.PlayerLevel(player->m_playerId);
+        int previous = player->m_previousLevel;
+        if (level == previous || previous == LEVEL_NONE || level == LEVEL_NONE) continue;
+        CString verb = previous > level ? " was promoted from " : " was sent down from ";
+        team.AppendTransactionNews("1    " + PlayerFullName(*player) + verb + RosterLevelName(previous, team) + " to " +
+                                   RosterLevelName(level, team) + ".");
+    }
+}
+
+void GiveActivePlayersContracts(CTeam& team) {
+    for (int i = 0; i < team.m_players.GetSize(); ++i) {
+        CPlayer* player = team.m_players.GetItem<CPlayer>(i);
+        if (!IsActive(team, *player) || player->m_bigLeagueContract) continue;
+        player->m_bigLeagueContract = 1;
+        player->m_salary = kNewContractSalary;
+        player->m_contractYearsLeft = 1;
+    }
+}
+
+}  // namespace
+
+bool IsReplayLeague() { return g_league->m_leagueMode != 0; }
+
+bool IsEligibleRegular(const CPlayer& player) { return player.m_inRealSeason != 0; }
+
+void RankByValue(CObjectArray& list) {
+    g_sortDescending = 1;
+    list.Sort(IsReplayLeague() ? CmpPlayerReplayValue : CmpPlayerValue);
+}
+
+bool HasRangeAt(const CPlayer& player, int position) {
+    if (position == 0 || position == 10) return true;
+    return position >= 1 && position <= 9 && player.m_range[position] > 0;
+}
+
+bool CanPlayPosition(const CPlayer& player, int position, bool strict) {
+    if (strict && IsReplayLeague() && !IsEligibleRegular(player)) return false;
+    return position == 0 || position == 10 || position == player.m_position;
+}
+
+bool IsNotAtLevel(int playerId, int level, const CTeam& team) {
+    if (level < LEVEL_ACTIVE || level > LEVEL_DISABLED) return true;
+    return !SectionHolds(team.m_record, LevelSlots(level), playerId);
+}
+
+int CTeam::PlayerLevel(int playerId) const {
+    constexpr int kOrder[] = {LEVEL_ACTIVE, LEVEL_AAA, LEVEL_AA, LEVEL_A, LEVEL_DISABLED};
+    for (int level : kOrder)
+        if (!IsNotAtLevel(playerId, level, *this)) return level;
+    return LEVEL_NONE;
+}
+
+CString RosterLevelName(int level, const CTeam& team) {
+    const CTeamRecord& r = team.m_record;
+    switch (level) {
+        case LEVEL_ACTIVE: return "the active roster";
+        case LEVEL_AAA: return "AAA " + FieldToText(r.m_affiliateNameAAA, sizeof r.m_affiliateNameAAA);
+        case LEVEL_AA: return "AA " + FieldToText(r.m_affiliateNameAA, sizeof r.m_affiliateNameAA);
+        case LEVEL_A: return "A " + FieldToText(r.m_affiliateNameA, sizeof r.m_affiliateNameA);
+        default: return "";
+    }
+}
+
+bool QualifiesForLevel(int level, const CPlayer& player) {
+    if (level == LEVEL_ACTIVE || level == LEVEL_A) return true;
+    if (level != LEVEL_AAA && level != LEVEL_AA) return false;
+    const CLevelThresholds& t = level == LEVEL_AAA ? kAaaThresholds : kAaThresholds;
+    double value = player.m_value;
+    switch (PlayerPositionCode(player)) {
+        case 11: return value > t.starter;
+        case 12: return value > t.reliever;
+        case 13: return value > t.closer;
+        default: return value > t.positionPlayer;
+    }
+}
+
+bool IsLevelFullForPlayer(const CPlayer& player, const CTeam& team, int level) {
+    const CRosterSection slots = LevelSlots(level);
+    const int code = PlayerPositionCode(player);
+    int total = 0;
+    int inGroup = 0;
+    for (int slot = slots.m_first; slot < slots.m_first + slots.m_count; ++slot) {
+        int id = team.m_record.m_rosterSlots[slot];
+        if (id == 0) continue;
+        ++total;
+        if (const CPlayer* other = FindPlayer(id); other && PlayerPositionCode(*other) == code) ++inGroup;
+    }
+    if (total >= 30) return true;
+    if (total >= 20) return false;
+    int quota = GroupQuota(code);
+    return quota >= 0 && inGroup >= quota;
+}
+
+CPlayer* BestAvailableAtPosition(int position, CTeam& team) {
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < team.m_candidates.GetSize(); ++i) {
+            CPlayer* player = Candidate(team, i);
+            if (player->m_position == 0 || IsActive(team, *player)) continue;
+            if (pass == 0 ? CanPlayPosition(*player, position, true) : HasRangeAt(*player, position)) return player;
+        }
+    }
+    return nullptr;
+}
+
+void CTeam::RunComputerManager() {
+    if (m_record.m_humanControlled) return;
+    AutoRoster();
+    AutoPitchingStaff(true);
+    AutoDepthCharts(true);
+    AutoLineups(true);
+}
+
+void CTeam::AutoRoster() {
+    BuildOrganisationList();
+    if (m_players.GetSize() == 0) return;
+    for (int i = 0; i < m_players.GetSize(); ++i) {
+        CPlayer* player = m_players.GetItem<CPlayer>(i);
+        player->m_previousLevel = PlayerLevel(player->m_playerId);
+    }
+    for (int level : {LEVEL_ACTIVE, LEVEL_AAA, LEVEL_AA, LEVEL_A}) ClearSection(m_record, LevelSlots(level));
+    const bool expanded = g_league->m_activeRosterLimit == 40;
+
+    PlacePositionPlayers(*this, expanded ? 12 : 4);
+    if (PlacePitchers(*this, expanded ? 13 : 6)) {
+        FillActiveRoster(*this);
+        for (int level : {LEVEL_AAA, LEVEL_AA, LEVEL_A}) FillMinorLevel(*this, level);
+        if (!g_league->m_quietRosterMoves) WriteLevelChangeNews(*this);
+        GiveActivePlayersContracts(*this);
+    }
+    m_candidates.RemoveAll();
+    m_players.RemoveAll();
+}

@@ -1,0 +1,174 @@
+#include <utility>
+
+#include "app/Helpers.h"
+#include "model/Comparators.h"
+#include "model/ComputerManager.h"
+#include "model/League.h"
+#include "model/Team.h"
+
+namespace {
+
+constexpr int kChartRows = 13;
+constexpr int kChartEntries = 5;
+constexpr int kMaxStarterPasses = 100;
+constexpr int kRatedStarterPasses = 10;
+
+// The starter chosen for each position code (2..10) and the chart being built.
+CPlayer* g_lineupWork[11];
+CDepthChartEntry g_depthChartWork[kChartRows][kChartEntries];
+
+CPlayer* Candidate(const CTeam& team, int i) { return team.m_candidates.GetItem<CPlayer>(i); }
+
+int RangeAt(const CPlayer* player, int position) {
+    return player && position >= 1 && position <= 9 ? player->m_range[position] : 0;
+}
+
+bool IsLineupStarter(int playerId) {
+    for (int position = 2; position <= 10; ++position)
+        if (g_lineupWork[position] && g_lineupWork[position]->m_playerId == playerId) return true;
+    return false;
+}
+
+int FirstOpenLineupPosition(bool useDh) {
+    for (int position = 2; position <= (useDh ? 10 : 9); ++position)
+        if (!g_lineupWork[position]) return position;
+    return 0;
+}
+
+// The first ranked candidate who is not a starter yet and passes the test.
+template <class Test>
+CPlayer* FirstNonStarter(const CTeam& team, Test test) {
+    for (int i = 0; i < team.m_candidates.GetSize(); ++i) {
+        CPlayer* player = Candidate(team, i);
+        if (!IsLineupStarter(player->m_playerId) && test(*player)) return player;
+    }
+    return nullptr;
+}
+
+// The designated hitter takes the field where he is the better fielder.
+void SwapDesignatedHitterIn() {
+    for (int position = 2; position <= 9; ++position) {
+        if (g_lineupWork[10] && g_lineupWork[position] &&
+            RangeAt(g_lineupWork[10], position) > RangeAt(g_lineupWork[position], position))
+            std::swap(g_lineupWork[10], g_lineupWork[position]);
+    }
+}
+
+// A and B change places when A, at least as good at both positions, belongs at b: it is his
+// own position, or B's own is a, or his margin over B is larger at b than at a, which raises
+// the sum of the two ratings.
+void ImproveStarterSwap(int a, int b) {
+    CPlayer* first = g_lineupWork[a];
+    CPlayer* second = g_lineupWork[b];
+    if (!first || !second) return;
+    if (RangeAt(first, a) < RangeAt(second, a) || RangeAt(first, b) < RangeAt(second, b)) return;
+    if (RangeAt(second, a) == 0 || RangeAt(first, b) == 0) return;
+    int marginAtA = RangeAt(first, a) - RangeAt(second, a);
+    int marginAtB = RangeAt(first, b) - RangeAt(second, b);
+    if (first->m_position == b || second->m_position == a || marginAtB > marginAtA) std::swap(g_lineupWork[a], g_lineupWork[b]);
+}
+
+// Fills g_lineupWork and the starters' entries of the chart. When the positions cannot all be
+// filled within the passes allowed (too few players are left) the chart gets no starters at all.
+void PickStarters(const CTeam& team, bool useDh) {
+    const int last = useDh ? 10 : 9;
+    for (CPlayer*& starter : g_lineupWork) starter = nullptr;
+    for (int position = 2; position <= last; ++position)
+        g_lineupWork[position] = FirstNonStarter(team, [&](const CPlayer& p) { return CanPlayPosition(p, position, true); });
+
+    for (int pass = 1; FirstOpenLineupPosition(useDh) != 0; ++pass) {
+        int open = FirstOpenLineupPosition(useDh);
+        bool rated = pass <= kRatedStarterPasses;
+        g_lineupWork[open] = FirstNonStarter(team, [&](const CPlayer& p) { return !rated || HasRangeAt(p, open); });
+        if (pass == kMaxStarterPasses) {
+            for (CPlayer*& starter : g_lineupWork) starter = nullptr;
+            return;
+        }
+    }
+
+    if (useDh) SwapDesignatedHitterIn();
+    for (int a = 2; a <= 9; ++a)
+        for (int b = 2; b <= 9; ++b) ImproveStarterSwap(a, b);
+    constexpr std::pair<int, int> kOutfieldPairs[] = {{7, 9}, {9, 7}, {9, 8}, {7, 8}};
+    for (auto [a, b] : kOutfieldPairs) ImproveStarterSwap(a, b);
+    if (useDh) SwapDesignatedHitterIn();
+
+    for (int position = 2; position <= last; ++position)
+        g_depthChartWork[position][0].m_playerId = static_cast<uint16_t>(g_lineupWork[position]->m_playerId);
+}
+
+void PickDefensiveReplacements(const CTeam& team) {
+    for (int position = 2; position <= 9; ++position) {
+        const CPlayer* holder = g_lineupWork[position];
+        int best = RangeAt(holder, position);
+        for (int i = 0; i < team.m_candidates.GetSize(); ++i) {
+            const CPlayer* player = Candidate(team, i);
+            if (IsLineupStarter(player->m_playerId) || RangeAt(player, position) <= best) continue;
+            best = RangeAt(player, position);
+            g_depthChartWork[position][1].m_playerId = static_cast<uint16_t>(player->m_playerId);
+        }
+    }
+}
+
+// The share of starts a backup gets: in a replay league from his real games at the position,
+// otherwise a few starts for the first backup and the odd one for the others.
+int BackupStartPct(const CPlayer& player, int position, int entry) {
+    const bool catcherFirstBackup = position == 2 && entry == 2;
+    if (IsReplayLeague() && position <= 9) {
+        int games = g_league->m_gamesPerSeason;
+        int pct = games > 0 ? RoundHalfUp(player.m_fieldingReal[position - 1].m_games * 100.0 / games) : 0;
+        int draw = RandomRange(10);
+        if (pct - draw > 0) pct -= draw;
+        if (pct > 50) pct = 40 + RandomRange(5);
+        if (pct == 0) pct = RandomRange(3);
+        return catcherFirstBackup ? pct + 10 : pct;
+    }
+    if (entry > 2) return 1;
+    return (catcherFirstBackup ? 15 : 5) + RandomRange(5);
+}
+
+void PickDepthBackups(const CTeam& team, bool useDh) {
+    for (int position = 2; position <= (useDh ? 10 : 9); ++position) {
+        const int lastEntry = position == 10 ? 2 : 4;
+        int entry = 2;
+        for (int i = 0; i < team.m_candidates.GetSize() && entry <= lastEntry; ++i) {
+            const CPlayer* player = Candidate(team, i);
+            if (IsLineupStarter(player->m_playerId) || !HasRangeAt(*player, position)) continue;
+            CDepthChartEntry& slot = g_depthChartWork[position][entry];
+            slot.m_playerId = static_cast<uint16_t>(player->m_playerId);
+            slot.m_startPct = static_cast<uint8_t>(BackupStartPct(*player, position, entry));
+            ++entry;
+        }
+    }
+}
+
+}  // namespace
+
+void CTeam::AutoDepthCharts(bool rebuild) {
+    m_candidates.RemoveAll();
+    if (rebuild) BuildActiveList();
+    g_sortDescending = 1;
+    for (int i = 0; i < m_players.GetSize(); ++i) {
+        CPlayer* player = m_players.GetItem<CPlayer>(i);
+        if (!player->m_isPitcher && player->m_status != 5) m_candidates.Add(player);
+    }
+    const bool replay = IsReplayLeague();
+    for (int chart = 0; chart < 4; ++chart) {
+        const bool useDh = chart % 2 == 1;
+        const bool vsLeft = chart >= 2;
+        g_sortDescending = 1;
+        if (vsLeft)
+            m_candidates.Sort(replay ? CmpPlayerReplayValueVsLeft : CmpPlayerValueVsLeft);
+        else
+            m_candidates.Sort(replay ? CmpPlayerReplayValueVsRight : CmpPlayerValueVsRight);
+        for (auto& row : g_depthChartWork)
+            for (CDepthChartEntry& entry : row) entry = CDepthChartEntry{};
+        PickStarters(*this, useDh);
+        PickDefensiveReplacements(*this);
+        PickDepthBackups(*this, useDh);
+        for (int row = 0; row < kChartRows; ++row)
+            for (int entry = 0; entry < kChartEntries; ++entry) m_record.m_depthCharts[chart][row][entry] = g_depthChartWork[row][entry];
+    }
+    m_candidates.RemoveAll();
+    if (rebuild) m_players.RemoveAll();
+}

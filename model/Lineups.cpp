@@ -1,0 +1,90 @@
+#include <utility>
+
+#include "model/Comparators.h"
+#include "model/Team.h"
+
+namespace {
+
+// One batting-order slot and the ranking its hitter is chosen by.
+struct CBattingSlotRule {
+    int slot;
+    CompareFunc compare;
+};
+
+CompareFunc OffenseValue(bool vsLeft) { return vsLeft ? CmpPlayerOffenseValueVsLeft : CmpPlayerOffenseValueVsRight; }
+
+bool IsInLineup(int playerId, const CLineupEntry* lineup) {
+    for (int slot = 0; slot < 9; ++slot)
+        if (lineup[slot].m_playerId == playerId) return true;
+    return false;
+}
+
+// The first candidate not yet in the lineup being built, null when all are.
+CPlayer* NextLineupCandidate(const CTeam& team, const CLineupEntry* lineup) {
+    for (int i = 0; i < team.m_candidates.GetSize(); ++i) {
+        CPlayer* player = team.m_candidates.GetItem<CPlayer>(i);
+        if (!IsInLineup(player->m_playerId, lineup)) return player;
+    }
+    return nullptr;
+}
+
+void FillSlot(CTeam& team, CLineupEntry* lineup, int slot, CompareFunc compare) {
+    g_sortDescending = 1;
+    team.m_candidates.Sort(compare);
+    if (CPlayer* player = NextLineupCandidate(team, lineup)) {
+        lineup[slot].m_playerId = static_cast<uint16_t>(player->m_playerId);
+        lineup[slot].m_position = player->m_gamePosition;
+    }
+}
+
+}  // namespace
+
+void CTeam::AutoLineups(bool rebuild) {
+    AutoLineup(true, true, rebuild);
+    AutoLineup(true, false, rebuild);
+    AutoLineup(false, true, rebuild);
+    AutoLineup(false, false, rebuild);
+}
+
+bool CTeam::AutoLineup(bool vsLeft, bool useDh, bool rebuild) {
+    if (rebuild) BuildActiveList();
+    m_candidates.RemoveAll();
+    g_sortDescending = 1;
+    const int chart = (useDh ? 1 : 0) + (vsLeft ? 2 : 0);
+
+    for (int position = 2; position <= (useDh ? 10 : 9); ++position) {
+        CPlayer* starter = FindPlayer(m_record.m_depthCharts[chart][position][0].m_playerId);
+        if (!starter) {
+            m_candidates.RemoveAll();
+            if (rebuild) m_players.RemoveAll();
+            return false;
+        }
+        starter->DeriveRatings(vsLeft, false, nullptr);
+        starter->m_gamePosition = static_cast<uint8_t>(position);
+        m_candidates.Add(starter);
+    }
+
+    CLineupEntry lineup[9]{};
+    const CBattingSlotRule order[] = {
+        {2, OffenseValue(vsLeft)},       {3, CmpPlayerScratchSluggingPct}, {4, CmpPlayerScratchSluggingPct},
+        {0, CmpPlayerRunningValue},      {5, CmpPlayerScratchSluggingPct}, {1, CmpPlayerScratchBattingAvg},
+    };
+    for (const CBattingSlotRule& rule : order) FillSlot(*this, lineup, rule.slot, rule.compare);
+
+    // A second hitter nearly as fast who gets on base more often leads off instead.
+    const CPlayer* leadoff = FindPlayer(lineup[0].m_playerId);
+    const CPlayer* second = FindPlayer(lineup[1].m_playerId);
+    if (leadoff && second && second->m_valueByRole[5] >= leadoff->m_valueByRole[5] - 3 &&
+        second->m_batScratch.m_obp > leadoff->m_batScratch.m_obp)
+        std::swap(lineup[0], lineup[1]);
+
+    FillSlot(*this, lineup, 6, OffenseValue(vsLeft));
+    FillSlot(*this, lineup, 7, OffenseValue(vsLeft));
+    if (useDh) {
+        if (CPlayer* last = NextLineupCandidate(*this, lineup)) lineup[8] = {static_cast<uint16_t>(last->m_playerId), last->m_gamePosition, 0};
+    }
+    for (int slot = 0; slot < 9; ++slot) m_record.m_lineups[chart][slot] = lineup[slot];
+    m_candidates.RemoveAll();
+    if (rebuild) m_players.RemoveAll();
+    return true;
+}

@@ -1,0 +1,147 @@
+#include "app/Helpers.h"
+#include "model/Comparators.h"
+#include "model/ComputerManager.h"
+#include "model/League.h"
+#include "model/Team.h"
+
+namespace {
+
+// Slots of CTeamRecord::m_staff.
+constexpr int kRotationFirst = 0;
+constexpr int kRotationSize = 5;
+constexpr int kMopUpFirst = 5;
+constexpr int kMiddleFirst = 8;
+constexpr int kSetupFirst = 12;
+constexpr int kCloserFirst = 16;
+constexpr int kSpotStarter = 18;
+constexpr int kSpotStartPct = 20;
+
+void ClearStaffSlots(CTeamRecord& record, int first, int count) {
+    for (int slot = first; slot < first + count; ++slot) record.m_staff[slot] = 0;
+}
+
+CPlayer* Candidate(const CTeam& team, int i) { return team.m_candidates.GetItem<CPlayer>(i); }
+
+void Rank(CTeam& team, CompareFunc compare) {
+    g_sortDescending = 1;
+    team.m_candidates.Sort(compare);
+}
+
+// In no relief group of the staff and not a starter in the rotation.
+bool IsUnplaced(const CTeam& team, int id, bool countMiddle) {
+    return NotCloser(&team, id) && NotSetupReliever(&team, id) && NotInRotation(&team, id) &&
+           (!countMiddle || NotMiddleReliever(&team, id));
+}
+
+// The rotation, best first: regular starters, then other starters, then anyone able to start.
+// Returns the index after the last candidate the last pass looked at.
+int PickRotation(CTeam& team) {
+    const bool replay = IsReplayLeague();
+    const int size = team.m_candidates.GetSize();
+    int placed = 0;
+    int next = 0;
+    for (int pass = 0; pass < 3 && placed < kRotationSize; ++pass) {
+        for (int i = 0; i < size; ++i) {
+            CPlayer* player = Candidate(team, i);
+            next = i + 1;
+            if (!NotInRotation(&team, player->m_playerId)) continue;
+            bool starter = player->m_role == 1;
+            bool fits = pass == 0   ? starter && (!replay || IsEligibleRegular(*player))
+                        : pass == 1 ? starter
+                                    : player->m_starterDuration > 0;
+            if (!fits) continue;
+            team.m_record.m_staff[kRotationFirst + placed++] = static_cast<uint16_t>(player->m_playerId);
+            if (placed == kRotationSize) break;
+        }
+    }
+    if (placed < kRotationSize) team.m_record.m_rotationSize = static_cast<uint8_t>(placed);
+    if (team.m_record.m_nextStarter > team.m_record.m_rotationSize) team.m_record.m_nextStarter = 1;
+    return next;
+}
+
+void PickSpotStarter(CTeam& team, int from) {
+    team.m_record.m_staff[kSpotStarter] = 0;
+    team.m_record.m_spotStartPct = 0;
+    for (int i = from; i < team.m_candidates.GetSize(); ++i) {
+        CPlayer* player = Candidate(team, i);
+        if (player->m_role == 1 && NotInRotation(&team, player->m_playerId)) {
+            team.m_record.m_staff[kSpotStarter] = static_cast<uint16_t>(player->m_playerId);
+            team.m_record.m_spotStartPct = kSpotStartPct;
+            return;
+        }
+    }
+}
+
+// A pitcher of the rotation is never also the closer, so that no one holds two roles.
+void PickCloser(CTeam& team) {
+    ClearStaffSlots(team.m_record, kCloserFirst, 2);
+    for (int role : {3, 2}) {
+        for (int i = 0; i < team.m_candidates.GetSize(); ++i) {
+            CPlayer* player = Candidate(team, i);
+            if (player->m_role == role && IsEligibleRegular(*player) && NotInRotation(&team, player->m_playerId)) {
+                team.m_record.m_staff[kCloserFirst] = static_cast<uint16_t>(player->m_playerId);
+                return;
+            }
+        }
+    }
+}
+
+void PickSetupMan(CTeam& team, int slot, CompareFunc compare) {
+    Rank(team, compare);
+    for (int i = 0; i < team.m_candidates.GetSize(); ++i) {
+        CPlayer* player = Candidate(team, i);
+        if ((player->m_role == 2 || player->m_role == 3) && IsEligibleRegular(*player) &&
+            IsUnplaced(team, player->m_playerId, false)) {
+            team.m_record.m_staff[slot] = static_cast<uint16_t>(player->m_playerId);
+            return;
+        }
+    }
+}
+
+// Up to count relievers into the slots from first on; the first walk may be choosier.
+template <class FirstWalkTest>
+void PickRelievers(CTeam& team, int first, int count, FirstWalkTest firstWalk, bool secondWalk) {
+    int placed = 0;
+    for (int walk = 0; walk < (secondWalk ? 2 : 1); ++walk) {
+        for (int i = 0; i < team.m_candidates.GetSize() && placed < count; ++i) {
+            CPlayer* player = Candidate(team, i);
+            if (player->m_relieverDuration == 0 || !IsUnplaced(team, player->m_playerId, true)) continue;
+            if (walk == 0 && !firstWalk(*player)) continue;
+            team.m_record.m_staff[first + placed++] = static_cast<uint16_t>(player->m_playerId);
+        }
+    }
+}
+
+}  // namespace
+
+void CTeam::AutoPitchingStaff(bool rebuild) {
+    if (rebuild) BuildActiveList();
+    m_candidates.RemoveAll();
+    for (int i = 0; i < m_players.GetSize(); ++i) {
+        CPlayer* player = m_players.GetItem<CPlayer>(i);
+        if (player->m_isPitcher && player->m_status != 5) m_candidates.Add(player);
+    }
+    RankByValue(m_candidates);
+
+    m_record.m_rotationSize = kRotationSize;
+    ClearStaffSlots(m_record, kRotationFirst, kRotationSize);
+    if (m_candidates.GetSize() > 0) {
+        PickSpotStarter(*this, PickRotation(*this));
+        PickCloser(*this);
+
+        const bool replay = IsReplayLeague();
+        ClearStaffSlots(m_record, kSetupFirst, 4);
+        PickSetupMan(*this, kSetupFirst, replay ? CmpPlayerReplayValueVsRight : CmpPlayerValueVsRight);
+        PickSetupMan(*this, kSetupFirst + 1, replay ? CmpPlayerReplayValueVsLeft : CmpPlayerValueVsLeft);
+
+        ClearStaffSlots(m_record, kMiddleFirst, 4);
+        Rank(*this, CmpPlayerValue);
+        auto regular = [](const CPlayer& p) { return IsEligibleRegular(p) && (p.m_role != 1 || p.m_pitEraGrade > 3); };
+        PickRelievers(*this, kMiddleFirst, 3, regular, true);
+
+        ClearStaffSlots(m_record, kMopUpFirst, 3);
+        PickRelievers(*this, kMopUpFirst, 2, [](const CPlayer&) { return true; }, false);
+    }
+    m_candidates.RemoveAll();
+    if (rebuild) m_players.RemoveAll();
+}

@@ -1,0 +1,216 @@
+#include <map>
+
+#include "model/ComputerManager.h"
+#include "model/Finances.h"
+#include "model/OrganisationFixture.h"
+
+namespace {
+
+class ComputerManager : public OrganisationFixture {
+protected:
+    // Active players by position code (11 starters, 12 relievers, 13 closers, else position).
+    std::map<int, int> ActiveByCode() {
+        std::map<int, int> counts;
+        for (const CPlayer* p : AtLevel(LEVEL_ACTIVE)) ++counts[PlayerPositionCode(*p)];
+        return counts;
+    }
+};
+
+using Counts = std::map<int, int>;
+
+TEST_F(ComputerManager, Limit25WithDesignatedHitterFillsEachGroup) {
+    BuildStandardOrganisation();
+    m_team.AutoRoster();
+    // Two catchers, the fielders, the best one left as designated hitter (the third catcher),
+    // backups at second and short, centre field and the first corner outfielder.
+    EXPECT_EQ(ActiveByCode(), (Counts{{2, 3}, {3, 1}, {4, 2}, {5, 1}, {6, 2}, {7, 2}, {8, 2}, {9, 1}, {11, 5}, {12, 6}}));
+    EXPECT_EQ(m_team.CountActive(), 25);
+    EXPECT_EQ(m_team.CountAaa(), 22);
+    EXPECT_EQ(m_team.CountAa() + m_team.CountA(), 0);
+}
+
+TEST_F(ComputerManager, Limit25WithoutDesignatedHitterTakesThreeInfieldBackups) {
+    m_team.m_record.m_useDh = 0;
+    BuildStandardOrganisation();
+    m_team.AutoRoster();
+    EXPECT_EQ(ActiveByCode(), (Counts{{2, 2}, {3, 2}, {4, 2}, {5, 1}, {6, 2}, {7, 2}, {8, 2}, {9, 1}, {11, 5}, {12, 6}}));
+    EXPECT_EQ(m_team.CountActive(), 25);
+}
+
+TEST_F(ComputerManager, Limit40PlacesThreeOutfieldersByPositionAndFillsTheRest) {
+    m_league.m_activeRosterLimit = 40;
+    BuildStandardOrganisation(2);
+    m_team.AutoRoster();
+    // 10 starters, 3 infield and 3 outfield backups, 5 starters and 13 relievers make 34; the
+    // fill adds the six best left, all catchers and first basemen.
+    EXPECT_EQ(ActiveByCode(),
+              (Counts{{2, 6}, {3, 5}, {4, 2}, {5, 1}, {6, 2}, {7, 2}, {8, 2}, {9, 2}, {11, 5}, {12, 12}, {13, 1}}));
+    EXPECT_EQ(m_team.CountActive(), 40);
+}
+
+TEST_F(ComputerManager, InjuredPlayerOffTheDisabledListKeepsAnActivePlace) {
+    BuildStandardOrganisation();
+    CPlayer* hurt = g_players.GetItem<CPlayer>(10);  // a second baseman
+    hurt->m_status = 5;
+    m_team.AutoRoster();
+    EXPECT_EQ(m_team.PlayerLevel(hurt->m_playerId), LEVEL_ACTIVE);
+    EXPECT_EQ(m_team.CountActive(), 25);
+}
+
+TEST_F(ComputerManager, DisabledListStaysAndItsPlayersGetNoLevel) {
+    BuildStandardOrganisation();
+    CPlayer* hurt = g_players.GetItem<CPlayer>(0);
+    m_team.m_record.m_rosterSlots[450] = static_cast<uint16_t>(hurt->m_playerId);
+    m_team.AutoRoster();
+    EXPECT_EQ(m_team.PlayerLevel(hurt->m_playerId), LEVEL_DISABLED);
+    EXPECT_EQ(m_team.CountDisabled(), 1);
+    EXPECT_EQ(m_team.CountActive(), 25);
+}
+
+TEST_F(ComputerManager, WeakPlayersCanOnlyBePlacedAtA) {
+    BuildStandardOrganisation();
+    CPlayer* weak = NewPlayer(4, 200);
+    CPlayer* middling = NewPlayer(4, 240);
+    Sign(weak);
+    Sign(middling);
+    m_team.AutoRoster();
+    EXPECT_EQ(m_team.PlayerLevel(weak->m_playerId), LEVEL_A);
+    // 240 is short of AAA (260) but good enough for AA (230).
+    EXPECT_EQ(m_team.PlayerLevel(middling->m_playerId), LEVEL_AA);
+}
+
+TEST_F(ComputerManager, LevelChangesAreNewsUnlessQuiet) {
+    BuildStandardOrganisation();
+    CPlayer* riser = g_players.GetItem<CPlayer>(0);    // the best catcher, at AAA before
+    CPlayer* faller = g_players.GetItem<CPlayer>(46);  // the last closer, active before
+    m_team.m_record.m_rosterSlots[400] = static_cast<uint16_t>(riser->m_playerId);
+    m_team.m_record.m_rosterSlots[250] = static_cast<uint16_t>(faller->m_playerId);
+    m_team.AutoRoster();
+    EXPECT_EQ(News("news\\ttrans7.txt"),
+              "~\n\n6 Friday 4/14/2000 :\n"
+              "1    Sam Player1 was promoted from AAA Hightown to the active roster.\n"
+              "1    Sam Player47 was sent down from the active roster to AAA Hightown.\n");
+    EXPECT_EQ(m_team.m_record.m_ttransDay, 10);
+}
+
+TEST_F(ComputerManager, QuietRosterMovesWriteNoNews) {
+    BuildStandardOrganisation();
+    m_team.m_record.m_rosterSlots[400] = 1;
+    m_league.m_quietRosterMoves = 1;
+    m_team.AutoRoster();
+    EXPECT_EQ(m_team.PlayerLevel(1), LEVEL_ACTIVE);
+    EXPECT_EQ(News("news\\ttrans7.txt"), "");
+}
+
+TEST_F(ComputerManager, NewActivePlayersGetABigLeagueContract) {
+    BuildStandardOrganisation();
+    CPlayer* star = g_players.GetItem<CPlayer>(0);
+    CPlayer* signed_ = g_players.GetItem<CPlayer>(1);
+    signed_->m_bigLeagueContract = 1;
+    signed_->m_salary = 3000000;
+    signed_->m_contractYearsLeft = 4;
+    m_team.AutoRoster();
+    EXPECT_EQ(star->m_bigLeagueContract, 1);
+    EXPECT_EQ(star->m_salary, 100000);
+    EXPECT_EQ(star->m_contractYearsLeft, 1);
+    EXPECT_EQ(signed_->m_salary, 3000000);
+    EXPECT_EQ(signed_->m_contractYearsLeft, 4);
+    const CPlayer* minorLeaguer = AtLevel(LEVEL_AAA).front();
+    EXPECT_EQ(minorLeaguer->m_bigLeagueContract, 0);
+}
+
+TEST_F(ComputerManager, OrganisationWithoutPitchersLeavesTheMinorsEmpty) {
+    for (int position = 2; position <= 9; ++position)
+        for (int k = 0; k < 4; ++k) Sign(NewPlayer(position, 300 - position - k), k == 3 ? 2 : 0);
+    m_team.AutoRoster();
+    EXPECT_GT(m_team.CountActive(), 0);
+    EXPECT_EQ(m_team.CountAaa() + m_team.CountAa() + m_team.CountA(), 0);
+    EXPECT_EQ(News("news\\ttrans7.txt"), "");
+    EXPECT_EQ(g_players.GetItem<CPlayer>(0)->m_bigLeagueContract, 0);
+}
+
+TEST_F(ComputerManager, HumanManagedTeamIsNeverChanged) {
+    BuildStandardOrganisation();
+    m_team.m_record.m_humanControlled = 1;
+    CTeamRecord before = m_team.m_record;
+    m_team.RunComputerManager();
+    EXPECT_EQ(std::memcmp(&before, &m_team.m_record, sizeof before), 0);
+}
+
+TEST_F(ComputerManager, RunComputerManagerSetsStaffChartsAndLineups) {
+    BuildStandardOrganisation();
+    m_team.RunComputerManager();
+    const CTeamRecord& r = m_team.m_record;
+    EXPECT_EQ(r.m_rotationSize, 5);
+    for (int slot = 0; slot < 5; ++slot) EXPECT_NE(r.m_staff[slot], 0);
+    for (int chart = 0; chart < 4; ++chart)
+        for (int position = 2; position <= 9; ++position) EXPECT_NE(r.m_depthCharts[chart][position][0].m_playerId, 0);
+    for (int lineup = 0; lineup < 4; ++lineup)
+        for (int slot = 0; slot < 8; ++slot) EXPECT_NE(r.m_lineups[lineup][slot].m_playerId, 0);
+    EXPECT_EQ(m_team.m_players.GetSize(), 0);
+    EXPECT_EQ(m_team.m_candidates.GetSize(), 0);
+}
+
+TEST_F(ComputerManager, LevelQueriesFollowTheSlots) {
+    BuildStandardOrganisation();
+    m_team.m_record.m_rosterSlots[255] = 1;
+    m_team.m_record.m_rosterSlots[449] = 2;
+    m_team.m_record.m_rosterSlots[350] = 3;
+    m_team.m_record.m_rosterSlots[349] = 4;
+    m_team.m_record.m_rosterSlots[469] = 5;
+    EXPECT_EQ(m_team.PlayerLevel(1), LEVEL_ACTIVE);
+    EXPECT_EQ(m_team.PlayerLevel(2), LEVEL_AAA);
+    EXPECT_EQ(m_team.PlayerLevel(3), LEVEL_AA);
+    EXPECT_EQ(m_team.PlayerLevel(4), LEVEL_A);
+    EXPECT_EQ(m_team.PlayerLevel(5), LEVEL_DISABLED);
+    EXPECT_EQ(m_team.PlayerLevel(6), LEVEL_NONE);
+    EXPECT_TRUE(IsNotAtLevel(1, LEVEL_AAA, m_team));
+    EXPECT_FALSE(IsNotAtLevel(1, LEVEL_ACTIVE, m_team));
+    EXPECT_TRUE(IsNotAtLevel(1, 6, m_team));
+}
+
+TEST_F(ComputerManager, RosterLevelNamesNameTheAffiliates) {
+    EXPECT_EQ(RosterLevelName(1, m_team), "the active roster");
+    EXPECT_EQ(RosterLevelName(2, m_team), "AAA Hightown");
+    EXPECT_EQ(RosterLevelName(3, m_team), "AA Midtown");
+    EXPECT_EQ(RosterLevelName(4, m_team), "A Lowtown");
+    EXPECT_EQ(RosterLevelName(5, m_team), "");
+    EXPECT_EQ(RosterLevelName(0, m_team), "");
+}
+
+struct QualifyCase {
+    int level;
+    int role;  // 0 position player
+    int value;
+    bool qualifies;
+};
+
+TEST_F(ComputerManager, QualifiesForLevelByValueAndRole) {
+    const QualifyCase cases[] = {
+        {1, 0, 0, true},     {4, 1, 0, true},     {5, 0, 999, false},  {0, 0, 999, false},
+        {2, 1, 281, true},   {2, 1, 280, false},  {2, 2, 169, true},   {2, 2, 168, false},
+        {2, 3, 197, true},   {2, 3, 196, false},  {2, 0, 261, true},   {2, 0, 260, false},
+        {3, 1, 246, true},   {3, 1, 245, false},  {3, 2, 148, true},   {3, 2, 147, false},
+        {3, 3, 172, true},   {3, 3, 171, false},  {3, 0, 231, true},   {3, 0, 230, false},
+    };
+    for (const QualifyCase& c : cases) {
+        CPlayer* player = c.role ? NewPitcher(c.role, c.value) : NewPlayer(6, c.value);
+        EXPECT_EQ(QualifiesForLevel(c.level, *player), c.qualifies)
+            << "level " << c.level << " role " << c.role << " value " << c.value;
+    }
+}
+
+TEST_F(ComputerManager, LevelIsFullAtThirtyAndBelowTwentyByGroupQuota) {
+    CPlayer* starter = NewPitcher(1, 300);
+    CPlayer* reliever = NewPitcher(2, 300);
+    for (int k = 0; k < 5; ++k) Sign(NewPitcher(1, 290), LEVEL_AAA);
+    EXPECT_TRUE(IsLevelFullForPlayer(*starter, m_team, LEVEL_AAA));
+    EXPECT_FALSE(IsLevelFullForPlayer(*reliever, m_team, LEVEL_AAA));
+    for (int k = 0; k < 15; ++k) Sign(NewPlayer(7, 280), LEVEL_AAA);
+    EXPECT_FALSE(IsLevelFullForPlayer(*starter, m_team, LEVEL_AAA));  // 20 players
+    for (int k = 0; k < 10; ++k) Sign(NewPlayer(8, 280), LEVEL_AAA);
+    EXPECT_TRUE(IsLevelFullForPlayer(*reliever, m_team, LEVEL_AAA));  // 30 players
+    EXPECT_FALSE(IsLevelFullForPlayer(*reliever, m_team, LEVEL_AA));
+}
+
+}  // namespace
