@@ -25,6 +25,7 @@ struct CParkStyle {
     int m_wallHeight;               // feet
     int m_decks;                    // 1 to 3
     bool m_turf;
+    bool m_openOutfield;            // upper decks only down the lines, bleachers beyond the wall
 };
 
 constexpr CColor kWallGreen = Rgb(24, 84, 48);
@@ -46,37 +47,37 @@ constexpr CColor kTrimNavy = Rgb(24, 40, 90);
 
 // Parks 1 to 30 and, last, the in-game background (a night game).
 constexpr CParkStyle kParkStyles[PARK_PICTURE_COUNT + 1] = {
-    {SKY_DAY, SKYLINE_CITY, kWallGreen, kSeatBlue, kTrimWhite, 330, 400, 330, 10, 2, false},
-    {SKY_DUSK, SKYLINE_HILLS, kWallBlue, kSeatRed, kTrimGold, 325, 405, 335, 8, 3, false},
-    {SKY_NIGHT, SKYLINE_CITY, kWallNavy, kSeatBlue, kTrimWhite, 335, 410, 335, 10, 3, false},
-    {SKY_DAY, SKYLINE_TREES, kWallIvy, kSeatGreen, kTrimWhite, 355, 400, 353, 12, 1, false},
-    {SKY_OVERCAST, SKYLINE_CITY, kWallBrick, kSeatGreen, kTrimGold, 310, 390, 302, 37, 2, false},
-    {SKY_DOME, SKYLINE_NONE, kWallBlue, kSeatOrange, kTrimWhite, 330, 400, 330, 10, 3, true},
-    {SKY_DAY, SKYLINE_HILLS, kWallGreen, kSeatRed, kTrimWhite, 340, 420, 340, 8, 2, false},
-    {SKY_NIGHT, SKYLINE_HILLS, kWallBlack, kSeatTeal, kTrimWhite, 330, 405, 325, 10, 2, false},
-    {SKY_DUSK, SKYLINE_CITY, kWallGreen, kSeatGrey, kTrimRed, 320, 400, 318, 14, 3, false},
-    {SKY_DAY, SKYLINE_NONE, kWallNavy, kSeatOrange, kTrimWhite, 335, 400, 335, 8, 1, false},
-    {SKY_DOME, SKYLINE_NONE, kWallBlack, kSeatBlue, kTrimGold, 325, 405, 325, 10, 2, true},
-    {SKY_NIGHT, SKYLINE_CITY, kWallGreen, kSeatRed, kTrimGold, 328, 399, 314, 12, 3, false},
-    {SKY_DAY, SKYLINE_CITY, kWallBrick, kSeatBlue, kTrimWhite, 347, 406, 330, 16, 2, false},
-    {SKY_OVERCAST, SKYLINE_TREES, kWallGreen, kSeatGreen, kTrimWhite, 330, 400, 330, 8, 1, false},
-    {SKY_DUSK, SKYLINE_NONE, kWallBlue, kSeatBlue, kTrimGold, 332, 404, 330, 10, 2, false},
-    {SKY_NIGHT, SKYLINE_NONE, kWallNavy, kSeatGrey, kTrimRed, 340, 410, 340, 10, 3, false},
-    {SKY_DAY, SKYLINE_HILLS, kWallIvy, kSeatTeal, kTrimNavy, 335, 415, 325, 10, 2, false},
-    {SKY_DOME, SKYLINE_NONE, kWallGreen, kSeatRed, kTrimWhite, 343, 408, 327, 9, 3, true},
-    {SKY_DUSK, SKYLINE_TREES, kWallBlack, kSeatOrange, kTrimWhite, 330, 400, 330, 8, 1, false},
-    {SKY_DAY, SKYLINE_CITY, kWallBlue, kSeatGrey, kTrimWhite, 315, 401, 322, 11, 3, false},
-    {SKY_NIGHT, SKYLINE_TREES, kWallGreen, kSeatBlue, kTrimGold, 335, 404, 328, 10, 2, false},
-    {SKY_OVERCAST, SKYLINE_HILLS, kWallNavy, kSeatRed, kTrimWhite, 330, 396, 322, 12, 2, false},
-    {SKY_DAY, SKYLINE_TREES, kWallBrick, kSeatOrange, kTrimNavy, 340, 410, 345, 9, 1, false},
-    {SKY_DUSK, SKYLINE_CITY, kWallNavy, kSeatTeal, kTrimGold, 337, 400, 337, 10, 3, false},
-    {SKY_DOME, SKYLINE_NONE, kWallBrick, kSeatGrey, kTrimRed, 333, 404, 332, 12, 2, true},
-    {SKY_NIGHT, SKYLINE_HILLS, kWallIvy, kSeatOrange, kTrimWhite, 345, 420, 345, 8, 2, false},
-    {SKY_DAY, SKYLINE_NONE, kWallBlack, kSeatGreen, kTrimGold, 330, 400, 325, 8, 3, false},
-    {SKY_OVERCAST, SKYLINE_CITY, kWallBlue, kSeatOrange, kTrimWhite, 325, 408, 320, 10, 2, false},
-    {SKY_DUSK, SKYLINE_HILLS, kWallGreen, kSeatBlue, kTrimRed, 350, 415, 350, 10, 1, false},
-    {SKY_NIGHT, SKYLINE_CITY, kWallBrick, kSeatRed, kTrimWhite, 318, 404, 309, 14, 3, false},
-    {SKY_NIGHT, SKYLINE_CITY, kWallNavy, kSeatBlue, kTrimGold, 330, 400, 330, 10, 3, false},
+    {SKY_DAY, SKYLINE_CITY, kWallGreen, kSeatBlue, kTrimWhite, 330, 400, 330, 10, 2, false, false},
+    {SKY_DUSK, SKYLINE_HILLS, kWallBlue, kSeatRed, kTrimGold, 325, 405, 335, 8, 3, false, true},
+    {SKY_NIGHT, SKYLINE_CITY, kWallNavy, kSeatBlue, kTrimWhite, 335, 410, 335, 10, 3, false, false},
+    {SKY_DAY, SKYLINE_TREES, kWallIvy, kSeatGreen, kTrimWhite, 355, 400, 353, 12, 1, false, false},
+    {SKY_OVERCAST, SKYLINE_CITY, kWallBrick, kSeatGreen, kTrimGold, 310, 390, 302, 37, 2, false, false},
+    {SKY_DOME, SKYLINE_NONE, kWallBlue, kSeatOrange, kTrimWhite, 330, 400, 330, 10, 3, true, false},
+    {SKY_DAY, SKYLINE_HILLS, kWallGreen, kSeatRed, kTrimWhite, 340, 420, 340, 8, 2, false, true},
+    {SKY_NIGHT, SKYLINE_HILLS, kWallBlack, kSeatTeal, kTrimWhite, 330, 405, 325, 10, 2, false, false},
+    {SKY_DUSK, SKYLINE_CITY, kWallGreen, kSeatGrey, kTrimRed, 320, 400, 318, 14, 3, false, false},
+    {SKY_DAY, SKYLINE_NONE, kWallNavy, kSeatOrange, kTrimWhite, 335, 400, 335, 8, 1, false, false},
+    {SKY_DOME, SKYLINE_NONE, kWallBlack, kSeatBlue, kTrimGold, 325, 405, 325, 10, 2, true, false},
+    {SKY_NIGHT, SKYLINE_CITY, kWallGreen, kSeatRed, kTrimGold, 328, 399, 314, 12, 3, false, false},
+    {SKY_DAY, SKYLINE_CITY, kWallBrick, kSeatBlue, kTrimWhite, 347, 406, 330, 16, 2, false, true},
+    {SKY_OVERCAST, SKYLINE_TREES, kWallGreen, kSeatGreen, kTrimWhite, 330, 400, 330, 8, 1, false, false},
+    {SKY_DUSK, SKYLINE_NONE, kWallBlue, kSeatBlue, kTrimGold, 332, 404, 330, 10, 2, false, false},
+    {SKY_NIGHT, SKYLINE_NONE, kWallNavy, kSeatGrey, kTrimRed, 340, 410, 340, 10, 3, false, false},
+    {SKY_DAY, SKYLINE_HILLS, kWallIvy, kSeatTeal, kTrimNavy, 335, 415, 325, 10, 2, false, true},
+    {SKY_DOME, SKYLINE_NONE, kWallGreen, kSeatRed, kTrimWhite, 343, 408, 327, 9, 3, true, false},
+    {SKY_DUSK, SKYLINE_TREES, kWallBlack, kSeatOrange, kTrimWhite, 330, 400, 330, 8, 1, false, false},
+    {SKY_DAY, SKYLINE_CITY, kWallBlue, kSeatGrey, kTrimWhite, 315, 401, 322, 11, 3, false, false},
+    {SKY_NIGHT, SKYLINE_TREES, kWallGreen, kSeatBlue, kTrimGold, 335, 404, 328, 10, 2, false, false},
+    {SKY_OVERCAST, SKYLINE_HILLS, kWallNavy, kSeatRed, kTrimWhite, 330, 396, 322, 12, 2, false, true},
+    {SKY_DAY, SKYLINE_TREES, kWallBrick, kSeatOrange, kTrimNavy, 340, 410, 345, 9, 1, false, false},
+    {SKY_DUSK, SKYLINE_CITY, kWallNavy, kSeatTeal, kTrimGold, 337, 400, 337, 10, 3, false, false},
+    {SKY_DOME, SKYLINE_NONE, kWallBrick, kSeatGrey, kTrimRed, 333, 404, 332, 12, 2, true, false},
+    {SKY_NIGHT, SKYLINE_HILLS, kWallIvy, kSeatOrange, kTrimWhite, 345, 420, 345, 8, 2, false, false},
+    {SKY_DAY, SKYLINE_NONE, kWallBlack, kSeatGreen, kTrimGold, 330, 400, 325, 8, 3, false, true},
+    {SKY_OVERCAST, SKYLINE_CITY, kWallBlue, kSeatOrange, kTrimWhite, 325, 408, 320, 10, 2, false, false},
+    {SKY_DUSK, SKYLINE_HILLS, kWallGreen, kSeatBlue, kTrimRed, 350, 415, 350, 10, 1, false, false},
+    {SKY_NIGHT, SKYLINE_CITY, kWallBrick, kSeatRed, kTrimWhite, 318, 404, 309, 14, 3, false, false},
+    {SKY_NIGHT, SKYLINE_CITY, kWallNavy, kSeatBlue, kTrimGold, 330, 400, 330, 10, 3, false, false},
 };
 
 // Sky colours at the top and at the horizon.
@@ -98,6 +99,9 @@ constexpr double kFocal = 527;
 constexpr double kHorizon = 244;
 constexpr double kFoulGroundDepth = 48;
 constexpr double kPole = M_PI / 4;  // angle of the first-base line; third base at 3 pi / 4
+// The stands wrap round from behind the camera on one side to behind it on the other.
+constexpr double kStandsFrom = -0.75;
+constexpr double kStandsTo = M_PI + 0.75;
 
 CPoint Project(double u, double v, double z) {
     const double depth = v + kCameraBack;
@@ -112,7 +116,14 @@ public:
     void Draw() {
         DrawSky();
         DrawSkyline();
-        for (int deck = m_style.m_decks - 1; deck >= 0; --deck) DrawDeck(deck);
+        for (int deck = m_style.m_decks - 1; deck >= 0; --deck) {
+            if (deck > 0 && m_style.m_openOutfield) {
+                DrawDeck(deck, kStandsFrom, kPole + 0.1);
+                DrawDeck(deck, M_PI - kPole - 0.1, kStandsTo);
+            } else {
+                DrawDeck(deck, kStandsFrom, kStandsTo);
+            }
+        }
         if (m_style.m_sky == SKY_NIGHT || m_style.m_sky == SKY_DUSK) DrawLightTowers();
         DrawScoreboard();
         DrawGround();
@@ -264,8 +275,7 @@ private:
     }
 
     // One deck of stands: a facade, then seats rising away from the field, filled with a crowd.
-    void DrawDeck(int deck) {
-        const double from = -0.75, to = M_PI + 0.75;
+    void DrawDeck(int deck, double from, double to) {
         const double setBack = deck * 70.0, depth = 85.0;
         // The lowest deck rises from a low rail along the foul ground; the fair wall stands in front of it.
         const double lip = deck == 0 ? 6.0 : m_style.m_wallHeight + deck * 38.0;
@@ -305,7 +315,7 @@ private:
         SetColor(m_cr, Lit(Mix(m_style.m_trim, Rgb(60, 60, 70), 0.5)));
         cairo_fill(m_cr);
         // Close to the camera a facade would loom large; it stops short of the picture's corners.
-        const double facadeFrom = -0.25, facadeTo = M_PI + 0.25;
+        const double facadeFrom = std::max(from, -0.25), facadeTo = std::min(to, M_PI + 0.25);
         if (deck == 0) {
             Band(facadeFrom, facadeTo, front, 0, facadeTop, lip);
             SetColor(m_cr, Lit(Mix(m_style.m_wall, Rgb(1, 1, 1), 0.3)));
@@ -366,8 +376,9 @@ private:
 
     void DrawScoreboard() {
         // Above the centre-field stands, its lamps lit.
-        const double distance = Fence(M_PI / 2) + 70.0 * m_style.m_decks + 40;
-        const double bottom = m_style.m_wallHeight + 38.0 * m_style.m_decks + 20, top = bottom + 55;
+        const int decks = m_style.m_openOutfield ? 1 : m_style.m_decks;
+        const double distance = Fence(M_PI / 2) + 70.0 * decks + 40;
+        const double bottom = m_style.m_wallHeight + 38.0 * decks + 20, top = bottom + 55;
         const CPoint a = Project(-60, distance, top), b = Project(60, distance, bottom);
         RoundedRect(m_cr, a.x - 3, a.y - 3, b.x - a.x + 6, b.y - a.y + 6, 2);
         SetColor(m_cr, Lit(m_style.m_trim));
@@ -389,7 +400,7 @@ private:
     }
 
     void GroundPath() {
-        const double from = -0.75, to = M_PI + 0.75;
+        const double from = kStandsFrom, to = kStandsTo;
         cairo_new_path(m_cr);
         cairo_move_to(m_cr, 0, 600);
         for (int k = 0; k <= 120; ++k) {
