@@ -188,7 +188,8 @@ int CPlayerList::Click() {
     return 0;
 }
 
-// Once: one row. Held: a row about every 50 ms until the button is released or the end.
+// Once: one row. Held: a row about every 50 ms until the button is released or the end; a
+// closed window also ends it, so that the screen's loop can end.
 void CPlayerList::ScrollUp(bool once) {
     PlatformEvent event;
     do {
