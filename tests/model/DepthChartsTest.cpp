@@ -1,0 +1,137 @@
+#include <set>
+
+#include "model/ComputerManager.h"
+#include "model/OrganisationFixture.h"
+
+namespace {
+
+class DepthCharts : public OrganisationFixture {
+protected:
+    // One player for each of the positions 2..10 and two backups each for 2..9, active.
+    void BuildActiveFielders() {
+        for (int position = 2; position <= 10; ++position) m_starters[position] = ActiveFielder(position, 400 - position);
+        for (int position = 2; position <= 9; ++position)
+            for (int k = 0; k < 2; ++k) ActiveFielder(position, 300 - 10 * position - k);
+    }
+    CPlayer* ActiveFielder(int position, int value) {
+        CPlayer* player = NewPlayer(position, value);
+        Sign(player, LEVEL_ACTIVE);
+        return player;
+    }
+    const CDepthChartEntry& Entry(int chart, int row, int entry) const {
+        return m_team.m_record.m_depthCharts[chart][row][entry];
+    }
+    CPlayer* m_starters[11] = {};
+};
+
+TEST_F(DepthCharts, StartersAtTheirOwnPositionsAndBackupsWithShares) {
+    BuildActiveFielders();
+    m_team.AutoDepthCharts(true);
+    for (int chart = 0; chart < 4; ++chart) {
+        const bool dh = chart % 2 == 1;
+        for (int row = 2; row <= 9; ++row) {
+            EXPECT_EQ(Entry(chart, row, 0).m_playerId, m_starters[row]->m_playerId) << chart << "/" << row;
+            EXPECT_EQ(Entry(chart, row, 0).m_startPct, 0);
+            EXPECT_EQ(Entry(chart, row, 1).m_startPct, 0);
+            const int first = Entry(chart, row, 2).m_startPct;
+            EXPECT_GE(first, row == 2 ? 16 : 6);
+            EXPECT_LE(first, row == 2 ? 20 : 10);
+            EXPECT_EQ(Entry(chart, row, 3).m_startPct, 1);
+        }
+        EXPECT_EQ(Entry(chart, 10, 0).m_playerId, dh ? m_starters[10]->m_playerId : 0);
+        for (int row : {0, 1, 11, 12})
+            for (int entry = 0; entry < 5; ++entry) EXPECT_EQ(Entry(chart, row, entry).m_playerId, 0);
+    }
+    EXPECT_EQ(m_team.m_candidates.GetSize(), 0);
+}
+
+TEST_F(DepthCharts, DefensiveReplacementMustBeRatedHigherThanTheStarter) {
+    BuildActiveFielders();
+    CPlayer* glove = ActiveFielder(6, 100);
+    glove->m_range[6] = 5;
+    m_team.AutoDepthCharts(true);
+    EXPECT_EQ(Entry(0, 6, 1).m_playerId, glove->m_playerId);
+    EXPECT_EQ(Entry(0, 4, 1).m_playerId, 0);  // everyone rated 3 at second: no replacement
+}
+
+TEST_F(DepthCharts, DesignatedHitterTakesTheFieldWhereHeIsBetter) {
+    BuildActiveFielders();
+    m_starters[10]->m_range[5] = 5;  // the designated hitter fields third base better
+    m_team.AutoDepthCharts(true);
+    EXPECT_EQ(Entry(1, 5, 0).m_playerId, m_starters[10]->m_playerId);
+    EXPECT_EQ(Entry(1, 10, 0).m_playerId, m_starters[5]->m_playerId);
+    EXPECT_EQ(Entry(0, 5, 0).m_playerId, m_starters[5]->m_playerId);  // no DH in chart 0
+}
+
+TEST_F(DepthCharts, TooFewPlayersGiveNoStartersButStillBackups) {
+    for (int position = 2; position <= 7; ++position) ActiveFielder(position, 300 - position)->m_range[8] = 2;
+    m_team.m_record.m_lineups[0][0] = {77, 8, 0};
+    m_team.AutoDepthCharts(true);
+    for (int row = 2; row <= 9; ++row) EXPECT_EQ(Entry(0, row, 0).m_playerId, 0);
+    EXPECT_NE(Entry(0, 8, 2).m_playerId, 0);
+    EXPECT_FALSE(m_team.AutoLineup(false, false, true));
+    EXPECT_EQ(m_team.m_record.m_lineups[0][0].m_playerId, 77);  // kept as it was
+    EXPECT_EQ(m_team.m_players.GetSize(), 0);
+    EXPECT_EQ(m_team.m_candidates.GetSize(), 0);
+}
+
+TEST_F(DepthCharts, OutOfPositionStarterTakesARatedPlayer) {
+    BuildActiveFielders();
+    m_team.RemoveFromLevels(m_starters[8]->m_playerId, true);
+    for (int k = 12; k < g_players.GetSize(); ++k)
+        if (g_players.GetItem<CPlayer>(k)->m_position == 8) m_team.RemoveFromLevels(k + 1, true);
+    CPlayer* rated = g_players.GetItem<CPlayer>(g_players.GetSize() - 1);  // a right fielder
+    rated->m_range[8] = 1;
+    m_team.AutoDepthCharts(true);
+    EXPECT_EQ(Entry(0, 8, 0).m_playerId, rated->m_playerId);
+}
+
+class Lineups : public DepthCharts {};
+
+TEST_F(Lineups, BuildsFourOrdersFromTheChartStarters) {
+    BuildActiveFielders();
+    m_team.AutoDepthCharts(true);
+    m_team.AutoLineups(true);
+    for (int lineup = 0; lineup < 4; ++lineup) {
+        const bool dh = lineup % 2 == 1;
+        std::set<int> positions;
+        for (int slot = 0; slot < 9; ++slot) {
+            const CLineupEntry& e = m_team.m_record.m_lineups[lineup][slot];
+            if (slot == 8 && !dh) {
+                EXPECT_EQ(e.m_playerId, 0);
+                EXPECT_EQ(e.m_position, 0);
+                continue;
+            }
+            ASSERT_NE(e.m_playerId, 0) << lineup << "/" << slot;
+            EXPECT_EQ(e.m_playerId, m_starters[e.m_position]->m_playerId);
+            positions.insert(e.m_position);
+        }
+        EXPECT_EQ(positions.size(), dh ? 9u : 8u);
+    }
+}
+
+TEST_F(Lineups, MissingStarterLeavesOnlyThatLineupAsItWas) {
+    BuildActiveFielders();
+    m_team.AutoDepthCharts(true);
+    m_team.m_record.m_depthCharts[3][10][0].m_playerId = 999;  // vs LHP with DH
+    m_team.m_record.m_lineups[3][0] = {55, 2, 0};
+    EXPECT_FALSE(m_team.AutoLineup(true, true, true));
+    m_team.AutoLineups(true);
+    EXPECT_EQ(m_team.m_record.m_lineups[3][0].m_playerId, 55);
+    for (int lineup = 0; lineup < 3; ++lineup) EXPECT_NE(m_team.m_record.m_lineups[lineup][0].m_playerId, 0);
+}
+
+TEST_F(Lineups, ThirdHitterIsTheBestBatterAgainstThePitchersHand) {
+    BuildActiveFielders();
+    m_starters[2]->m_valueByRole[4] = 900;  // batting value against right-handers
+    m_starters[6]->m_valueByRole[3] = 900;  // against left-handers
+    m_team.AutoDepthCharts(true);
+    m_team.AutoLineups(true);
+    EXPECT_EQ(m_team.m_record.m_lineups[0][2].m_playerId, m_starters[2]->m_playerId);
+    EXPECT_EQ(m_team.m_record.m_lineups[1][2].m_playerId, m_starters[2]->m_playerId);
+    EXPECT_EQ(m_team.m_record.m_lineups[2][2].m_playerId, m_starters[6]->m_playerId);
+    EXPECT_EQ(m_team.m_record.m_lineups[3][2].m_playerId, m_starters[6]->m_playerId);
+    EXPECT_EQ(m_team.m_record.m_lineups[2][2].m_position, 6);
+}
+
+}  // namespace

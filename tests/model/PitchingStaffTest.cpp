@@ -1,0 +1,132 @@
+#include <set>
+
+#include "model/ComputerManager.h"
+#include "model/OrganisationFixture.h"
+
+namespace {
+
+class PitchingStaff : public OrganisationFixture {
+protected:
+    const uint16_t* Staff() const { return m_team.m_record.m_staff; }
+    // Every relief group and the rotation hold each pitcher at most once between them; only the
+    // spot starter (slot 18) may also relieve.
+    void ExpectNoOneInTwoRoles() {
+        std::set<int> seen;
+        for (int slot = 0; slot < 18; ++slot) {
+            if (Staff()[slot] == 0) continue;
+            EXPECT_TRUE(seen.insert(Staff()[slot]).second) << "pitcher " << Staff()[slot] << " twice, slot " << slot;
+        }
+        EXPECT_EQ(Staff()[7], 0);
+        EXPECT_EQ(Staff()[11], 0);
+        EXPECT_EQ(Staff()[17], 0);
+        EXPECT_EQ(m_team.m_record.m_spotStartPct, Staff()[18] ? 20 : 0);
+    }
+};
+
+TEST_F(PitchingStaff, FillsEachGroupFromTheBestPitchers) {
+    CPlayer* starters[7];
+    for (CPlayer*& p : starters) Sign(p = NewPitcher(1, 400 - g_players.GetSize()), LEVEL_ACTIVE);
+    CPlayer* relievers[6];
+    for (CPlayer*& p : relievers) Sign(p = NewPitcher(2, 300 - g_players.GetSize()), LEVEL_ACTIVE);
+    CPlayer* closer = NewPitcher(3, 250);
+    Sign(closer, LEVEL_ACTIVE);
+    m_team.m_record.m_nextStarter = 3;
+
+    m_team.AutoPitchingStaff(true);
+
+    for (int slot = 0; slot < 5; ++slot) EXPECT_EQ(Staff()[slot], starters[slot]->m_playerId);
+    EXPECT_EQ(m_team.m_record.m_rotationSize, 5);
+    EXPECT_EQ(m_team.m_record.m_nextStarter, 3);
+    EXPECT_EQ(Staff()[18], starters[5]->m_playerId);
+    EXPECT_EQ(Staff()[16], closer->m_playerId);
+    EXPECT_EQ(Staff()[12], relievers[0]->m_playerId);
+    EXPECT_EQ(Staff()[13], relievers[1]->m_playerId);
+    EXPECT_EQ(Staff()[8], relievers[2]->m_playerId);
+    EXPECT_EQ(Staff()[9], relievers[3]->m_playerId);
+    EXPECT_EQ(Staff()[10], relievers[4]->m_playerId);
+    EXPECT_EQ(Staff()[5], relievers[5]->m_playerId);
+    EXPECT_EQ(Staff()[6], 0);  // starters cannot relieve: their reliever duration is 0
+    ExpectNoOneInTwoRoles();
+    EXPECT_EQ(m_team.m_players.GetSize(), 0);
+    EXPECT_EQ(m_team.m_candidates.GetSize(), 0);
+}
+
+TEST_F(PitchingStaff, ShortRotationResetsTheNextStarter) {
+    for (int k = 0; k < 3; ++k) Sign(NewPitcher(1, 300 - k), LEVEL_ACTIVE);
+    for (int k = 0; k < 4; ++k) Sign(NewPitcher(2, 250 - k), LEVEL_ACTIVE);
+    m_team.m_record.m_nextStarter = 5;
+    m_team.AutoPitchingStaff(true);
+    EXPECT_EQ(m_team.m_record.m_rotationSize, 3);
+    EXPECT_EQ(m_team.m_record.m_nextStarter, 1);
+    EXPECT_EQ(Staff()[3], 0);
+    EXPECT_EQ(Staff()[4], 0);
+    // The rotation passes walked the whole list: no spot starter.
+    EXPECT_EQ(Staff()[18], 0);
+    ExpectNoOneInTwoRoles();
+}
+
+TEST_F(PitchingStaff, EveryPitcherInjuredKeepsOldReliefSlots) {
+    CPlayer* hurt = NewPitcher(1, 300);
+    hurt->m_status = 5;
+    Sign(hurt, LEVEL_ACTIVE);
+    m_team.m_record.m_staff[0] = 99;
+    m_team.m_record.m_staff[16] = 98;
+    m_team.m_record.m_rotationSize = 2;
+    m_team.AutoPitchingStaff(true);
+    EXPECT_EQ(m_team.m_record.m_rotationSize, 5);
+    EXPECT_EQ(Staff()[0], 0);
+    EXPECT_EQ(Staff()[16], 98);
+}
+
+TEST_F(PitchingStaff, WithoutACloserTheBestRegularRelieverCloses) {
+    for (int k = 0; k < 5; ++k) Sign(NewPitcher(1, 300 - k), LEVEL_ACTIVE);
+    CPlayer* irregular = NewPitcher(2, 260);
+    irregular->m_inRealSeason = 0;
+    CPlayer* best = NewPitcher(2, 250);
+    Sign(irregular, LEVEL_ACTIVE);
+    Sign(best, LEVEL_ACTIVE);
+    m_team.AutoPitchingStaff(true);
+    EXPECT_EQ(Staff()[16], best->m_playerId);
+    ExpectNoOneInTwoRoles();
+}
+
+// A closer who can also start may be needed in a short rotation; he then does not close too.
+TEST_F(PitchingStaff, ACloserInTheRotationDoesNotAlsoClose) {
+    for (int k = 0; k < 4; ++k) Sign(NewPitcher(1, 300 - k), LEVEL_ACTIVE);
+    CPlayer* swingman = NewPitcher(3, 280);
+    swingman->m_starterDuration = 2;
+    CPlayer* reliever = NewPitcher(2, 270);
+    Sign(swingman, LEVEL_ACTIVE);
+    Sign(reliever, LEVEL_ACTIVE);
+    m_team.AutoPitchingStaff(true);
+    EXPECT_EQ(Staff()[4], swingman->m_playerId);
+    EXPECT_EQ(Staff()[16], reliever->m_playerId);
+    ExpectNoOneInTwoRoles();
+}
+
+TEST_F(PitchingStaff, ReplayLeagueTakesIrregularStartersLast) {
+    m_league.m_leagueMode = 1;
+    CPlayer* irregular = NewPitcher(1, 400);
+    irregular->m_inRealSeason = 0;
+    Sign(irregular, LEVEL_ACTIVE);
+    CPlayer* regulars[5];
+    for (CPlayer*& p : regulars) Sign(p = NewPitcher(1, 300 - g_players.GetSize()), LEVEL_ACTIVE);
+    m_team.AutoPitchingStaff(true);
+    for (int slot = 0; slot < 5; ++slot) EXPECT_EQ(Staff()[slot], regulars[slot]->m_playerId);
+    // The first pass filled the rotation before the list ended: the search for a spot starter
+    // goes on after the last regular and finds nobody.
+    EXPECT_EQ(Staff()[18], 0);
+}
+
+TEST_F(PitchingStaff, WithoutRebuildUsesTheListAsPrepared) {
+    CPlayer* minorLeaguer = NewPitcher(1, 300);
+    Sign(minorLeaguer, LEVEL_AAA);
+    Sign(NewPitcher(1, 400), LEVEL_ACTIVE);
+    m_team.BuildAaaList();
+    m_team.AutoPitchingStaff(false);
+    EXPECT_EQ(Staff()[0], minorLeaguer->m_playerId);
+    EXPECT_EQ(m_team.m_record.m_rotationSize, 1);
+    EXPECT_EQ(m_team.m_players.GetSize(), 1);
+}
+
+}  // namespace

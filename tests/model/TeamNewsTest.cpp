@@ -1,0 +1,90 @@
+#include <filesystem>
+
+#include "model/OrganisationFixture.h"
+#include "season/NewsFile.h"
+
+namespace {
+
+class TeamNews : public OrganisationFixture {};
+
+constexpr char kFriday[] = "~\n\n6 Friday 4/14/2000 :\n";
+constexpr char kSaturday[] = "~\n\n6 Saturday 4/15/2000 :\n";
+
+TEST_F(TeamNews, OneHeadingADayAndEachFileKeepsItsOwnDay) {
+    m_team.AppendTeamNews("1     first");
+    m_team.AppendTeamNews("1     second");
+    m_team.AppendTransactionNews("1    trade");
+    m_league.m_currentDay = 11;
+    m_league.m_weekday = 6;
+    m_league.m_dayOfMonth = 15;
+    m_team.AppendTeamNews("");
+    m_team.AppendTeamNews(" ");
+    EXPECT_EQ(News("news\\tnews7.txt"), std::string(kFriday) + "1     first\n1     second\n" + kSaturday + "\n \n");
+    EXPECT_EQ(News("news\\ttrans7.txt"), std::string(kFriday) + "1    trade\n");
+    EXPECT_EQ(m_team.m_record.m_tnewsDay, 11);
+    EXPECT_EQ(m_team.m_record.m_ttransDay, 10);
+}
+
+TEST_F(TeamNews, FilesAreNamedByTeamNumberWithoutLeadingZeros) {
+    m_team.AppendInjuryNews("hurt");
+    m_team.AppendDevelopmentNews("better");
+    m_team.m_record.m_teamNumber = 12;
+    m_team.AppendHistory("1     history");
+    m_league.m_currentDay = 12;
+    m_team.AppendHistory("\n");
+    EXPECT_EQ(News("news\\tinj7.txt"), std::string(kFriday) + "hurt\n");
+    EXPECT_EQ(News("news\\tdev7.txt"), std::string(kFriday) + "better\n");
+    EXPECT_EQ(News("news\\this12.txt"), "1     history\n\n\n");  // the history has no headings
+    EXPECT_EQ(m_team.m_record.m_tinjDay, 10);
+    EXPECT_EQ(m_team.m_record.m_tdevDay, 10);
+}
+
+TEST_F(TeamNews, TeamObjectReadAfreshWithoutTheSavedDayWritesTheHeadingAgain) {
+    m_team.AppendTeamNews("one");
+    CTeam fresh;
+    fresh.m_record.m_teamNumber = 7;
+    fresh.AppendTeamNews("two");
+    EXPECT_EQ(News("news\\tnews7.txt"), std::string(kFriday) + "one\n" + kFriday + "two\n");
+}
+
+// The day is kept only once the heading has been written, so a day whose first line was lost
+// still gets its heading with the next line that can be written.
+TEST_F(TeamNews, MissingNewsFolderWritesNothingAndKeepsTheHeadingDay) {
+    std::filesystem::remove_all(ResolvePath(LeagueFilePath("news")));
+    m_team.AppendTeamNews("lost");
+    m_league.AppendLeagueNews("lost");
+    EXPECT_EQ(m_team.m_record.m_tnewsDay, 0);
+    EXPECT_EQ(m_league.m_newsHeadingDay[0], 0);
+    ASSERT_TRUE(MakeFolder(LeagueFilePath("news")));
+    m_team.AppendTeamNews("kept");
+    EXPECT_EQ(News("news\\tnews7.txt"), std::string(kFriday) + "kept\n");
+}
+
+class LeagueNews : public OrganisationFixture {};
+
+TEST_F(LeagueNews, ThreeFilesWithTheirOwnHeadingDays) {
+    m_league.AppendLeagueNews("1    record");
+    m_league.AppendLeagueNews("1    another");
+    m_league.AppendInjuryNews("1    hurt");
+    m_league.m_currentDay = 11;
+    m_league.m_weekday = 6;
+    m_league.m_dayOfMonth = 15;
+    m_league.AppendTransactionNews("1    signed");
+    m_league.AppendLeagueNews("1    next day");
+    EXPECT_EQ(News("news\\lnews.txt"), std::string(kFriday) + "1    record\n1    another\n" + kSaturday + "1    next day\n");
+    EXPECT_EQ(News("news\\linj.txt"), std::string(kFriday) + "1    hurt\n");
+    EXPECT_EQ(News("news\\ltrans.txt"), std::string(kSaturday) + "1    signed\n");
+    EXPECT_EQ(m_league.m_newsHeadingDay[0], 11);
+    EXPECT_EQ(m_league.m_newsHeadingDay[1], 10);
+    EXPECT_EQ(m_league.m_newsHeadingDay[2], 11);
+}
+
+TEST_F(LeagueNews, NewDayNumberGetsAHeadingEvenOnTheSameDate) {
+    m_league.AppendLeagueNews("a");
+    m_league.m_currentDay = 11;
+    m_league.AppendLeagueNews("b");
+    EXPECT_EQ(News("news\\lnews.txt"), std::string(kFriday) + "a\n" + kFriday + "b\n");
+    EXPECT_EQ(NewsHeadingLine(), "6 Friday 4/14/2000 :");
+}
+
+}  // namespace
