@@ -1,0 +1,300 @@
+#include "leaguecreate/LeagueTemplate.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "app/Helpers.h"
+#include "leaguecreate/LeagueFolder.h"
+#include "leaguecreate/ScheduleGenerator.h"
+#include "leaguecreate/TemplateData.h"
+#include "model/Finances.h"
+#include "model/League.h"
+#include "model/ParkRecord.h"
+#include "model/Player.h"
+#include "model/ScheduleDay.h"
+#include "model/Team.h"
+#include "platform/File.h"
+#include "platform/Paths.h"
+#include "season/PlayerGeneration.h"
+
+namespace {
+
+constexpr int RECORD_BOOK_SIZE = 143424;
+constexpr int CASH_MAXIMUM = 5000000;
+
+// Three divisions in each sub-league: 5, 5, 4 clubs with the designated hitter, then 5, 6, 5.
+struct CTemplateSubLeague {
+    const char* name;
+    const char* abbreviation;
+    int divisionSizes[3];
+    int useDh;
+};
+
+constexpr CTemplateSubLeague kSubLeagues[2] = {
+    {"American Circuit", "A", {5, 5, 4}, 1},
+    {"National Circuit", "N", {5, 6, 5}, 0},
+};
+constexpr int FirstSubLeagueClubs() {
+    return kSubLeagues[0].divisionSizes[0] + kSubLeagues[0].divisionSizes[1] + kSubLeagues[0].divisionSizes[2];
+}
+constexpr const char* kDivisionNames[3] = {"East", "Central", "West"};
+constexpr const char* kRoundNames[3] = {"Divisional Series", "League Series", "World Championship"};
+constexpr int kBestOf[3] = {5, 7, 7};
+// Hits, home runs, hits with the average, wins, saves, wins with the ERA.
+constexpr int kHallOfFameThresholds[6] = {3000, 500, 2500, 300, 300, 250};
+
+// Real opening days: 3 April 2000 and 5 April 1999, both Mondays.
+int OpeningDay(int year) { return year == 1999 ? 95 : 93; }
+
+void WriteCalendar(int year) {
+    CScheduleDay day;
+    for (int d = 1; d <= 365; ++d) {
+        std::memset(&day.m_record, 0, sizeof day.m_record);
+        int month;
+        int dayOfMonth;
+        DayToDate(d, month, dayOfMonth);
+        day.m_record.m_day = dayOfMonth;
+        day.m_record.m_month = month;
+        day.m_record.m_year = year;
+        day.m_record.m_dayNumber = d;
+        day.m_record.m_weekday = static_cast<uint8_t>(WeekdayOf(year, month, dayOfMonth));
+        day.Write(d);
+    }
+}
+
+void SetLeagueRecord(CLeague& league, int year, bool replay, const CSeasonTotals& totals) {
+    TextToField(replay ? "Standard 1999" : "Standard 2000", league.m_name, 25);
+    league.m_year = static_cast<int16_t>(year);
+    league.m_openingDay = league.m_currentDay = static_cast<int16_t>(OpeningDay(year));
+    int month;
+    int dayOfMonth;
+    DayToDate(league.m_openingDay, month, dayOfMonth);
+    league.m_month = static_cast<int16_t>(month);
+    league.m_dayOfMonth = static_cast<int16_t>(dayOfMonth);
+    league.m_weekday = static_cast<int16_t>(WeekdayOf(year, month, dayOfMonth));
+    league.m_gameCounter = 1;
+    league.m_teamCount = TEMPLATE_CLUBS;
+    league.m_subLeagueCount = 2;
+    league.m_activeRosterLimit = 25;
+    league.m_leagueMode = replay ? 1 : 0;
+    league.m_financialSystem = 1;
+    league.m_offseasonPhase = 1;
+    league.m_playoffRounds = 3;
+    for (int r = 0; r < 3; ++r) {
+        league.m_bestOf[r] = static_cast<uint8_t>(kBestOf[r]);
+        TextToField(kRoundNames[r], league.m_roundNames[r], sizeof league.m_roundNames[r]);
+    }
+    TextToField("Iron Arm Award", league.m_pitcherAwardName, sizeof league.m_pitcherAwardName);
+    TextToField("Golden Lumber Award", league.m_batterAwardName, sizeof league.m_batterAwardName);
+    league.m_simOptions[SIMOPT_NOTICE_INJURIES] = 1;
+    league.m_simOptions[SIMOPT_NOTICE_TRADE_OFFERS] = 1;
+    league.m_simOptions[SIMOPT_GAME_LOGS] = 1;
+    std::copy(std::begin(kHallOfFameThresholds), std::end(kHallOfFameThresholds), league.m_hallOfFameThresholds);
+    league.m_hallOfFameAvg = .300;
+    league.m_hallOfFameEra = 3.00;
+    league.m_simMinors = 1;
+    league.m_cashMaximum = CASH_MAXIMUM;
+
+    int team = 1;
+    for (int s = 0; s < 2; ++s) {
+        const CTemplateSubLeague& from = kSubLeagues[s];
+        CSubLeague& sub = league.m_subLeagues[s];
+        TextToField(from.name, sub.m_name, sizeof sub.m_name);
+        TextToField(from.abbreviation, sub.m_abbreviation, sizeof sub.m_abbreviation);
+        sub.m_firstTeam = static_cast<uint8_t>(team);
+        for (int d = 0; d < 3; ++d) {
+            TextToField(kDivisionNames[d], sub.m_divisionNames[d], sizeof sub.m_divisionNames[d]);
+            for (int k = 0; k < from.divisionSizes[d]; ++k) sub.m_teams[d][k] = static_cast<uint8_t>(team++);
+        }
+        sub.m_lastTeam = static_cast<uint8_t>(team - 1);
+        sub.m_divisionCount = 3;
+        sub.m_designatedHitter = static_cast<uint8_t>(from.useDh);
+        sub.m_option = 1;  // in-game injuries in the first entry, computer trades in the second
+    }
+
+    league.m_leagueTotals[0] = totals.atBats;
+    league.m_leagueTotals[1] = totals.atBats + totals.walks + totals.hitByPitch;
+    league.m_leagueTotals[2] = totals.hits;
+    league.m_leagueTotals[3] = totals.doubles;
+    league.m_leagueTotals[4] = totals.triples;
+    league.m_leagueTotals[5] = totals.homeRuns;
+    league.m_leagueTotals[6] = totals.walks;
+    league.m_leagueTotals[7] = totals.strikeouts;
+    league.m_leagueTotals[8] = totals.hitByPitch;
+    league.m_leagueAvg = totals.atBats > 0 ? static_cast<double>(totals.hits) / totals.atBats : 0;
+}
+
+void WriteParks() {
+    for (int p = 1; p <= TEMPLATE_PARKS; ++p) {
+        const CTemplatePark& from = kTemplateParks[p - 1];
+        CParkRecord park{};
+        TextToField(from.name, park.m_name, sizeof park.m_name);
+        const CString picture = CString("park") + (p < 10 ? "0" : "") + IntToText(p <= 30 ? p : 1) + ".bmp";
+        TextToField(picture, park.m_picture, sizeof park.m_picture);
+        TextToField(picture, park.m_gamePicture, sizeof park.m_gamePicture);
+        const int* d = from.distances;
+        const int distances[7] = {d[0], (d[0] + d[1]) / 2 + 10, d[1], d[2], d[3], (d[3] + d[4]) / 2 + 10, d[4]};
+        const int walls[7] = {from.walls[0], from.walls[0], from.walls[0], from.walls[1],
+                              from.walls[2], from.walls[2], from.walls[2]};
+        for (int k = 0; k < 7; ++k) {
+            park.m_distances[k] = static_cast<int16_t>(distances[k]);
+            park.m_wallHeights[k] = static_cast<int16_t>(walls[k]);
+        }
+        // Left-handed batters pull to right field: a short porch there favours them.
+        const int porch = (d[0] - d[4]) / 4;
+        park.m_avgFactor = park.m_avgFactorVsLeft = park.m_avgFactorVsRight = static_cast<int16_t>(from.avgFactor);
+        park.m_homeRunFactor = static_cast<int16_t>(from.homeRunFactor);
+        park.m_homeRunFactorVsLeft = static_cast<int16_t>(from.homeRunFactor + porch);
+        park.m_homeRunFactorVsRight = static_cast<int16_t>(from.homeRunFactor - porch);
+        park.m_doublesFactor = static_cast<int16_t>(100 + (from.walls[0] > 20 || from.walls[2] > 20 ? 8 : 0));
+        park.m_triplesFactor = static_cast<int16_t>(100 + (d[2] - 400) * 2 + (from.surface ? 10 : 0));
+        park.m_type = static_cast<int16_t>(from.roof);
+        park.m_surface = static_cast<int16_t>(from.surface);
+        park.m_capacity = from.capacity;
+        park.Write(p);
+    }
+}
+
+void WriteClubs() {
+    for (int n = 1; n <= TEMPLATE_CLUBS; ++n) {
+        const CTemplateClub& from = kTemplateClubs[n - 1];
+        CTeam team;
+        CTeamRecord& r = team.m_record;
+        TextToField(from.city, r.m_name, sizeof r.m_name);
+        TextToField(from.nickname, r.m_nickname, sizeof r.m_nickname);
+        TextToField(CityAbbreviation(from.city), r.m_abbreviation, 3);
+        r.m_teamNumber = static_cast<uint8_t>(n);
+        r.m_homePark = static_cast<uint8_t>(n);
+        r.m_rotationSize = 5;
+        r.m_nextStarter = 1;
+        r.m_subLeague = n <= FirstSubLeagueClubs() ? 0 : 1;
+        r.m_useDh = static_cast<uint8_t>(kSubLeagues[r.m_subLeague].useDh);
+        r.m_marketSize = static_cast<uint8_t>(from.marketSize);
+        r.m_fanLoyalty = static_cast<uint8_t>(from.fanLoyalty);
+        r.m_cash = from.cashMillions * 250000;
+        r.m_ticketPrice = 10 + from.marketSize;
+        r.m_lastAttendance = 1200000 + 180000 * from.marketSize;
+        r.m_lastAttendanceRevenue = r.m_lastAttendance * r.m_ticketPrice;
+        r.m_lastBroadcastRevenue = 8000000 + 4000000 * from.marketSize;
+        r.m_lastMerchRevenue = 2000000 + 1000000 * from.marketSize;
+        team.WriteRecord(n);
+    }
+}
+
+bool Schedule() {
+    CScheduleGeneration generation;
+    return generation.GenerateSeason() == ScheduleRefusal::None;
+}
+
+// Deals the generated players out position by position, best first, the first pick of each
+// position going round the clubs, so that every club gets a like share of every position.
+void DealPlayers() {
+    std::vector<CPlayer*> byCode[14];
+    for (int k = 0; k < g_players.GetSize(); ++k) {
+        CPlayer* player = g_players.GetItem<CPlayer>(k);
+        const int code = PlayerPositionCode(*player);
+        byCode[code >= 0 && code < 14 ? code : 0].push_back(player);
+    }
+    CTeam* teams[TEMPLATE_CLUBS];
+    for (int n = 1; n <= TEMPLATE_CLUBS; ++n) {
+        teams[n - 1] = new CTeam;
+        teams[n - 1]->ReadRecord(n);
+    }
+    int turn = 0;
+    for (auto& group : byCode) {
+        std::stable_sort(group.begin(), group.end(), [](const CPlayer* a, const CPlayer* b) { return a->m_value > b->m_value; });
+        for (CPlayer* player : group) {
+            CTeam* team = teams[turn++ % TEMPLATE_CLUBS];
+            if (team->AddPlayer(player->m_playerId)) player->m_unsigned = 0;
+        }
+    }
+    for (int n = 1; n <= TEMPLATE_CLUBS; ++n) {
+        teams[n - 1]->WriteRecord(n);
+        delete teams[n - 1];
+    }
+}
+
+void FillOrganisations() {
+    for (int n = 1; n <= TEMPLATE_CLUBS; ++n) {
+        CTeam team;
+        team.ReadRecord(n);
+        FillMinorsWithFictionalPlayers(&team);
+        team.WriteRecord(n);
+    }
+}
+
+bool WriteEmptyRecordBook() {
+    CFile file;
+    if (!file.Open(LeagueFilePath("records.dat"), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) return false;
+    const std::vector<char> zeros(RECORD_BOOK_SIZE, 0);
+    return file.Write(zeros.data(), RECORD_BOOK_SIZE);
+}
+
+}  // namespace
+
+void DayToDate(int dayNumber, int& month, int& dayOfMonth) {
+    static constexpr int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    month = 1;
+    dayOfMonth = dayNumber;
+    while (month < 12 && dayOfMonth > kLengths[month - 1]) dayOfMonth -= kLengths[month++ - 1];
+}
+
+int WeekdayOf(int year, int month, int dayOfMonth) {
+    static constexpr int kMonthOffsets[12] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+    if (month < 3) --year;
+    const int sundayFirst = (year + year / 4 - year / 100 + year / 400 + kMonthOffsets[month - 1] + dayOfMonth) % 7;
+    return sundayFirst == 0 ? 7 : sundayFirst;
+}
+
+bool ReadSeasonTotals(const char* path, int year, CSeasonTotals& totals) {
+    FILE* file = OpenTextFile(path, "rb");
+    if (!file) return false;
+    totals = CSeasonTotals{};
+    bool found = false;
+    for (CString line = ReadLine(file); !line.IsEmpty() || !feof(file); line = ReadLine(file)) {
+        const CString league = CsvField(line, 1);
+        if (std::atoi(CsvField(line, 0)) != year || (league != "AL" && league != "NL")) continue;
+        totals.atBats += std::atoi(CsvField(line, 5));
+        totals.hits += std::atoi(CsvField(line, 6));
+        totals.doubles += std::atoi(CsvField(line, 7));
+        totals.triples += std::atoi(CsvField(line, 8));
+        totals.homeRuns += std::atoi(CsvField(line, 9));
+        totals.walks += std::atoi(CsvField(line, 10));
+        totals.strikeouts += std::atoi(CsvField(line, 11));
+        totals.hitByPitch += std::atoi(CsvField(line, 14));
+        found = true;
+    }
+    fclose(file);
+    return found;
+}
+
+bool WriteLeagueTemplate(const char* folder, int year, bool replay, const CSeasonTotals& totals) {
+    g_leagueName = folder;
+    for (const char* file : kLeagueFiles) DeleteFileAt(LeagueFilePath(file));
+    g_players.DeleteAll();
+    CLeague* previous = g_league;
+    auto* league = new CLeague;
+    g_league = league;
+
+    SetLeagueRecord(*league, year, replay, totals);
+    WriteCalendar(year);
+    WriteParks();
+    WriteClubs();
+    bool written = Schedule();
+
+    WritePlayerCount(0);
+    GenerateLeaguePlayers(TEMPLATE_CLUBS);
+    ReadAllPlayers();
+    DealPlayers();
+    FillOrganisations();
+    written = WriteAllPlayers() && written;
+    written = WriteEmptyRecordBook() && written;
+    written = league->WriteFile() && written;
+
+    g_players.DeleteAll();
+    g_league = previous;
+    delete league;
+    return written;
+}

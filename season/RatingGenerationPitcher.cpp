@@ -1,0 +1,133 @@
+// The pitcher generator: handedness, the pitching rating line, roles, durations and the small
+// ratings. The role decides which special draws replace the first draw of a field.
+#include "app/Helpers.h"
+#include "model/Player.h"
+#include "season/PlayerGenerationRatings.h"
+
+namespace {
+
+constexpr int STARTER = 1;
+constexpr int CLOSER = 3;
+
+// A "draw < limit" ladder whose steps each draw R(range) + base.
+struct CStep {
+    int limit;
+    int range;
+    int base;
+};
+
+template <int N>
+int Step(int draw, const CStep (&steps)[N]) {
+    for (const CStep& step : steps)
+        if (draw < step.limit) return (step.range > 0 ? RandomRange(step.range) : 0) + step.base;
+    return 0;
+}
+
+constexpr int ELSE = 1 << 30;
+
+// The first draw of a pitching field, replaced by the role's special draw, reduced by one,
+// then replaced by the weak draw where the field has one (weakRange 0: none).
+struct CPitchDraw {
+    bool ace;
+    int role;
+
+    int Draw(int aceCloser, int closerOnFlip, bool closerAlways, int aceStarter, int aceStarterBase, int weakRange,
+             int weakBase) const {
+        int r = RandomRange(1000);
+        if (role == CLOSER && ace && aceCloser > 0) r = RandomRange(aceCloser);
+        if (role == CLOSER && !ace && closerOnFlip > 0 && (closerAlways || CoinFlip())) r = RandomRange(closerOnFlip);
+        if (role == STARTER && ace && aceStarter > 0) r = RandomRange(aceStarter) + aceStarterBase;
+        --r;
+        if (g_generateWeak && weakRange > 0) r = RandomRange(weakRange) + weakBase;
+        return r;
+    }
+};
+
+uint8_t Byte(int value) { return static_cast<uint8_t>(value); }
+
+// Hit batsmen and wild pitches: the same ladder with a different second limit.
+int DrawHitBatsmenLike(int secondLimit) {
+    const int q = RandomRange(100);
+    return Step(q, {CStep{20, 3, -1}, CStep{secondLimit, 3, 2}, CStep{95, 5, 4}, CStep{ELSE, 10, 9}});
+}
+
+void GeneratePitchingLine(const CPitchDraw& draw) {
+    CPitchingLine& line = g_generatedPlayer->m_pitRating;
+
+    int r = draw.Draw(50, 250, false, 60, 0, 200, 800);
+    const int avg = Step(r, {CStep{8, 70, 130}, CStep{20, 20, 200}, CStep{60, 20, 220}, CStep{120, 20, 240},
+                             CStep{250, 10, 247}, CStep{850, 30, 258}, CStep{ELSE, 50, 280}});
+    line.m_oppAvg = avg / 1000.0;
+    line.m_hits = static_cast<uint16_t>(RoundHalfUp(line.m_oppAvg * 550));
+
+    r = RandomRange(1000) - 1;
+    line.m_doubles = Byte(Step(r, {CStep{3, 3, 8}, CStep{20, 10, 10}, CStep{170, 5, 13}, CStep{850, 20, 17},
+                                   CStep{ELSE, 10, 32}}) - 1);
+
+    line.m_triples = Byte(RandomRange(5));
+
+    r = draw.Draw(80, 250, false, 150, 0, 300, 700);
+    line.m_homeRuns = Byte(Step(r, {CStep{3, 5, 4}, CStep{20, 5, 6}, CStep{120, 5, 10}, CStep{750, 10, 11},
+                                    CStep{ELSE, 10, 15}}) - 1);
+
+    r = draw.Draw(10, 100, true, 100, 0, 0, 0);
+    line.m_strikeouts = static_cast<uint16_t>(Step(r, {CStep{3, 20, 180}, CStep{25, 20, 160}, CStep{180, 50, 110},
+                                                       CStep{300, 30, 100}, CStep{850, 30, 85}, CStep{ELSE, 20, 60}}));
+
+    r = draw.Draw(0, 250, false, 200, 5, 200, 800);
+    line.m_walks = Byte(Step(r, {CStep{3, 10, 10}, CStep{20, 15, 15}, CStep{120, 15, 25}, CStep{850, 20, 40},
+                                 CStep{ELSE, 10, 50}}) - 1);
+}
+
+}  // namespace
+
+void GeneratePitcher(int role) {
+    CPlayer& p = *g_generatedPlayer;
+    p.m_position = 1;
+    p.m_isPitcher = 1;
+    p.m_groundballPct = Byte(RandomRange(40) + 30);
+
+    bool ace = false;
+    if (role == CLOSER) ace = RandomRange(5) == 1;
+    else if (role == STARTER) ace = RandomRange(30) == 1;
+
+    p.m_throws = RandomRange(100) - 1 < 40 ? 'L' : 'R';
+    const int u = RandomRange(100);
+    if (p.m_throws == 'L') p.m_bats = u < 5 ? 'S' : 'L';
+    else p.m_bats = u < 10 ? 'L' : (u < 25 ? 'S' : 'R');
+
+    GeneratePitchingLine(CPitchDraw{ace, role});
+    p.m_role = Byte(role);
+
+    const int h = RandomRange(100) + 1;
+    if (p.m_throws == 'L') p.m_holdingRunners = Byte(Step(h, {CStep{6, 0, 1}, CStep{18, 0, 2}, CStep{55, 0, 3},
+                                                              CStep{85, 0, 4}, CStep{ELSE, 0, 5}}));
+    else p.m_holdingRunners = Byte(Step(h, {CStep{14, 0, 1}, CStep{38, 0, 2}, CStep{76, 0, 3}, CStep{92, 0, 4},
+                                            CStep{ELSE, 0, 5}}));
+
+    if (role == STARTER) {
+        const int i = ace ? RandomRange(30) : RandomRange(100);
+        p.m_starterDuration = Byte(Step(i, {CStep{5, 0, 5}, CStep{25, 0, 4}, CStep{70, 0, 3}, CStep{90, 0, 2},
+                                            CStep{ELSE, 0, 1}}));
+        p.m_relieverDuration = Byte(RandomRange(10) == 1 ? RandomRange(3) : 0);
+        p.m_sacrificeBunt = Byte(RandomRange(4) + 1);
+    } else {
+        const int i = RandomRange(100);
+        p.m_relieverDuration = Byte(Step(i, {CStep{5, 0, 5}, CStep{20, 0, 4}, CStep{70, 0, 3}, CStep{90, 0, 2},
+                                             CStep{ELSE, 0, 1}}));
+        p.m_starterDuration = Byte(RandomRange(10) == 1 ? 1 : 0);
+        p.m_sacrificeBunt = Byte(RandomRange(3));
+    }
+    p.m_buntForHit = 1;
+    p.m_speed = 1;
+    p.m_stealing = 1;
+
+    CPitchingLine& line = p.m_pitRating;
+    line.m_hitBatsmen = Byte(DrawHitBatsmenLike(70));
+    line.m_wildPitches = Byte(DrawHitBatsmenLike(68));
+    const int q = RandomRange(100);
+    line.m_balks = Byte(Step(q, {CStep{15, 0, 0}, CStep{45, 2, -1}, CStep{85, 0, 1}, CStep{ELSE, 5, 0}}));
+
+    SetFieldingPercentages(1, (RandomRange(100) + 900) / 1000.0);
+    p.m_range[1] = Byte(RandomRange(5));
+}

@@ -1,0 +1,91 @@
+// make_templates <programFolder>/ <sourceFolder>/
+// Writes the standard league templates create/2000 and create/1999 with the game's own
+// creation and generation code, and the default league car2000.lg as a copy of the 2000
+// template. The default league is written only when it is missing or when the template it
+// was copied from has changed, so that a league played in the program folder survives a
+// rebuild.
+#include <cstdio>
+#include <string>
+
+#include "app/Helpers.h"
+#include "leaguecreate/LeagueFolder.h"
+#include "leaguecreate/LeagueTemplate.h"
+#include "model/League.h"
+#include "platform/File.h"
+#include "platform/Paths.h"
+#include "platform/Random.h"
+
+namespace {
+
+constexpr const char* DEFAULT_LEAGUE = "car2000.lg";
+constexpr const char* TEMPLATE_MARK = "template.id";
+
+// A fingerprint of the template's six files (FNV-1a over their bytes).
+std::string TemplateFingerprint(const CString& folder) {
+    uint64_t hash = 1469598103934665603ull;
+    for (const char* name : kLeagueFiles) {
+        FILE* file = OpenTextFile(folder + name, "rb");
+        if (!file) continue;
+        for (int ch; (ch = fgetc(file)) != EOF;) hash = (hash ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+        fclose(file);
+    }
+    char text[32];
+    snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+std::string ReadMark(const CString& path) {
+    FILE* file = OpenTextFile(path, "rb");
+    if (!file) return std::string();
+    const CString line = ReadLine(file);
+    fclose(file);
+    return line.str();
+}
+
+bool MakeTemplate(const char* yearText, int year, bool replay, const char* totalsPath) {
+    CSeasonTotals totals;
+    if (!ReadSeasonTotals(totalsPath, year, totals)) {
+        fprintf(stderr, "make_templates: no totals for %d in %s\n", year, totalsPath);
+        return false;
+    }
+    const CString folder = TemplateFolder(yearText);
+    if (!IsFolder(folder)) MakeFolder(folder);
+    // The same seed gives the same template at every build.
+    Srand(static_cast<unsigned>(year));
+    return WriteLeagueTemplate((CString("create\\") + yearText).c_str(), year, replay, totals);
+}
+
+bool CopyDefaultLeague() {
+    const CString source = TemplateFolder("2000");
+    const CString folder = g_programFolder + DEFAULT_LEAGUE + "\\";
+    const std::string fingerprint = TemplateFingerprint(source);
+    if (IsFolder(g_programFolder + DEFAULT_LEAGUE) && ReadMark(folder + TEMPLATE_MARK) == fingerprint) return true;
+    RemoveLeagueFolder(g_programFolder + DEFAULT_LEAGUE);
+    if (!MakeFolder(g_programFolder + DEFAULT_LEAGUE)) return false;
+    for (const char* name : kLeagueFiles)
+        if (!CopyFileTo(source + name, folder + name)) return false;
+    MakeLeagueSubfolders(folder);
+    FILE* mark = OpenTextFile(folder + TEMPLATE_MARK, "wb");
+    if (!mark) return false;
+    fprintf(mark, "%s\n", fingerprint.c_str());
+    fclose(mark);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        fprintf(stderr, "usage: make_templates <programFolder>/ <sourceFolder>/\n");
+        return 2;
+    }
+    g_programFolder = argv[1];
+    const std::string totals = std::string(argv[2]) + "league-totals.csv";
+    const CString create = g_programFolder + "create";
+    if (!IsFolder(create)) MakeFolder(create);
+    bool done = MakeTemplate("2000", 2000, false, totals.c_str());
+    done = MakeTemplate("1999", 1999, true, totals.c_str()) && done;
+    done = done && CopyDefaultLeague();
+    if (!done) fprintf(stderr, "make_templates: the league templates could not be written\n");
+    return done ? 0 : 1;
+}
