@@ -90,7 +90,7 @@ void CTeam::DailyUpdate(bool pitchedToday) {
         AdvancePlayerDay(*player);
     }
     // A rested ace takes his turn again instead of the fourth or fifth starter.
-    const CPlayer* ace = FindPlayer(m_record.m_staff[0]);
+    const CPlayer* ace = FindPlayer(m_record.m_staff[0]);  // in the working list
     if (!ace || m_record.m_nextStarter <= 3) return;
     const uint8_t* counts = ace->m_pitchCounts;
     if (counts[1] + counts[2] + counts[3] + counts[4] != 0) return;

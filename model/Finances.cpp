@@ -91,7 +91,7 @@ int FanLoyaltyTarget(int sharePercent) {
 int64_t CTeam::Payroll() const {
     int64_t sum = 0;
     for (int slot = ORGANISATION_SLOTS.m_first; slot < ORGANISATION_SLOTS.m_first + ORGANISATION_SLOTS.m_count; ++slot) {
-        const CPlayer* player = FindPlayer(m_record.m_rosterSlots[slot]);
+        const CPlayer* player = ::FindPlayer(m_record.m_rosterSlots[slot]);
         if (player && player->m_bigLeagueContract) sum += player->m_salary;
     }
     return sum;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Helpers.h"
+#include "model/ComputerManager.h"
 #include "model/League.h"
 #include "model/Player.h"
 #include "model/Team.h"
