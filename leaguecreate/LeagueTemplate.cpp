@@ -272,7 +272,12 @@ bool ReadSeasonTotals(const char* path, int year, CSeasonTotals& totals) {
 
 bool WriteLeagueTemplate(const char* folder, int year, bool replay, const CSeasonTotals& totals) {
     g_leagueName = folder;
-    for (const char* file : kLeagueFiles) DeleteFileAt(LeagueFilePath(file));
+    // The files are made empty first, so that they carry the names a league folder shows
+    // whatever spelling the writers use.
+    for (const char* file : kLeagueFiles) {
+        DeleteFileAt(LeagueFilePath(file));
+        if (FILE* empty = OpenTextFile(LeagueFilePath(file), "wb")) fclose(empty);
+    }
     g_players.DeleteAll();
     CLeague* previous = g_league;
     auto* league = new CLeague;

@@ -9,7 +9,7 @@
 
 namespace {
 
-class NamePools : public TempLeagueInPlay {
+class NamePoolFile : public TempLeagueInPlay {
 protected:
     void TearDown() override {
         g_lastNames.DeleteAll();
@@ -22,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(NamePools, LoaderKeepsFirstLetterLowersTheRestAndStopsAtHash) {
+TEST_F(NamePoolFile, LoaderKeepsFirstLetterLowersTheRestAndStopsAtHash) {
     WriteProgramFile("names.dat", "SMITH 40\nMcDONALD 7\nABCDEFGHIJKLMNOPQ 3\n#\nJONES 5\n");
     LoadLastNamePool();
     ASSERT_EQ(g_lastNames.GetSize(), 3);
@@ -33,7 +33,7 @@ TEST_F(NamePools, LoaderKeepsFirstLetterLowersTheRestAndStopsAtHash) {
     EXPECT_EQ(g_lastNamesTotal, 50);
 }
 
-TEST_F(NamePools, HashFirstLineOrMissingFileGivesEmptyPoolWithTotalZero) {
+TEST_F(NamePoolFile, HashFirstLineOrMissingFileGivesEmptyPoolWithTotalZero) {
     WriteProgramFile("fnames.dat", "#\nBOB 4\n");
     g_firstNamesTotal = 99;
     LoadFirstNamePool();
@@ -45,7 +45,7 @@ TEST_F(NamePools, HashFirstLineOrMissingFileGivesEmptyPoolWithTotalZero) {
     EXPECT_EQ(g_lastNamesTotal, 0);
 }
 
-TEST_F(NamePools, FileWithoutClosingHashKeepsItsEntries) {
+TEST_F(NamePoolFile, FileWithoutClosingHashKeepsItsEntries) {
     WriteProgramFile("fnames.dat", "Bob 4\r\nAl 6\r\n");
     LoadFirstNamePool();
     ASSERT_EQ(g_firstNames.GetSize(), 2);
@@ -53,7 +53,7 @@ TEST_F(NamePools, FileWithoutClosingHashKeepsItsEntries) {
     EXPECT_EQ(g_firstNamesTotal, 10);
 }
 
-TEST_F(NamePools, PickTakesFirstEntryWhoseRunningSumReachesTheTarget) {
+TEST_F(NamePoolFile, PickTakesFirstEntryWhoseRunningSumReachesTheTarget) {
     WriteProgramFile("names.dat", "SMITH 40\nJONES 7\nBROWN 3\n#\n");
     LoadLastNamePool();
     const struct {
@@ -66,7 +66,7 @@ TEST_F(NamePools, PickTakesFirstEntryWhoseRunningSumReachesTheTarget) {
     }
 }
 
-TEST_F(NamePools, EmptyPoolPicksEmptyName) {
+TEST_F(NamePoolFile, EmptyPoolPicksEmptyName) {
     CScriptedRandom random({{0, 1}});
     EXPECT_EQ(PickFirstName(), "");
 }

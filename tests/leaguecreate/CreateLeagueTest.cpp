@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/Helpers.h"
+#include "app/ScreenFixture.h"
+#include "leaguecreate/CreateLeague.h"
+#include "leaguecreate/LeagueFolder.h"
+#include "model/League.h"
+#include "model/Player.h"
+#include "platform/Paths.h"
+
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// A program folder under /tmp with a 2000 template of two players and an active league OLD.LG
+// of one player.
+class CreateLeague : public HeadlessScreen {
+protected:
+    void SetUp() override {
+        HeadlessScreen::SetUp();
+        char pattern[] = "/tmp/createleagueXXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        m_root = pattern;
+        m_savedLeague = g_league;
+        m_savedName = g_leagueName;
+        g_programFolder = CString(m_root.c_str()) + "/";
+        ASSERT_TRUE(MakeFolder(g_programFolder + "create"));
+        ASSERT_TRUE(MakeFolder(g_programFolder + "create\\2000"));
+        ASSERT_TRUE(MakeFolder(g_programFolder + "OLD.LG"));
+
+        g_league = &m_templateLeague;
+        g_leagueName = "create\\2000";
+        m_templateLeague.m_year = 2000;
+        TextToField("Template", m_templateLeague.m_name, 25);
+        m_templateLeague.WriteFile();
+        for (int id = 1; id <= 2; ++id) {
+            CPlayer player;
+            player.m_playerId = static_cast<int16_t>(id);
+            player.WriteRecord(id);
+        }
+        WritePlayerCount(2);
+        for (const char* name : {"teams.dat", "schedule.dat", "park.dat", "records.dat"})
+            std::ofstream(ResolvePath(LeagueFilePath(name)), std::ios::binary) << name;
+
+        g_leagueName = "OLD.LG";
+        g_league = &m_oldLeague;
+        TextToField("Old", m_oldLeague.m_name, 25);
+        auto* player = new CPlayer;
+        player->m_playerId = 1;
+        player->m_age = 33;
+        g_players.Add(player);
+    }
+    void TearDown() override {
+        g_players.DeleteAll();
+        g_league = m_savedLeague;
+        g_leagueName = m_savedName;
+        g_programFolder = TEST_PROGRAM_FOLDER;
+        std::error_code ignored;
+        std::filesystem::remove_all(m_root, ignored);
+    }
+    // Types the name, then answers the given number of information boxes with "OK"; every
+    // scripted key must be used (the release of the last one may stay queued).
+    void Create(const char* typed, int boxes = 0, int templateChoice = 1) {
+        Headless::Reset();
+        Headless::QueueText(typed);
+        Headless::QueueKey(VK_RETURN);
+        for (int k = 0; k < boxes; ++k) Headless::QueueKey(VK_RETURN);
+        CCreateLeagueScreen screen;
+        screen.CreateStandardLeague(templateChoice);
+        EXPECT_LE(Headless::PendingEvents(), 1) << typed;
+        EXPECT_FALSE(Headless::RanDry()) << typed;
+    }
+    bool Exists(const char* relative) const { return std::filesystem::exists(m_root + "/" + relative); }
+
+    std::string m_root;
+    CLeague m_templateLeague;
+    CLeague m_oldLeague;
+    CLeague* m_savedLeague = nullptr;
+    CString m_savedName;
+};
+
+TEST_F(CreateLeague, StandardLeagueCopiesTheTemplateAndBecomesTheActiveLeague) {
+    Create("Summer Nights");
+    EXPECT_STREQ(g_leagueName, "Summer Nights.lg");
+    for (const char* name : kLeagueFiles)
+        EXPECT_EQ(ReadBytes(m_root + "/Summer Nights.lg/" + name), ReadBytes(m_root + "/create/2000/" + name)) << name;
+    for (const char* sub : {"NEWS", "BOX", "EXPIMP"})
+        EXPECT_EQ(ReadBytes(m_root + "/Summer Nights.lg/" + sub + "/info.txt"), "INFO\n") << sub;
+    EXPECT_EQ(FieldToText(g_league->m_name, 25), "Summer Nights");
+    EXPECT_EQ(g_league->m_year, 2000);
+    ASSERT_EQ(g_players.GetSize(), 2);
+    EXPECT_EQ(g_players.GetItem<CPlayer>(1)->m_playerId, 2);
+    // The league that was in play was saved into its own folder.
+    EXPECT_TRUE(Exists("OLD.LG/league.dat"));
+    g_leagueName = "OLD.LG";
+    CPlayer saved;
+    saved.ReadRecord(1);
+    EXPECT_EQ(saved.m_age, 33);
+}
+
+TEST_F(CreateLeague, LongNameNamesTheFolderInFullButIsCutInTheRecord) {
+    Create("A Very Long League Name Of Many Words");
+    EXPECT_TRUE(Exists("A Very Long League Name Of Many Words.lg/league.dat"));
+    EXPECT_EQ(FieldToText(g_league->m_name, 26), "A Very Long League Name O");
+}
+
+TEST_F(CreateLeague, ExistingFolderIsReportedAndNothingChanges) {
+    ASSERT_TRUE(MakeFolder(g_programFolder + "Taken.lg"));
+    Create("Taken", 1);
+    EXPECT_STREQ(g_leagueName, "OLD.LG");
+    EXPECT_EQ(g_league, &m_oldLeague);
+    EXPECT_FALSE(Exists("Taken.lg/league.dat"));
+    EXPECT_EQ(g_players.GetSize(), 1);
+}
+
+TEST_F(CreateLeague, UnusableNamesAreRefusedBeforeAnythingIsMade) {
+    for (const char* typed : {"", "../escape", "a\\b", "x/y", "what?", "dots.."}) {
+        Create(typed, 1);
+        EXPECT_STREQ(g_leagueName, "OLD.LG") << typed;
+    }
+    EXPECT_FALSE(Exists(".lg"));
+    EXPECT_FALSE(Exists("escape.lg"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_root), std::filesystem::directory_iterator()), 2);
+}
+
+TEST_F(CreateLeague, MissingTemplateFileLeavesNoLeagueBehind) {
+    std::filesystem::remove(m_root + "/create/2000/records.dat");
+    Create("Halfway", 1);
+    EXPECT_FALSE(Exists("Halfway.lg"));
+    EXPECT_STREQ(g_leagueName, "OLD.LG");
+    // The 1999 set is not there at all.
+    Create("Replay", 1, 2);
+    EXPECT_FALSE(Exists("Replay.lg"));
+}
+
+TEST_F(CreateLeague, ScreenOffersTheFourKindsAndCancel) {
+    Headless::QueueKey(VK_DOWN);
+    Headless::QueueKey(VK_DOWN);
+    Headless::QueueKey(VK_RETURN);   // "Custom League" comes back to the screen
+    Headless::QueueKey(VK_ESCAPE);
+    CCreateLeagueScreen screen;
+    screen.Draw();
+    screen.Run();
+    ASSERT_EQ(screen.m_buttons.GetSize(), 5);
+    EXPECT_EQ(screen.m_buttons.GetItem<CScreenButton>(0)->m_caption, "Standard 2000 Career");
+    EXPECT_EQ(screen.m_buttons.GetItem<CScreenButton>(3)->m_command, 40);
+    EXPECT_EQ(screen.m_focusIndex, 0);
+    EXPECT_STREQ(g_leagueName, "OLD.LG");
+}
+
+}  // namespace
