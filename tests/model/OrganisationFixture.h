@@ -139,16 +139,15 @@ protected:
         return text;
     }
 
-    // Feeds these values to rand() in order; every one must be used, and no more drawn.
-    void ScriptRandom(std::vector<int> values) {
+    // Feeds these values to rand() in order; every one must be used, and no more drawn unless
+    // the test lets later draws (of a computer manager run at the end) take anything.
+    void ScriptRandom(std::vector<int> values, bool thenAnything = false) {
         m_script = std::move(values);
         m_scriptUsed = 0;
-        SetRandomSource([this]() {
-            if (m_scriptUsed >= m_script.size()) {
-                ADD_FAILURE() << "more random numbers drawn than scripted";
-                return 0;
-            }
-            return m_script[m_scriptUsed++];
+        SetRandomSource([this, thenAnything]() {
+            if (m_scriptUsed < m_script.size()) return m_script[m_scriptUsed++];
+            if (!thenAnything) ADD_FAILURE() << "more random numbers drawn than scripted";
+            return 0;
         });
     }
     void ExpectScriptUsedUp() const { EXPECT_EQ(m_scriptUsed, m_script.size()) << "scripted random numbers left over"; }
