@@ -103,10 +103,11 @@ void ClearIdFromSection(CTeamRecord& record, CRosterSection section, int playerI
 }
 
 // A club with a full organisation, or with no level that has room, refuses the player instead
-// of signing him to nowhere: nothing changes and the caller learns it.
+// of signing him to nowhere: nothing changes and the caller learns it. A player already in the
+// organisation is refused too, so that no one stands in it twice.
 bool CTeam::AddPlayer(int playerId) {
     CPlayer* player = ::FindPlayer(playerId);
-    if (playerId == 0 || !player) return false;
+    if (playerId == 0 || !player || SectionHolds(m_record, ORGANISATION_SLOTS, playerId)) return false;
     CRosterSection level = StartingSlots(m_record);
     if (!HasEmptySlot(m_record, ORGANISATION_SLOTS) || level.m_count == 0) return false;
 

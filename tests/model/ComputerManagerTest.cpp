@@ -48,6 +48,16 @@ TEST_F(ComputerManager, Limit40PlacesThreeOutfieldersByPositionAndFillsTheRest) 
     EXPECT_EQ(m_team.CountActive(), 40);
 }
 
+TEST_F(ComputerManager, Limit40WithoutDesignatedHitterPlacesTenOutfieldShares) {
+    m_league.m_activeRosterLimit = 40;
+    m_team.m_record.m_useDh = 0;
+    BuildStandardOrganisation(2);
+    m_team.AutoRoster();
+    EXPECT_EQ(ActiveByCode(),
+              (Counts{{2, 6}, {3, 5}, {4, 2}, {5, 1}, {6, 2}, {7, 2}, {8, 2}, {9, 2}, {11, 5}, {12, 12}, {13, 1}}));
+    EXPECT_EQ(m_team.CountActive(), 40);
+}
+
 TEST_F(ComputerManager, InjuredPlayerOffTheDisabledListKeepsAnActivePlace) {
     BuildStandardOrganisation();
     CPlayer* hurt = g_players.GetItem<CPlayer>(10);  // a second baseman

@@ -71,6 +71,14 @@ TEST_F(RosterOperations, NoLevelWithRoomRefusesTheNewPlayer) {
     EXPECT_FALSE(m_team.AddPlayer(4000));
 }
 
+TEST_F(RosterOperations, PlayerAlreadyInTheOrganisationIsNotAddedTwice) {
+    CPlayer* player = NewPlayer(6, 300);
+    ASSERT_TRUE(m_team.AddPlayer(player->m_playerId));
+    EXPECT_FALSE(m_team.AddPlayer(player->m_playerId));
+    EXPECT_EQ(m_team.m_record.m_rosterSlots[1], 0);
+    EXPECT_EQ(m_team.CountActive(), 1);
+}
+
 TEST_F(RosterOperations, RemovedPlayerIsClearedEverywhereAndUnsigned) {
     CPlayer* player = NewPitcher(1, 300);
     Sign(player, LEVEL_ACTIVE);
