@@ -1,0 +1,155 @@
+// Plays quick games through the real CGame and reports their speed and outcome rates.
+//
+//   bench_game [league folder] [games] [season]
+//
+// With "season" the games are played as in a multi-day simulation, which writes the players
+// back once at its end instead of after every game.
+//
+// The league folder (default: car2000.lg of the built program folder, else a small league of
+// average players made on the spot) is copied to a scratch folder first, so the original is
+// never written. Prints games per second for the engine alone (Play) and for whole games (set-up,
+// play and the end with everything it writes), runs per game, and the rate per plate appearance
+// of each outcome beside the rates implied by the league's totals.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/Helpers.h"
+#include "game/Game.h"
+#include "model/InjuryType.h"
+#include "model/League.h"
+#include "model/Team.h"
+#include "platform/Random.h"
+#include "season/SimulationState.h"
+#include "tests/game/GameFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct CTally {
+    double m_pa = 0, m_singles = 0, m_doubles = 0, m_triples = 0, m_homeRuns = 0, m_walks = 0, m_hitByPitch = 0,
+           m_strikeouts = 0, m_errors = 0, m_runs = 0;
+};
+
+void AddGame(CTally& tally, const CGame& game) {
+    for (int side = 0; side < 2; ++side) {
+        const CTeam* team = game.Team(side);
+        for (int i = 0; i < team->m_players.GetSize(); ++i) {
+            const CBattingLine& b = team->m_players.GetItem<CPlayer>(i)->m_batGame;
+            tally.m_pa += b.m_plateAppearances;
+            tally.m_singles += b.m_hits - b.m_doubles - b.m_triples - b.m_homeRuns;
+            tally.m_doubles += b.m_doubles;
+            tally.m_triples += b.m_triples;
+            tally.m_homeRuns += b.m_homeRuns;
+            tally.m_walks += b.m_walks;
+            tally.m_hitByPitch += b.m_hitByPitch;
+            tally.m_strikeouts += b.m_strikeouts;
+        }
+        tally.m_errors += game.m_teamTotals[side].m_errors;
+        tally.m_runs += game.m_teamTotals[side].m_runs;
+    }
+}
+
+void PrintRate(const char* name, double measured, double league) {
+    std::printf("  %-14s %7.4f   %7.4f\n", name, measured, league);
+}
+
+std::string CopyLeague(const std::string& source, std::string& scratchRoot) {
+    char pattern[] = "/tmp/gamebenchXXXXXX";
+    if (!::mkdtemp(pattern)) return std::string();
+    scratchRoot = pattern;
+    const fs::path from(source);
+    const std::string name = from.filename().string();
+    std::error_code error;
+    fs::copy(from, fs::path(scratchRoot) / name, fs::copy_options::recursive, error);
+    const fs::path programFolder = from.parent_path();
+    fs::copy(programFolder / "injury.txt", fs::path(scratchRoot) / "injury.txt", error);
+    return error ? std::string() : name;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string source = argc > 1 ? argv[1] : "build/program/car2000.lg";
+    const int games = argc > 2 ? std::max(1, std::atoi(argv[2])) : 2000;
+    while (!source.empty() && source.back() == '/') source.pop_back();
+
+    std::string scratch;
+    const bool haveLeague = fs::is_directory(source);
+    if (haveLeague) {
+        const std::string name = CopyLeague(source, scratch);
+        if (name.empty()) {
+            std::fprintf(stderr, "Could not copy %s\n", source.c_str());
+            return 1;
+        }
+        g_programFolder = (scratch + "/").c_str();
+        g_leagueName = name.c_str();
+        g_league = new CLeague;
+        g_league->ReadFile();
+        ReadInjuryTable();
+        ReadAllPlayers();
+        std::printf("League %s, %d clubs, %d players\n", source.c_str(), int(g_league->m_teamCount),
+                    g_players.GetSize());
+    } else {
+        scratch = game_fixture::CreateLeague(true);
+        std::printf("No league at %s: two clubs of average players in a neutral park\n", source.c_str());
+    }
+    CLeague& league = *g_league;
+    g_simulating = argc > 3 && std::string(argv[3]) == "season";
+    const int clubs = std::max<int>(2, league.m_teamCount);
+    Srand(12345);
+
+    CTally tally;
+    double engineSeconds = 0;
+    int played = 0;
+    const auto start = Clock::now();
+    for (int n = 0; n < games; ++n) {
+        const int home = 1 + n % clubs;
+        const int away = 1 + (n + 1 + n / clubs % (clubs - 1)) % clubs;
+        CGame* game = new CGame(home, away == home ? 1 + home % clubs : away, 1, 0, 1 + n % 2000);
+        if (game->m_setupComplete) {
+            const auto playStart = Clock::now();
+            game->Play();
+            engineSeconds += std::chrono::duration<double>(Clock::now() - playStart).count();
+            AddGame(tally, *game);
+            ++played;
+        }
+        delete game;
+    }
+    const double totalSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+
+    std::printf("%d games played of %d\n", played, games);
+    std::printf("Engine alone (Play):          %10.0f games/s\n", played / std::max(engineSeconds, 1e-9));
+    std::printf("With set-up and the end:      %10.0f games/s\n", played / std::max(totalSeconds, 1e-9));
+    std::printf("Runs per game (both sides):   %10.2f\n", tally.m_runs / std::max(played, 1));
+
+    const int32_t* t = league.m_leagueTotals;  // AB, PA, H, 2B, 3B, HR, BB, K, HBP
+    const double pa = std::max(1.0, double(t[1]));
+    const double singles = t[2] - t[3] - t[4] - t[5];
+    const double pas = std::max(tally.m_pa, 1.0);
+    const double outInPlay = tally.m_pa - tally.m_singles - tally.m_doubles - tally.m_triples - tally.m_homeRuns -
+                             tally.m_walks - tally.m_hitByPitch - tally.m_strikeouts - tally.m_errors;
+    const double leagueOutInPlay = t[1] - t[2] - t[6] - t[7] - t[8];
+    std::printf("Per plate appearance (%0.f PA):  games    league\n", tally.m_pa);
+    PrintRate("walk", tally.m_walks / pas, t[6] / pa);
+    PrintRate("hit by pitch", tally.m_hitByPitch / pas, t[8] / pa);
+    PrintRate("strikeout", tally.m_strikeouts / pas, t[7] / pa);
+    PrintRate("single", tally.m_singles / pas, singles / pa);
+    PrintRate("double", tally.m_doubles / pas, t[3] / pa);
+    PrintRate("triple", tally.m_triples / pas, t[4] / pa);
+    PrintRate("home run", tally.m_homeRuns / pas, t[5] / pa);
+    PrintRate("out in play", outInPlay / pas, leagueOutInPlay / pa);
+    PrintRate("error", tally.m_errors / pas, 0.0);
+
+    g_players.DeleteAll();
+    delete g_league;
+    g_league = nullptr;
+    std::error_code ignored;
+    fs::remove_all(scratch, ignored);
+    return 0;
+}

@@ -1,0 +1,421 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "model/InjuryType.h"
+#include "model/ObjectArray.h"
+#include "model/Player.h"
+#include "platform/File.h"
+#include "platform/Object.h"
+#include "platform/String.h"
+
+class CTeam;
+class CRecordBook;
+struct CParkRecord;
+struct CPlayerRecord;
+
+constexpr int ALL_STAR_GAME_NUMBER = 5000;
+// The innings tables hold innings 0..79; a game tied beyond them keeps its later innings
+// in the last row instead of writing past the tables.
+constexpr int GAME_INNINGS = 80;
+
+// Plate-appearance outcomes.
+enum Outcome {
+    OUT_SINGLE = 1, OUT_DOUBLE = 2, OUT_TRIPLE = 3, OUT_HOME_RUN = 4, OUT_WALK = 5,
+    OUT_HIT_BY_PITCH = 6, OUT_STRIKEOUT = 7, OUT_BATTERY_PLAY = 8, OUT_INTERFERENCE = 9, OUT_BALL_IN_PLAY = 10
+};
+
+// Managers' calls.
+enum GameCall {
+    CALL_PITCH = 17, CALL_PITCH_AROUND = 18, CALL_INTENTIONAL_WALK = 19,
+    CALL_SWING_AWAY = 21, CALL_BUNT = 22, CALL_HIT_AND_RUN = 23, CALL_STEAL_SECOND = 25,
+    CALL_STEAL_THIRD = 26, CALL_SQUEEZE = 27, CALL_DOUBLE_STEAL = 28,
+    ALIGN_INFIELD_IN = 30, ALIGN_OUTFIELD_IN = 31, ALIGN_GUARD_LINES = 33, CALL_HOLD_RUNNER = 34,
+    ALIGN_CORNERS_IN = 35, ALIGN_NORMAL = 36
+};
+
+// Fielding positions.
+enum Position { POS_P = 1, POS_C, POS_1B, POS_2B, POS_3B, POS_SS, POS_LF, POS_CF, POS_RF, POS_DH, POS_PH, POS_PR };
+
+// Player status bytes.
+enum PlayerStatus {
+    STATUS_AVAILABLE = 0, STATUS_PLAYING, STATUS_REMOVED, STATUS_EJECTED, STATUS_TIRED, STATUS_INJURED,
+    STATUS_DAY_TO_DAY
+};
+
+// One line of the play-by-play panel.
+class CPbpLine : public CObject {
+public:
+    explicit CPbpLine(const CString& text) : m_text(text) {}
+    CString m_text;
+};
+
+// One side's runs, hits and errors of the game.
+struct CSideTotals {
+    int32_t m_runs;
+    int32_t m_hits;
+    int32_t m_errors;
+};
+
+// One game in progress: both teams, the park, the score, the base-out-count state and the calls.
+// Sides are 0 away, 1 home. Created, played once with Play and deleted; the destructor closes it.
+class CGame : public CObject {
+public:
+    CGame(int homeTeam, int awayTeam, int quickSim, int exhibition, int gameNumber);
+    ~CGame() override;
+    CGame(const CGame&) = delete;
+    CGame& operator=(const CGame&) = delete;
+
+    void Play();
+
+    // --- Set-up (GameSetup.cpp) ---
+    void PickStartingPitcher(int side);
+    void BuildLineup(int side);
+    void CheckStartingPitcher(int side);
+    int PickPlayerForPosition(int position);
+    void FillComputerLineup();
+    void SetPitcherStamina(CPlayer* player);
+    void AdjustStartersForm();
+    int WallHeight(int direction) const;
+    int FenceDistance(int direction) const;
+
+    // --- Loop (GameLoop.cpp) ---
+    void NextBatter();
+    void UpdateWarmups();
+    void UpdateLeadAndPitchersOfRecord();
+    void AskPitchingCall();
+    void AskDefensiveAlignment();
+    void AskOffensiveCall();
+    void ShowSituation();
+
+    // Predicates (GamePredicates.cpp).
+    bool BasesLoaded() const;
+    bool BasesEmpty() const;
+    bool IsTied() const;
+    bool IsLeadingByOneToThree(int side) const;
+    bool IsLeading(int side) const;
+    bool IsTrailingByOneToThree(int side) const;
+    bool IsBlowout() const;
+    bool IsCloseGame() const;
+    bool RunnerInScoringPositionOnly() const;
+    int RunnersOnBase() const;
+    int LeadMargin(int side) const;
+    int TrailMargin(int side) const;
+    bool OnDeckBatterIsWeaker() const;
+    void ComputeGameTime();
+    CPlayer* FielderAt(int position) const;
+    CTeam* Team(int side) const { return side == 0 ? m_awayTeam : m_homeTeam; }
+    // Row of the innings tables for the current inning (the last row past the tables' end).
+    int InningRow() const;
+
+    // --- Notes, log, jump-in (GameNotes.cpp) ---
+    void WriteLogLine(const char* text);
+    void CheckJumpIntoGame();
+
+    // --- Outcome model (OutcomeModel.cpp) ---
+    int PitchOutcome();
+    void MakeCount(int outcome);
+
+    // --- Resolution (PlateAppearance.cpp) ---
+    int ResolvePlateAppearance(int outcome);
+    int ResolveStrikeout();
+    void CreditScoringRunners(bool withRbi);
+
+    // --- Balls in play (BallInPlay.cpp, OutPlays.cpp) ---
+    void ResolveBallInPlay();
+    void ResolveAirBall(bool again);
+    bool ResolveAirDoublePlays();
+    void ResolveGroundBall(bool again);
+    void StoreRepeat(int outcome, bool outfield);
+    int RangeOfFielder(int position) const;
+    void ResolveGroundOut();
+    void CreditBatterOut(int outs);
+    void CreditGroundedIntoDoublePlay();
+    void ResolveForceAtSecond(int afterDoublePlayRoll);
+    void ResolveForceAtThird(int afterDoublePlayRoll);
+    void ResolveForceAtHome(int afterDoublePlayRoll);
+    void ResolveDoublePlay();
+    void ResolveGroundTriplePlay();
+    void ResolveLineDriveDoublePlay(int base);
+    void ResolveLineDriveTriplePlay();
+
+    // --- Baserunning (Baserunning.cpp, Throws.cpp) ---
+    bool WalkOffReached() const;
+    void ScoreRunnerFromThird();
+    void AdvanceRunnersFromSecond(int mode);
+    void AdvanceRunnersFromFirst(int mode);
+    void AdvanceAllRunners();
+    bool AskRunnerAdvance(int base, int tagUp);
+    void AttemptScoreFromThird(int tagUp);
+    void AttemptThirdFromSecond(int tagUp);
+    bool AttemptSecondOnThrow(int result);
+    void ThrowOutStretchingBatter(int base);
+    bool ResolveError(int position, int catchOnly, int base);
+
+    // --- Offensive plays (OffensivePlays.cpp, Bunts.cpp) ---
+    bool AttemptStealSecond();
+    bool AttemptStealThird(int doubleSteal);
+    bool ResolveHitAndRun();
+    bool CheckWildPitchPassedBallBalk(int kind);
+    bool CheckPickoff();
+    bool ResolveBunt(int kind);
+    void DrawStealPitch();
+    bool RunnerStaysPut(int turnEndEvent);
+    void CountStealAgainstCatcher(CPlayer* catcher);
+    void CreditRunsWithoutRbi();
+    int RangeAtOwnPosition(int position) const;
+    bool BuntGoesFoul(int timesRating);
+
+    // --- Hits (Hits.cpp, HomeRuns.cpp) ---
+    void ResolveSingle();
+    void ResolveDouble();
+    void ResolveTriple();
+    void ResolveHomeRun();
+    void ResolveGroundSingle();
+    void ResolveOutfieldSingle();
+    void ResolveDoubleDownLine();
+    void ResolveDoubleToOutfield();
+    bool FielderReachesHit(int position, int rangePosition, int draw, int threshold5, int threshold4);
+    void PlaceOutfieldHit(int direction);
+    void LogHit(CHitEvent (&log)[5], int countBefore);
+    void StoreReachedHit(bool outfield, bool fromDouble);
+
+    // --- End of game (GameEnd.cpp) ---
+    bool WriteGameExchangeFile();
+    CString GameExchangeFilePath() const;
+
+    // --- Computer manager in the game (ComputerManager*.cpp) ---
+    void LoadManagerTendencies();
+    void MakeComputerCall(int kind);
+    void ChoosePitchingCall();
+    void ChooseDefensiveAlignment();
+    void ChooseOffensiveCall();
+    bool WantsPitchingChange(int side);
+    void ChangePitcher(int side);
+    bool HasAvailablePlayer(int position);
+    int ChooseRelieverRole(int side);
+    int PickReliever(int role, int hand);
+    void GatherRelievers(int role);
+    int PickAnyReliever();
+    bool BatterCountsAsRightHanded();
+    bool FindMatchupReliever();
+    void AnnounceDefensiveChanges();
+    void SubstitutePlayer(int slot, int playerId, int position, CTeam* team, int side);
+    void SetLineupPosition(int slot, int position, CTeam* team, int side);
+    bool IsLineupComplete(CTeam* team, int strict);
+    void MarkLineupStatus(CTeam* team);
+    bool WantsPinchHitter(int side);
+    void MakePinchHitter(int side);
+    bool WantsPinchRunner(int side);
+    void MakePinchRunner(int side);
+    void AutoFixLineup();
+    void MakeDefensiveReplacements(int side);
+    int FirstUncoveredPosition();
+    int FindBenchPlayer(int position);
+    void ReplaceInjuredRunner();
+    void ReplaceRunnerOnFirst();
+    void ReplaceBatter(int slot);
+    void ReplaceInjuredFielder();
+    void ReplacePitcher();
+
+    // --- Services of the commentary and game log (pbp/) ---
+    void ReportEvent(int event);
+    void ShowPbpLine(const char* text);
+    void LogHalfInningHeader(int unused);
+
+    // --- Services of the statistics (gamestats/) ---
+    void CreditBatting(int pa, int ab, int h, int b1, int b2, int b3, int hr, int rbi, int bb, int k, int hbp,
+                       int ibb, int ci, int gdp, int sh, int sf);
+    void CreditPitching(int bf, int ab, int outs, int h, int b1, int b2, int b3, int hr, int r, int er, int bb,
+                        int k, int hbp, int unused, int wp, int bk, CPlayer* pitcher);
+    void CreditRunner(int runs, int stolenBases, int caughtStealing, CPlayer* runner);
+    void CreditFielding(int position, int assists, int putouts, int errors, int doublePlays);
+    bool CheckInjury(CPlayer* player, int kind);
+    const CInjuryType* PickInjuryType(int kindCode, int days);
+    void RankLeaguePlayers();
+    void ComputeAttendance();
+    void PickPlayerOfTheGame();
+    void ProcessGameEnd();
+    void UpdateTeamRecords();
+    void ReportGameFeats();
+    void SettleGameFinances();
+    void WriteBoxScore(int leagueGame);
+
+    // --- Services of the in-game screens (gamescreens/) ---
+    void DrawScreen();
+    void DrawLineScore();
+    int RunScreen();
+
+    // Small helpers shared by the plays.
+    void Redraw();
+    void RestartPanel();
+    // An injury on a play: its report, the continue prompt (always for side -1, else when that
+    // side's substitutions are the user's), the forced replacement, a redraw.
+    void HandleInjury(int event, int promptSide, void (CGame::*replace)());
+    bool TryBuntCall(int& outcome);
+    int BattingSlotOf(CTeam* team, int playerId) const;
+    CPlayer* PlayerInSlot(CTeam* team, int slot) const;
+    void ClearPlayDetails();
+
+    CScreenButtonArray m_buttons;
+    CObjectArray m_pbpLines;
+    CInjuryTypeArray m_injuryCandidates;
+    uint8_t m_quickSim = 0;
+    uint8_t m_batsRight = 0;
+    uint8_t m_keepBatter = 0;
+    uint8_t m_stealAttempted = 0;
+    uint8_t m_setupPhase = 0;
+    uint8_t m_pitchingChangePending = 0;
+    uint8_t m_warmupRule = 0;
+    uint8_t m_panelActive = 0;
+    uint8_t m_simUntil = 0;
+    uint8_t m_backToPitch = 0;
+    uint8_t m_gameOver = 0;
+    uint8_t m_started = 0;
+    uint8_t m_skipPrompt = 0;
+    uint8_t m_redraw = 0;
+    uint8_t m_runnersInScoringPosition = 0;
+    uint8_t m_noRbi = 0;
+    uint8_t m_closeAndLate = 0;
+    CPlayerArray m_scoringRunners;
+    CObArray m_slotPlayers[2][9];
+    CObArray m_pitchersUsed[2];
+    CPlayer* m_runner1 = nullptr;
+    CPlayer* m_runner2 = nullptr;
+    CPlayer* m_runner3 = nullptr;
+    CPlayer* m_batter = nullptr;
+    int32_t m_repeatOutcome = 0;
+    CRecordBook* m_recordBook = nullptr;
+    CStdioFile m_logFile;
+    CParkRecord* m_park = nullptr;
+    int32_t m_lastOutcome = 0;
+    int32_t m_prevOutcome = 0;
+    int32_t m_gameNumber = 0;
+    int32_t m_halfInningsBegun = 1;
+    int32_t m_simUntilInning = 0;
+    int32_t m_panelLine = 1;
+    int32_t m_screenMode = 0;
+    int32_t m_focus = 0;
+    int32_t m_fielderPos = 0;
+    int32_t m_fielderPos2 = 0;
+    int32_t m_eventType = 0;
+    int32_t m_eventDigit1 = 0;
+    int32_t m_eventDigit2 = 0;
+    int32_t m_eventDigit3 = 0;
+    int32_t m_eventDigit4 = 0;
+    uint8_t m_humanOffense[2] = {};
+    uint8_t m_humanDefense[2] = {};
+    uint8_t m_humanSubstitutions[2] = {};
+    uint8_t m_humanBaseRunning[2] = {};
+    uint8_t m_needsNewPitcher[2] = {};
+    uint8_t m_wantCloser[2] = {};
+    uint8_t m_injuryOnSide[2] = {};
+    uint8_t m_humanPickedReliever = 0;
+    uint8_t m_savedHumanFlags[8] = {};
+    uint8_t m_setupComplete = 0;
+    uint8_t m_sellout = 0;
+    uint8_t m_recordsChanged = 0;
+    CTeam* m_awayTeam = nullptr;
+    CTeam* m_homeTeam = nullptr;
+    CTeam* m_currentTeam = nullptr;
+    int32_t m_outcome = 0;
+    int32_t m_balls = 0;
+    int32_t m_strikes = 0;
+    int32_t m_newFielders[9] = {};
+    int32_t m_outs = 0;
+    int32_t m_pbpSpeed = 0;
+    uint8_t m_quit = 0;
+    uint8_t m_playMade = 0;
+    uint8_t m_seriesDecider = 0;
+    uint8_t m_restarted = 0;
+    CPlayer* m_winningPitcher = nullptr;
+    CPlayer* m_losingPitcher = nullptr;
+    CPlayer* m_eventRunner = nullptr;
+    CPlayer* m_sidePitcher[2] = {};
+    CPlayer* m_humanReliever = nullptr;
+    CSideTotals m_teamTotals[2] = {};
+    int32_t m_battingSide = 0;
+    int32_t m_fieldingSide = 1;
+    int32_t m_pitchingCall = 0;
+    int32_t m_offensiveCall = 0;
+    int32_t m_defensiveAlignment = 0;
+    int32_t m_battingOrderSlot[2] = {};
+    int32_t m_seriesWins[2] = {};
+    int32_t m_tendencies[6][2] = {};
+    int32_t m_inning = 1;
+    int32_t m_strikeoutsThisInning = 0;
+    int32_t m_runsThisPlay = 0;
+    int32_t m_leadState = 2;
+    uint8_t m_reachedOnInterference = 0;
+    uint8_t m_errorInInning = 0;
+    uint8_t m_exhibition = 0;
+    uint8_t m_jumpedIn = 0;
+    CPlayer* m_pitcher = nullptr;
+    CPlayer* m_playerOfTheGame = nullptr;
+    CPlayer* m_savePitcher = nullptr;
+    int32_t m_seriesGameNumber = 0;
+    int32_t m_winsNeeded = 0;
+    int32_t m_playoffRound = 0;
+    int32_t m_gameMinutes = 0;
+    int32_t m_attendance = 0;
+    int32_t m_inningRuns[GAME_INNINGS][2] = {};
+    int32_t m_inningHits[GAME_INNINGS][2] = {};
+    int32_t m_inningErrors[GAME_INNINGS][2] = {};
+    int32_t m_priorBalls = 0;
+    int32_t m_priorStrikes = 0;
+    int32_t m_pitcherSlot[2] = {};
+    uint8_t m_repeatFlag = 0;
+    uint8_t m_injuryOnPlay = 0;
+    uint8_t m_useDH = 0;
+    uint8_t m_countedPostseason = 0;
+
+    // Details of single plays (hit and ball-in-play descriptors, strikeout wording...).
+    int32_t m_monthIndex = 0;
+    uint8_t m_skipSingleCredit = 0;
+    uint8_t m_batterEjected = 0;
+    uint8_t m_strikeoutWording = 0;
+    uint8_t m_hitAndRunMissed = 0;
+    uint8_t m_advanceOnThrow = 0;
+    uint8_t m_pitcherCoversFirst = 0;
+    uint8_t m_firstBasemanAlone = 0;
+    int32_t m_infieldDirection = 0;
+    int32_t m_hitDirection = 0;
+    int32_t m_ballDepth = 0;
+    int32_t m_hitQuality = 0;
+    int32_t m_hitKind = 0;
+    int32_t m_homeRunFeet = 0;
+    int32_t m_repeatFielderPos = 0;
+    int32_t m_repeatDirection = 0;
+    uint8_t m_repeatOutfield = 0;
+    uint8_t m_repeatFromDouble = 0;
+    CPlayer* m_injuredPlayer = nullptr;
+
+    // The two clubs' player records as they stood before the game: a game that does not count
+    // puts exactly these back, and leaves every other player in memory as it is.
+    std::vector<CPlayerRecord> m_savedRecords;
+    std::vector<CPlayer*> m_savedPlayers;
+    // The exchange file of the last export could be written.
+    uint8_t m_exportFailed = 0;
+
+    // The computer manager's in-game calls and substitutions
+    bool FindPinchHitter();
+    int BestPinchHitter();
+    bool IsTrailingByOneToSeven(int side);
+    int SlotOfPosition(int position);
+    bool DhNotInLineup();
+    int FindWeakerFielder(CPlayer* player);
+    int DepthChartReplacement(int position);
+    // The last step of AutoFixLineup: the walk over the slots that fills the open positions.
+    void FillOpenPositions();
+    // A forced replacement of the batting side's player in a batting-order slot.
+    void ReplaceInOrder(int slot);
+};
+
+// Whether the id is one of the nine run-time batting-order entries.
+bool IsInBattingOrder(int playerId, const CTeam* team);
+// Index (2, 3 or 4) of the first of pitch counts 2..4 above 20, 0 when none is.
+int HeavyPitchDay(const CPlayer* player);
+void ResetPlayersForExhibition(CTeam* team);
+void RaiseSubstituteInOrder(int firstSlot, CTeam* team);
+// Waits for one key press or one click (nothing in a headless run without events queued).
+void WaitForKeyOrClick();

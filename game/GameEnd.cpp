@@ -1,0 +1,104 @@
+// Deleting a game closes it: minor-league games, box score, standings, records, rotation,
+// export, saving both clubs, and for a game that does not count, putting its players back.
+#include "game/GameExchange.h"
+
+#include "app/Dialogs.h"
+#include "app/Helpers.h"
+#include "game/Game.h"
+#include "game/GameNotes.h"
+#include "minors/MinorLeagueGame.h"
+#include "model/League.h"
+#include "model/ParkRecord.h"
+#include "model/Team.h"
+#include "records/RecordBook.h"
+#include "season/ParkBackground.h"
+#include "season/SimulationState.h"
+
+namespace {
+
+void SettleStatusAfterGame(CTeam* team) {
+    for (int i = 0; i < team->m_players.GetSize(); ++i) {
+        CPlayer* player = team->m_players.GetItem<CPlayer>(i);
+        if (player->m_status < STATUS_TIRED) player->m_status = STATUS_AVAILABLE;
+        if (player->m_injuryStatus) player->m_status = STATUS_DAY_TO_DAY;
+    }
+}
+
+void MoveRotationOn(CTeam* team) {
+    CTeamRecord& record = team->m_record;
+    ++record.m_nextStarter;
+    if (record.m_nextStarter > record.m_rotationSize) record.m_nextStarter = 1;
+}
+
+}  // namespace
+
+CGame::~CGame() {
+    CLeague& league = *g_league;
+    m_pbpLines.DeleteAll();
+    m_scoringRunners.RemoveAll();
+    m_buttons.DeleteAll();
+    m_logFile.Close();
+    const bool watched = !m_quickSim || m_simUntil;
+
+    if (m_setupComplete) {
+        if (league.m_simMinors && !m_exhibition && !league.m_inPostseason && m_gameOver) {
+            if (!m_quickSim) ShowWaitBox("SIMULATING MINOR LEAGUE");
+            for (int level = 1; level <= 3; ++level) {
+                CMinorLeagueGame minors(m_homeTeam->m_record.m_teamNumber, m_awayTeam->m_record.m_teamNumber, level);
+                minors.Play();
+            }
+        }
+        const bool allStar = m_gameNumber == ALL_STAR_GAME_NUMBER;
+        if (m_gameOver && m_gameNumber != 0 && (!m_exhibition || allStar)) WriteBoxScore(1);
+        if (m_gameOver && m_exhibition && !allStar && watched) WriteBoxScore(0);
+    }
+    if (league.m_currentDay == league.m_allStarDay) m_exhibition = 1;
+    const bool counts = m_setupComplete && m_gameOver && !m_exhibition;
+
+    SettleStatusAfterGame(m_awayTeam);
+    SettleStatusAfterGame(m_homeTeam);
+    if (counts) {
+        if (!league.m_inPostseason) UpdateTeamRecords();
+        if (m_recordsChanged) m_recordBook->WriteFile();
+        ReportGameFeats();
+        SettleGameFinances();
+        for (CTeam* team : {m_awayTeam, m_homeTeam}) {
+            MoveRotationOn(team);
+            team->BuildOrganisationList();
+            team->DailyUpdate(true);
+        }
+        if (league.m_internetLeague && AskYesNo("Export the results to a file ?", "(For internet league)"))
+            ReportExport(WriteGameExchangeFile(), GameExchangeFilePath());
+        for (int side = 0; side < 2; ++side) {
+            CTeam* team = Team(side);
+            if (m_injuryOnSide[side]) team->ManageInjuries();
+            team->BuildOrganisationList();
+            team->ResetPlayersGameState();
+            if (!g_simulating) team->SavePlayers();
+            team->WriteRecord(team->m_record.m_teamNumber);
+        }
+    }
+
+    for (auto& side : m_slotPlayers)
+        for (CObArray& slot : side) slot.RemoveAll();
+    for (CObArray& pitchers : m_pitchersUsed) pitchers.RemoveAll();
+    delete m_awayTeam;
+    delete m_homeTeam;
+    delete m_park;
+    delete m_recordBook;
+    if (watched) DrawParkBackground(0);
+
+    // A game that does not count leaves nothing behind. Only the two clubs' players are put
+    // back as they were before the first pitch: everyone else keeps what the day so far gave
+    // him, though a week or a season of simulation has not written it to players.dat yet.
+    if (m_setupComplete && !counts) {
+        for (size_t i = 0; i < m_savedPlayers.size(); ++i) {
+            CPlayer* player = m_savedPlayers[i];
+            player->Record() = m_savedRecords[i];
+            player->ResetGameState();
+            // The jump into the game wrote this game's half-played lines to players.dat.
+            if (m_jumpedIn) player->WriteRecord(player->m_playerId);
+        }
+    }
+    ClearGameNotes();
+}

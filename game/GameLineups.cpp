@@ -1,0 +1,369 @@
+// Starting lineups, the pitchers' stamina for the day and the players the computer picks.
+#include <algorithm>
+
+#include "app/Graphics.h"
+#include "app/Helpers.h"
+#include "game/Game.h"
+#include "gamescreens/GameScreens.h"
+#include "model/League.h"
+#include "model/ParkRecord.h"
+#include "model/Comparators.h"
+#include "model/Team.h"
+
+namespace {
+
+constexpr int kStarterA[6] = {75, 85, 90, 105, 115, 125};
+constexpr int kStarterB[6] = {115, 155, 175, 195, 215, 235};
+constexpr int kRelieverA[6] = {65, 30, 35, 45, 55, 70};
+constexpr int kRelieverB[6] = {155, 55, 65, 75, 85, 105};
+
+int ChartIndex(const CPlayer* opposingStarter, bool useDH) {
+    const bool left = opposingStarter && opposingStarter->m_throws != 'R';
+    return (useDH ? 1 : 0) + (left ? 2 : 0);
+}
+
+bool InPostseason() { return g_league->m_inPostseason != 0; }
+
+// The designated hitter's slot, when there is none, is the pitcher's: the last slot without a
+// position (or without a player) takes the starter.
+int PutPitcherInOrder(CTeam* team, bool needPlayerToo) {
+    for (int slot = 8; slot >= 0; --slot) {
+        CLineupEntry& entry = team->m_battingOrder[slot];
+        if (entry.m_position == 0 || (needPlayerToo && entry.m_playerId == 0)) {
+            entry.m_playerId = team->m_fielders[0] ? team->m_fielders[0]->m_playerId : 0;
+            entry.m_position = POS_P;
+            return slot;
+        }
+    }
+    return 100;
+}
+
+void CountStarterGames(CPlayer* starter, int side) {
+    ++starter->m_pitThisWeek.m_games;
+    ++starter->m_pitThisWeek.m_gamesStarted;
+    if (InPostseason()) {
+        ++starter->m_pitPostseason.m_games;
+        ++starter->m_pitPostseason.m_gamesStarted;
+        return;
+    }
+    const int month = std::clamp(int(g_league->m_month), 4, 9) - 4;
+    CPitchingLine* lines[] = {&starter->m_pitGame, &starter->m_pitByMonth[month],
+                              side == 0 ? &starter->m_pitAway : &starter->m_pitHome};
+    for (CPitchingLine* line : lines) {
+        ++line->m_games;
+        ++line->m_gamesStarted;
+    }
+    ++starter->m_pitSeason.m_games;
+    ++starter->m_pitSeason.m_gamesStarted;
+    ++starter->m_fielding[POS_P].m_games;
+    ++starter->m_fielding[POS_P].m_gamesStarted;
+}
+
+void CountLineupGames(CPlayer* player, int position, int side) {
+    ++player->m_batThisWeek.m_games;
+    if (InPostseason()) {
+        ++player->m_batPostseason.m_games;
+        return;
+    }
+    const int month = std::clamp(int(g_league->m_month), 4, 9) - 4;
+    ++player->m_batSeason.m_games;
+    ++player->m_batSeason.m_gamesStarted;
+    ++player->m_batByMonth[month].m_games;
+    ++(side == 0 ? player->m_batAway : player->m_batHome).m_games;
+    if (position != POS_P && position != POS_DH && position >= 1 && position <= 10) {
+        ++player->m_fielding[position].m_games;
+        ++player->m_fielding[position].m_gamesStarted;
+    }
+}
+
+}  // namespace
+
+void CGame::BuildLineup(int side) {
+    CTeam* team = Team(side);
+    CTeamRecord& record = team->m_record;
+    m_currentTeam = team;
+    if (m_quickSim) {
+        m_humanOffense[side] = m_humanDefense[side] = m_humanSubstitutions[side] = m_humanBaseRunning[side] = 0;
+    }
+    CPlayer* opposingStarter = Team(1 - side)->m_fielders[0];
+    const int chart = ChartIndex(opposingStarter, m_useDH);
+    std::copy(std::begin(record.m_lineups[chart]), std::end(record.m_lineups[chart]), team->m_battingOrder);
+
+    const bool computer = !m_humanSubstitutions[side];
+    if (computer && !InPostseason()) {
+        for (int slot = 0; slot < 9; ++slot) {
+            CLineupEntry& entry = team->m_battingOrder[slot];
+            if (entry.m_playerId == 0 || entry.m_position > 12) continue;
+            CPlayer* regular = team->FindPlayer(entry.m_playerId);
+            for (int e = 2; e <= 4; ++e) {
+                const CDepthChartEntry& backup = record.m_depthCharts[chart][entry.m_position][e];
+                if (backup.m_playerId == 0) continue;
+                const int r = RandomRange(100);
+                if (!(backup.m_startPct > r || (regular && regular->m_injuryStatus && CoinFlip()))) continue;
+                if (IsInBattingOrder(backup.m_playerId, team)) continue;
+                entry.m_playerId = backup.m_playerId;
+                if (slot >= 2 && slot <= 4) RaiseSubstituteInOrder(slot + 1, team);
+                break;
+            }
+        }
+    }
+    if (computer) FillComputerLineup();
+
+    if (!computer) {
+        m_pitcherSlot[side] = m_useDH ? 100 : PutPitcherInOrder(team, false);
+        for (CLineupEntry& entry : team->m_battingOrder) {
+            CPlayer* player = team->FindPlayer(entry.m_playerId);
+            if (player && player->m_status == STATUS_INJURED) entry = CLineupEntry{};
+        }
+        CGameRosterScreen screen(this, team, side, 0);
+        screen.Draw();
+        screen.Run();
+    }
+
+    for (const CLineupEntry& entry : team->m_battingOrder) {
+        if (entry.m_position < 2 || entry.m_position > 10) continue;
+        CPlayer* fielder = team->FindPlayer(entry.m_playerId);
+        team->m_fielders[entry.m_position - 1] = fielder;
+        if (fielder) fielder->m_gamePosition = entry.m_position;
+    }
+    CPlayer* starter = team->m_fielders[0];
+    if (starter) {
+        starter->m_gamePosition = POS_P;
+        CountStarterGames(starter, side);
+        if (m_warmupRule) starter->m_warmedUp = 1;
+    }
+
+    for (int i = 0; i < team->m_players.GetSize(); ++i) {
+        CPlayer* player = team->m_players.GetItem<CPlayer>(i);
+        if (player->m_isPitcher) SetPitcherStamina(player);
+    }
+    if (computer) m_pitcherSlot[side] = m_useDH ? 100 : PutPitcherInOrder(team, true);
+
+    for (int slot = 0; slot < 9; ++slot) {
+        CPlayer* player = PlayerInSlot(team, slot);
+        if (player) m_slotPlayers[side][slot].Add(player);
+    }
+    MarkLineupStatus(team);
+    for (const CLineupEntry& entry : team->m_battingOrder) {
+        CPlayer* player = team->FindPlayer(entry.m_playerId);
+        if (player) CountLineupGames(player, entry.m_position, side);
+    }
+}
+
+// Injured players leave the order; every position nobody covers goes to the first empty slot.
+// A roster too small to cover them all stops once no slot is left.
+void CGame::FillComputerLineup() {
+    CTeam* team = m_currentTeam;
+    for (CLineupEntry& entry : team->m_battingOrder) {
+        CPlayer* player = team->FindPlayer(entry.m_playerId);
+        if (player && player->m_status == STATUS_INJURED) entry = CLineupEntry{};
+    }
+    for (int position = FirstUncoveredPosition(); position != 0; position = FirstUncoveredPosition()) {
+        int slot = 0;
+        while (slot < 9 && team->m_battingOrder[slot].m_playerId != 0) ++slot;
+        if (slot == 9) return;
+        const int id = PickPlayerForPosition(position);
+        if (id == 0) return;
+        team->m_battingOrder[slot] = CLineupEntry{uint16_t(id), uint8_t(position), 0};
+    }
+}
+
+int CGame::PickPlayerForPosition(int position) {
+    CTeam* team = m_currentTeam;
+    CPlayerArray& list = team->m_players;
+    if (position > 10) position = RandomRange(8) + 2;
+    if (position <= 1) {
+        using Test = bool (*)(const CTeam*, const CPlayer*);
+        static constexpr Test kTests[] = {
+            [](const CTeam* t, const CPlayer* p) {
+                return p->m_status == STATUS_AVAILABLE && p->m_starterDuration != 0 && NotInRotation(t, p->m_playerId);
+            },
+            [](const CTeam* t, const CPlayer* p) {
+                return p->m_status == STATUS_AVAILABLE && p->m_isPitcher && p->m_role < 3 &&
+                       NotInRotation(t, p->m_playerId);
+            },
+            [](const CTeam*, const CPlayer* p) { return p->m_isPitcher && p->m_status != STATUS_INJURED; },
+            [](const CTeam*, const CPlayer* p) { return p->m_isPitcher != 0; },
+            [](const CTeam*, const CPlayer* p) { return p->m_status == STATUS_AVAILABLE; },
+        };
+        for (Test test : kTests)
+            for (int i = 0; i < list.GetSize(); ++i)
+                if (test(team, list.GetItem<CPlayer>(i))) return list.GetItem<CPlayer>(i)->m_playerId;
+        return 0;
+    }
+
+    const int side = team == m_homeTeam ? 1 : 0;
+    const int chart = ChartIndex(Team(1 - side)->m_fielders[0], m_useDH);
+    for (int e = 2; e <= 4; ++e) {
+        const int id = team->m_record.m_depthCharts[chart][position][e].m_playerId;
+        CPlayer* player = team->FindPlayer(id);
+        if (player && player->m_status == STATUS_AVAILABLE && !IsInBattingOrder(id, team)) return id;
+    }
+    for (int pass = 1; pass <= 4; ++pass) {
+        team->m_candidates.RemoveAll();
+        for (int i = 0; i < list.GetSize(); ++i) {
+            CPlayer* p = list.GetItem<CPlayer>(i);
+            if (IsInBattingOrder(p->m_playerId, team)) continue;
+            const bool usable = p->m_status == STATUS_AVAILABLE || p->m_status == STATUS_DAY_TO_DAY;
+            if (pass == 1 && !(usable && p->m_range[position] != 0 && !p->m_isPitcher)) continue;
+            if (pass == 2 && !(usable && !p->m_isPitcher)) continue;
+            if (pass == 3 && !usable) continue;
+            team->m_candidates.Add(p);
+        }
+        if (team->m_candidates.GetSize() == 0) continue;
+        if (pass < 4) g_sortDescending = 1;
+    team->m_candidates.Sort(CmpPlayerValue);
+        const int id = team->m_candidates.GetItem<CPlayer>(0)->m_playerId;
+        team->m_candidates.RemoveAll();
+        return id;
+    }
+    return 0;
+}
+
+void CGame::SetPitcherStamina(CPlayer* player) {
+    int recent = 0;
+    for (int day = 1; day <= 4; ++day) recent += player->m_pitchCounts[day];
+    const int r1 = RandomRange(10);
+    const int r2 = RandomRange(10);
+    int a = 0;
+    int b = 0;
+    if (!NotInRotation(m_currentTeam, player->m_playerId)) {
+        const int d = player->m_starterDuration;
+        if (d > 5) return;
+        a = r1 + kStarterA[d];
+        b = kStarterB[d] - recent + r2 - 20 * HeavyPitchDay(player);
+    } else {
+        const int d = player->m_relieverDuration;
+        if (d > 5) return;
+        a = r1 + kRelieverA[d];
+        b = kRelieverB[d] - recent + r2;
+    }
+    // Compared as unsigned 16-bit values: a negative B never replaces A.
+    uint16_t stamina = uint16_t(a);
+    if (uint16_t(a) > uint16_t(b)) stamina = uint16_t(b);
+    player->m_gameStamina = stamina == 0 ? 15 : stamina;
+}
+
+int HeavyPitchDay(const CPlayer* player) {
+    for (int day = 2; day <= 4; ++day)
+        if (player->m_pitchCounts[day] > 20) return day;
+    return 0;
+}
+
+void ResetPlayersForExhibition(CTeam* team) {
+    for (int i = 0; i < team->m_players.GetSize(); ++i) {
+        CPlayer* player = team->m_players.GetItem<CPlayer>(i);
+        std::fill(std::begin(player->m_pitchCounts), std::end(player->m_pitchCounts), 0);
+        player->m_status = STATUS_AVAILABLE;
+    }
+}
+
+void RaiseSubstituteInOrder(int firstSlot, CTeam* team) {
+    for (int k = firstSlot - 1; k <= 5 && k >= 0; ++k) {
+        CPlayer* upper = team->FindPlayer(team->m_battingOrder[k].m_playerId);
+        CPlayer* lower = team->FindPlayer(team->m_battingOrder[k + 1].m_playerId);
+        if (!upper || !lower || lower->m_valueByRole[2] <= upper->m_valueByRole[2]) return;
+        std::swap(team->m_battingOrder[k], team->m_battingOrder[k + 1]);
+    }
+}
+
+bool IsInBattingOrder(int playerId, const CTeam* team) {
+    for (const CLineupEntry& entry : team->m_battingOrder)
+        if (entry.m_playerId == playerId) return true;
+    return false;
+}
+
+int CGame::WallHeight(int direction) const {
+    static constexpr int kWall[10] = {-1, 0, 1, 2, 3, 4, 5, 6, 2, 4};
+    if (direction < 1 || direction > 9) return 8;
+    return m_park->m_wallHeights[kWall[direction]];
+}
+
+int CGame::FenceDistance(int direction) const {
+    if (direction < 1 || direction > 7) return 0;
+    return m_park->m_distances[direction - 1];
+}
+
+CPlayer* CGame::PlayerInSlot(CTeam* team, int slot) const {
+    if (slot < 0 || slot > 8) return nullptr;
+    return team->FindPlayer(team->m_battingOrder[slot].m_playerId);
+}
+
+int CGame::BattingSlotOf(CTeam* team, int playerId) const {
+    for (int slot = 0; slot < 9; ++slot)
+        if (team->m_battingOrder[slot].m_playerId == playerId) return slot;
+    return -1;
+}
+
+namespace {
+
+// Extends a hot or cold run game by game while it holds: a better (hot) or worse (cold) figure
+// becomes the best, anything else counts a miss; two misses or the end of the log stop it.
+template <class Recent, class Better>
+int LongestRun(int first, int logged, double best, Recent recent, Better better) {
+    int bestN = first;
+    int misses = 0;
+    for (int n = first + 1; n <= logged && misses < 2; ++n) {
+        const double figure = recent(n);
+        if (better(figure, best)) {
+            best = figure;
+            bestN = n;
+        } else {
+            ++misses;
+        }
+    }
+    return bestN;
+}
+
+}  // namespace
+
+void CGame::AdjustStartersForm() {
+    for (int side = 0; side < 2; ++side) {
+        CTeam* team = Team(side);
+        for (const CLineupEntry& entry : team->m_battingOrder) {
+            CPlayer* player = team->FindPlayer(entry.m_playerId);
+            if (!player || player->m_isPitcher) continue;
+            const int logged = player->BattingGameLogCount();
+            if (logged <= 7) continue;
+            const auto recent = [player](int n) {
+                player->RecentBatting(n);
+                return player->m_batScratch.m_avg;
+            };
+            const double average = recent(5);
+            const double rating = player->m_batRating.m_avg;
+            int bestN = 0;
+            if (average > 1.2 * rating) {
+                player->m_form = 1;
+                bestN = LongestRun(5, logged, average, recent, [](double a, double b) { return a >= b; });
+            } else if (average < 0.7 * rating) {
+                player->m_form = 2;
+                bestN = LongestRun(5, logged, average, recent, [](double a, double b) { return a <= b; });
+            }
+            if (bestN == 0) continue;
+            recent(bestN);
+            player->m_formGames = uint16_t(bestN);
+        }
+        CPlayer* pitcher = m_sidePitcher[side];
+        if (!pitcher) continue;
+        const int logged = pitcher->PitchingGameLogCount();
+        if (logged <= 4) continue;
+        const auto recent = [pitcher](int n) {
+            pitcher->RecentPitching(n);
+            return pitcher->m_pitScratch.m_era;
+        };
+        const double era = recent(3);
+        const CPitchingLine& line = pitcher->m_pitScratch;
+        const double rating = pitcher->m_pitRating.m_era;
+        int bestN = 0;
+        if (line.m_wins > line.m_losses && line.m_wins >= 2 && era < 3.5 && era < 0.9 * rating) {
+            pitcher->m_form = 1;
+            bestN = LongestRun(3, logged, era, recent, [](double a, double b) { return a <= b; });
+        } else if (line.m_losses > line.m_wins && era > 1.2 * rating) {
+            pitcher->m_form = 2;
+            bestN = LongestRun(3, logged, era, recent, [](double a, double b) { return a >= b; });
+        }
+        if (bestN == 0) continue;
+        recent(bestN);
+        pitcher->m_formGames = uint16_t(bestN);
+    }
+}

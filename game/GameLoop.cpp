@@ -1,0 +1,339 @@
+// The game loop: one pass per pitch decision, and the change of batters and half-innings.
+#include "app/Graphics.h"
+#include "app/Helpers.h"
+#include "app/Input.h"
+#include "game/Game.h"
+#include "gamescreens/GameScreens.h"
+#include "model/League.h"
+#include "model/Team.h"
+
+namespace {
+
+bool KeepsGameLogs() { return g_league->m_simOptions[SIMOPT_GAME_LOGS] != 0; }
+
+}  // namespace
+
+void CGame::Play() {
+    if (!m_setupComplete) return;
+    if (KeepsGameLogs()) {
+        WriteLogLine("~");
+        LogHalfInningHeader(0);
+    }
+    for (;;) {
+        m_redraw = 0;
+        if (!m_started) {
+            m_started = 1;
+            LoadManagerTendencies();
+        }
+        m_scoringRunners.RemoveAll();
+        if (!m_quickSim) DrawScreen();
+        m_redraw = 0;
+        m_panelLine = 1;
+
+        if (!m_humanSubstitutions[m_fieldingSide] && !m_playMade && WantsPitchingChange(m_fieldingSide)) {
+            ChangePitcher(m_fieldingSide);
+            m_humanPickedReliever = 0;
+            m_humanReliever = nullptr;
+            m_redraw = 1;
+        }
+        AnnounceDefensiveChanges();
+        if (!m_humanSubstitutions[m_battingSide] && !m_playMade && WantsPinchHitter(m_battingSide)) {
+            MakePinchHitter(m_battingSide);
+            m_humanPickedReliever = 0;
+            m_humanReliever = nullptr;
+            m_redraw = 1;
+        }
+        if (!m_humanSubstitutions[m_battingSide] && !m_playMade && WantsPinchRunner(m_battingSide)) {
+            MakePinchRunner(m_battingSide);
+            m_redraw = 1;
+        }
+
+        if (m_simUntil && m_inning == m_simUntilInning) {
+            m_quickSim = 0;
+            m_simUntil = 0;
+            for (int side = 0; side < 2; ++side) {
+                m_humanOffense[side] = m_savedHumanFlags[side];
+                m_humanDefense[side] = m_savedHumanFlags[2 + side];
+                m_humanSubstitutions[side] = m_savedHumanFlags[4 + side];
+                m_humanBaseRunning[side] = m_savedHumanFlags[6 + side];
+            }
+            std::fill(std::begin(m_newFielders), std::end(m_newFielders), 0);
+            m_pitchingChangePending = 0;
+            LoadBitmapToSurface(g_backgroundSurface, 800, 600, g_programFolder + "Graphics\\bb1.bmp");
+            DrawScreen();
+            for (CPlayer* pitcher : m_sidePitcher)
+                if (pitcher) pitcher->m_introduced = 1;
+        }
+
+        std::fill(std::begin(m_newFielders), std::end(m_newFielders), 0);
+        m_playMade = 0;
+        if (!m_quickSim && m_redraw) DrawScreen();
+
+        const bool anyHuman = m_humanOffense[0] || m_humanOffense[1] || m_humanDefense[0] || m_humanDefense[1];
+        if (!anyHuman && !m_simUntil && !m_quickSim) {
+            ShowSituation();
+            if (m_quit) return;
+        }
+
+        // The calls; "Back to Pitch" starts them again with the pitching call.
+        const auto afterTurn = [this]() {
+            if (m_simUntil && !m_quickSim) {
+                m_quickSim = 1;
+                for (int side = 0; side < 2; ++side)
+                    m_humanOffense[side] = m_humanDefense[side] = m_humanSubstitutions[side] =
+                        m_humanBaseRunning[side] = 0;
+            }
+            return m_quit != 0;
+        };
+        for (;;) {
+            AskPitchingCall();
+            if (afterTurn()) return;
+            MakeComputerCall(1);
+            AskDefensiveAlignment();
+            if (afterTurn()) return;
+            if (m_backToPitch) {
+                m_backToPitch = 0;
+                continue;
+            }
+            MakeComputerCall(2);
+            AskOffensiveCall();
+            if (afterTurn()) return;
+            if (m_backToPitch) {
+                m_backToPitch = 0;
+                continue;
+            }
+            MakeComputerCall(3);
+            break;
+        }
+
+        m_screenMode = 4;
+        if (!m_quickSim) {
+            m_panelLine = 1;
+            DrawScreen();
+            m_pbpLines.DeleteAll();
+        }
+
+        if (m_pitchingCall != CALL_INTENTIONAL_WALK) {
+            bool play = false;
+            switch (m_offensiveCall) {
+            case CALL_HIT_AND_RUN: play = ResolveHitAndRun(); break;
+            case CALL_STEAL_SECOND: play = AttemptStealSecond(); break;
+            case CALL_STEAL_THIRD: play = AttemptStealThird(0); break;
+            case CALL_DOUBLE_STEAL: play = AttemptStealThird(1); break;
+            default: break;
+            }
+            if (play) m_playMade = 1;
+            if (m_offensiveCall == CALL_SWING_AWAY) {
+                for (int kind = 0; kind < 3 && !m_playMade; ++kind)
+                    if (CheckWildPitchPassedBallBalk(kind)) m_playMade = 1;
+                if (!m_playMade && CheckPickoff()) m_playMade = 1;
+            }
+        }
+        UpdateLeadAndPitchersOfRecord();
+        if (m_playMade) m_panelActive = 0;
+
+        if (!m_playMade) {
+            ResolvePlateAppearance(PitchOutcome());
+            UpdateLeadAndPitchersOfRecord();
+            if (!m_playMade) NextBatter();
+        }
+        if (m_inning > 8 && m_battingSide == 1 && IsLeading(1) && m_playMade) m_keepBatter = 1;
+        if (m_keepBatter) NextBatter();
+        UpdateLeadAndPitchersOfRecord();
+
+        if (!m_quickSim && !m_skipPrompt) {
+            m_panelActive = 1;
+            ReportEvent(99);
+            m_panelActive = 0;
+            m_skipPrompt = 0;
+            m_panelLine = 1;
+            WaitForKeyOrClick();
+        }
+        m_scoringRunners.RemoveAll();
+        if (m_gameOver) {
+            PickPlayerOfTheGame();
+            ProcessGameEnd();
+            return;
+        }
+    }
+}
+
+void CGame::ClearPlayDetails() {
+    m_reachedOnInterference = 0;
+    m_repeatFlag = 0;
+    m_stealAttempted = 0;
+    m_skipSingleCredit = 0;
+    m_batterEjected = 0;
+    m_hitAndRunMissed = 0;
+    m_advanceOnThrow = 0;
+    m_injuryOnPlay = 0;
+    m_skipPrompt = 0;
+    m_priorBalls = 0;
+    m_priorStrikes = 0;
+}
+
+void CGame::NextBatter() {
+    ClearPlayDetails();
+    if (!m_keepBatter) ++m_battingOrderSlot[m_battingSide];
+    m_keepBatter = 0;
+    if (m_battingOrderSlot[m_battingSide] >= 9) m_battingOrderSlot[m_battingSide] = 0;
+
+    if (m_inning > 8 && m_battingSide == 1 && IsLeading(1)) m_gameOver = 1;
+    if (m_gameOver) ReportEvent(620000);
+    m_runsThisPlay = 0;
+
+    if (m_outs >= 3) {
+        m_panelActive = 1;
+        m_playMade = 0;
+        if (m_inning > 8 && m_battingSide == 1 && IsLeading(0)) m_gameOver = 1;
+        if (!m_gameOver) ReportEvent(610000);
+        if (m_battingSide == 1) ++m_inning;
+        std::swap(m_battingSide, m_fieldingSide);
+        if (m_inning > 8 && m_battingSide == 1 && IsLeading(1)) m_gameOver = 1;
+        if (m_gameOver) ReportEvent(620000);
+        m_panelActive = 1;
+        m_errorInInning = 0;
+        m_strikeoutsThisInning = 0;
+        m_lastOutcome = m_prevOutcome = OUT_BALL_IN_PLAY;
+        m_outs = 0;
+        m_runner1 = m_runner2 = m_runner3 = nullptr;
+        if (m_gameOver) return;
+
+        m_pitcher = Team(m_fieldingSide)->m_fielders[0];
+        if (m_battingSide == 0) ++m_halfInningsBegun;
+        m_currentTeam = Team(m_fieldingSide);
+        if (!IsLineupComplete(m_currentTeam, 1)) {
+            for (CLineupEntry& entry : m_currentTeam->m_battingOrder)
+                if (entry.m_position == POS_PH || entry.m_position == POS_PR) entry.m_position = 0;
+            if (m_humanSubstitutions[m_fieldingSide]) {
+                CGameRosterScreen screen(this, m_currentTeam, m_fieldingSide, 0);
+                screen.Draw();
+                screen.Run();
+                m_skipPrompt = 1;
+            } else {
+                if (!IsLineupComplete(m_currentTeam, 1)) AutoFixLineup();
+                MakeDefensiveReplacements(m_fieldingSide);
+            }
+            m_pitcher = Team(m_fieldingSide)->m_fielders[0];
+        }
+        if (KeepsGameLogs()) LogHalfInningHeader(0);
+    }
+
+    m_currentTeam = Team(m_battingSide);
+    m_balls = m_strikes = 0;
+    m_batter = PlayerInSlot(m_currentTeam, m_battingOrderSlot[m_battingSide]);
+    if (m_batter) m_batter->m_reachedOnError = 0;
+    m_fielderPos = m_fielderPos2 = 0;
+    m_infieldDirection = m_hitDirection = m_ballDepth = m_hitQuality = m_hitKind = 0;
+    m_pitcherCoversFirst = m_firstBasemanAlone = 0;
+    m_panelActive = 0;
+    UpdateWarmups();
+    CheckJumpIntoGame();
+}
+
+void CGame::AskPitchingCall() {
+    m_pitchingCall = 0;
+    if (!m_humanDefense[m_fieldingSide]) return;
+    m_screenMode = 0;
+    DrawScreen();
+    m_pitchingCall = RunScreen();
+}
+
+void CGame::AskDefensiveAlignment() {
+    m_defensiveAlignment = 0;
+    if (!m_humanDefense[m_fieldingSide]) return;
+    m_screenMode = 1;
+    DrawScreen();
+    m_defensiveAlignment = RunScreen();
+}
+
+void CGame::AskOffensiveCall() {
+    m_offensiveCall = 0;
+    if (!m_humanOffense[m_battingSide]) return;
+    m_screenMode = 2;
+    DrawScreen();
+    m_offensiveCall = RunScreen();
+}
+
+void CGame::ShowSituation() {
+    m_screenMode = 3;
+    DrawScreen();
+    RunScreen();
+}
+
+void CGame::UpdateWarmups() {
+    if (!m_warmupRule) return;
+    for (int side = 0; side < 2; ++side) {
+        if (!m_humanSubstitutions[side] && !m_savedHumanFlags[4 + side]) continue;
+        CTeam* team = Team(side);
+        m_currentTeam = team;
+        for (int i = 0; i < team->m_players.GetSize(); ++i) {
+            CPlayer* player = team->m_players.GetItem<CPlayer>(i);
+            const int status = player->m_status;
+            if (status != STATUS_AVAILABLE && status != STATUS_TIRED && status != STATUS_DAY_TO_DAY) continue;
+            if (player->m_warmingUp)
+                ++player->m_warmupCount;
+            else if (player->m_warmupCount > 0)
+                --player->m_warmupCount;
+            player->m_warmedUp = player->m_warmupCount >= 3 && player->m_warmupCount <= 9;
+            if (player->m_warmupCount < 10)
+                SetPitcherStamina(player);
+            else
+                player->m_gameStamina = 15;
+        }
+        CPlayer* pitcher = m_sidePitcher[side];
+        if (pitcher) {
+            if (pitcher->m_warmupCount < 4)
+                ++pitcher->m_warmupCount;
+            else
+                pitcher->m_warmedUp = 1;
+        }
+    }
+    m_currentTeam = Team(m_battingSide);
+}
+
+void CGame::UpdateLeadAndPitchersOfRecord() {
+    const CSideTotals& away = m_teamTotals[0];
+    const CSideTotals& home = m_teamTotals[1];
+    const int state = away.m_runs > home.m_runs ? 0 : away.m_runs == home.m_runs ? 2 : 1;
+    if (state == m_leadState) return;
+    m_leadState = state;
+    CPlayer* candidate = m_losingPitcher;
+    if (state != 2) {
+        const int margin = m_teamTotals[m_battingSide].m_runs - m_teamTotals[m_fieldingSide].m_runs;
+        const int index = m_scoringRunners.GetSize() - margin;
+        if (index >= 0 && index < m_scoringRunners.GetSize())
+            candidate = m_scoringRunners.GetItem<CPlayer>(index)->m_responsiblePitcher;
+    }
+    if (m_pitcher && m_pitcher->m_saveSituation) {
+        if (!g_league->m_inPostseason) ++m_pitcher->m_pitSeason.m_blownSaves;
+        m_pitcher->m_savesConverted = 0;
+        m_pitcher->m_saveSituation = 0;
+    }
+    if (m_pitcher) m_pitcher->m_saveChance = 0;
+    if (state == 2) {
+        m_winningPitcher = m_losingPitcher = nullptr;
+    } else {
+        m_winningPitcher = m_sidePitcher[state];
+        m_losingPitcher = candidate;
+    }
+}
+
+void WaitForKeyOrClick() {
+    PlatformEvent event{};
+    for (;;) {
+        if (g_command == CMD_QUIT) return;
+        if (PumpMessage(event)) {
+            if (event.type == PlatformEvent::KeyDown) {
+                WaitKeyUp();
+                return;
+            }
+            continue;
+        }
+        if (PollClick()) {
+            WaitMouseUp();
+            return;
+        }
+        IdleHook();
+    }
+}

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "app/Helpers.h"
+#include "game/Game.h"
+#include "game/GameFixture.h"
+#include "model/League.h"
+#include "model/Team.h"
+#include "platform/Headless.h"
+#include "platform/Random.h"
+
+namespace {
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Headless::Reset();
+        m_savedFolder = g_programFolder;
+        m_savedLeague = g_leagueName;
+        m_root = game_fixture::CreateLeague(true);
+        ASSERT_FALSE(m_root.empty());
+        Srand(20260612);
+    }
+    void TearDown() override {
+        SetRandomSource({});
+        game_fixture::RemoveLeague(m_root);
+        g_programFolder = m_savedFolder;
+        g_leagueName = m_savedLeague;
+    }
+
+    static int Outs(const CPitchingLine& line) { return line.m_inningsPitched * 3 + line.m_inningsThirds; }
+
+    // Sums of this game's lines over one side's players.
+    struct CSideSums {
+        int m_pa = 0, m_hits = 0, m_runs = 0, m_battersFaced = 0, m_outs = 0, m_runsAllowed = 0;
+    };
+    static CSideSums Sums(const CTeam* team) {
+        CSideSums sums;
+        for (int i = 0; i < team->m_players.GetSize(); ++i) {
+            const CPlayer* p = team->m_players.GetItem<CPlayer>(i);
+            sums.m_pa += p->m_batGame.m_plateAppearances;
+            sums.m_hits += p->m_batGame.m_hits;
+            sums.m_runs += p->m_batGame.m_runs;
+            sums.m_battersFaced += p->m_pitGame.m_battersFaced;
+            sums.m_outs += Outs(p->m_pitGame);
+            sums.m_runsAllowed += p->m_pitGame.m_runs;
+        }
+        return sums;
+    }
+
+    std::string m_root;
+    CString m_savedFolder;
+    CString m_savedLeague;
+};
+
+TEST_F(GameTest, SetupBuildsBothLineupsAndStarters) {
+    auto game = std::make_unique<CGame>(2, 1, 1, 0, 1);
+    ASSERT_TRUE(game->m_setupComplete);
+    EXPECT_EQ(game->m_inning, 1);
+    EXPECT_EQ(game->m_battingSide, 0);
+    for (int side = 0; side < 2; ++side) {
+        CTeam* team = game->Team(side);
+        EXPECT_TRUE(game->IsLineupComplete(team, 1));
+        ASSERT_NE(game->m_sidePitcher[side], nullptr);
+        EXPECT_EQ(game->m_pitchersUsed[side].GetSize(), 1);
+        EXPECT_EQ(game->m_pitcherSlot[side], 100);  // the designated hitter bats for him
+        for (int slot = 0; slot < 9; ++slot) EXPECT_EQ(game->m_slotPlayers[side][slot].GetSize(), 1);
+    }
+    EXPECT_EQ(game->m_batter, game->PlayerInSlot(game->m_awayTeam, 0));
+}
+
+TEST_F(GameTest, SeededGamesKeepTheirInvariants) {
+    for (int n = 0; n < 40; ++n) {
+        auto game = std::make_unique<CGame>(2, 1, 1, 1, 0);
+        ASSERT_TRUE(game->m_setupComplete);
+        game->Play();
+        ASSERT_TRUE(game->m_gameOver);
+        EXPECT_GE(game->m_inning, 9);
+        for (int side = 0; side < 2; ++side) {
+            const CSideSums batting = Sums(game->Team(side));
+            const CSideSums pitching = Sums(game->Team(1 - side));
+            int inningRuns = 0;
+            for (int inning = 0; inning < GAME_INNINGS; ++inning) inningRuns += game->m_inningRuns[inning][side];
+            EXPECT_EQ(batting.m_runs, game->m_teamTotals[side].m_runs);
+            EXPECT_EQ(inningRuns, game->m_teamTotals[side].m_runs);
+            EXPECT_EQ(pitching.m_runsAllowed, game->m_teamTotals[side].m_runs);
+            EXPECT_EQ(batting.m_hits, game->m_teamTotals[side].m_hits);
+            EXPECT_LE(pitching.m_battersFaced - batting.m_pa, 1);
+        }
+        // Three outs in every half-inning but a last one ended by the winning run.
+        const int awayOuts = Sums(game->m_homeTeam).m_outs;
+        const int homeOuts = Sums(game->m_awayTeam).m_outs;
+        const int innings = game->m_halfInningsBegun;
+        EXPECT_EQ(awayOuts, 3 * innings);
+        EXPECT_LE(homeOuts, 3 * innings);
+        EXPECT_GE(homeOuts, 3 * (innings - 1));
+        EXPECT_NE(game->m_teamTotals[0].m_runs, game->m_teamTotals[1].m_runs);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<unsigned char> FileBytes(const CString& path) {
+    CFile file;
+    std::vector<unsigned char> bytes;
+    if (!file.Open(path, CFile::modeRead)) return bytes;
+    bytes.resize(size_t(file.GetLength()));
+    if (!bytes.empty()) file.Read(bytes.data(), unsigned(bytes.size()));
+    return bytes;
+}
+
+TEST_F(GameTest, ExhibitionFromTheMainMenuRunsToItsEndAndLeavesNothingBehind) {
+    const std::vector<unsigned char> playersBefore = FileBytes(LeagueFilePath("players.dat"));
+    const std::vector<unsigned char> teamsBefore = FileBytes(LeagueFilePath("Teams.dat"));
+    // Another club's player whose day so far is only in memory (a week of simulation saves later).
+    CPlayer* bystander = new CPlayer;
+    bystander->m_playerId = int16_t(g_players.GetSize() + 1);
+    bystander->m_batSeason.m_hits = 42;
+    g_players.Add(bystander);
+    std::vector<CPlayerRecord> before;
+    for (int i = 0; i < 2 * game_fixture::kPlayersPerTeam; ++i) before.push_back(g_players.GetItem<CPlayer>(i)->Record());
+
+    CGame* game = new CGame(2, 1, 0, 1, 0);
+    ASSERT_TRUE(game->m_setupComplete);
+    game->Play();
+    EXPECT_TRUE(game->m_gameOver);
+    EXPECT_GT(game->m_teamTotals[0].m_hits + game->m_teamTotals[1].m_hits, 0);
+    delete game;
+
+    EXPECT_EQ(FileBytes(LeagueFilePath("players.dat")), playersBefore);
+    EXPECT_EQ(FileBytes(LeagueFilePath("Teams.dat")), teamsBefore);
+    EXPECT_EQ(bystander->m_batSeason.m_hits, 42);
+    for (int i = 0; i < 2 * game_fixture::kPlayersPerTeam; ++i) {
+        const CPlayer* player = g_players.GetItem<CPlayer>(i);
+        EXPECT_EQ(std::memcmp(&player->Record(), &before[size_t(i)], sizeof(CPlayerRecord)), 0) << "player " << i + 1;
+        EXPECT_EQ(player->m_batGame.m_plateAppearances, 0);
+    }
+    // Watched, so its box score is written under game number 0.
+    EXPECT_FALSE(FileBytes(LeagueFilePath("box\\box0.txt")).empty());
+}
+
+}  // namespace
