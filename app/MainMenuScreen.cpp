@@ -3,7 +3,9 @@
 #include "app/Graphics.h"
 #include "app/Helpers.h"
 #include "app/Input.h"
+#include "app/LoadLeague.h"
 #include "app/Window.h"
+#include "leaguecreate/CreateLeague.h"
 #include "model/League.h"
 
 namespace {
@@ -51,9 +53,13 @@ void CMainMenuScreen::Draw() {
 // Every command returns to the menu, drawn anew, whatever way its screen was left.
 void CMainMenuScreen::HandleCommand(int command) {
     switch (command) {
+        case 2:
+            LoadLeague();
+            break;
+        case 3:
+            RunCreateLeague();
+            break;
         case 1:   // Continue League
-        case 2:   // Load League
-        case 3:   // Create League
         case 4:   // League Setup
         case 5:   // Exhibition Game
             break;

@@ -99,8 +99,12 @@ TEST_F(Startup, ClosingTheWindowAtTheMainMenuEndsAndSaves) {
 
 TEST_F(Startup, MenuCommandsReturnToTheMenu) {
     Headless::QueueClick(100, 150);   // "Load League"
+    Headless::QueueMouseMove(0, 0);
+    Headless::QueueClose();           // closes the league chooser only
     Headless::QueueKey(VK_DOWN);
-    Headless::QueueKey(VK_RETURN);    // "Load League" by keyboard
+    Headless::QueueKey(VK_DOWN);
+    Headless::QueueKey(VK_DOWN);
+    Headless::QueueKey(VK_RETURN);    // "League Setup" by keyboard
     Headless::QueueClick(100, 500);   // "Quit QUAV"
     Headless::QueueMouseMove(0, 0);
     EXPECT_EQ(Run(), 0);
