@@ -129,8 +129,8 @@ void PlaceStarters(CTeam& team) {
         CPlayer* player = Candidate(team, step % size);
         if (IsActive(team, *player)) continue;
         bool starter = player->m_role == 1;
-        bool fits = step < size ? starter && (!replay || IsEligibleRegular(*player))
-                                : starter || player->m_starterDuration > 0;
+        bool fits =
+            step < size ? starter && (!replay || IsEligibleRegular(*player)) : starter || player->m_starterDuration > 0;
         if (fits && PlaceAt(team, *player, LEVEL_ACTIVE)) ++placed;
     }
 }

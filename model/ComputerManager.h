@@ -7,7 +7,7 @@ class CTeam;
 
 // Levels of a player within his club, as CTeam::PlayerLevel returns them.
 enum RosterLevel {
-    LEVEL_NONE = 0,      // in the organisation only
+    LEVEL_NONE = 0,  // in the organisation only
     LEVEL_ACTIVE = 1,
     LEVEL_AAA = 2,
     LEVEL_AA = 3,

@@ -19,6 +19,7 @@ struct CSalaryTier {
     int reliefSalary;
 };
 
+// clang-format off
 constexpr CSalaryTier kSalaryTiers[] = {
     {491, 10000000, 501, 11000000, 520, 5000000},
     {471, 9000000, 481, 9500000, 500, 4700000},
@@ -47,6 +48,7 @@ constexpr CSalaryTier kSalaryTiers[] = {
     {206, 170000, 216, 180000, 235, 180000},
     {196, 160000, 206, 160000, 225, 160000},
 };
+// clang-format on
 // Below every tier.
 constexpr int kLowestSalary = 140000;
 

@@ -38,7 +38,8 @@ void GatherFreeAgents(CTeam& team) {
     team.m_candidates.RemoveAll();
     for (int i = 0; i < g_players.GetSize(); ++i) {
         CPlayer* player = g_players.GetItem<CPlayer>(i);
-        if (player->m_unsigned && !player->m_slotFree && player->m_injuryDays != kCareerEnding) team.m_candidates.Add(player);
+        if (player->m_unsigned && !player->m_slotFree && player->m_injuryDays != kCareerEnding)
+            team.m_candidates.Add(player);
     }
     g_sortDescending = 1;
     team.m_candidates.Sort(CmpPlayerValue);
@@ -53,8 +54,10 @@ bool SignFreeAgent(CTeam& team, CPlayer& player, const CContractTerms& demand) {
     if (!team.AddPlayer(player.m_playerId)) return false;
     player.m_unsigned = 0;
     player.m_contract = demand;
-    const CString money = "1     $" + IntToGroupedText(demand.m_salary) + " per year, for " + IntToText(demand.m_years) + " year.";
-    g_league->AppendTransactionNews("1   " + TeamName(team) + ": Free agent " + PlayerTag(player) + " has been signed to a contract of");
+    const CString money =
+        "1     $" + IntToGroupedText(demand.m_salary) + " per year, for " + IntToText(demand.m_years) + " year.";
+    g_league->AppendTransactionNews("1   " + TeamName(team) + ": Free agent " + PlayerTag(player) +
+                                    " has been signed to a contract of");
     g_league->AppendTransactionNews(money);
     team.AppendTransactionNews("1     Free agent " + PlayerTag(player) + " has been signed to a contract of");
     team.AppendTransactionNews(money);
@@ -132,7 +135,8 @@ void CTeam::SignNeededFreeAgents() {
         GatherFreeAgents(*this);
         int need = TeamNeediestPosition(*this);
         if (need == 0) continue;
-        signedOne |= SignFirstAffordable(*this, [&](const CPlayer& p) { return PlayerPositionCode(p) == need; }, false);
+        signedOne |= SignFirstAffordable(
+            *this, [&](const CPlayer& p) { return PlayerPositionCode(p) == need; }, false);
     }
     FinishPass(*this, signedOne);
 }
@@ -141,12 +145,15 @@ void CTeam::SignBestFreeAgent() {
     if (m_record.m_humanControlled) return;
     GatherFreeAgents(*this);
     const bool anyone = RandomRange(3) <= 2;
-    bool signedOne = SignFirstAffordable(*this, [&](const CPlayer& p) {
-        int code = PlayerPositionCode(p);
-        if (!anyone && p.m_role <= 1) return false;
-        if (anyone && TeamHasSurplusAtPosition(*this, code)) return false;
-        return !TeamHasStarAtPosition(code, *this);
-    }, true);
+    bool signedOne = SignFirstAffordable(
+        *this,
+        [&](const CPlayer& p) {
+            int code = PlayerPositionCode(p);
+            if (!anyone && p.m_role <= 1) return false;
+            if (anyone && TeamHasSurplusAtPosition(*this, code)) return false;
+            return !TeamHasStarAtPosition(code, *this);
+        },
+        true);
     FinishPass(*this, signedOne);
 }
 

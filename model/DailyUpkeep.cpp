@@ -34,8 +34,8 @@ void UpdatePitcherRest(CPlayer& player, bool pitchedToday) {
 
     int duration = IsStarter(player) ? player.m_starterDuration : player.m_relieverDuration;
     if (duration >= 0 && duration <= 5)
-        player.m_gameStamina =
-            static_cast<uint16_t>(IsStarter(player) ? kStarterRestThreshold[duration] : kRelieverRestThreshold[duration]);
+        player.m_gameStamina = static_cast<uint16_t>(IsStarter(player) ? kStarterRestThreshold[duration]
+                                                                       : kRelieverRestThreshold[duration]);
 
     if (lastFourDays >= player.m_gameStamina && (player.m_status <= 2 || player.m_status == STATUS_TIRED))
         player.m_status = STATUS_TIRED;
@@ -52,7 +52,8 @@ void AdvancePlayerDay(CPlayer& player) {
         --player.m_injuryDays;
         if (player.m_injuryDays <= 0) {
             player.m_injuryDays = 0;
-            if (player.m_status == STATUS_INJURED || player.m_status == STATUS_DAY_TO_DAY) player.m_status = STATUS_AVAILABLE;
+            if (player.m_status == STATUS_INJURED || player.m_status == STATUS_DAY_TO_DAY)
+                player.m_status = STATUS_AVAILABLE;
             player.m_injuryStatus = 0;
             player.m_effectivenessPct = 0;
         }

@@ -65,7 +65,8 @@ void ImproveStarterSwap(int a, int b) {
     if (RangeAt(second, a) == 0 || RangeAt(first, b) == 0) return;
     int marginAtA = RangeAt(first, a) - RangeAt(second, a);
     int marginAtB = RangeAt(first, b) - RangeAt(second, b);
-    if (first->m_position == b || second->m_position == a || marginAtB > marginAtA) std::swap(g_lineupWork[a], g_lineupWork[b]);
+    if (first->m_position == b || second->m_position == a || marginAtB > marginAtA)
+        std::swap(g_lineupWork[a], g_lineupWork[b]);
 }
 
 // Fills g_lineupWork and the starters' entries of the chart. When the positions cannot all be
@@ -74,7 +75,8 @@ void PickStarters(const CTeam& team, bool useDh) {
     const int last = useDh ? 10 : 9;
     for (CPlayer*& starter : g_lineupWork) starter = nullptr;
     for (int position = 2; position <= last; ++position)
-        g_lineupWork[position] = FirstNonStarter(team, [&](const CPlayer& p) { return CanPlayPosition(p, position, true); });
+        g_lineupWork[position] =
+            FirstNonStarter(team, [&](const CPlayer& p) { return CanPlayPosition(p, position, true); });
 
     for (int pass = 1; FirstOpenLineupPosition(useDh) != 0; ++pass) {
         int open = FirstOpenLineupPosition(useDh);
@@ -167,7 +169,8 @@ void CTeam::AutoDepthCharts(bool rebuild) {
         PickDefensiveReplacements(*this);
         PickDepthBackups(*this, useDh);
         for (int row = 0; row < kChartRows; ++row)
-            for (int entry = 0; entry < kChartEntries; ++entry) m_record.m_depthCharts[chart][row][entry] = g_depthChartWork[row][entry];
+            for (int entry = 0; entry < kChartEntries; ++entry)
+                m_record.m_depthCharts[chart][row][entry] = g_depthChartWork[row][entry];
     }
     m_candidates.RemoveAll();
     if (rebuild) m_players.RemoveAll();

@@ -39,18 +39,24 @@ int64_t MarketRevenue(const CTeamRecord& r) {
     return int64_t{r.m_lastMerchRevenue} + r.m_lastAttendanceRevenue + r.m_lastBroadcastRevenue;
 }
 
+// Every player of the organisation under a big-league contract.
+template <class Visit>
+void ForEachBigLeagueContract(const CTeamRecord& record, Visit visit) {
+    for (int slot = ORGANISATION_SLOTS.m_first; slot < ORGANISATION_SLOTS.m_first + ORGANISATION_SLOTS.m_count; ++slot)
+        if (const CPlayer* player = FindPlayer(record.m_rosterSlots[slot]); player && player->m_bigLeagueContract)
+            visit(*player);
+}
+
 // What the organisation's contracts cost this season (or next season, counting agreed
 // extensions for the last contract year), plus the offers pending in the free-agent rounds.
 int64_t Commitments(const CTeam& team, bool nextYear) {
     int64_t sum = 0;
-    for (int slot = ORGANISATION_SLOTS.m_first; slot < ORGANISATION_SLOTS.m_first + ORGANISATION_SLOTS.m_count; ++slot) {
-        const CPlayer* player = FindPlayer(team.m_record.m_rosterSlots[slot]);
-        if (!player || !player->m_bigLeagueContract) continue;
-        if (player->m_contractYearsLeft > 1)
-            sum += player->m_salary;
-        else if (player->m_contractYearsLeft == 1)
-            sum += nextYear ? player->m_extensionSalary : player->m_salary;
-    }
+    ForEachBigLeagueContract(team.m_record, [&](const CPlayer& player) {
+        if (player.m_contractYearsLeft > 1)
+            sum += player.m_salary;
+        else if (player.m_contractYearsLeft == 1)
+            sum += nextYear ? player.m_extensionSalary : player.m_salary;
+    });
     if (!g_league->m_freeAgentPeriod) return sum;
     for (int i = 0; i < g_players.GetSize(); ++i) {
         const CPlayer* player = g_players.GetItem<CPlayer>(i);
@@ -90,10 +96,7 @@ int FanLoyaltyTarget(int sharePercent) {
 
 int64_t CTeam::Payroll() const {
     int64_t sum = 0;
-    for (int slot = ORGANISATION_SLOTS.m_first; slot < ORGANISATION_SLOTS.m_first + ORGANISATION_SLOTS.m_count; ++slot) {
-        const CPlayer* player = ::FindPlayer(m_record.m_rosterSlots[slot]);
-        if (player && player->m_bigLeagueContract) sum += player->m_salary;
-    }
+    ForEachBigLeagueContract(m_record, [&](const CPlayer& player) { sum += player.m_salary; });
     return sum;
 }
 

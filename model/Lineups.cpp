@@ -66,8 +66,8 @@ bool CTeam::AutoLineup(bool vsLeft, bool useDh, bool rebuild) {
 
     CLineupEntry lineup[9]{};
     const CBattingSlotRule order[] = {
-        {2, OffenseValue(vsLeft)},       {3, CmpPlayerScratchSluggingPct}, {4, CmpPlayerScratchSluggingPct},
-        {0, CmpPlayerRunningValue},      {5, CmpPlayerScratchSluggingPct}, {1, CmpPlayerScratchBattingAvg},
+        {2, OffenseValue(vsLeft)},  {3, CmpPlayerScratchSluggingPct}, {4, CmpPlayerScratchSluggingPct},
+        {0, CmpPlayerRunningValue}, {5, CmpPlayerScratchSluggingPct}, {1, CmpPlayerScratchBattingAvg},
     };
     for (const CBattingSlotRule& rule : order) FillSlot(*this, lineup, rule.slot, rule.compare);
 
@@ -81,7 +81,8 @@ bool CTeam::AutoLineup(bool vsLeft, bool useDh, bool rebuild) {
     FillSlot(*this, lineup, 6, OffenseValue(vsLeft));
     FillSlot(*this, lineup, 7, OffenseValue(vsLeft));
     if (useDh) {
-        if (CPlayer* last = NextLineupCandidate(*this, lineup)) lineup[8] = {static_cast<uint16_t>(last->m_playerId), last->m_gamePosition, 0};
+        if (CPlayer* last = NextLineupCandidate(*this, lineup))
+            lineup[8] = {static_cast<uint16_t>(last->m_playerId), last->m_gamePosition, 0};
     }
     for (int slot = 0; slot < 9; ++slot) m_record.m_lineups[chart][slot] = lineup[slot];
     m_candidates.RemoveAll();

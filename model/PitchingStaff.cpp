@@ -140,7 +140,8 @@ void CTeam::AutoPitchingStaff(bool rebuild) {
         PickRelievers(*this, kMiddleFirst, 3, regular, true);
 
         ClearStaffSlots(m_record, kMopUpFirst, 3);
-        PickRelievers(*this, kMopUpFirst, 2, [](const CPlayer&) { return true; }, false);
+        PickRelievers(
+            *this, kMopUpFirst, 2, [](const CPlayer&) { return true; }, false);
     }
     m_candidates.RemoveAll();
     if (rebuild) m_players.RemoveAll();

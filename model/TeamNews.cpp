@@ -19,7 +19,9 @@ void CTeam::AppendTeamNews(const char* line) {
     m_record.m_tnewsDay = AppendDatedNews(TeamNewsFile(*this, "tnews"), m_record.m_tnewsDay, line);
 }
 
-void CTeam::AppendInjuryNews(const char* line) { m_record.m_tinjDay = AppendDatedNews(TeamNewsFile(*this, "tinj"), m_record.m_tinjDay, line); }
+void CTeam::AppendInjuryNews(const char* line) {
+    m_record.m_tinjDay = AppendDatedNews(TeamNewsFile(*this, "tinj"), m_record.m_tinjDay, line);
+}
 
 void CTeam::AppendTransactionNews(const char* line) {
     m_record.m_ttransDay = AppendDatedNews(TeamNewsFile(*this, "ttrans"), m_record.m_ttransDay, line);

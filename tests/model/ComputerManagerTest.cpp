@@ -23,7 +23,8 @@ TEST_F(ComputerManager, Limit25WithDesignatedHitterFillsEachGroup) {
     m_team.AutoRoster();
     // Two catchers, the fielders, the best one left as designated hitter (the third catcher),
     // backups at second and short, centre field and the first corner outfielder.
-    EXPECT_EQ(ActiveByCode(), (Counts{{2, 3}, {3, 1}, {4, 2}, {5, 1}, {6, 2}, {7, 2}, {8, 2}, {9, 1}, {11, 5}, {12, 6}}));
+    EXPECT_EQ(ActiveByCode(),
+              (Counts{{2, 3}, {3, 1}, {4, 2}, {5, 1}, {6, 2}, {7, 2}, {8, 2}, {9, 1}, {11, 5}, {12, 6}}));
     EXPECT_EQ(m_team.CountActive(), 25);
     EXPECT_EQ(m_team.CountAaa(), 22);
     EXPECT_EQ(m_team.CountAa() + m_team.CountA(), 0);
@@ -33,7 +34,8 @@ TEST_F(ComputerManager, Limit25WithoutDesignatedHitterTakesThreeInfieldBackups) 
     m_team.m_record.m_useDh = 0;
     BuildStandardOrganisation();
     m_team.AutoRoster();
-    EXPECT_EQ(ActiveByCode(), (Counts{{2, 2}, {3, 2}, {4, 2}, {5, 1}, {6, 2}, {7, 2}, {8, 2}, {9, 1}, {11, 5}, {12, 6}}));
+    EXPECT_EQ(ActiveByCode(),
+              (Counts{{2, 2}, {3, 2}, {4, 2}, {5, 1}, {6, 2}, {7, 2}, {8, 2}, {9, 1}, {11, 5}, {12, 6}}));
     EXPECT_EQ(m_team.CountActive(), 25);
 }
 
@@ -197,11 +199,10 @@ struct QualifyCase {
 
 TEST_F(ComputerManager, QualifiesForLevelByValueAndRole) {
     const QualifyCase cases[] = {
-        {1, 0, 0, true},     {4, 1, 0, true},     {5, 0, 999, false},  {0, 0, 999, false},
-        {2, 1, 281, true},   {2, 1, 280, false},  {2, 2, 169, true},   {2, 2, 168, false},
-        {2, 3, 197, true},   {2, 3, 196, false},  {2, 0, 261, true},   {2, 0, 260, false},
-        {3, 1, 246, true},   {3, 1, 245, false},  {3, 2, 148, true},   {3, 2, 147, false},
-        {3, 3, 172, true},   {3, 3, 171, false},  {3, 0, 231, true},   {3, 0, 230, false},
+        {1, 0, 0, true},    {4, 1, 0, true},    {5, 0, 999, false}, {0, 0, 999, false}, {2, 1, 281, true},
+        {2, 1, 280, false}, {2, 2, 169, true},  {2, 2, 168, false}, {2, 3, 197, true},  {2, 3, 196, false},
+        {2, 0, 261, true},  {2, 0, 260, false}, {3, 1, 246, true},  {3, 1, 245, false}, {3, 2, 148, true},
+        {3, 2, 147, false}, {3, 3, 172, true},  {3, 3, 171, false}, {3, 0, 231, true},  {3, 0, 230, false},
     };
     for (const QualifyCase& c : cases) {
         CPlayer* player = c.role ? NewPitcher(c.role, c.value) : NewPlayer(6, c.value);

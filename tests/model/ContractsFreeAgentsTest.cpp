@@ -58,9 +58,9 @@ TEST_F(FreeAgents, NeededStarterIsSignedForTheRestOfTheSeason) {
     paid->m_salary = 904000;
     paid->m_contractYearsLeft = 2;
     Sign(paid, LEVEL_ACTIVE);
-    FreeAgent(0, 8, 400);                           // the best free agent, but not needed
-    FreeAgent(1, 1, 600)->m_injuryDays = 254;       // never a candidate
-    CPlayer* starter = FreeAgent(1, 1, 300);        // asks 1 year at 192,000
+    FreeAgent(0, 8, 400);                      // the best free agent, but not needed
+    FreeAgent(1, 1, 600)->m_injuryDays = 254;  // never a candidate
+    CPlayer* starter = FreeAgent(1, 1, 300);   // asks 1 year at 192,000
     m_league.m_quietRosterMoves = 1;
     // Round 1 runs (draw 1); round 2 does not (draw 1 < 2).
     ScriptRandom({RandFor(1, 5), RandFor(1, 5)});
@@ -73,9 +73,10 @@ TEST_F(FreeAgents, NeededStarterIsSignedForTheRestOfTheSeason) {
     EXPECT_EQ(starter->m_contractYearsLeft, 1);
     EXPECT_EQ(starter->m_bigLeagueContract, 1);
     const std::string heading = "~\n\n6 Friday 4/14/2000 :\n";
-    EXPECT_EQ(News("news\\ltrans.txt"), heading +
-                                            "1   Testville: Free agent P  Sam Player4 has been signed to a contract of\n"
-                                            "1     $192.000 per year, for 1 year.\n\n");
+    EXPECT_EQ(News("news\\ltrans.txt"),
+              heading +
+                  "1   Testville: Free agent P  Sam Player4 has been signed to a contract of\n"
+                  "1     $192.000 per year, for 1 year.\n\n");
     EXPECT_EQ(News("news\\ttrans7.txt"), heading +
                                              "1     Free agent P  Sam Player4 has been signed to a contract of\n"
                                              "1     $192.000 per year, for 1 year.\n\n");

@@ -95,25 +95,23 @@ struct VerdictCase {
 // of value 300; with 6 years in the league and aged 30 he asks 3 years at 1,040,000.
 TEST_F(Contracts, VerdictRulesInOrder) {
     const VerdictCase cases[] = {
-        {6, 30, false, 2, 4, 5000000, 2},     // round 2: more years than asked, under 6,000,000
-        {6, 30, false, 3, 2, 1000000, 2},     // from round 3 one year only, under 6,000,000
-        {6, 30, false, 0, 2, 10000000, 2},    // outside the rounds one year only
-        {6, 40, true, 0, 2, 5000000, 3},      // 2 + 40 >= 42
-        {6, 30, true, 0, 7, 2079999, 2},      // seven years under twice the demand
-        {6, 30, true, 0, 9, 3120000, 2},      // nine years under four times the demand
-        {6, 30, true, 0, 9, 8320001, 0},      // over eight times the demand
-        {3, 30, true, 0, 4, 728000, 2},       // a young player (asks 2 at 728,000) offered too long
-        {6, 24, true, 0, 5, 1040000, 2},      // under 25, five years at under twice the demand
-        {6, 30, true, 0, 3, 1040000, 0},      // the demand itself
-        {6, 30, true, 0, 4, 832000, 0},       // a year more at 80 %
-        {6, 30, true, 0, 4, 831999, 1},
-        {6, 30, true, 0, 5, 780000, 0},       // two years more at 75 %
-        {6, 30, true, 0, 2, 1248000, 0},      // a year less at 120 %
-        {6, 30, true, 0, 1, 1456000, 0},      // two years less at 140 %
-        {6, 30, true, 0, 1, 1455999, 4},
-        {6, 30, true, 0, 2, 1247999, 1},
-        {6, 30, false, 1, 3, 1040000, 0},     // round 1 asks as an extension does
-        {6, 40, true, 0, 1, 3000000, 0},      // one year is never too long
+        {6, 30, false, 2, 4, 5000000, 2},   // round 2: more years than asked, under 6,000,000
+        {6, 30, false, 3, 2, 1000000, 2},   // from round 3 one year only, under 6,000,000
+        {6, 30, false, 0, 2, 10000000, 2},  // outside the rounds one year only
+        {6, 40, true, 0, 2, 5000000, 3},    // 2 + 40 >= 42
+        {6, 30, true, 0, 7, 2079999, 2},    // seven years under twice the demand
+        {6, 30, true, 0, 9, 3120000, 2},    // nine years under four times the demand
+        {6, 30, true, 0, 9, 8320001, 0},    // over eight times the demand
+        {3, 30, true, 0, 4, 728000, 2},     // a young player (asks 2 at 728,000) offered too long
+        {6, 24, true, 0, 5, 1040000, 2},    // under 25, five years at under twice the demand
+        {6, 30, true, 0, 3, 1040000, 0},    // the demand itself
+        {6, 30, true, 0, 4, 832000, 0},     // a year more at 80 %
+        {6, 30, true, 0, 4, 831999, 1},    {6, 30, true, 0, 5, 780000, 0},  // two years more at 75 %
+        {6, 30, true, 0, 2, 1248000, 0},                                    // a year less at 120 %
+        {6, 30, true, 0, 1, 1456000, 0},                                    // two years less at 140 %
+        {6, 30, true, 0, 1, 1455999, 4},   {6, 30, true, 0, 2, 1247999, 1},
+        {6, 30, false, 1, 3, 1040000, 0},  // round 1 asks as an extension does
+        {6, 40, true, 0, 1, 3000000, 0},   // one year is never too long
     };
     for (const VerdictCase& c : cases) {
         CPlayer* player = Player(0, 300, c.experience, c.age);

@@ -9,7 +9,8 @@ class DepthCharts : public OrganisationFixture {
 protected:
     // One player for each of the positions 2..10 and two backups each for 2..9, active.
     void BuildActiveFielders() {
-        for (int position = 2; position <= 10; ++position) m_starters[position] = ActiveFielder(position, 400 - position);
+        for (int position = 2; position <= 10; ++position)
+            m_starters[position] = ActiveFielder(position, 400 - position);
         for (int position = 2; position <= 9; ++position)
             for (int k = 0; k < 2; ++k) ActiveFielder(position, 300 - 10 * position - k);
     }

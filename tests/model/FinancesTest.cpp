@@ -100,7 +100,10 @@ TEST_F(Finances, LargePayrollsDoNotWrap) {
 }
 
 TEST_F(Finances, MarketTierByRevenue) {
-    const struct { int64_t revenue; int tier; } cases[] = {
+    const struct {
+        int64_t revenue;
+        int tier;
+    } cases[] = {
         {51000001, 10}, {51000000, 9}, {48000001, 9}, {44000001, 8}, {41000001, 7}, {38000001, 6},
         {35000001, 5},  {31000001, 4}, {26000001, 3}, {21000001, 2}, {21000000, 1}, {0, 1},
     };
@@ -118,7 +121,10 @@ TEST_F(Finances, MarketTierByRevenue) {
 }
 
 TEST_F(Finances, LoyaltyTargetByAttendanceShare) {
-    const struct { int share; int loyalty; } cases[] = {
+    const struct {
+        int share;
+        int loyalty;
+    } cases[] = {
         {91, 7}, {90, 6}, {81, 6}, {71, 5}, {75, 5}, {61, 4}, {46, 3}, {45, 2}, {31, 2}, {30, 1}, {0, 1},
     };
     for (auto c : cases) EXPECT_EQ(FanLoyaltyTarget(c.share), c.loyalty) << c.share;
@@ -140,24 +146,27 @@ TEST_F(Finances, SeasonEndRaisesLoyaltyAndGrowsTheMarketWithTheirNews) {
               heading + "1     Fan loyalty increases to Good !!\n1     Team market grows to Average !!\n");
     EXPECT_EQ(News("news\\this7.txt"),
               "1     Fan loyalty increases to Good !!\n1     Team market grows to Average !!\n\n\n");
-    EXPECT_EQ(News("news\\lnews.txt"), heading + "1     TST: Fan loyalty increases to Good !!\n"
-                                                 "1     Testville : Team market grows to Average !!\n");
+    EXPECT_EQ(News("news\\lnews.txt"), heading +
+                                           "1     TST: Fan loyalty increases to Good !!\n"
+                                           "1     Testville : Team market grows to Average !!\n");
 }
 
 TEST_F(Finances, SeasonEndDropsLoyaltyAndShrinksTheMarket) {
     m_league.m_financialSystem = 1;
     WritePark(1, 40000);
     m_team.m_record.m_lastAttendance = 810000;  // 10,000 a game: share 25, target 1
-    SetRevenue(10000000, 0, 0);                  // tier 1
+    SetRevenue(10000000, 0, 0);                 // tier 1
     m_team.m_record.m_marketSize = 3;
     ScriptRandom({RandFor(1, 2), RandFor(2, 5), RandFor(1, 5)});
     m_team.UpdateMarketAndLoyalty();
     ExpectScriptUsedUp();
     EXPECT_EQ(m_team.m_record.m_fanLoyalty, 1);
     EXPECT_EQ(m_team.m_record.m_marketSize, 2);
-    EXPECT_EQ(News("news\\this7.txt"), "1     Fan loyalty drops to Extremely Poor ...\n1     Team market falls to Tiny.\n\n\n");
-    EXPECT_EQ(News("news\\lnews.txt"), "~\n\n6 Friday 4/14/2000 :\n1     TST: Fan loyalty drops to Extremely Poor ...\n"
-                                       "1     Testville : Team market falls to Tiny !!\n");
+    EXPECT_EQ(News("news\\this7.txt"),
+              "1     Fan loyalty drops to Extremely Poor ...\n1     Team market falls to Tiny.\n\n\n");
+    EXPECT_EQ(News("news\\lnews.txt"),
+              "~\n\n6 Friday 4/14/2000 :\n1     TST: Fan loyalty drops to Extremely Poor ...\n"
+              "1     Testville : Team market falls to Tiny !!\n");
 }
 
 // Without seats or without a season there is no attendance share: the loyalty stays and no

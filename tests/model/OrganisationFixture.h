@@ -114,7 +114,8 @@ protected:
         std::vector<CPlayer*> players;
         for (int i = 0; i < g_players.GetSize(); ++i) {
             CPlayer* player = g_players.GetItem<CPlayer>(i);
-            if (m_team.PlayerLevel(player->m_playerId) == level && InOrganisation(player->m_playerId)) players.push_back(player);
+            if (m_team.PlayerLevel(player->m_playerId) == level && InOrganisation(player->m_playerId))
+                players.push_back(player);
         }
         return players;
     }

@@ -71,7 +71,8 @@ TEST_F(LeagueNews, ThreeFilesWithTheirOwnHeadingDays) {
     m_league.m_dayOfMonth = 15;
     m_league.AppendTransactionNews("1    signed");
     m_league.AppendLeagueNews("1    next day");
-    EXPECT_EQ(News("news\\lnews.txt"), std::string(kFriday) + "1    record\n1    another\n" + kSaturday + "1    next day\n");
+    EXPECT_EQ(News("news\\lnews.txt"),
+              std::string(kFriday) + "1    record\n1    another\n" + kSaturday + "1    next day\n");
     EXPECT_EQ(News("news\\linj.txt"), std::string(kFriday) + "1    hurt\n");
     EXPECT_EQ(News("news\\ltrans.txt"), std::string(kSaturday) + "1    signed\n");
     EXPECT_EQ(m_league.m_newsHeadingDay[0], 11);
