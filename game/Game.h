@@ -71,6 +71,7 @@ public:
     // --- Set-up (GameSetup.cpp) ---
     void PickStartingPitcher(int side);
     void BuildLineup(int side);
+    bool LineupsPlayable();
     void CheckStartingPitcher(int side);
     int PickPlayerForPosition(int position);
     void FillComputerLineup();
@@ -405,7 +406,9 @@ public:
     bool DhNotInLineup();
     int FindWeakerFielder(CPlayer* player);
     int DepthChartReplacement(int position);
-    // The last step of AutoFixLineup: the walk over the slots that fills the open positions.
+    // The first and last steps of AutoFixLineup: slots that lost their player get one, and the
+    // walk over the slots fills the open positions.
+    void FillSlotsWithoutPlayers();
     void FillOpenPositions();
     // A forced replacement of the batting side's player in a batting-order slot.
     void ReplaceInOrder(int slot);

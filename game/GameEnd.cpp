@@ -91,7 +91,7 @@ CGame::~CGame() {
     // A game that does not count leaves nothing behind. Only the two clubs' players are put
     // back as they were before the first pitch: everyone else keeps what the day so far gave
     // him, though a week or a season of simulation has not written it to players.dat yet.
-    if (m_setupComplete && !counts) {
+    if (!counts) {
         for (size_t i = 0; i < m_savedPlayers.size(); ++i) {
             CPlayer* player = m_savedPlayers[i];
             player->Record() = m_savedRecords[i];

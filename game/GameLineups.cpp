@@ -88,6 +88,10 @@ void CGame::BuildLineup(int side) {
     CPlayer* opposingStarter = Team(1 - side)->m_fielders[0];
     const int chart = ChartIndex(opposingStarter, m_useDH);
     std::copy(std::begin(record.m_lineups[chart]), std::end(record.m_lineups[chart]), team->m_battingOrder);
+    // A saved lineup may still name a player who has left the active roster since; his slot is
+    // filled like an injured player's instead of sending a batter who is not there.
+    for (CLineupEntry& entry : team->m_battingOrder)
+        if (entry.m_playerId != 0 && !team->FindPlayer(entry.m_playerId)) entry = CLineupEntry{};
 
     const bool computer = !m_humanSubstitutions[side];
     if (computer && !InPostseason()) {

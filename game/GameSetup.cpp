@@ -22,11 +22,13 @@ void SetHumanFlags(CGame& game, int side, const CTeam* team) {
     game.m_humanBaseRunning[side] = human;
 }
 
-// Whether the game can end without counting: an exhibition, a game on the all-star day, or one
-// the user can take over (watched, or handed over by a jump-in) and quit.
+// Whether the game can end without counting: an exhibition, a game on the all-star day, one the
+// user can take over (watched, or handed over by a jump-in) and quit, or one refused at the
+// set-up because a club is too small to field nine players and a pitcher.
 bool MayNotCount(const CGame& game) {
     const CLeague& league = *g_league;
     if (game.m_exhibition || !game.m_quickSim || league.m_currentDay == league.m_allStarDay) return true;
+    if (game.m_awayTeam->m_players.GetSize() < 10 || game.m_homeTeam->m_players.GetSize() < 10) return true;
     for (int option = SIMOPT_JUMP_NO_HITTER; option <= SIMOPT_JUMP_500TH_HOMER; ++option)
         if (league.m_simOptions[option]) return true;
     return false;
@@ -35,7 +37,6 @@ bool MayNotCount(const CGame& game) {
 // The players of the club (organisation and active roster) whose records a game that does not
 // count puts back as they were.
 void NoteClubPlayers(CGame& game, const CTeam* team) {
-    if (!MayNotCount(game)) return;
     for (int slot = 0; slot < ACTIVE_SLOTS.m_first + ACTIVE_SLOTS.m_count; ++slot) {
         CPlayer* player = FindPlayer(team->m_record.m_rosterSlots[slot]);
         if (player && std::find(game.m_savedPlayers.begin(), game.m_savedPlayers.end(), player) ==
@@ -48,9 +49,7 @@ CTeam* LoadTeam(CGame& game, int side, int number) {
     CTeam* team = new CTeam;
     team->ReadRecord(number);
     team->BuildActiveList();
-    if (game.m_exhibition) ResetPlayersForExhibition(team);
     SetHumanFlags(game, side, team);
-    NoteClubPlayers(game, team);
     return team;
 }
 
@@ -114,8 +113,18 @@ CGame::CGame(int homeTeam, int awayTeam, int quickSim, int exhibition, int gameN
 
     m_awayTeam = LoadTeam(*this, 0, awayTeam);
     m_homeTeam = LoadTeam(*this, 1, homeTeam);
+    if (MayNotCount(*this)) {
+        NoteClubPlayers(*this, m_awayTeam);
+        NoteClubPlayers(*this, m_homeTeam);
+    }
     m_savedRecords.reserve(m_savedPlayers.size());
     for (const CPlayer* player : m_savedPlayers) m_savedRecords.push_back(player->Record());
+    // Everyone of an exhibition starts rested and available (after the snapshot, so that the
+    // game's end gives the players their own pitch counts and status back).
+    if (m_exhibition) {
+        ResetPlayersForExhibition(m_awayTeam);
+        ResetPlayersForExhibition(m_homeTeam);
+    }
 
     m_park = new CParkRecord{};
     m_park->Read(m_homeTeam->m_record.m_homePark);
@@ -159,6 +168,7 @@ CGame::CGame(int homeTeam, int awayTeam, int quickSim, int exhibition, int gameN
         if (m_sidePitcher[side]) m_sidePitcher[side]->m_status = STATUS_PLAYING;
     }
     for (int side = 1; side >= 0; --side) BuildLineup(side);
+    if (!LineupsPlayable()) return;
 
     m_currentTeam = Team(m_battingSide);
     m_batter = PlayerInSlot(m_currentTeam, 0);
@@ -174,6 +184,19 @@ CGame::CGame(int homeTeam, int awayTeam, int quickSim, int exhibition, int gameN
     }
     ComputeAttendance();
     m_gameOver = 0;
+}
+
+// A club too small to put nine players and a pitcher on the field cannot play: the game would
+// send a batter who is not there to the plate.
+bool CGame::LineupsPlayable() {
+    for (int side = 0; side < 2; ++side) {
+        CTeam* team = Team(side);
+        if (IsLineupComplete(team, 1) && team->m_fielders[0]) continue;
+        const CString name = FieldToText(team->m_record.m_name, sizeof team->m_record.m_name);
+        ShowInfoBox(name + " has not enough players for a lineup.", "The game cannot be played !");
+        return false;
+    }
+    return true;
 }
 
 // The computer names its starter from the rotation (a spot starter now and then, the best
