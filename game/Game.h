@@ -395,8 +395,6 @@ public:
     // puts exactly these back, and leaves every other player in memory as it is.
     std::vector<CPlayerRecord> m_savedRecords;
     std::vector<CPlayer*> m_savedPlayers;
-    // The exchange file of the last export could be written.
-    uint8_t m_exportFailed = 0;
 
     // The computer manager's in-game calls and substitutions
     bool FindPinchHitter();

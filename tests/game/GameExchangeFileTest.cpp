@@ -7,7 +7,7 @@
 
 #include "game/Game.h"
 #include "game/GameExchange.h"
-#include "game/GameFixture.h"
+#include "game/FixtureLeagueTest.h"
 #include "model/League.h"
 #include "model/Team.h"
 #include "platform/Headless.h"
@@ -16,39 +16,15 @@
 
 namespace {
 
-class GameExchangeFile : public ::testing::Test {
+class GameExchangeFile : public FixtureLeagueTest {
 protected:
-    void SetUp() override {
-        Headless::Reset();
-        m_savedFolder = g_programFolder;
-        m_savedLeague = g_leagueName;
-        m_root = game_fixture::CreateLeague(false);
-        ASSERT_FALSE(m_root.empty());
-        Srand(4242);
-    }
-    void TearDown() override {
-        game_fixture::RemoveLeague(m_root);
-        g_programFolder = m_savedFolder;
-        g_leagueName = m_savedLeague;
-    }
-    static std::vector<unsigned char> Bytes(const CString& path) {
-        CFile file;
-        std::vector<unsigned char> bytes;
-        if (!file.Open(path, CFile::modeRead)) return bytes;
-        bytes.resize(size_t(file.GetLength()));
-        file.Read(bytes.data(), unsigned(bytes.size()));
-        return bytes;
-    }
+    GameExchangeFile() : FixtureLeagueTest(false, 4242) {}
     template <class T>
     static T At(const std::vector<unsigned char>& bytes, size_t offset) {
         T value{};
         std::memcpy(&value, bytes.data() + offset, sizeof value);
         return value;
     }
-
-    std::string m_root;
-    CString m_savedFolder;
-    CString m_savedLeague;
 };
 
 TEST_F(GameExchangeFile, HoldsBothClubsTheirPlayersTheirGameAndTheResult) {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "game/Game.h"
-#include "game/GameFixture.h"
+#include "game/FixtureLeagueTest.h"
 #include "model/League.h"
 #include "model/Team.h"
 #include "platform/Headless.h"
@@ -12,31 +12,15 @@
 
 namespace {
 
-class GameSetup : public ::testing::Test {
+class GameSetup : public FixtureLeagueTest {
 protected:
-    void SetUp() override {
-        Headless::Reset();
-        m_savedFolder = g_programFolder;
-        m_savedLeague = g_leagueName;
-        m_root = game_fixture::CreateLeague(false);
-        ASSERT_FALSE(m_root.empty());
-        Srand(99);
-    }
-    void TearDown() override {
-        game_fixture::RemoveLeague(m_root);
-        g_programFolder = m_savedFolder;
-        g_leagueName = m_savedLeague;
-    }
+    GameSetup() : FixtureLeagueTest(false, 99) {}
     void ChangeTeam(int number, void (*change)(CTeamRecord&)) {
         CTeam team;
         team.ReadRecord(number);
         change(team.m_record);
         team.WriteRecord(number);
     }
-
-    std::string m_root;
-    CString m_savedFolder;
-    CString m_savedLeague;
 };
 
 TEST_F(GameSetup, WithoutTheDesignatedHitterThePitcherBatsNinth) {

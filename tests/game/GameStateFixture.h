@@ -4,21 +4,17 @@
 #include <memory>
 
 #include "game/Game.h"
-#include "game/GameFixture.h"
+#include "game/FixtureLeagueTest.h"
 #include "platform/Headless.h"
 #include "platform/Random.h"
 
 // A quick-simulated league game between the fixture's clubs, set up and ready for its first
 // pitch, whose state a test arranges before it plays one step.
-class GameStateFixture : public ::testing::Test {
+class GameStateFixture : public FixtureLeagueTest {
 protected:
+    GameStateFixture() : FixtureLeagueTest(true, 77) {}
     void SetUp() override {
-        Headless::Reset();
-        m_savedFolder = g_programFolder;
-        m_savedLeague = g_leagueName;
-        m_root = game_fixture::CreateLeague(true);
-        ASSERT_FALSE(m_root.empty());
-        Srand(77);
+        FixtureLeagueTest::SetUp();
         m_game = std::make_unique<CGame>(2, 1, 1, 0, 7);
         ASSERT_TRUE(m_game->m_setupComplete);
         m_game->LoadManagerTendencies();
@@ -29,9 +25,7 @@ protected:
     void TearDown() override {
         SetRandomSource({});
         m_game.reset();
-        game_fixture::RemoveLeague(m_root);
-        g_programFolder = m_savedFolder;
-        g_leagueName = m_savedLeague;
+        FixtureLeagueTest::TearDown();
     }
 
     CGame& G() { return *m_game; }
@@ -50,7 +44,4 @@ protected:
     }
 
     std::unique_ptr<CGame> m_game;
-    std::string m_root;
-    CString m_savedFolder;
-    CString m_savedLeague;
 };

@@ -6,7 +6,7 @@
 
 #include "app/Helpers.h"
 #include "game/Game.h"
-#include "game/GameFixture.h"
+#include "game/FixtureLeagueTest.h"
 #include "model/League.h"
 #include "model/Team.h"
 #include "platform/Headless.h"
@@ -14,22 +14,8 @@
 
 namespace {
 
-class GameTest : public ::testing::Test {
+class GameTest : public FixtureLeagueTest {
 protected:
-    void SetUp() override {
-        Headless::Reset();
-        m_savedFolder = g_programFolder;
-        m_savedLeague = g_leagueName;
-        m_root = game_fixture::CreateLeague(true);
-        ASSERT_FALSE(m_root.empty());
-        Srand(20260612);
-    }
-    void TearDown() override {
-        SetRandomSource({});
-        game_fixture::RemoveLeague(m_root);
-        g_programFolder = m_savedFolder;
-        g_leagueName = m_savedLeague;
-    }
 
     static int Outs(const CPitchingLine& line) { return line.m_inningsPitched * 3 + line.m_inningsThirds; }
 
@@ -51,9 +37,6 @@ protected:
         return sums;
     }
 
-    std::string m_root;
-    CString m_savedFolder;
-    CString m_savedLeague;
 };
 
 TEST_F(GameTest, SetupBuildsBothLineupsAndStarters) {
@@ -105,18 +88,9 @@ TEST_F(GameTest, SeededGamesKeepTheirInvariants) {
 
 namespace {
 
-std::vector<unsigned char> FileBytes(const CString& path) {
-    CFile file;
-    std::vector<unsigned char> bytes;
-    if (!file.Open(path, CFile::modeRead)) return bytes;
-    bytes.resize(size_t(file.GetLength()));
-    if (!bytes.empty()) file.Read(bytes.data(), unsigned(bytes.size()));
-    return bytes;
-}
-
 TEST_F(GameTest, ExhibitionFromTheMainMenuRunsToItsEndAndLeavesNothingBehind) {
-    const std::vector<unsigned char> playersBefore = FileBytes(LeagueFilePath("players.dat"));
-    const std::vector<unsigned char> teamsBefore = FileBytes(LeagueFilePath("Teams.dat"));
+    const std::vector<unsigned char> playersBefore = Bytes(LeagueFilePath("players.dat"));
+    const std::vector<unsigned char> teamsBefore = Bytes(LeagueFilePath("Teams.dat"));
     // Another club's player whose day so far is only in memory (a week of simulation saves later).
     CPlayer* bystander = new CPlayer;
     bystander->m_playerId = int16_t(g_players.GetSize() + 1);
@@ -132,8 +106,8 @@ TEST_F(GameTest, ExhibitionFromTheMainMenuRunsToItsEndAndLeavesNothingBehind) {
     EXPECT_GT(game->m_teamTotals[0].m_hits + game->m_teamTotals[1].m_hits, 0);
     delete game;
 
-    EXPECT_EQ(FileBytes(LeagueFilePath("players.dat")), playersBefore);
-    EXPECT_EQ(FileBytes(LeagueFilePath("Teams.dat")), teamsBefore);
+    EXPECT_EQ(Bytes(LeagueFilePath("players.dat")), playersBefore);
+    EXPECT_EQ(Bytes(LeagueFilePath("Teams.dat")), teamsBefore);
     EXPECT_EQ(bystander->m_batSeason.m_hits, 42);
     for (int i = 0; i < 2 * game_fixture::kPlayersPerTeam; ++i) {
         const CPlayer* player = g_players.GetItem<CPlayer>(i);
@@ -141,7 +115,7 @@ TEST_F(GameTest, ExhibitionFromTheMainMenuRunsToItsEndAndLeavesNothingBehind) {
         EXPECT_EQ(player->m_batGame.m_plateAppearances, 0);
     }
     // Watched, so its box score is written under game number 0.
-    EXPECT_FALSE(FileBytes(LeagueFilePath("box\\box0.txt")).empty());
+    EXPECT_FALSE(Bytes(LeagueFilePath("box\\box0.txt")).empty());
 }
 
 }  // namespace
