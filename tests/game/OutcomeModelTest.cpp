@@ -141,3 +141,36 @@ TEST_F(PitchOutcome, AThreeAndOhCountStandsOnlyForAPowerHitterInACloseGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// Average hitters against average pitchers in a neutral park draw the league's own rates.
+TEST_F(PitchOutcome, AverageMatchupsReproduceTheLeagueRates) {
+    using namespace game_fixture;
+    constexpr int kDraws = 200000;
+    int counts[11] = {};
+    for (int i = 0; i < kDraws; ++i) ++counts[G().PitchOutcome()];
+    const double pa = kPlateAppearances;
+    struct CRate {
+        const char* m_name;
+        int m_outcome;
+        double m_league;
+        double m_tolerance;  // relative
+    };
+    const CRate kRates[] = {
+        {"walk", OUT_WALK, kWalks / pa, 0.05},
+        {"hit by pitch", OUT_HIT_BY_PITCH, kHitByPitch / pa, 0.12},
+        {"strikeout", OUT_STRIKEOUT, kStrikeouts / pa, 0.04},
+        {"single", OUT_SINGLE, (kHits - kDoubles - kTriples - kHomeRuns) / pa, 0.04},
+        {"double", OUT_DOUBLE, kDoubles / pa, 0.06},
+        {"triple", OUT_TRIPLE, kTriples / pa, 0.15},
+        {"home run", OUT_HOME_RUN, kHomeRuns / pa, 0.06},
+        {"ball in play", OUT_BALL_IN_PLAY, (pa - kHits - kWalks - kStrikeouts - kHitByPitch) / pa, 0.03},
+    };
+    for (const CRate& rate : kRates) {
+        const double measured = double(counts[rate.m_outcome]) / kDraws;
+        EXPECT_NEAR(measured, rate.m_league, rate.m_league * rate.m_tolerance) << rate.m_name;
+    }
+}
+
+}  // namespace
