@@ -119,3 +119,35 @@ TEST_F(GameTest, ExhibitionFromTheMainMenuRunsToItsEndAndLeavesNothingBehind) {
 }
 
 }  // namespace
+
+namespace {
+
+// League games without the designated hitter, with injuries on and injury-prone players: the
+// forced replacements, the pitchers at bat and the clubs' upkeep after each game all run.
+TEST_F(GameTest, LeagueGamesWithInjuriesAndPitchersAtBatRunToTheirEnd) {
+    for (int number = 1; number <= 2; ++number) {
+        CTeam team;
+        team.ReadRecord(number);
+        team.m_record.m_useDh = 0;
+        team.WriteRecord(number);
+    }
+    g_league->m_subLeagues[0].m_option = 1;
+    for (int i = 0; i < g_players.GetSize(); ++i) g_players.GetItem<CPlayer>(i)->m_injuryRating = 12;
+    int injuries = 0;
+    for (int n = 1; n <= 30; ++n) {
+        CGame* game = new CGame(1 + n % 2, 2 - n % 2, 1, 0, n);
+        if (!game->m_setupComplete) {
+            delete game;
+            break;  // the clubs ran out of healthy players: the set-up says so and stops
+        }
+        game->Play();
+        EXPECT_TRUE(game->m_gameOver);
+        injuries += game->m_injuryOnSide[0] + game->m_injuryOnSide[1];
+        for (int side = 0; side < 2; ++side)
+            EXPECT_EQ(Sums(game->Team(1 - side)).m_runsAllowed, game->m_teamTotals[side].m_runs);
+        delete game;
+    }
+    EXPECT_GT(injuries, 0);
+}
+
+}  // namespace
