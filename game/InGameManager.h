@@ -1,0 +1,34 @@
+#pragma once
+// What the computer manager's calls, pitching changes and substitutions share.
+#include "model/Player.h"
+
+class CObjectArray;
+
+// Rows of CGame::m_tendencies.
+enum TendencyRow { TEND_STEAL, TEND_HIT_AND_RUN, TEND_SAC_BUNT, TEND_HOOK, TEND_PITCH_AROUND, TEND_WALK };
+
+// Bullpen roles, in the order a request falls back through them (closer first).
+enum RelieverRole { ROLE_MOP_UP, ROLE_MIDDLE, ROLE_SETUP, ROLE_CLOSER };
+
+// How a pitcher's day has gone, as the decisions to take him out read it.
+struct CPitcherDay {
+    explicit CPitcherDay(const CPlayer* pitcher)
+        : m_innings(pitcher->m_pitGame.m_inningsPitched), m_hits(pitcher->m_pitGame.m_hits),
+          m_runs(pitcher->m_pitGame.m_runs), m_pitches(pitcher->m_gamePitches), m_stamina(pitcher->m_gameStamina) {}
+    int m_innings;  // whole innings pitched
+    int m_hits;
+    int m_runs;
+    int m_pitches;
+    int m_stamina;  // pitch limit for the game
+};
+
+// A player has a range rating at a fielding position 1..9 when his range there is above 0;
+// at the designated hitter's position everybody is rated, anywhere else nobody.
+bool HasRangeRating(const CPlayer* player, int position);
+
+// Status 0 available, 4 tired or 6 day-to-day: a player who may still come into the game.
+bool MayEnterGame(const CPlayer* player);
+
+// The list's player at a 1-based position drawn with RandomRange over its size. The draw is
+// turned into a 0-based index, so the last one drawn is the last player, never past the end.
+CPlayer* PlayerAtRandomPosition(const CObjectArray& list);

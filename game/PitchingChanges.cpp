@@ -1,0 +1,358 @@
+// Pitching changes: when the computer takes its pitcher out, which reliever comes in, and the
+// bookkeeping of the change itself (relief appearances, inherited runners, save chances).
+#include "app/Helpers.h"
+#include "game/Game.h"
+#include "game/GameRanking.h"
+#include "game/InGameManager.h"
+#include "model/League.h"
+#include "model/Team.h"
+
+namespace {
+
+// Staff slots of each bullpen role: mop-up, middle, setup, closer.
+struct CStaffRange {
+    int m_first;
+    int m_last;
+};
+constexpr CStaffRange kRoleSlots[4] = {{5, 7}, {8, 11}, {12, 15}, {16, 17}};
+
+bool InPostseason() { return g_league->m_inPostseason != 0; }
+
+// The batter reached in the last plate appearance (single .. hit by pitch).
+bool BatterReached(const CGame& game) { return game.m_lastOutcome <= OUT_HIT_BY_PITCH; }
+
+void AddStaffRange(CTeam* team, const CStaffRange& range) {
+    for (int slot = range.m_first; slot <= range.m_last; ++slot) {
+        CPlayer* player = team->FindPlayer(team->m_record.m_staff[slot]);
+        if (player) team->m_candidates.Add(player);
+    }
+}
+
+template <class Keep>
+void KeepOnly(CObjectArray& list, Keep keep) {
+    for (int i = list.GetSize() - 1; i >= 0; --i)
+        if (!keep(list.GetItem<CPlayer>(i))) list.RemoveAt(i);
+}
+
+// Value of a pitcher against this batter: his split value for the batter's side, a fifth more
+// when he throws with the same hand; against a switch hitter the split of the side the batter
+// takes against him, without a bonus.
+int PitcherMatchupValue(const CPlayer* pitcher, const CPlayer* batter) {
+    if (batter->m_bats == 'R') {
+        const int value = pitcher->m_valueByRole[RANK_VS_RIGHT];
+        return pitcher->m_throws == 'R' ? RoundHalfUp(value * 1.2) : value;
+    }
+    if (batter->m_bats == 'L') {
+        const int value = pitcher->m_valueByRole[RANK_VS_LEFT];
+        return pitcher->m_throws == 'L' ? RoundHalfUp(value * 1.2) : value;
+    }
+    return pitcher->m_valueByRole[pitcher->m_throws == 'R' ? RANK_VS_LEFT : RANK_VS_RIGHT];
+}
+
+void CountReliefGame(CPlayer* pitcher, int side, int monthIndex, bool fieldingGameBooked) {
+    ++pitcher->m_pitGame.m_games;
+    ++(InPostseason() ? pitcher->m_pitPostseason.m_games : pitcher->m_pitSeason.m_games);
+    ++pitcher->m_pitThisWeek.m_games;
+    if (InPostseason()) return;
+    // Without the designated hitter the reliever came in through the batting order, which
+    // already booked his game at pitcher; counting it here again gave him two.
+    if (!fieldingGameBooked) ++pitcher->m_fielding[POS_P].m_games;
+    ++pitcher->m_pitByMonth[monthIndex].m_games;
+    ++(side == 0 ? pitcher->m_pitAway : pitcher->m_pitHome).m_games;
+}
+
+}  // namespace
+
+bool HasRangeRating(const CPlayer* player, int position) {
+    if (position == POS_DH) return true;
+    return position >= 1 && position <= 9 && player->m_range[position] > 0;
+}
+
+bool MayEnterGame(const CPlayer* player) {
+    return player->m_status == STATUS_AVAILABLE || player->m_status == STATUS_TIRED ||
+           player->m_status == STATUS_DAY_TO_DAY;
+}
+
+CPlayer* PlayerAtRandomPosition(const CObjectArray& list) {
+    return list.GetItem<CPlayer>(RandomRange(list.GetSize()) - 1);
+}
+
+bool CGame::WantsPitchingChange(int side) {
+    m_humanPickedReliever = 0;
+    m_humanReliever = nullptr;
+    m_currentTeam = Team(side);
+    if (m_needsNewPitcher[side]) return true;
+    const CPlayer* p = m_pitcher;
+    // A side without a pitcher on the mound needs one whatever the rules below say.
+    if (!p) return true;
+    const int hook = m_tendencies[TEND_HOOK][side];
+    const auto [innings, hits, runs, pitches, stamina] = CPitcherDay(p);
+    const bool allStar = m_gameNumber == ALL_STAR_GAME_NUMBER;
+    const bool runnersOn = RunnersOnBase() > 0;
+    const bool emptyWithTwoOut = BasesEmpty() && m_outs == 2;
+    uint8_t& wantCloser = m_wantCloser[side];
+
+    if (m_pitchersUsed[side].GetSize() <= 1) {
+        if (allStar && innings == 3) return true;
+        if (hits == 0) return false;
+        if (m_inning <= 8 && runs >= 5 - hook && BatterReached(*this) && (!IsLeading(side) || BasesLoaded()) &&
+            !emptyWithTwoOut && (p->m_pitEraGrade < 7 || CoinFlip()))
+            return true;
+        if (m_inning == 10) return true;
+        if (pitches < stamina + 10 - 10 * hook && LeadMargin(side) >= 4 && runs == 0) return false;
+        if (m_inning >= 9 && IsLeadingByOneToThree(side) && (pitches - 5 * hook >= stamina || runs > 1)) {
+            wantCloser = 1;
+            return true;
+        }
+        if (m_inning == 9 && runs > 0 && BatterReached(*this) && IsLeadingByOneToThree(side)) {
+            wantCloser = 1;
+            return true;
+        }
+        if (m_inning > 7 && IsLeadingByOneToThree(side) && runnersOn && pitches + 15 - 5 * hook >= stamina)
+            return true;
+        return pitches > stamina;
+    }
+
+    if (allStar && innings >= 2) return true;
+    if (pitches > stamina || (runs >= 3 && (!IsBlowout() || CoinFlip()))) {
+        wantCloser = 0;
+        return true;
+    }
+    if (runs >= 2 && IsCloseGame() && BatterReached(*this) && !wantCloser) return true;
+    if (wantCloser && ((runs >= 3 && runnersOn) || innings >= 2)) {
+        wantCloser = 0;
+        return true;
+    }
+    if (wantCloser) return false;
+    if ((m_inning >= 8 && IsLeadingByOneToThree(side) && runnersOn && m_outs > 0 && RandomRange(5) == 1) ||
+        (m_inning >= 9 && (IsLeadingByOneToThree(side) || IsTied()) && !emptyWithTwoOut)) {
+        wantCloser = 1;
+        return true;
+    }
+    if (runs >= 2 && IsCloseGame() && m_inning > 5) return true;
+    if ((IsLeadingByOneToThree(side) || IsTied()) && m_inning >= 8 && runnersOn && FindMatchupReliever())
+        return true;
+    return innings >= 2 && BatterReached(*this) && CoinFlip();
+}
+
+int CGame::ChooseRelieverRole(int side) {
+    uint8_t& wantCloser = m_wantCloser[side];
+    if (m_pitchersUsed[side].GetSize() <= 1) {
+        if (IsBlowout()) return ROLE_MOP_UP;
+        if (m_inning < 8) return ROLE_MIDDLE;
+        if (m_inning == 8 && IsCloseGame()) return ROLE_SETUP;
+        if (m_inning < 9 && !(m_outs > 0 && RunnersOnBase() > 0 && RandomRange(5) == 1)) return ROLE_MIDDLE;
+        if (!IsLeadingByOneToThree(side)) return ROLE_MIDDLE;
+        wantCloser = 1;
+        return ROLE_CLOSER;
+    }
+    if (wantCloser) return ROLE_CLOSER;
+    if (m_inning >= 9 &&
+        ((IsTrailingByOneToThree(side) && CoinFlip()) || IsTied() || IsLeadingByOneToThree(side))) {
+        wantCloser = 1;
+        return ROLE_CLOSER;
+    }
+    if (IsBlowout()) return ROLE_MOP_UP;
+    wantCloser = 0;
+    return m_inning > 6 && !IsCloseGame() ? ROLE_SETUP : ROLE_MIDDLE;
+}
+
+void CGame::GatherRelievers(int role) {
+    CTeam* team = m_currentTeam;
+    const auto available = [](const CPlayer* p) { return p->m_status == STATUS_AVAILABLE; };
+    for (;;) {
+        team->m_candidates.RemoveAll();
+        AddStaffRange(team, kRoleSlots[role]);
+        if (role == ROLE_MIDDLE) {
+            KeepOnly(team->m_candidates, available);
+            if (team->m_candidates.GetSize() == 0) AddStaffRange(team, kRoleSlots[ROLE_SETUP]);
+        }
+        KeepOnly(team->m_candidates, available);
+        if (team->m_candidates.GetSize() != 0 || role == ROLE_MOP_UP) return;
+        --role;
+    }
+}
+
+int CGame::PickReliever(int role, int hand) {
+    CTeam* team = m_currentTeam;
+    g_sortDescending = 1;
+    if (role < ROLE_MOP_UP || role > ROLE_CLOSER) role = ROLE_MIDDLE;
+    GatherRelievers(role);
+    if (team->m_candidates.GetSize() == 0) return PickAnyReliever();
+    RankPlayersBy(team->m_candidates, hand == 2 ? RANK_VS_RIGHT : RANK_VS_LEFT);
+    const bool anyOfThem = role == ROLE_MOP_UP || (role == ROLE_MIDDLE && !IsCloseGame());
+    const CPlayer* chosen =
+        anyOfThem ? PlayerAtRandomPosition(team->m_candidates) : team->m_candidates.GetItem<CPlayer>(0);
+    team->m_candidates.RemoveAll();
+    return chosen->m_playerId;
+}
+
+int CGame::PickAnyReliever() {
+    CTeam* team = m_currentTeam;
+    CObjectArray& candidates = team->m_candidates;
+    const bool blowout = IsBlowout();
+    for (int pass = 0; pass < 3 && candidates.GetSize() == 0; ++pass) {
+        for (int i = 0; i < team->m_players.GetSize(); ++i) {
+            CPlayer* p = team->m_players.GetItem<CPlayer>(i);
+            if (!MayEnterGame(p) || !NotInRotation(team, p->m_playerId)) continue;
+            if (pass < 2 && !p->m_isPitcher) continue;
+            // A blowout saves the closers for another day.
+            if (pass == 0 && blowout && p->m_role == 3) continue;
+            candidates.Add(p);
+        }
+    }
+    if (candidates.GetSize() == 0) return 0;
+    RankPlayersBy(candidates, RANK_VALUE);
+    const CPlayer* chosen = blowout ? PlayerAtRandomPosition(candidates) : candidates.GetItem<CPlayer>(0);
+    candidates.RemoveAll();
+    return chosen->m_playerId;
+}
+
+bool CGame::BatterCountsAsRightHanded() {
+    const int side = m_battingSide;
+    const CPlayer* batter = PlayerInSlot(Team(side), m_battingOrderSlot[side]);
+    if (!batter) return false;
+    return batter->m_bats == 'R' ||
+           (batter->m_bats == 'S' && batter->m_valueByRole[RANK_VS_RIGHT] > batter->m_valueByRole[RANK_VS_LEFT]);
+}
+
+bool CGame::FindMatchupReliever() {
+    CTeam* team = m_currentTeam;
+    CObjectArray& candidates = team->m_candidates;
+    m_humanReliever = nullptr;
+    const CPlayer* batter = m_batter;
+    if (!batter || !m_pitcher) return false;
+    const auto fit = [team](const CPlayer* p) {
+        return p->m_status == STATUS_AVAILABLE && p->m_isPitcher && p->m_gameStamina > 15 &&
+               NotInRotation(team, p->m_playerId);
+    };
+    candidates.RemoveAll();
+    AddStaffRange(team, kRoleSlots[ROLE_SETUP]);
+    KeepOnly(candidates, fit);
+    if (candidates.GetSize() == 0) {
+        AddStaffRange(team, kRoleSlots[ROLE_MIDDLE]);
+        KeepOnly(candidates, fit);
+    }
+    if (candidates.GetSize() == 0) {
+        for (int i = 0; i < team->m_players.GetSize(); ++i)
+            if (fit(team->m_players.GetItem<CPlayer>(i))) candidates.Add(team->m_players.GetAt(i));
+    }
+    if (candidates.GetSize() == 0) return false;
+
+    RankValue order = RANK_VS_LEFT;
+    if (batter->m_bats == 'R' ||
+        (batter->m_bats == 'S' && batter->m_valueByRole[RANK_VS_RIGHT] < batter->m_valueByRole[RANK_VS_LEFT]))
+        order = RANK_VS_RIGHT;
+    RankPlayersBy(candidates, order);
+    const double bar = 1.2 * PitcherMatchupValue(m_pitcher, batter);
+    for (int i = 0; i < candidates.GetSize(); ++i) {
+        CPlayer* candidate = candidates.GetItem<CPlayer>(i);
+        if (PitcherMatchupValue(candidate, batter) > bar) {
+            m_humanPickedReliever = 1;
+            m_humanReliever = candidate;
+            candidates.RemoveAll();
+            return true;
+        }
+    }
+    candidates.RemoveAll();
+    return false;
+}
+
+bool CGame::HasAvailablePlayer(int position) {
+    const CTeam* team = m_currentTeam;
+    for (int i = 0; i < team->m_players.GetSize(); ++i) {
+        const CPlayer* p = team->m_players.GetItem<CPlayer>(i);
+        if (position == POS_P && p->m_isPitcher &&
+            (p->m_status == STATUS_AVAILABLE || p->m_status == STATUS_TIRED) && NotInRotation(team, p->m_playerId))
+            return true;
+        if (p->m_isPitcher || p->m_status != STATUS_AVAILABLE) continue;
+        if (position >= POS_DH && position <= POS_PR) return true;
+        if (position >= POS_P && position <= POS_RF && p->m_range[position] > 0) return true;
+    }
+    return false;
+}
+
+void CGame::ChangePitcher(int side) {
+    CTeam* team = Team(side);
+    m_currentTeam = team;
+    if (!HasAvailablePlayer(POS_P) && !m_humanSubstitutions[side]) return;
+
+    CPlayer* reliever = nullptr;
+    if (m_humanPickedReliever) {
+        reliever = m_humanReliever;
+    } else {
+        const int hand = BatterCountsAsRightHanded() ? 2 : 1;
+        const int role = ChooseRelieverRole(side);
+        reliever = team->FindPlayer(PickReliever(role, hand));
+    }
+    CPlayer* outgoing = team->m_fielders[0];
+    if (!reliever || reliever == outgoing) {
+        m_humanPickedReliever = 0;
+        return;
+    }
+    // A reliever the batting order refuses (already in it, or no longer able to play) does
+    // not come in, and nothing of the change is booked for him.
+    if (!m_useDH && (m_pitcherSlot[side] < 0 || m_pitcherSlot[side] > 8 || !MayEnterGame(reliever) ||
+                     IsInBattingOrder(reliever->m_playerId, team))) {
+        m_humanPickedReliever = 0;
+        return;
+    }
+
+    const int runnersOn = RunnersOnBase();
+    if (!InPostseason()) {
+        if (outgoing) outgoing->m_pitSeason.m_runnersLeft += runnersOn;
+        reliever->m_pitSeason.m_inheritedRunners += runnersOn;
+        ++reliever->m_pitSeason.m_reliefAppearances;
+    }
+    reliever->m_warmingUp = 0;
+
+    if (m_useDH) {
+        if (outgoing && outgoing->m_status != STATUS_INJURED) outgoing->m_status = STATUS_REMOVED;
+        reliever->m_gamePosition = POS_P;
+        reliever->m_gamePositionsPlayed[0] = POS_P;
+        if (reliever->m_status != STATUS_INJURED) reliever->m_status = STATUS_PLAYING;
+        team->m_fielders[0] = reliever;
+        m_sidePitcher[side] = reliever;
+        if (side == m_fieldingSide) m_pitcher = reliever;
+        m_pitchersUsed[side].Add(reliever);
+    } else {
+        SubstitutePlayer(m_pitcherSlot[side], reliever->m_playerId, POS_P, team, side);
+    }
+    CountReliefGame(reliever, side, m_monthIndex, !m_useDH);
+
+    const int lead = LeadMargin(side);
+    if (IsLeadingByOneToThree(side) || (lead > 0 && lead <= runnersOn + 2)) {
+        if (!InPostseason()) ++reliever->m_pitSeason.m_saveOpportunities;
+        reliever->m_saveSituation = 1;
+        reliever->m_saveChance = 1;
+    }
+    m_strikeoutsThisInning = 0;
+    if (side == m_fieldingSide && !m_humanSubstitutions[side] && m_outs < 3) m_pitchingChangePending = 1;
+    m_needsNewPitcher[side] = 0;
+    m_humanPickedReliever = 0;
+}
+
+void CGame::AnnounceDefensiveChanges() {
+    if (m_humanSubstitutions[m_fieldingSide]) return;
+    m_panelActive = 0;
+    bool reported = false;
+    if (m_pitchingChangePending) {
+        ReportEvent(500000);
+        m_redraw = 1;
+        m_pitchingChangePending = 0;
+        reported = true;
+    }
+    for (int slot = 0; slot < 9; ++slot) {
+        if (!m_newFielders[slot]) continue;
+        ReportEvent(510000 + slot);
+        m_redraw = 1;
+        reported = true;
+    }
+    if (reported && !m_quickSim) {
+        ReportEvent(99);
+        WaitForKeyOrClick();
+        m_pbpLines.DeleteAll();
+    }
+    m_panelActive = 0;
+    m_panelLine = 1;
+}

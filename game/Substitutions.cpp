@@ -1,0 +1,285 @@
+// The run-time batting order: a new player entering a slot, a player moving to another
+// position, the lineup tests, and the computer's pinch hitters and pinch runners.
+#include "app/Helpers.h"
+#include "game/Game.h"
+#include "game/GameRanking.h"
+#include "game/InGameManager.h"
+#include "model/League.h"
+#include "model/Team.h"
+
+namespace {
+
+bool InPostseason() { return g_league->m_inPostseason != 0; }
+
+bool IsPinchCode(int position) { return position == POS_PH || position == POS_PR; }
+
+void CountSubstituteGames(CPlayer* player, int position, int side, int monthIndex) {
+    if (!InPostseason() && position < POS_DH) ++player->m_fielding[position].m_games;
+    ++player->m_batThisWeek.m_games;
+    if (InPostseason()) return;
+    ++player->m_batSeason.m_games;
+    ++(side == 0 ? player->m_batAway : player->m_batHome).m_games;
+    ++player->m_batByMonth[monthIndex].m_games;
+}
+
+// A hitter's batting-only value against the pitcher's hand, a tenth more when he bats from
+// the other side; a switch hitter gets no bonus.
+int HitterMatchupValue(const CPlayer* hitter, const CPlayer* pitcher) {
+    const bool againstRight = pitcher->m_throws == 'R';
+    const int value = hitter->m_valueByRole[againstRight ? RANK_OFFENSE_VS_RIGHT : RANK_OFFENSE_VS_LEFT];
+    const bool platoon = (againstRight && hitter->m_bats == 'L') || (!againstRight && hitter->m_bats == 'R');
+    return platoon ? RoundHalfUp(value * 1.1) : value;
+}
+
+// Bench hitters: available or day-to-day, not pitchers, best first against the pitcher's hand.
+void GatherBenchHitters(CTeam* team, const CPlayer* pitcher) {
+    team->m_candidates.RemoveAll();
+    for (int i = 0; i < team->m_players.GetSize(); ++i) {
+        CPlayer* p = team->m_players.GetItem<CPlayer>(i);
+        if ((p->m_status == STATUS_AVAILABLE || p->m_status == STATUS_DAY_TO_DAY) && !p->m_isPitcher)
+            team->m_candidates.Add(p);
+    }
+    RankPlayersBy(team->m_candidates, pitcher->m_throws == 'R' ? RANK_OFFENSE_VS_RIGHT : RANK_OFFENSE_VS_LEFT);
+}
+
+}  // namespace
+
+void CGame::SubstitutePlayer(int slot, int playerId, int position, CTeam* team, int side) {
+    if (playerId == 0 || slot < 0 || slot > 8 || position < POS_P || position > POS_PR) return;
+    CPlayer* incoming = team->FindPlayer(playerId);
+    if (!incoming || IsInBattingOrder(playerId, team) || !MayEnterGame(incoming)) return;
+    if (position == POS_DH && !m_useDH) return;
+
+    CPlayer* outgoing = PlayerInSlot(team, slot);
+    CPlayer** bases[3] = {&m_runner1, &m_runner2, &m_runner3};
+    if (!m_setupPhase) {
+        // A slot already emptied after an injury on this play stands for the injured runner.
+        if (!outgoing && m_injuryOnPlay)
+            for (CPlayer** base : bases)
+                if (*base && (*base)->m_status == STATUS_INJURED) outgoing = *base;
+        if (outgoing && outgoing->m_status != STATUS_INJURED) outgoing->m_status = STATUS_REMOVED;
+    }
+
+    incoming->m_status = STATUS_PLAYING;
+    team->m_battingOrder[slot].m_playerId = uint16_t(playerId);
+    team->m_battingOrder[slot].m_position = uint8_t(position);
+    if (!IsPinchCode(position))
+        for (int other = 0; other < 9; ++other)
+            if (other != slot && team->m_battingOrder[other].m_position == position)
+                team->m_battingOrder[other].m_position = 0;
+    incoming->m_gamePosition = uint8_t(position);
+    incoming->m_gamePositionsPlayed[0] = uint16_t(position);
+    CountSubstituteGames(incoming, position, side, m_monthIndex);
+    if (position <= POS_DH) team->m_fielders[position - 1] = incoming;
+
+    if (m_setupPhase) return;
+    // The newcomer takes the outgoing player's base and the pitcher who answers for him. Only
+    // the outgoing player's own base is taken: an injured runner left on another base (no one
+    // was there to replace him) stays there, or the newcomer would stand on two bases.
+    if (outgoing && (position == POS_PR || m_injuryOnPlay)) {
+        for (CPlayer** base : bases) {
+            if (*base != outgoing) continue;
+            incoming->m_responsiblePitcher = outgoing->m_responsiblePitcher;
+            *base = incoming;
+            break;
+        }
+    }
+    if (position == POS_P) {
+        if (side == m_fieldingSide) m_pitcher = incoming;
+        m_sidePitcher[side] = incoming;
+        m_pitchersUsed[side].Add(incoming);
+    }
+    m_slotPlayers[side][slot].Add(incoming);
+    if (side == m_battingSide && position == POS_PH && slot == m_battingOrderSlot[side]) m_batter = incoming;
+}
+
+void CGame::SetLineupPosition(int slot, int position, CTeam* team, int side) {
+    if (slot < 0 || slot > 8 || position < 0 || position > POS_PR) return;
+    CLineupEntry& entry = team->m_battingOrder[slot];
+    CPlayer* player = team->FindPlayer(entry.m_playerId);
+    if (!player || entry.m_position == position || (position == POS_DH && !m_useDH)) return;
+
+    entry.m_position = uint8_t(position);
+    for (int other = 0; other < 9; ++other)
+        if (other != slot && team->m_battingOrder[other].m_position == position)
+            team->m_battingOrder[other].m_position = 0;
+    if (position >= POS_P && position <= POS_DH) team->m_fielders[position - 1] = player;
+    if (side == m_fieldingSide && !m_setupPhase && position == POS_P) {
+        m_pitcher = player;
+        m_sidePitcher[side] = player;
+        m_pitchersUsed[side].Add(player);
+    }
+
+    uint16_t* played = player->m_gamePositionsPlayed;
+    if (IsPinchCode(player->m_gamePosition)) {
+        played[0] = uint16_t(position);
+    } else {
+        int count = 0;
+        while (count < 5 && played[count] != 0) ++count;
+        // Five positions are all the box score keeps; a sixth is not written past them.
+        if (count < 5 && (count == 0 || played[count - 1] != position)) played[count] = uint16_t(position);
+    }
+    if (!InPostseason() && position >= POS_P && position < POS_DH) ++player->m_fielding[position].m_games;
+    player->m_gamePosition = uint8_t(position);
+}
+
+bool CGame::IsLineupComplete(CTeam* team, int strict) {
+    for (const CLineupEntry& entry : team->m_battingOrder) {
+        if (entry.m_playerId == 0 || entry.m_position == 0) return false;
+        if (strict && IsPinchCode(entry.m_position)) return false;
+    }
+    return true;
+}
+
+void CGame::MarkLineupStatus(CTeam* team) {
+    for (const CLineupEntry& entry : team->m_battingOrder) {
+        CPlayer* player = team->FindPlayer(entry.m_playerId);
+        if (player) player->m_status = player->m_injuryDays >= 1 ? STATUS_INJURED : STATUS_PLAYING;
+    }
+}
+
+bool CGame::IsTrailingByOneToSeven(int side) {
+    const int difference = m_teamTotals[side].m_runs - m_teamTotals[1 - side].m_runs;
+    return difference >= -7 && difference <= -1;
+}
+
+bool CGame::WantsPinchHitter(int side) {
+    m_humanPickedReliever = 0;
+    m_humanReliever = nullptr;
+    CTeam* team = Team(side);
+    m_currentTeam = team;
+    const CPlayer* batter = m_batter;
+    const int slot = m_battingOrderSlot[side];
+    if (!batter || slot < 0 || slot > 8 || IsPinchCode(team->m_battingOrder[slot].m_position)) return false;
+    const bool pitcherDue = slot == m_pitcherSlot[side];
+    const bool runnersOn = RunnersOnBase() > 0;
+
+    if (m_gameNumber == ALL_STAR_GAME_NUMBER && batter->m_batGame.m_plateAppearances >= 3 &&
+        HasAvailablePlayer(batter->m_gamePosition))
+        return true;
+    if (IsBlowout() && !pitcherDue && ((BasesEmpty() && CoinFlip() && CoinFlip()) || RandomRange(7) == 1))
+        return true;
+    if (m_inning >= 7 && IsCloseGame() && runnersOn && !pitcherDue && FindPinchHitter()) return true;
+    if (m_inning >= 9 && (IsTrailingByOneToThree(side) || IsTied()) && FindPinchHitter() && !pitcherDue)
+        return true;
+    if (!pitcherDue || !HasAvailablePlayer(POS_P)) return false;
+
+    // The pitcher is due up: is his day over?
+    const CPlayer* own = m_sidePitcher[side];
+    if (!own) return false;
+    const int hook = m_tendencies[TEND_HOOK][side];
+    const auto [innings, hits, runs, pitches, stamina] = CPitcherDay(own);
+    const bool leading = IsLeading(side);
+    if (m_pitchersUsed[side].GetSize() <= 1) {
+        if (m_inning >= 1 && m_inning <= 4 && runs >= 6 - hook) return true;
+        if ((m_inning == 5 || m_inning == 6) && runs >= 5 - hook) return true;
+        if (innings >= 9) return true;
+        if (hits == 0) return false;
+        if (pitches < stamina - 10 * hook && leading && runs == 0 && BasesEmpty()) return false;
+        if (!leading && runnersOn && m_inning >= 8) return true;
+        if (pitches + 10 > stamina - 10 * hook && hits > 0) return true;
+        if (IsCloseGame() && pitches + 5 * hook + 15 > stamina && m_inning > 6 && runs >= 4 - hook / 2) return true;
+        return m_inning >= 8 && IsCloseGame() && (hook < 0 || CoinFlip() || !leading);
+    }
+    const bool wantCloser = m_wantCloser[side] != 0;
+    if (!wantCloser && m_outs == 0 && (!IsBlowout() || !leading)) return true;
+    if ((!wantCloser || innings >= 1) && m_inning >= 5 &&
+        (IsCloseGame() || innings > 1 || (runnersOn && IsTrailingByOneToSeven(side))))
+        return true;
+    return !wantCloser && (m_inning == 8 || m_inning == 9) && (IsCloseGame() || !leading);
+}
+
+bool CGame::FindPinchHitter() {
+    CTeam* team = m_currentTeam;
+    m_humanReliever = nullptr;
+    if (!m_batter || !m_pitcher) return false;
+    GatherBenchHitters(team, m_pitcher);
+    const double bar = 1.1 * HitterMatchupValue(m_batter, m_pitcher);
+    bool found = false;
+    for (int i = 0; i < team->m_candidates.GetSize() && !found; ++i) {
+        CPlayer* candidate = team->m_candidates.GetItem<CPlayer>(i);
+        if (HitterMatchupValue(candidate, m_pitcher) > bar) {
+            m_humanPickedReliever = 1;
+            m_humanReliever = candidate;
+            found = true;
+        }
+    }
+    team->m_candidates.RemoveAll();
+    return found;
+}
+
+int CGame::BestPinchHitter() {
+    CTeam* team = m_currentTeam;
+    if (!m_pitcher) return 0;
+    GatherBenchHitters(team, m_pitcher);
+    const int id = team->m_candidates.GetSize() ? team->m_candidates.GetItem<CPlayer>(0)->m_playerId : 0;
+    team->m_candidates.RemoveAll();
+    return id;
+}
+
+void CGame::MakePinchHitter(int side) {
+    CTeam* team = Team(side);
+    m_currentTeam = team;
+    const int slot = m_battingOrderSlot[side];
+    if (!m_batter || !HasAvailablePlayer(m_batter->m_gamePosition)) return;
+    CPlayer* hitter = m_humanPickedReliever ? m_humanReliever : team->FindPlayer(BestPinchHitter());
+    // The pitcher is only due a successor when somebody actually bats for him.
+    if (hitter && !IsInBattingOrder(hitter->m_playerId, team) && MayEnterGame(hitter)) {
+        if (slot == m_pitcherSlot[side]) m_needsNewPitcher[side] = 1;
+        SubstitutePlayer(slot, hitter->m_playerId, POS_PH, team, side);
+        m_panelActive = 0;
+        ReportEvent(520000 + slot);
+        m_panelActive = 0;
+        m_panelLine = 1;
+        m_batter = hitter;
+    }
+    m_humanPickedReliever = 0;
+}
+
+bool CGame::WantsPinchRunner(int side) {
+    CTeam* team = Team(side);
+    m_currentTeam = team;
+    if (!m_runner1 && !m_runner2) return false;
+    if (m_inning < 8) return false;
+    if (m_inning == 8 && CoinFlip()) return false;
+    const bool onSecond = m_runner2 || !m_runner1;
+    const CPlayer* runner = onSecond ? m_runner2 : m_runner1;
+    const bool closeEnough = IsTied() || TrailMargin(side) == 1;
+    const auto slowEnough = [runner] { return (runner->m_speed < 4 && RandomRange(5) == 1) || runner->m_speed < 3; };
+    const bool alreadyPinch = runner->m_gamePosition == POS_PR;
+    if (onSecond) {
+        if (!HasAvailablePlayer(runner->m_gamePosition) || !closeEnough || !slowEnough() || alreadyPinch) return false;
+    } else if (!closeEnough || !slowEnough() || alreadyPinch || !HasAvailablePlayer(runner->m_gamePosition)) {
+        return false;
+    }
+    return !runner->m_isPitcher;
+}
+
+void CGame::MakePinchRunner(int side) {
+    CTeam* team = Team(side);
+    m_currentTeam = team;
+    const bool onSecond = !m_runner1 || m_runner2;
+    CPlayer* runner = onSecond ? m_runner2 : m_runner1;
+    if (!runner) return;
+    CObjectArray& candidates = team->m_candidates;
+    candidates.RemoveAll();
+    for (int i = 0; i < team->m_players.GetSize(); ++i) {
+        CPlayer* p = team->m_players.GetItem<CPlayer>(i);
+        if (p->m_status == STATUS_AVAILABLE) candidates.Add(p);
+    }
+    RankPlayersBy(candidates, RANK_RUNNING);
+    const int slot = BattingSlotOf(team, runner->m_playerId);
+    for (int i = 0; i < candidates.GetSize(); ++i) {
+        const CPlayer* candidate = candidates.GetItem<CPlayer>(i);
+        if (candidate->m_speed <= runner->m_speed) continue;
+        if (slot >= 0) {
+            SubstitutePlayer(slot, candidate->m_playerId, POS_PR, team, side);
+            m_panelActive = 0;
+            ReportEvent(onSecond ? 530000 : 530001);
+            m_panelActive = 0;
+            m_panelLine = 1;
+        }
+        break;
+    }
+    candidates.RemoveAll();
+}

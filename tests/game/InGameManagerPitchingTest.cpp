@@ -1,0 +1,308 @@
+#include "tests/game/InGameManagerFixture.h"
+
+namespace {
+
+using F = InGameManagerFixture;
+using Draws = std::vector<std::pair<int, int>>;
+
+class PitchingChanges : public InGameManagerFixture {
+protected:
+    // The home side fields; its pitcher has thrown `pitches` of `stamina` and allowed what the
+    // case says.
+    struct Situation {
+        const char* name;
+        int inning, away, home, outs;
+        int pitches, stamina, innings, hits, runs;
+        int lastOutcome;
+        bool runnerOn;
+        int hook;
+        Draws draws;
+        bool expected;
+        bool closer;
+    };
+    void Apply(const Situation& s, CPlayer* pitcher) {
+        Calm();
+        CGame& g = Game();
+        g.m_inning = s.inning;
+        Score(s.away, s.home);
+        g.m_outs = s.outs;
+        g.m_lastOutcome = s.lastOutcome;
+        g.m_runner1 = s.runnerOn ? P(0, F::LEFT) : nullptr;
+        g.m_tendencies[3][1] = s.hook;
+        g.m_wantCloser[1] = 0;
+        g.m_pitcher = pitcher;
+        pitcher->m_gamePitches = uint16_t(s.pitches);
+        pitcher->m_gameStamina = uint16_t(s.stamina);
+        pitcher->m_pitGame.m_inningsPitched = uint16_t(s.innings);
+        pitcher->m_pitGame.m_hits = uint16_t(s.hits);
+        pitcher->m_pitGame.m_runs = uint8_t(s.runs);
+    }
+    void Check(const Situation& s, CPlayer* pitcher) {
+        Apply(s, pitcher);
+        CScriptedRandom random(s.draws);
+        EXPECT_EQ(Game().WantsPitchingChange(1), s.expected) << s.name;
+        EXPECT_EQ(Game().m_wantCloser[1] != 0, s.closer) << s.name;
+    }
+    // A middle reliever has taken over from the starter.
+    CPlayer* BringInReliever() {
+        CPlayer* reliever = P(1, F::MID1);
+        Game().m_pitchersUsed[1].Add(reliever);
+        return reliever;
+    }
+};
+
+TEST_F(PitchingChanges, StarterDecisionFollowsItsRulesInOrder) {
+    const Situation cases[] = {
+        {"no hit allowed, far past his stamina", 7, 0, 0, 0, 150, 100, 6, 0, 0, 7, false, 0, {}, false, false},
+        {"still in in the 10th", 10, 1, 1, 0, 50, 100, 9, 1, 1, 7, false, 0, {}, true, false},
+        {"very quick hook: 3 runs", 5, 3, 0, 0, 50, 100, 4, 4, 3, 1, true, 2, {}, true, false},
+        {"very quick hook: 2 runs", 5, 2, 0, 0, 50, 100, 4, 4, 2, 1, true, 2, {}, false, false},
+        {"very slow hook: 7 runs", 5, 7, 0, 0, 50, 100, 4, 9, 7, 1, true, -2, {}, true, false},
+        {"very slow hook: 6 runs", 5, 6, 0, 0, 50, 100, 4, 9, 6, 1, true, -2, {}, false, false},
+        {"at his stamina", 5, 0, 0, 0, 100, 100, 4, 3, 0, 7, false, 0, {}, false, false},
+        {"one pitch past his stamina", 5, 0, 0, 0, 101, 100, 4, 3, 0, 7, false, 0, {}, true, false},
+        {"big lead, no run: rides past his stamina", 5, 0, 4, 0, 109, 100, 4, 3, 0, 7, false, 0, {}, false, false},
+        {"big lead, no run: the grace ends", 5, 0, 4, 0, 110, 100, 4, 3, 0, 7, false, 0, {}, true, false},
+        {"9th, small lead, tired: the closer", 9, 1, 3, 0, 100, 100, 8, 5, 1, 7, false, 0, {}, true, true},
+        {"9th, small lead, fresh", 9, 1, 3, 0, 99, 100, 8, 5, 1, 7, false, 0, {}, false, false},
+    };
+    for (const Situation& s : cases) Check(s, Game().m_sidePitcher[1]);
+}
+
+TEST_F(PitchingChanges, ShakyStarterWithAGoodEraGradeNeedsTheCoin) {
+    CPlayer* starter = Game().m_sidePitcher[1];
+    starter->m_pitEraGrade = 7;
+    const Situation base{"", 5, 5, 0, 0, 50, 100, 4, 6, 5, 1, true, 0, {}, false, false};
+    Situation heads = base;
+    heads.name = "coin heads";
+    heads.draws = {{2, 1}};
+    heads.expected = true;
+    Situation tails = base;
+    tails.name = "coin tails";
+    tails.draws = {{2, 2}};
+    Check(heads, starter);
+    Check(tails, starter);
+}
+
+TEST_F(PitchingChanges, AllStarPitchersGoAfterThreeAndTwoInnings) {
+    Game().m_gameNumber = ALL_STAR_GAME_NUMBER;
+    Check({"starter after 3", 4, 0, 0, 0, 40, 100, 3, 0, 0, 7, false, 0, {}, true, false}, Game().m_sidePitcher[1]);
+    Check({"starter after 2", 3, 0, 0, 0, 40, 100, 2, 0, 0, 7, false, 0, {}, false, false}, Game().m_sidePitcher[1]);
+    CPlayer* reliever = BringInReliever();
+    Check({"reliever after 2", 6, 0, 0, 0, 30, 100, 2, 0, 0, 7, false, 0, {}, true, false}, reliever);
+}
+
+TEST_F(PitchingChanges, ReliefDecisionKeepsTheCloserUntilHeTiresOrBlowsUp) {
+    CPlayer* reliever = BringInReliever();
+    struct Case {
+        Situation s;
+        bool closerBefore;
+    };
+    const Case cases[] = {
+        {{"closer stays", 9, 1, 2, 0, 10, 60, 0, 1, 0, 1, true, 0, {}, false, true}, true},
+        {{"closer after two innings", 10, 1, 2, 0, 30, 60, 2, 1, 0, 7, false, 0, {}, true, false}, true},
+        {{"three runs", 6, 4, 1, 0, 30, 60, 1, 3, 3, 1, false, 0, {}, true, false}, false},
+        {{"three runs in a blowout, coin tails", 3, 11, 1, 0, 30, 60, 0, 3, 3, 1, false, 0, {{2, 2}}, false, false}, false},
+        {{"tied in the 9th: closer", 9, 2, 2, 0, 10, 60, 0, 0, 0, 7, false, 0, {}, true, true}, false},
+        {{"8th, small lead, runner on: the 1-in-5", 8, 1, 2, 1, 10, 60, 0, 0, 0, 7, true, 0, {{5, 1}}, true, true},
+         false},
+        {{"8th, small lead, runner on: no matchup", 8, 1, 2, 1, 10, 60, 0, 0, 0, 7, true, 0, {{5, 2}}, false, false},
+         false},
+    };
+    for (const Case& c : cases) {
+        Apply(c.s, reliever);
+        Game().m_wantCloser[1] = c.closerBefore;
+        CScriptedRandom random(c.s.draws);
+        EXPECT_EQ(Game().WantsPitchingChange(1), c.s.expected) << c.s.name;
+        EXPECT_EQ(Game().m_wantCloser[1] != 0, c.s.closer) << c.s.name;
+    }
+}
+
+TEST_F(PitchingChanges, RelieverRoleFollowsTheGame) {
+    struct Case {
+        const char* name;
+        bool starterIn;
+        bool closerBefore;
+        int inning, away, home, outs;
+        bool runnerOn;
+        Draws draws;
+        int role;
+    };
+    const Case cases[] = {
+        {"starter, blowout", true, false, 7, 9, 0, 0, false, {}, 0},
+        {"starter, early", true, false, 5, 1, 0, 0, false, {}, 1},
+        {"starter, close 8th", true, false, 8, 1, 0, 0, false, {}, 2},
+        {"starter, 8th not close, runner on, no draw luck", true, false, 8, 5, 0, 1, true, {{5, 3}}, 1},
+        {"starter, small lead in the 9th", true, false, 9, 1, 3, 0, false, {}, 3},
+        {"starter, behind in the 9th", true, false, 9, 3, 1, 0, false, {}, 1},
+        {"reliever, closer mode", false, true, 3, 0, 0, 0, false, {}, 3},
+        {"reliever, tied 9th", false, false, 9, 0, 0, 0, false, {}, 3},
+        {"reliever, 9th down two, coin heads", false, false, 9, 3, 1, 0, false, {{2, 1}}, 3},
+        {"reliever, 9th down two, coin tails", false, false, 9, 3, 1, 0, false, {{2, 2}}, 1},
+        {"reliever, blowout", false, false, 6, 0, 9, 0, false, {}, 0},
+        {"reliever, 7th not close", false, false, 7, 0, 5, 0, false, {}, 2},
+    };
+    for (const Case& c : cases) {
+        Calm();
+        Game().m_pitchersUsed[1].RemoveAll();
+        Game().m_pitchersUsed[1].Add(Game().m_sidePitcher[1]);
+        if (!c.starterIn) Game().m_pitchersUsed[1].Add(P(1, F::MID1));
+        Game().m_wantCloser[1] = c.closerBefore;
+        Game().m_inning = c.inning;
+        Score(c.away, c.home);
+        Game().m_outs = c.outs;
+        Game().m_runner1 = c.runnerOn ? P(0, F::LEFT) : nullptr;
+        CScriptedRandom random(c.draws);
+        EXPECT_EQ(Game().ChooseRelieverRole(1), c.role) << c.name;
+        EXPECT_EQ(Game().m_wantCloser[1] != 0, c.role == 3) << c.name;
+    }
+}
+
+TEST_F(PitchingChanges, CloserRequestFallsBackThroughTheBullpen) {
+    CScriptedRandom random({});
+    Game().m_currentTeam = Club(1);
+    struct Step {
+        std::vector<int> usedUp;
+        int expected;
+    };
+    const Step steps[] = {
+        {{}, F::CLOSER},
+        {{F::CLOSER}, F::SET1},
+        {{F::SET1, F::SET2}, F::MID1},
+        {{F::MID1, F::MID2}, F::MOP1},
+        {{F::MOP1}, F::MOP2},
+    };
+    for (const Step& step : steps) {
+        for (int member : step.usedUp) P(1, member)->m_status = STATUS_REMOVED;
+        EXPECT_EQ(Game().PickReliever(3, 2), P(1, step.expected)->m_playerId);
+        EXPECT_EQ(Club(1)->m_candidates.GetSize(), 0);
+    }
+    // The staff is spent: a tired arm before a position player, and a position player last
+    // (the best one on the bench, here the designated hitter nobody uses without the rule).
+    P(1, F::MOP2)->m_status = STATUS_REMOVED;
+    P(1, F::SP2)->m_status = STATUS_TIRED;  // in the rotation: never
+    P(1, F::MID2)->m_status = STATUS_TIRED;
+    EXPECT_EQ(Game().PickReliever(3, 2), P(1, F::MID2)->m_playerId);
+    P(1, F::MID2)->m_status = STATUS_REMOVED;
+    EXPECT_EQ(Game().PickReliever(3, 2), P(1, F::DH)->m_playerId);
+}
+
+TEST_F(PitchingChanges, RandomPickAmongMopUpMenStaysInsideTheList) {
+    Game().m_currentTeam = Club(1);
+    const std::pair<int, int> cases[] = {{1, F::MOP1}, {2, F::MOP2}};
+    for (auto [draw, member] : cases) {
+        CScriptedRandom random({{2, draw}});
+        EXPECT_EQ(Game().PickReliever(0, 2), P(1, member)->m_playerId);
+    }
+}
+
+TEST_F(PitchingChanges, ChangeBooksTheRelieversAppearanceOnce) {
+    CPlayer* starter = Game().m_sidePitcher[1];
+    CPlayer* reliever = P(1, F::SET1);
+    Game().m_runner1 = P(0, F::LEFT);
+    Game().m_runner2 = P(0, F::RIGHT);
+    Score(2, 4);
+    const int slot = Game().m_pitcherSlot[1];
+    Game().m_humanPickedReliever = 1;
+    Game().m_humanReliever = reliever;
+    CScriptedRandom random({});
+    Game().ChangePitcher(1);
+
+    EXPECT_EQ(starter->m_pitSeason.m_runnersLeft, 2);
+    EXPECT_EQ(starter->m_status, STATUS_REMOVED);
+    EXPECT_EQ(reliever->m_pitSeason.m_inheritedRunners, 2);
+    EXPECT_EQ(reliever->m_pitSeason.m_reliefAppearances, 1);
+    EXPECT_EQ(reliever->m_pitSeason.m_saveOpportunities, 1);
+    EXPECT_TRUE(reliever->m_saveSituation && reliever->m_saveChance);
+    EXPECT_EQ(reliever->m_pitGame.m_games, 1);
+    EXPECT_EQ(reliever->m_pitSeason.m_games, 1);
+    EXPECT_EQ(reliever->m_pitThisWeek.m_games, 1);
+    EXPECT_EQ(reliever->m_pitByMonth[2].m_games, 1);
+    EXPECT_EQ(reliever->m_pitHome.m_games, 1);
+    EXPECT_EQ(reliever->m_fielding[POS_P].m_games, 1);
+    EXPECT_EQ(Club(1)->m_battingOrder[slot].m_playerId, reliever->m_playerId);
+    EXPECT_EQ(Club(1)->m_battingOrder[slot].m_position, POS_P);
+    EXPECT_EQ(Game().m_pitcher, reliever);
+    EXPECT_EQ(Game().m_sidePitcher[1], reliever);
+    EXPECT_EQ(Game().m_pitchersUsed[1].GetSize(), 2);
+    EXPECT_TRUE(Game().m_pitchingChangePending);
+    EXPECT_FALSE(Game().m_humanPickedReliever);
+}
+
+TEST_F(PitchingChanges, PostseasonChangeBooksOnlyThePostseasonAndTheWeek) {
+    m_league.m_inPostseason = 1;
+    CPlayer* starter = Game().m_sidePitcher[1];
+    CPlayer* reliever = P(1, F::SET1);
+    Game().m_runner1 = P(0, F::LEFT);
+    Score(2, 3);
+    Game().m_humanPickedReliever = 1;
+    Game().m_humanReliever = reliever;
+    Game().ChangePitcher(1);
+    EXPECT_EQ(starter->m_pitSeason.m_runnersLeft, 0);
+    EXPECT_EQ(reliever->m_pitSeason.m_inheritedRunners, 0);
+    EXPECT_EQ(reliever->m_pitSeason.m_reliefAppearances, 0);
+    EXPECT_EQ(reliever->m_pitSeason.m_saveOpportunities, 0);
+    EXPECT_EQ(reliever->m_pitSeason.m_games, 0);
+    EXPECT_EQ(reliever->m_fielding[POS_P].m_games, 0);
+    EXPECT_EQ(reliever->m_pitPostseason.m_games, 1);
+    EXPECT_EQ(reliever->m_pitThisWeek.m_games, 1);
+    EXPECT_TRUE(reliever->m_saveSituation);
+}
+
+TEST_F(PitchingChanges, NoChangeWithoutAnAvailablePitcher) {
+    for (int member : {F::MOP1, F::MOP2, F::MID1, F::MID2, F::SET1, F::SET2, F::CLOSER})
+        P(1, member)->m_status = STATUS_REMOVED;
+    CPlayer* starter = Game().m_sidePitcher[1];
+    Game().m_needsNewPitcher[1] = 1;
+    EXPECT_TRUE(Game().WantsPitchingChange(1));
+    Game().ChangePitcher(1);
+    EXPECT_EQ(Game().m_pitcher, starter);
+    EXPECT_EQ(Club(1)->m_fielders[0], starter);
+    EXPECT_EQ(Game().m_pitchersUsed[1].GetSize(), 1);
+}
+
+TEST_F(PitchingChanges, MatchupRelieverMustBeAFifthBetterAgainstTheBatter) {
+    CPlayer* reliever = BringInReliever();
+    Game().m_pitcher = reliever;
+    Game().m_currentTeam = Club(1);
+    Game().m_batter->m_bats = 'L';
+    reliever->m_valueByRole[0] = 100;  // throws 'R': no bonus against a left-handed batter
+    CPlayer* lefty = P(1, F::SET2);
+    lefty->m_throws = 'L';
+    struct Case {
+        int value;
+        bool found;
+    };
+    // 1.2 x 100 = 120 to beat; a left-hander gets his fifth: 100 -> 120 (not enough), 101 -> 121.
+    for (const Case c : {Case{100, false}, Case{101, true}}) {
+        lefty->m_valueByRole[0] = uint16_t(c.value);
+        P(1, F::SET1)->m_valueByRole[0] = 90;
+        EXPECT_EQ(Game().FindMatchupReliever(), c.found) << c.value;
+        EXPECT_EQ(Game().m_humanReliever, c.found ? lefty : nullptr);
+        EXPECT_EQ(Club(1)->m_candidates.GetSize(), 0);
+    }
+}
+
+class PitchingChangesWithDH : public PitchingChanges {
+protected:
+    void SetUp() override { Build(true); }
+};
+
+TEST_F(PitchingChangesWithDH, ChangeLeavesTheBattingOrderAlone) {
+    CPlayer* starter = Game().m_sidePitcher[1];
+    CPlayer* reliever = P(1, F::MID1);
+    CLineupEntry before[9];
+    std::copy(std::begin(Club(1)->m_battingOrder), std::end(Club(1)->m_battingOrder), before);
+    Game().m_humanPickedReliever = 1;
+    Game().m_humanReliever = reliever;
+    Game().ChangePitcher(1);
+    EXPECT_EQ(starter->m_status, STATUS_REMOVED);
+    EXPECT_EQ(reliever->m_status, STATUS_PLAYING);
+    EXPECT_EQ(reliever->m_gamePosition, POS_P);
+    EXPECT_EQ(Club(1)->m_fielders[0], reliever);
+    EXPECT_EQ(Game().m_pitcher, reliever);
+    EXPECT_EQ(reliever->m_fielding[POS_P].m_games, 1);
+    for (int slot = 0; slot < 9; ++slot) EXPECT_EQ(Club(1)->m_battingOrder[slot].m_playerId, before[slot].m_playerId);
+}
+
+}  // namespace

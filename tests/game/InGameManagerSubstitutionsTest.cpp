@@ -1,0 +1,204 @@
+#include <algorithm>
+
+#include "tests/game/InGameManagerFixture.h"
+
+namespace {
+
+using F = InGameManagerFixture;
+using Substitutions = InGameManagerFixture;
+using Draws = std::vector<std::pair<int, int>>;
+
+bool SameOrder(const CLineupEntry (&a)[9], const CLineupEntry (&b)[9]) {
+    return std::equal(std::begin(a), std::end(a), std::begin(b), [](const CLineupEntry& x, const CLineupEntry& y) {
+        return x.m_playerId == y.m_playerId && x.m_position == y.m_position;
+    });
+}
+
+TEST_F(Substitutions, SubstitutionIsRefusedForPlayersWhoCannotEnter) {
+    struct Case {
+        const char* name;
+        int member;
+        int status;
+        int slot;
+        int position;
+    };
+    const Case cases[] = {
+        {"no player", 0, STATUS_AVAILABLE, 0, POS_PH},
+        {"already in the order", F::SHORT, STATUS_AVAILABLE, 0, POS_PH},
+        {"playing", F::BENCH_OF, STATUS_PLAYING, 0, POS_PH},
+        {"removed", F::BENCH_OF, STATUS_REMOVED, 0, POS_PH},
+        {"ejected", F::BENCH_OF, STATUS_EJECTED, 0, POS_PH},
+        {"injured", F::BENCH_OF, STATUS_INJURED, 0, POS_PH},
+        {"designated hitter without the rule", F::BENCH_OF, STATUS_AVAILABLE, 0, POS_DH},
+        {"no such slot", F::BENCH_OF, STATUS_AVAILABLE, 9, POS_PH},
+    };
+    CTeam* team = Club(0);
+    for (const Case& c : cases) {
+        CLineupEntry before[9];
+        std::copy(std::begin(team->m_battingOrder), std::end(team->m_battingOrder), before);
+        CPlayer* player = c.member ? P(0, c.member) : nullptr;
+        if (player && c.member != F::SHORT) player->m_status = uint8_t(c.status);
+        const uint8_t status = player ? player->m_status : 0;
+        Game().SubstitutePlayer(c.slot, player ? player->m_playerId : 0, c.position, team, 0);
+        EXPECT_TRUE(SameOrder(team->m_battingOrder, before)) << c.name;
+        if (player) {
+            EXPECT_EQ(player->m_status, status) << c.name;
+        }
+    }
+}
+
+TEST_F(Substitutions, PinchRunnerTakesOnlyHisMansBaseAndPitcher) {
+    CPlayer* onFirst = P(0, F::FIRST);
+    CPlayer* hurtOnSecond = P(0, F::SECOND);  // injured earlier with nobody to replace him
+    hurtOnSecond->m_status = STATUS_INJURED;
+    CPlayer* pitcher = Game().m_sidePitcher[1];
+    onFirst->m_responsiblePitcher = pitcher;
+    Game().m_runner1 = onFirst;
+    Game().m_runner2 = hurtOnSecond;
+    CPlayer* runner = P(0, F::BENCH_OF);
+    const int slot = SlotOf(0, onFirst);
+    Game().SubstitutePlayer(slot, runner->m_playerId, POS_PR, Club(0), 0);
+    EXPECT_EQ(Game().m_runner1, runner);
+    EXPECT_EQ(Game().m_runner2, hurtOnSecond);
+    EXPECT_EQ(runner->m_responsiblePitcher, pitcher);
+    EXPECT_EQ(onFirst->m_status, STATUS_REMOVED);
+    EXPECT_EQ(runner->m_status, STATUS_PLAYING);
+    EXPECT_EQ(runner->m_gamePosition, POS_PR);
+    EXPECT_EQ(Club(0)->m_battingOrder[slot].m_position, POS_PR);
+    EXPECT_EQ(runner->m_batSeason.m_games, 1);
+    EXPECT_EQ(Game().m_slotPlayers[0][slot].GetSize(), 2);
+}
+
+TEST_F(Substitutions, MovingIntoAHeldPositionLeavesTheOtherSlotWithout) {
+    CTeam* team = Club(1);
+    CPlayer* catcher = P(1, F::C);
+    const int from = SlotOf(1, catcher);
+    const int firstBaseSlot = SlotOf(1, P(1, F::FIRST));
+    catcher->m_gamePositionsPlayed[0] = POS_C;  // as he started
+    Game().SetLineupPosition(from, POS_1B, team, 1);
+    EXPECT_EQ(team->m_battingOrder[from].m_position, POS_1B);
+    EXPECT_EQ(team->m_battingOrder[firstBaseSlot].m_position, 0);
+    EXPECT_EQ(team->m_fielders[POS_1B - 1], catcher);
+    EXPECT_EQ(catcher->m_gamePositionsPlayed[0], POS_C);
+    EXPECT_EQ(catcher->m_gamePositionsPlayed[1], POS_1B);
+    EXPECT_EQ(catcher->m_fielding[POS_1B].m_games, 1);
+    EXPECT_FALSE(Game().IsLineupComplete(team, 0));
+    // Pinch codes may stand in several slots; only the strict test refuses them.
+    team->m_battingOrder[firstBaseSlot].m_position = POS_PH;
+    EXPECT_TRUE(Game().IsLineupComplete(team, 0));
+    EXPECT_FALSE(Game().IsLineupComplete(team, 1));
+}
+
+TEST_F(Substitutions, PositionsPlayedKeepFiveAndSkipARepeat) {
+    CTeam* team = Club(1);
+    CPlayer* catcher = P(1, F::C);
+    const int slot = SlotOf(1, catcher);
+    catcher->m_gamePositionsPlayed[0] = POS_C;
+    for (int position : {POS_1B, POS_1B, POS_3B, POS_LF, POS_RF, POS_CF, POS_SS})
+        Game().SetLineupPosition(slot, position, team, 1);
+    const uint16_t expected[5] = {POS_C, POS_1B, POS_3B, POS_LF, POS_RF};
+    EXPECT_TRUE(std::equal(std::begin(expected), std::end(expected), catcher->m_gamePositionsPlayed));
+    EXPECT_EQ(catcher->m_gamePosition, POS_SS);
+}
+
+TEST_F(Substitutions, PinchHitterForThePitcherCallsForANewPitcher) {
+    // Top half: the away pitcher is due up.
+    const int slot = Game().m_pitcherSlot[0];
+    BatterUp(slot);
+    EXPECT_EQ(Game().m_batter, Game().m_sidePitcher[0]);
+    Game().MakePinchHitter(0);
+    CPlayer* hitter = P(0, F::DH);  // the best bat on the bench without the rule
+    EXPECT_EQ(Game().m_batter, hitter);
+    EXPECT_EQ(Club(0)->m_battingOrder[slot].m_playerId, hitter->m_playerId);
+    EXPECT_EQ(Club(0)->m_battingOrder[slot].m_position, POS_PH);
+    EXPECT_TRUE(Game().m_needsNewPitcher[0]);
+    std::swap(Game().m_battingSide, Game().m_fieldingSide);
+    Game().m_pitcher = Game().m_sidePitcher[0];
+    CScriptedRandom random({});
+    EXPECT_TRUE(Game().WantsPitchingChange(0));
+}
+
+TEST_F(Substitutions, LatePinchHitterMustBeATenthBetterAfterThePlatoonBonus) {
+    struct Case {
+        const char* name;
+        char batterBats;
+        char benchBats;
+        int benchValue;
+        bool found;
+    };
+    // The batter's 100 against a right-hander: 110 to beat, 121 for a left-handed batter.
+    const Case cases[] = {
+        {"same hand, 110", 'R', 'R', 110, false}, {"same hand, 111", 'R', 'R', 111, true},
+        {"left-handed bench bat, 101", 'R', 'L', 101, true}, {"left-handed bench bat, 100", 'R', 'L', 100, false},
+        {"left-handed batter, 120", 'L', 'R', 120, false},   {"switch hitter gets no bonus", 'R', 'S', 110, false},
+    };
+    Game().m_inning = 9;
+    Score(1, 1);
+    BatterUp(2);
+    for (const Case& c : cases) {
+        Game().m_batter->m_bats = c.batterBats;
+        Game().m_batter->m_valueByRole[4] = 100;
+        CPlayer* bench = P(0, F::DH);
+        bench->m_bats = c.benchBats;
+        bench->m_valueByRole[4] = uint16_t(c.benchValue);
+        CScriptedRandom random({});
+        EXPECT_EQ(Game().WantsPinchHitter(0), c.found) << c.name;
+        EXPECT_EQ(Game().m_humanReliever, c.found ? bench : nullptr) << c.name;
+    }
+}
+
+TEST_F(Substitutions, AllStarStartersArePinchHitAfterThreeTrips) {
+    Game().m_gameNumber = ALL_STAR_GAME_NUMBER;
+    BatterUp(4);
+    CScriptedRandom random({});
+    Game().m_batter->m_batGame.m_plateAppearances = 2;
+    EXPECT_FALSE(Game().WantsPinchHitter(0));
+    Game().m_batter->m_batGame.m_plateAppearances = 3;
+    EXPECT_TRUE(Game().WantsPinchHitter(0));
+}
+
+TEST_F(Substitutions, PinchRunnerComesLateInATightGameForASlowRunner) {
+    struct Case {
+        const char* name;
+        int inning, away, home;
+        bool onSecond;
+        int speed;
+        Draws draws;
+        bool wanted;
+    };
+    const Case cases[] = {
+        {"7th inning", 7, 0, 0, false, 1, {}, false},
+        {"8th, coin says wait", 8, 0, 0, false, 1, {{2, 1}}, false},
+        {"9th tied, very slow", 9, 0, 0, false, 2, {{5, 3}}, true},
+        {"9th tied, slow, lucky draw", 9, 0, 0, false, 3, {{5, 1}}, true},
+        {"9th tied, slow", 9, 0, 0, false, 3, {{5, 2}}, false},
+        {"9th tied, quick", 9, 0, 0, false, 4, {}, false},
+        {"9th, two runs down", 9, 0, 2, false, 1, {}, false},
+        {"9th, one run down, runner on second", 9, 1, 2, true, 1, {{5, 4}}, true},
+    };
+    for (const Case& c : cases) {
+        Calm();
+        Game().m_inning = c.inning;
+        Score(c.away, c.home);
+        CPlayer* runner = P(0, F::C);
+        runner->m_speed = uint8_t(c.speed);
+        (c.onSecond ? Game().m_runner2 : Game().m_runner1) = runner;
+        CScriptedRandom random(c.draws);
+        EXPECT_EQ(Game().WantsPinchRunner(0), c.wanted) << c.name;
+    }
+}
+
+TEST_F(Substitutions, PinchRunnerIsTheBestRunnerWhoIsFaster) {
+    CPlayer* runner = P(0, F::C);
+    runner->m_speed = 4;
+    Game().m_runner1 = runner;
+    P(0, F::BENCH_IF1)->m_valueByRole[5] = 200;  // best running value, but no faster
+    P(0, F::BENCH_IF1)->m_speed = 4;
+    P(0, F::BENCH_OF)->m_valueByRole[5] = 150;
+    P(0, F::BENCH_OF)->m_speed = 6;
+    Game().MakePinchRunner(0);
+    EXPECT_EQ(Game().m_runner1, P(0, F::BENCH_OF));
+    EXPECT_EQ(Club(0)->m_candidates.GetSize(), 0);
+}
+
+}  // namespace
