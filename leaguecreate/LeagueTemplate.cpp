@@ -127,34 +127,7 @@ void SetLeagueRecord(CLeague& league, int year, bool replay, const CSeasonTotals
 }
 
 void WriteParks() {
-    for (int p = 1; p <= TEMPLATE_PARKS; ++p) {
-        const CTemplatePark& from = kTemplateParks[p - 1];
-        CParkRecord park{};
-        TextToField(from.name, park.m_name, sizeof park.m_name);
-        const CString picture = CString("park") + (p < 10 ? "0" : "") + IntToText(p <= 30 ? p : 1) + ".bmp";
-        TextToField(picture, park.m_picture, sizeof park.m_picture);
-        TextToField(picture, park.m_gamePicture, sizeof park.m_gamePicture);
-        const int* d = from.distances;
-        const int distances[7] = {d[0], (d[0] + d[1]) / 2 + 10, d[1], d[2], d[3], (d[3] + d[4]) / 2 + 10, d[4]};
-        const int walls[7] = {from.walls[0], from.walls[0], from.walls[0], from.walls[1],
-                              from.walls[2], from.walls[2], from.walls[2]};
-        for (int k = 0; k < 7; ++k) {
-            park.m_distances[k] = static_cast<int16_t>(distances[k]);
-            park.m_wallHeights[k] = static_cast<int16_t>(walls[k]);
-        }
-        // Left-handed batters pull to right field: a short porch there favours them.
-        const int porch = (d[0] - d[4]) / 4;
-        park.m_avgFactor = park.m_avgFactorVsLeft = park.m_avgFactorVsRight = static_cast<int16_t>(from.avgFactor);
-        park.m_homeRunFactor = static_cast<int16_t>(from.homeRunFactor);
-        park.m_homeRunFactorVsLeft = static_cast<int16_t>(from.homeRunFactor + porch);
-        park.m_homeRunFactorVsRight = static_cast<int16_t>(from.homeRunFactor - porch);
-        park.m_doublesFactor = static_cast<int16_t>(100 + (from.walls[0] > 20 || from.walls[2] > 20 ? 8 : 0));
-        park.m_triplesFactor = static_cast<int16_t>(100 + (d[2] - 400) * 2 + (from.surface ? 10 : 0));
-        park.m_type = static_cast<int16_t>(from.roof);
-        park.m_surface = static_cast<int16_t>(from.surface);
-        park.m_capacity = from.capacity;
-        park.Write(p);
-    }
+    for (int p = 1; p <= TEMPLATE_PARKS; ++p) TemplateParkRecord(p).Write(p);
 }
 
 void WriteClubs() {

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "model/ParkRecord.h"
+
 // The clubs, parks and settings of the standard leagues that come with the program.
 
 struct CTemplateClub {
@@ -30,6 +32,11 @@ constexpr int NEUTRAL_PARK = 31;
 
 extern const CTemplateClub kTemplateClubs[TEMPLATE_CLUBS];
 extern const CTemplatePark kTemplateParks[TEMPLATE_PARKS];
+
+// Park p (1..TEMPLATE_PARKS) as the templates store it in Park.dat: the seven distances and
+// wall heights, the park factors, roof, surface, capacity, and "parkNN.bmp" as its picture
+// and its in-game picture. The asset tool draws each picture from this same record.
+CParkRecord TemplateParkRecord(int parkNumber);
 
 // The abbreviation of a city name of the historical city tables; empty for any other name.
 const char* CityAbbreviation(const char* name);

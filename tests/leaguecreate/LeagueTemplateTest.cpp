@@ -150,6 +150,11 @@ TEST_F(LeagueTemplate, ParksAndRecordBookAreComplete) {
         EXPECT_NE(park.m_name[0], 0) << p;
         EXPECT_GE(park.m_distances[3], 390) << p;
         EXPECT_GE(park.m_capacity, 30000) << p;
+        // Every park, the spare ones too, is shown in its own picture, before and during a game.
+        char picture[16];
+        snprintf(picture, sizeof picture, "park%02d.bmp", p);
+        EXPECT_STREQ(park.m_picture, picture);
+        EXPECT_STREQ(park.m_gamePicture, picture);
     }
     CParkRecord neutral{};
     neutral.Read(NEUTRAL_PARK);

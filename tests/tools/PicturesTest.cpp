@@ -2,10 +2,13 @@
 #include <sys/stat.h>
 #include <utime.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
+#include "leaguecreate/TemplateData.h"
 #include "platform/Bmp.h"
 #include "tests/tools/TempFolder.h"
 #include "tools/assets/Pictures.h"
@@ -93,13 +96,24 @@ TEST_F(Pictures, EveryLoadedPictureIsWrittenAtItsSurfaceSize) {
         EXPECT_EQ(picture.Width(), loaded.m_width) << loaded.m_file;
         EXPECT_EQ(picture.Height(), loaded.m_height) << loaded.m_file;
     }
-    for (int park = 1; park <= 30; ++park) {
+    for (int park = 1; park <= TEMPLATE_PARKS; ++park) {
         char name[16];
         snprintf(name, sizeof name, "park%02d.bmp", park);
         const CSurface picture = Load(name);
         EXPECT_EQ(picture.Width(), 800) << name;
         EXPECT_EQ(picture.Height(), 600) << name;
         EXPECT_EQ(CountBlack(picture), 0) << name;
+    }
+}
+
+TEST_F(Pictures, SpareParksHaveViewsOfTheirOwn) {
+    const CSurface first = Load("park01.bmp");
+    for (int park = NEUTRAL_PARK; park <= TEMPLATE_PARKS; ++park) {
+        char name[16];
+        snprintf(name, sizeof name, "park%02d.bmp", park);
+        const CSurface picture = Load(name);
+        ASSERT_EQ(picture.Width(), first.Width());
+        EXPECT_FALSE(std::equal(first.Pixels(), first.Pixels() + 800 * 600, picture.Pixels())) << name;
     }
 }
 
@@ -134,4 +148,72 @@ TEST_F(Pictures, UnchangedPicturesAreLeftAloneAndDamagedOnesRemade) {
     ASSERT_EQ(stat(kept.c_str(), &status), 0);
     EXPECT_EQ(status.st_mtime, 1000000);
     EXPECT_EQ(Load("logo.bmp").Width(), 500);
+}
+
+namespace {
+
+// A park with a fence of 330 feet down the lines and 400 to centre and walls of 10 feet,
+// covered by a dome so that no time of day tints it.
+CParkRecord PlainPark() {
+    CParkRecord park{};
+    std::strcpy(park.m_name, "Test Field");
+    constexpr int16_t kDistances[7] = {330, 365, 385, 400, 385, 365, 330};
+    for (int k = 0; k < 7; ++k) {
+        park.m_distances[k] = kDistances[k];
+        park.m_wallHeights[k] = 10;
+    }
+    park.m_type = 1;
+    park.m_capacity = 40000;
+    return park;
+}
+
+CSurface DrawPark(const CParkRecord& park) {
+    CCanvas canvas(800, 600);
+    EXPECT_TRUE(DrawParkFromRecord(park, canvas));
+    return canvas.ToSurface();
+}
+
+int CountDifferences(const CSurface& a, const CSurface& b, int fromX, int toX) {
+    int count = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = fromX; x < toX; ++x) count += a.GetPixel(x, y) != b.GetPixel(x, y);
+    return count;
+}
+
+}  // namespace
+
+TEST(ParkPictures, ATallLeftFieldWallStandsOnlyInLeftField) {
+    CParkRecord low = PlainPark();
+    low.m_wallHeights[0] = low.m_wallHeights[6] = 37;  // the same highest wall in both parks
+    CParkRecord tall = low;
+    for (int k = 0; k < 3; ++k) tall.m_wallHeights[k] = 37;
+    const CSurface lowView = DrawPark(low);
+    const CSurface tallView = DrawPark(tall);
+    EXPECT_GT(CountDifferences(lowView, tallView, 0, 400), 2000);
+    EXPECT_EQ(CountDifferences(lowView, tallView, 440, 800), 0);
+    // Over the left-centre fence the tall wall hides the stands; the low one shows them.
+    int wallRows = 0;
+    for (int y = 250; y < 330; ++y) wallRows += lowView.GetPixel(300, y) != tallView.GetPixel(300, y);
+    EXPECT_GT(wallRows, 5);
+}
+
+TEST(ParkPictures, ADeeperCentreFieldMovesTheFenceBack) {
+    CParkRecord shallow = PlainPark();
+    CParkRecord deep = shallow;
+    deep.m_distances[3] = 435;
+    const CSurface shallowView = DrawPark(shallow);
+    const CSurface deepView = DrawPark(deep);
+    // The change lies in centre field; down the line only a few edge pixels of the stands move.
+    EXPECT_GT(CountDifferences(shallowView, deepView, 380, 420), 200);
+    EXPECT_LT(CountDifferences(shallowView, deepView, 0, 150), 100);
+}
+
+TEST(ParkPictures, ArtificialTurfIsBluerThanGrass) {
+    CParkRecord grass = PlainPark();
+    CParkRecord turf = grass;
+    turf.m_surface = 1;
+    // Inside the base paths, between the mound and home plate.
+    const uint32_t grassPixel = DrawPark(grass).GetPixel(400, 510);
+    const uint32_t turfPixel = DrawPark(turf).GetPixel(400, 510);
+    EXPECT_GT(static_cast<int>(turfPixel & 255), static_cast<int>(grassPixel & 255) + 15);
 }

@@ -1,9 +1,14 @@
 // Ballpark views from high behind home plate: sky, skyline, stands, outfield wall and the
-// field, each park with its own time of day, colours, stands and fence distances.
+// field. Each park is drawn from its own record: the fence in its seven directions, the wall
+// heights, the roof, the surface, the decks its capacity needs; its name picks the time of day,
+// the surroundings and the colours, and is lettered above the scoreboard.
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "app/Helpers.h"
+#include "leaguecreate/TemplateData.h"
 #include "tools/assets/Diamond.h"
 #include "tools/assets/Paint.h"
 #include "tools/assets/Pictures.h"
@@ -15,70 +20,75 @@ namespace {
 enum Sky { SKY_DAY, SKY_DUSK, SKY_NIGHT, SKY_OVERCAST, SKY_DOME };
 enum Skyline { SKYLINE_NONE, SKYLINE_CITY, SKYLINE_HILLS, SKYLINE_TREES };
 
+constexpr int DIRECTIONS = 7;  // left-field line .. right-field line, as the park record keeps them
+
 struct CParkStyle {
     Sky m_sky;
     Skyline m_skyline;
     CColor m_wall;
     CColor m_seats;
     CColor m_trim;
-    int m_left, m_centre, m_right;  // fence distances, feet
-    int m_wallHeight;               // feet
-    int m_decks;                    // 1 to 3
+    double m_distances[DIRECTIONS];  // feet
+    double m_walls[DIRECTIONS];      // feet
+    int m_decks;                     // 1 to 3
     bool m_turf;
-    bool m_openOutfield;            // upper decks only down the lines, bleachers beyond the wall
+    bool m_openOutfield;             // upper decks only down the lines, bleachers beyond the wall
+    bool m_retractable;              // a roof that is open today, its panels stacked beyond centre field
+    std::string m_name;
+    uint32_t m_seed;
 };
 
-constexpr CColor kWallGreen = Rgb(24, 84, 48);
-constexpr CColor kWallBlue = Rgb(28, 58, 120);
-constexpr CColor kWallNavy = Rgb(20, 32, 70);
-constexpr CColor kWallBrick = Rgb(132, 56, 40);
-constexpr CColor kWallIvy = Rgb(40, 96, 36);
-constexpr CColor kWallBlack = Rgb(30, 34, 38);
-constexpr CColor kSeatBlue = Rgb(40, 70, 150);
-constexpr CColor kSeatGreen = Rgb(30, 110, 70);
-constexpr CColor kSeatRed = Rgb(168, 40, 44);
-constexpr CColor kSeatOrange = Rgb(214, 110, 40);
-constexpr CColor kSeatGrey = Rgb(120, 124, 132);
-constexpr CColor kSeatTeal = Rgb(20, 120, 130);
-constexpr CColor kTrimWhite = Rgb(236, 236, 230);
-constexpr CColor kTrimGold = Rgb(214, 174, 82);
-constexpr CColor kTrimRed = Rgb(180, 30, 36);
-constexpr CColor kTrimNavy = Rgb(24, 40, 90);
+constexpr CColor kWalls[] = {Rgb(24, 84, 48), Rgb(28, 58, 120), Rgb(20, 32, 70),
+                             Rgb(132, 56, 40), Rgb(40, 96, 36), Rgb(30, 34, 38)};
+constexpr CColor kSeats[] = {Rgb(40, 70, 150),   Rgb(30, 110, 70),   Rgb(168, 40, 44),
+                             Rgb(214, 110, 40),  Rgb(120, 124, 132), Rgb(20, 120, 130)};
+constexpr CColor kTrims[] = {Rgb(236, 236, 230), Rgb(214, 174, 82), Rgb(180, 30, 36), Rgb(24, 40, 90)};
+// Open-air parks: most games by day, some at dusk or at night, a few under clouds.
+constexpr Sky kOpenSkies[] = {SKY_DAY, SKY_DAY, SKY_DAY, SKY_DUSK, SKY_DUSK, SKY_NIGHT, SKY_NIGHT, SKY_OVERCAST};
+constexpr Skyline kSkylines[] = {SKYLINE_CITY, SKYLINE_CITY, SKYLINE_HILLS, SKYLINE_TREES, SKYLINE_NONE};
+// A park of more spectators stacks more decks: the capacities from which a second and a third
+// deck are drawn.
+constexpr int kDeckCapacities[] = {36000, 48000};
 
-// Parks 1 to 30 and, last, the in-game background (a night game).
-constexpr CParkStyle kParkStyles[PARK_PICTURE_COUNT + 1] = {
-    {SKY_DAY, SKYLINE_CITY, kWallGreen, kSeatBlue, kTrimWhite, 330, 400, 330, 10, 2, false, false},
-    {SKY_DUSK, SKYLINE_HILLS, kWallBlue, kSeatRed, kTrimGold, 325, 405, 335, 8, 3, false, true},
-    {SKY_NIGHT, SKYLINE_CITY, kWallNavy, kSeatBlue, kTrimWhite, 335, 410, 335, 10, 3, false, false},
-    {SKY_DAY, SKYLINE_TREES, kWallIvy, kSeatGreen, kTrimWhite, 355, 400, 353, 12, 1, false, false},
-    {SKY_OVERCAST, SKYLINE_CITY, kWallBrick, kSeatGreen, kTrimGold, 310, 390, 302, 37, 2, false, false},
-    {SKY_DOME, SKYLINE_NONE, kWallBlue, kSeatOrange, kTrimWhite, 330, 400, 330, 10, 3, true, false},
-    {SKY_DAY, SKYLINE_HILLS, kWallGreen, kSeatRed, kTrimWhite, 340, 420, 340, 8, 2, false, true},
-    {SKY_NIGHT, SKYLINE_HILLS, kWallBlack, kSeatTeal, kTrimWhite, 330, 405, 325, 10, 2, false, false},
-    {SKY_DUSK, SKYLINE_CITY, kWallGreen, kSeatGrey, kTrimRed, 320, 400, 318, 14, 3, false, false},
-    {SKY_DAY, SKYLINE_NONE, kWallNavy, kSeatOrange, kTrimWhite, 335, 400, 335, 8, 1, false, false},
-    {SKY_DOME, SKYLINE_NONE, kWallBlack, kSeatBlue, kTrimGold, 325, 405, 325, 10, 2, true, false},
-    {SKY_NIGHT, SKYLINE_CITY, kWallGreen, kSeatRed, kTrimGold, 328, 399, 314, 12, 3, false, false},
-    {SKY_DAY, SKYLINE_CITY, kWallBrick, kSeatBlue, kTrimWhite, 347, 406, 330, 16, 2, false, true},
-    {SKY_OVERCAST, SKYLINE_TREES, kWallGreen, kSeatGreen, kTrimWhite, 330, 400, 330, 8, 1, false, false},
-    {SKY_DUSK, SKYLINE_NONE, kWallBlue, kSeatBlue, kTrimGold, 332, 404, 330, 10, 2, false, false},
-    {SKY_NIGHT, SKYLINE_NONE, kWallNavy, kSeatGrey, kTrimRed, 340, 410, 340, 10, 3, false, false},
-    {SKY_DAY, SKYLINE_HILLS, kWallIvy, kSeatTeal, kTrimNavy, 335, 415, 325, 10, 2, false, true},
-    {SKY_DOME, SKYLINE_NONE, kWallGreen, kSeatRed, kTrimWhite, 343, 408, 327, 9, 3, true, false},
-    {SKY_DUSK, SKYLINE_TREES, kWallBlack, kSeatOrange, kTrimWhite, 330, 400, 330, 8, 1, false, false},
-    {SKY_DAY, SKYLINE_CITY, kWallBlue, kSeatGrey, kTrimWhite, 315, 401, 322, 11, 3, false, false},
-    {SKY_NIGHT, SKYLINE_TREES, kWallGreen, kSeatBlue, kTrimGold, 335, 404, 328, 10, 2, false, false},
-    {SKY_OVERCAST, SKYLINE_HILLS, kWallNavy, kSeatRed, kTrimWhite, 330, 396, 322, 12, 2, false, true},
-    {SKY_DAY, SKYLINE_TREES, kWallBrick, kSeatOrange, kTrimNavy, 340, 410, 345, 9, 1, false, false},
-    {SKY_DUSK, SKYLINE_CITY, kWallNavy, kSeatTeal, kTrimGold, 337, 400, 337, 10, 3, false, false},
-    {SKY_DOME, SKYLINE_NONE, kWallBrick, kSeatGrey, kTrimRed, 333, 404, 332, 12, 2, true, false},
-    {SKY_NIGHT, SKYLINE_HILLS, kWallIvy, kSeatOrange, kTrimWhite, 345, 420, 345, 8, 2, false, false},
-    {SKY_DAY, SKYLINE_NONE, kWallBlack, kSeatGreen, kTrimGold, 330, 400, 325, 8, 3, false, true},
-    {SKY_OVERCAST, SKYLINE_CITY, kWallBlue, kSeatOrange, kTrimWhite, 325, 408, 320, 10, 2, false, false},
-    {SKY_DUSK, SKYLINE_HILLS, kWallGreen, kSeatBlue, kTrimRed, 350, 415, 350, 10, 1, false, false},
-    {SKY_NIGHT, SKYLINE_CITY, kWallBrick, kSeatRed, kTrimWhite, 318, 404, 309, 14, 3, false, false},
-    {SKY_NIGHT, SKYLINE_CITY, kWallNavy, kSeatBlue, kTrimGold, 330, 400, 330, 10, 3, false, false},
-};
+template <typename T, size_t N>
+const T& Pick(const T (&table)[N], uint32_t seed, uint32_t salt) {
+    return table[Hash(seed, salt) % N];
+}
+
+// FNV-1a over the name: the same park looks the same at every build.
+uint32_t NameSeed(const std::string& name) {
+    uint32_t hash = 2166136261u;
+    for (unsigned char ch : name) hash = (hash ^ ch) * 16777619u;
+    return hash;
+}
+
+// Fence distances outside 250..550 feet or walls outside 0..60 feet (a hand-edited park)
+// would draw the fence off the picture; they are kept within what a park can be.
+CParkStyle StyleOf(const CParkRecord& park) {
+    CParkStyle style{};
+    style.m_name = FieldToText(park.m_name, sizeof park.m_name).str();
+    style.m_seed = NameSeed(style.m_name);
+    const uint32_t seed = style.m_seed;
+    const bool dome = park.m_type == 1;
+    style.m_sky = dome ? SKY_DOME : Pick(kOpenSkies, seed, 1);
+    style.m_skyline = dome ? SKYLINE_NONE : Pick(kSkylines, seed, 2);
+    style.m_wall = Pick(kWalls, seed, 3);
+    style.m_seats = Pick(kSeats, seed, 4);
+    style.m_trim = Pick(kTrims, seed, 5);
+    for (int k = 0; k < DIRECTIONS; ++k) {
+        style.m_distances[k] = std::clamp<int>(park.m_distances[k], 250, 550);
+        style.m_walls[k] = std::clamp<int>(park.m_wallHeights[k], 0, 60);
+    }
+    style.m_decks = 1;
+    for (int capacity : kDeckCapacities) style.m_decks += park.m_capacity >= capacity;
+    style.m_turf = park.m_surface == 1;
+    style.m_openOutfield = !dome && style.m_decks > 1 && Hash(seed, 6) % 3 == 0;
+    style.m_retractable = park.m_type == 2;
+    return style;
+}
+
+// Artificial turf: brighter and bluer than grass, and even.
+constexpr CColor kTurf = Rgb(30, 150, 84);
 
 // Sky colours at the top and at the horizon.
 struct CSkyColors {
@@ -99,6 +109,7 @@ constexpr double kFocal = 527;
 constexpr double kHorizon = 244;
 constexpr double kFoulGroundDepth = 48;
 constexpr double kPole = M_PI / 4;  // angle of the first-base line; third base at 3 pi / 4
+constexpr double kDirectionStep = (M_PI - 2 * kPole) / (DIRECTIONS - 1);  // between two of the seven directions
 // The stands wrap round from behind the camera on one side to behind it on the other.
 constexpr double kStandsFrom = -0.75;
 constexpr double kStandsTo = M_PI + 0.75;
@@ -110,12 +121,14 @@ CPoint Project(double u, double v, double z) {
 
 class CParkPainter {
 public:
-    CParkPainter(CCanvas& canvas, const CParkStyle& style, int seed)
-        : m_canvas(canvas), m_cr(canvas.Cr()), m_style(style), m_seed(static_cast<uint32_t>(seed)) {}
+    CParkPainter(CCanvas& canvas, const CParkStyle& style)
+        : m_canvas(canvas), m_cr(canvas.Cr()), m_style(style), m_seed(style.m_seed) {}
 
-    void Draw() {
+    // False when the name's font could not be read.
+    bool Draw() {
         DrawSky();
         DrawSkyline();
+        if (m_style.m_retractable) DrawOpenRoof();
         for (int deck = m_style.m_decks - 1; deck >= 0; --deck) {
             if (deck > 0 && m_style.m_openOutfield) {
                 DrawDeck(deck, kStandsFrom, kPole + 0.1);
@@ -125,22 +138,56 @@ public:
             }
         }
         if (m_style.m_sky == SKY_NIGHT || m_style.m_sky == SKY_DUSK) DrawLightTowers();
-        DrawScoreboard();
+        const bool lettered = DrawScoreboard();
         DrawGround();
         DrawWall();
         DrawInfield();
         m_canvas.AddGrain(4, 1000 + m_seed);
+        return lettered;
     }
 
 private:
-    bool Dark() const { return m_style.m_sky == SKY_NIGHT; }
-
-    // The fence's distance at an angle (pi/4 along the first-base line, pi/2 to centre field).
+    // Where an angle (pi/4 along the first-base line, pi/2 to centre field, 3 pi/4 along the
+    // third-base line) lies among the seven directions: 0 the left-field line .. 6 the right.
+    static double Direction(double angle) {
+        return std::clamp((M_PI - kPole - angle) / kDirectionStep, 0.0, DIRECTIONS - 1.0);
+    }
+    // The fence's distance at an angle: a smooth curve through the seven distances.
     double Fence(double angle) const {
-        const double t = std::clamp((angle - kPole) / (M_PI / 2), 0.0, 1.0);
-        const double side = t < 0.5 ? m_style.m_right : m_style.m_left;
-        const double bend = std::sin(std::min(t, 1 - t) * M_PI);  // 0 at the poles, 1 in centre
-        return side + (m_style.m_centre - side) * bend;
+        const double t = Direction(angle);
+        const int k = std::min(static_cast<int>(t), DIRECTIONS - 2);
+        const double f = t - k;
+        const double* d = m_style.m_distances;
+        const double p0 = d[std::max(k - 1, 0)], p1 = d[k], p2 = d[k + 1], p3 = d[std::min(k + 2, DIRECTIONS - 1)];
+        return p1 + 0.5 * f * (p2 - p0 + f * (2 * p0 - 5 * p1 + 4 * p2 - p3 + f * (3 * (p1 - p2) + p3 - p0)));
+    }
+    // The wall's height at an angle: each direction's height holds over its own stretch of wall.
+    double Wall(double angle) const {
+        return m_style.m_walls[static_cast<int>(std::lround(Direction(angle)))];
+    }
+    double HighestWall() const { return *std::max_element(m_style.m_walls, m_style.m_walls + DIRECTIONS); }
+    // The angles along the wall from pole to pole, with a pair on either side of every change
+    // of height so that a step in the wall stands upright.
+    std::vector<double> WallAngles() const {
+        constexpr int kSteps = 180;
+        std::vector<double> angles;
+        for (int k = 0; k <= kSteps; ++k) angles.push_back(kPole + (M_PI - 2 * kPole) * k / kSteps);
+        for (int k = 0; k + 1 < DIRECTIONS; ++k) {
+            const double change = M_PI - kPole - (k + 0.5) * kDirectionStep;
+            angles.push_back(change - 1e-4);
+            angles.push_back(change + 1e-4);
+        }
+        std::sort(angles.begin(), angles.end());
+        return angles;
+    }
+    // A band of the wall between two heights above its foot (each a function of the angle).
+    template <typename Low, typename High>
+    void WallBand(Low low, High high) {
+        const std::vector<double> angles = WallAngles();
+        cairo_new_sub_path(m_cr);
+        for (double angle : angles) PolarTo(angle, Fence(angle), low(angle));
+        for (auto it = angles.rbegin(); it != angles.rend(); ++it) PolarTo(*it, Fence(*it), high(*it));
+        cairo_close_path(m_cr);
     }
     // Where the stands begin: behind the fence in fair ground, beside the foul ground along the lines.
     double StandsFront(double angle) const {
@@ -260,7 +307,8 @@ private:
                 const bool trees = m_style.m_skyline == SKYLINE_TREES;
                 cairo_move_to(m_cr, 0, 420);
                 for (int x = 0; x <= 800; x += trees ? 6 : 10) {
-                    const double hill = 170 + 30 * std::sin(x / 90.0 + m_seed) + 14 * std::sin(x / 37.0 + 2 * m_seed);
+                    const double phase = m_seed % 997;
+                    const double hill = 170 + 30 * std::sin(x / 90.0 + phase) + 14 * std::sin(x / 37.0 + 2 * phase);
                     const double bump = trees ? 10 * HashUnit(m_seed, static_cast<uint32_t>(x), 10) : 0;
                     cairo_line_to(m_cr, x, hill - bump);
                 }
@@ -278,7 +326,7 @@ private:
     void DrawDeck(int deck, double from, double to) {
         const double setBack = deck * 70.0, depth = 85.0;
         // The lowest deck rises from a low rail along the foul ground; the fair wall stands in front of it.
-        const double lip = deck == 0 ? 6.0 : m_style.m_wallHeight + deck * 38.0;
+        const double lip = deck == 0 ? 6.0 : HighestWall() + deck * 38.0;
         const double rise = 32.0 + deck * 6;
         auto front = [&](double a) { return StandsFront(a) + setBack; };
         auto back = [&](double a) { return StandsFront(a) + setBack + depth; };
@@ -374,13 +422,14 @@ private:
         }
     }
 
-    void DrawScoreboard() {
-        // Above the centre-field stands, its lamps lit.
+    // Above the centre-field stands, its lamps lit, with the park's name on a plate on top.
+    bool DrawScoreboard() {
         const int decks = m_style.m_openOutfield ? 1 : m_style.m_decks;
         const double distance = Fence(M_PI / 2) + 70.0 * decks + 40;
-        const double bottom = m_style.m_wallHeight + 38.0 * decks + 20, top = bottom + 55;
-        const CPoint a = Project(-60, distance, top), b = Project(60, distance, bottom);
-        RoundedRect(m_cr, a.x - 3, a.y - 3, b.x - a.x + 6, b.y - a.y + 6, 2);
+        const double bottom = HighestWall() + 38.0 * decks + 20, top = bottom + 55, plateTop = top + 22;
+        const CPoint a = Project(-80, distance, top), b = Project(80, distance, bottom);
+        const CPoint plate = Project(-80, distance, plateTop);
+        RoundedRect(m_cr, a.x - 3, plate.y - 3, b.x - a.x + 6, b.y - plate.y + 6, 2);
         SetColor(m_cr, Lit(m_style.m_trim));
         cairo_fill(m_cr);
         cairo_rectangle(m_cr, a.x, a.y, b.x - a.x, b.y - a.y);
@@ -397,6 +446,44 @@ private:
         cairo_rectangle(m_cr, postTop.x - 3, postTop.y, 6, postBottom.y - postTop.y);
         SetColor(m_cr, Lit(Rgb(90, 90, 96)));
         cairo_fill(m_cr);
+        // The name in letters that fit the plate.
+        const double plateHeight = a.y - plate.y;
+        const int cell = std::clamp(static_cast<int>(plateHeight) - 2, 8, 16);
+        const bool lightTrim = m_style.m_trim.r + m_style.m_trim.g + m_style.m_trim.b > 1.5;
+        const CColor ink = lightTrim ? Rgb(20, 24, 40) : Rgb(250, 246, 230);
+        return DrawLetters(m_cr, "arialmb.ttf", cell, (a.x + b.x) / 2, plate.y + (plateHeight - cell) / 2, true,
+                           m_style.m_name.c_str(), ink, ink, Lit(m_style.m_trim), 0);
+    }
+
+    // A retractable roof on an open day: its panels stand stacked high beyond the outfield
+    // stands, one arch behind the other.
+    void DrawOpenRoof() {
+        const double distance = Fence(M_PI / 2) + 70.0 * m_style.m_decks + 110;
+        const double base = HighestWall() + 38.0 * m_style.m_decks + 40;
+        constexpr double kHalfSpan = 520;
+        for (int panel = 2; panel >= 0; --panel) {
+            const double v = distance + panel * 45, rise = 150 - panel * 18;
+            auto arch = [&](double u) { return base + rise * std::sqrt(std::max(0.0, 1 - (u / kHalfSpan) * (u / kHalfSpan))); };
+            cairo_new_sub_path(m_cr);
+            for (int k = 0; k <= 60; ++k) {
+                const double u = kHalfSpan * (k / 30.0 - 1);
+                WorldTo(u, v, arch(u));
+            }
+            for (int k = 60; k >= 0; --k) WorldTo(kHalfSpan * (k / 30.0 - 1), v, base - 10);
+            cairo_close_path(m_cr);
+            SetColor(m_cr, Lit(Mix(Rgb(150, 156, 166), Rgb(1, 1, 1), 0.12 * panel)));
+            cairo_fill(m_cr);
+            // The panel's ribs.
+            cairo_set_source_rgba(m_cr, 0, 0, 0, 0.28);
+            cairo_set_line_width(m_cr, 1.5);
+            for (int k = 1; k < 12; ++k) {
+                const double u = kHalfSpan * (k / 6.0 - 1);
+                cairo_new_path(m_cr);
+                WorldTo(u, v, base - 10);
+                WorldTo(u, v, arch(u));
+                cairo_stroke(m_cr);
+            }
+        }
     }
 
     void GroundPath() {
@@ -412,21 +499,21 @@ private:
     }
 
     void DrawGround() {
-        const CColor grass = Lit(m_style.m_turf ? Rgb(40, 140, 60) : Rgb(48, 122, 50));
+        const CColor grass = Lit(m_style.m_turf ? kTurf : Rgb(48, 122, 50));
         GroundPath();
         FillGradient(m_cr, 0, 280, Mix(grass, Rgb(200, 220, 160), 0.12), 0, 600, Mix(grass, Rgb(1, 1, 1), 0.1));
         cairo_save(m_cr);
         GroundPath();
         cairo_clip(m_cr);
-        // Mowing stripes, converging into the distance.
-        for (int stripe = -30; stripe < 30; stripe += 2) {
+        // Mowing stripes, converging into the distance; a carpet has none.
+        for (int stripe = -30; stripe < 30 && !m_style.m_turf; stripe += 2) {
             cairo_new_path(m_cr);
             WorldTo(stripe * 16.0, -20, 0);
             WorldTo(stripe * 16.0 + 16, -20, 0);
             WorldTo(stripe * 16.0 + 16, 500, 0);
             WorldTo(stripe * 16.0, 500, 0);
             cairo_close_path(m_cr);
-            cairo_set_source_rgba(m_cr, 1, 1, 1, m_style.m_turf ? 0.04 : 0.07);
+            cairo_set_source_rgba(m_cr, 1, 1, 1, 0.07);
             cairo_fill(m_cr);
         }
         // Warning track before the wall.
@@ -439,12 +526,13 @@ private:
     }
 
     void DrawWall() {
-        auto fence = [&](double a) { return Fence(a); };
-        const double height = m_style.m_wallHeight;
-        Band(kPole, M_PI - kPole, fence, 0, fence, height);
-        const CColor wall = Lit(m_style.m_wall);
-        FillGradient(m_cr, 0, 250, Mix(wall, Rgb(255, 255, 255), 0.1), 0, 330, Mix(wall, Rgb(1, 1, 1), 0.2));
-        Band(kPole, M_PI - kPole, fence, height, fence, height + 1.2);
+        auto foot = [](double) { return 0.0; };
+        auto wall = [&](double a) { return Wall(a); };
+        auto cap = [&](double a) { return Wall(a) + 1.2; };
+        WallBand(foot, wall);
+        const CColor colour = Lit(m_style.m_wall);
+        FillGradient(m_cr, 0, 180, Mix(colour, Rgb(255, 255, 255), 0.1), 0, 330, Mix(colour, Rgb(1, 1, 1), 0.2));
+        WallBand(wall, cap);
         SetColor(m_cr, Rgb(236, 200, 40));
         cairo_fill(m_cr);
         // Padding seams and the foul poles.
@@ -453,13 +541,13 @@ private:
         for (double angle = kPole; angle <= M_PI - kPole; angle += 0.05) {
             cairo_new_path(m_cr);
             PolarTo(angle, Fence(angle), 0);
-            PolarTo(angle, Fence(angle), height);
+            PolarTo(angle, Fence(angle), Wall(angle));
             cairo_stroke(m_cr);
         }
         for (double angle : {kPole, M_PI - kPole}) {
             cairo_new_path(m_cr);
             PolarTo(angle, Fence(angle), 0);
-            PolarTo(angle, Fence(angle), height + 45);
+            PolarTo(angle, Fence(angle), Wall(angle) + 45);
             SetColor(m_cr, Rgb(246, 210, 40));
             cairo_set_line_width(m_cr, 2);
             cairo_stroke(m_cr);
@@ -468,7 +556,7 @@ private:
 
     void DrawInfield() {
         CDiamondPainter diamond(m_cr, [](double u, double v) { return Project(u, v, 0); });
-        diamond.DrawInfield(Lit(m_style.m_turf ? Rgb(40, 140, 60) : Rgb(52, 128, 54)), Lit(Rgb(184, 132, 84)),
+        diamond.DrawInfield(Lit(m_style.m_turf ? kTurf : Rgb(52, 128, 54)), Lit(Rgb(184, 132, 84)),
                             Lit(Rgb(250, 250, 244)), Fence(kPole), 1.5);
     }
 
@@ -480,9 +568,20 @@ private:
 
 }  // namespace
 
+bool DrawParkFromRecord(const CParkRecord& park, CCanvas& canvas) {
+    const CParkStyle style = StyleOf(park);
+    return CParkPainter(canvas, style).Draw();
+}
+
 bool DrawBallpark(CCanvas& canvas, int variant) {
-    CParkPainter(canvas, kParkStyles[variant], variant + 1).Draw();
-    return true;
+    if (variant != GAME_BACKGROUND_PARK) return DrawParkFromRecord(TemplateParkRecord(variant), canvas);
+    // The in-game background: the neutral park under the lights, its stands full to the top.
+    CParkStyle style = StyleOf(TemplateParkRecord(NEUTRAL_PARK));
+    style.m_sky = SKY_NIGHT;
+    style.m_skyline = SKYLINE_CITY;
+    style.m_decks = 3;
+    style.m_openOutfield = false;
+    return CParkPainter(canvas, style).Draw();
 }
 
 }  // namespace assets

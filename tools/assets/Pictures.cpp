@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/Helpers.h"
+#include "leaguecreate/TemplateData.h"
 #include "tools/assets/AssetFile.h"
 
 namespace assets {
@@ -40,10 +42,11 @@ std::vector<CPictureFile> MakePictureFiles() {
         {"hof.bmp", 300, 80, true, DrawHallOfFamePlaque, 0},
         {"bb1.bmp", 800, 600, false, DrawBallpark, GAME_BACKGROUND_PARK},
     };
-    for (int park = 0; park < PARK_PICTURE_COUNT; ++park) {
-        char name[16];
-        snprintf(name, sizeof name, "park%02d.bmp", park + 1);
-        pictures.push_back({name, 800, 600, false, DrawBallpark, park});
+    // Every park of the standard leagues under the picture name its record gives.
+    for (int park = 1; park <= TEMPLATE_PARKS; ++park) {
+        const CParkRecord record = TemplateParkRecord(park);
+        pictures.push_back({FieldToText(record.m_picture, sizeof record.m_picture).str(), 800, 600, false,
+                            DrawBallpark, park});
     }
     return pictures;
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ParkRecord.h"
 #include "tools/assets/Canvas.h"
 
 namespace assets {
@@ -35,11 +36,17 @@ bool DrawFormTag(CCanvas& canvas, int variant);
 bool DrawHallOfFamePlaque(CCanvas& canvas, int variant);
 bool DrawGameField(CCanvas& canvas, int variant);
 bool DrawDepthChartField(CCanvas& canvas, int variant);
+// variant: a park number of the standard leagues, or GAME_BACKGROUND_PARK.
 bool DrawBallpark(CCanvas& canvas, int variant);
 
-constexpr int PARK_PICTURE_COUNT = 30;
-// The in-game background is drawn as a ballpark of its own, after the thirty parks.
-constexpr int GAME_BACKGROUND_PARK = PARK_PICTURE_COUNT;
+// The in-game background is drawn as a ballpark of its own.
+constexpr int GAME_BACKGROUND_PARK = 0;
+
+// A park's view drawn from its record: the fence along its seven distances with the wall
+// heights of each stretch, a dome or an opened roof, grass or turf, as many decks as its
+// capacity needs, and its name above the scoreboard. False when the lettering's font cannot
+// be read.
+bool DrawParkFromRecord(const CParkRecord& park, CCanvas& canvas);
 
 // Draws every picture and writes those that changed into the graphics folder (ending in
 // '/'); false when a file cannot be written or the logo's font cannot be read.
