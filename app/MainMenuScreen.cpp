@@ -1,10 +1,12 @@
 #include "app/MainMenuScreen.h"
 
+#include "app/Choosers.h"
 #include "app/Graphics.h"
 #include "app/Helpers.h"
 #include "app/Input.h"
 #include "app/LoadLeague.h"
 #include "app/Window.h"
+#include "game/Game.h"
 #include "leaguecreate/CreateLeague.h"
 #include "model/League.h"
 
@@ -23,6 +25,18 @@ constexpr MenuEntry MAIN_MENU[] = {
 };
 
 constexpr const char* VERSION_LINE = "Version 2.0";
+
+// Two clubs of the league, the same one twice if the user likes, played with the computer
+// managing the sides the user does not. Closing a chooser plays nothing.
+void PlayExhibitionGame() {
+    int away = ChooseTeam("CHOOSE AWAY TEAM");
+    if (away == CHOSE_NOTHING) return;
+    int home = ChooseTeam("CHOOSE HOME TEAM");
+    if (home == CHOSE_NOTHING) return;
+    auto* game = new CGame(home, away, 0, 1, 0);
+    if (game->m_setupComplete) game->Play();
+    delete game;
+}
 
 }  // namespace
 
@@ -59,9 +73,11 @@ void CMainMenuScreen::HandleCommand(int command) {
         case 3:
             RunCreateLeague();
             break;
+        case 5:
+            PlayExhibitionGame();
+            break;
         case 1:   // Continue League
         case 4:   // League Setup
-        case 5:   // Exhibition Game
             break;
         default:
             return;

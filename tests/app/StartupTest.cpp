@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
@@ -133,4 +134,27 @@ TEST_F(Startup, PlayersAreReadAtStartAndWrittenBackAtTheEnd) {
     std::string bytesAfter((std::istreambuf_iterator<char>(after)), {});
     EXPECT_EQ(bytesAfter.size(), bytesBefore.size());
     EXPECT_TRUE(bytesAfter == bytesBefore);
+}
+
+TEST_F(Startup, ExhibitionGameFromTheMenuChangesNoLeagueFile) {
+    std::string copy = "cp -r " + std::string(TEST_PROGRAM_FOLDER) + "car2000.lg/. " + m_folder + "/car2000.lg/";
+    ASSERT_EQ(std::system(copy.c_str()), 0);
+    auto readFile = [&](const char* name) {
+        std::ifstream in(m_folder + "/car2000.lg/" + name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    std::string teamsBefore = readFile("teams.dat");
+    std::string playersBefore = readFile("players.dat");
+    ASSERT_GT(teamsBefore.size(), 3000u);
+
+    Headless::QueueClick(100, 400);   // "Exhibition Game"
+    Headless::QueueMouseMove(0, 0);
+    Headless::QueueKey(VK_RETURN);    // the first club away
+    Headless::QueueKey(VK_DOWN);
+    Headless::QueueKey(VK_RETURN);    // the second club at home
+    Headless::QueueKey(VK_ESCAPE);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_FALSE(Headless::RanDry());
+    EXPECT_TRUE(readFile("teams.dat") == teamsBefore);
+    EXPECT_TRUE(readFile("players.dat") == playersBefore);   // an exhibition counts for nothing
 }
