@@ -56,6 +56,10 @@ private:
 
 bool IsBoldStyle(char c) { return c == '5' || c == '6'; }
 
+// A link line without its "$" would leave the anchor's target open over the rest of the
+// page; both converters write such a line as plain text.
+bool IsLinkLine(char c, const CString& rest) { return c == kLinkMark && rest.Find(kLinkLabelMark) >= 0; }
+
 // The text and its line end, which the converters keep outside the markup they add.
 void SplitLineEnd(const CString& line, CString& body, CString& end) {
     const bool ended = !line.IsEmpty() && line[line.GetLength() - 1] == '\n';
@@ -83,7 +87,7 @@ CString LinkMarkup(const CString& text, const CString& closeTarget, const char* 
 CString PageLineHtml(const CString& piece) {
     const char c = piece.IsEmpty() ? ' ' : piece[0];
     if (c == kRuleMark) return HTML_RULE;
-    if (c == kLinkMark) return LinkMarkup(piece.Mid(1), "\">", "</a>");
+    if (IsLinkLine(c, piece.Mid(1))) return LinkMarkup(piece.Mid(1), "\">", "</a>");
     if (IsBoldStyle(c)) {
         CString body, end;
         SplitLineEnd(piece.Mid(1), body, end);
@@ -101,9 +105,7 @@ CString ReportLineHtml(CString line, const CString& linkColor) {
     if (c == kRuleMark) return HTML_RULE;
     if (IsBoldStyle(c)) return "<b>" + EscapeHtml(rest) + "</b>\n";
     if (c == '2') return "<b><font size=\"5\">" + EscapeHtml(rest) + "</font></b>\n";
-    // A link line without its "$" would leave the anchor's target open over the rest of the
-    // page; such a line is written as plain text.
-    if (c == kLinkMark && rest.Find(kLinkLabelMark) >= 0) {
+    if (IsLinkLine(c, rest)) {
         // The label's leading blanks stand in front of the link.
         CString text = rest + "\n";
         const int dollar = text.Find(kLinkLabelMark);

@@ -5,8 +5,18 @@
 #include "app/Helpers.h"
 #include "model/League.h"
 #include "model/Player.h"
+#include "platform/File.h"
 
 namespace {
+
+// A folder whose league.dat is missing or shorter than one league record: reading it would
+// leave the running league's settings in place under the new folder's name.
+bool HoldsLeague(const CString& folder) {
+    const CString path = g_programFolder + folder + "\\league.dat";
+    CFileStatus status;
+    return FileExists(path) && CFile::GetStatus(path, status) &&
+           status.m_size >= static_cast<int64_t>(sizeof(CLeagueRecord));
+}
 
 bool SaveRunningLeague() {
     const bool leagueSaved = g_league->WriteFile();
@@ -24,8 +34,7 @@ void LoadLeague() {
     delete chooser;
     if (!listed) return;
 
-    // A folder without league.dat would have carried the running league's settings into it.
-    if (!FileExists(g_programFolder + name + "\\league.dat")) {
+    if (!HoldsLeague(name)) {
         ShowInfoBox("This folder holds no league :", name);
         return;
     }

@@ -22,11 +22,9 @@ CString LinkLabelText(const CString& text) {
 }
 
 CShownLine ShowLine(const char* piece) {
-    CString text(piece);
-    if (text.IsEmpty())
-        text = " ";
-    else
-        text.SetAt(text.GetLength() - 1, ' ');
+    const bool empty = *piece == '\0';
+    CString text(empty ? " " : piece);
+    if (!empty) text.SetAt(text.GetLength() - 1, ' ');
 
     CShownLine line;
     const char c = text[0];

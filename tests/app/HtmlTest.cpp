@@ -89,6 +89,16 @@ TEST_F(HtmlExport, LinkLineWithoutTargetMarkStaysText) {
     EXPECT_EQ(html.find("<a href"), std::string::npos);
 }
 
+TEST_F(HtmlExport, PageExportWritesLinkLineWithoutTargetMarkAsText) {
+    WriteFileText("odd.txt", "\xA7no target <here>\n 2nd\n");
+    CTextPage page(30, 20, 55);
+    page.LoadFile(PathOf("odd.txt").c_str());
+    ASSERT_TRUE(WritePageHtml(page, PathOf("odd.html").c_str()));
+    const std::string html = ReadFileText(PathOf("odd.html"));
+    EXPECT_NE(html.find("<pre>\nno target &lt;here&gt;\n 2nd\n</pre>"), std::string::npos) << html;
+    EXPECT_EQ(html.find("<a href"), std::string::npos);
+}
+
 TEST_F(HtmlExport, NothingIsWrittenWithoutSourceOrDestination) {
     WriteFileText("src.txt", " text\n");
     EXPECT_FALSE(ExportReportHtml(PathOf("missing.txt").c_str(), PathOf("a.html").c_str()));

@@ -93,16 +93,27 @@ TEST_F(LoadLeagueTest, ChoosingTheRunningLeagueSavesAndReadsItBack) {
     EXPECT_STREQ(LastNameOf(0), "Ames");
 }
 
-TEST_F(LoadLeagueTest, FolderWithoutLeagueIsRefused) {
+TEST_F(LoadLeagueTest, FolderWithoutWholeLeagueIsRefused) {
+    ASSERT_TRUE(MakeFolder(g_programFolder + "Short.lg"));
+    WriteFileText("Short.lg/league.dat", std::string(100, 'x'));   // less than one league record
     TextToField("Ashby", g_players.GetItem<CPlayer>(1)->m_lastName, kNameWidth);
-    QueueChoice(100, ButtonY(2));   // Empty.lg
-    Headless::QueueKey(VK_RETURN);           // "OK" of the box
-    LoadLeague();
-    EXPECT_FALSE(Headless::RanDry());
-    EXPECT_STREQ(g_leagueName, "ALPHA.LG");
-    EXPECT_STREQ(LeagueName(), "Alpha League");
-    ASSERT_EQ(g_players.GetSize(), 3);
-    EXPECT_STREQ(LastNameOf(1), "Ashby");   // still in memory, not replaced
+    struct Case {
+        const char* folder;
+        int button;
+    };
+    for (const Case& c : {Case{"Empty.lg", 2}, Case{"Short.lg", 3}}) {
+        const std::string folder = c.folder;
+        Headless::Reset();
+        QueueChoice(100, ButtonY(c.button));
+        Headless::QueueKey(VK_RETURN);   // "OK" of the box
+        LoadLeague();
+        EXPECT_FALSE(Headless::RanDry()) << folder;
+        EXPECT_STREQ(g_leagueName, "ALPHA.LG") << folder;
+        EXPECT_STREQ(LeagueName(), "Alpha League") << folder;
+        ASSERT_EQ(g_players.GetSize(), 3) << folder;
+        EXPECT_STREQ(LastNameOf(1), "Ashby") << folder;   // still in memory, not replaced
+        EXPECT_FALSE(std::filesystem::exists(PathOf(folder + "/players.dat"))) << folder;
+    }
     EXPECT_FALSE(std::filesystem::exists(PathOf("Empty.lg/league.dat")));
 }
 
