@@ -10,11 +10,12 @@ cp -r "$PROGRAM"/. "$WORK"/
 cp "$GAME" "$WORK"/quav
 rm -f "$WORK"/setup.dat
 
-DISPLAY_NUMBER=$(( 90 + $$ % 100 ))
-Xvfb :$DISPLAY_NUMBER -screen 0 1024x768x24 >/dev/null 2>&1 &
+# Xvfb picks a free display itself and tells which.
+Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$WORK/display" >/dev/null 2>&1 &
 XVFB_PID=$!
-export DISPLAY=:$DISPLAY_NUMBER
-for i in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for i in $(seq 1 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$WORK/display")
+for i in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 cd "$WORK" || exit 1
 SDL_AUDIODRIVER=dummy ./quav &
@@ -22,28 +23,32 @@ GAME_PID=$!
 
 # Wait for the window and for the menu to be drawn.
 WINDOW=""
-for i in $(seq 1 100); do
+for i in $(seq 1 300); do
     WINDOW=$(xdotool search --name "Brindlemark 2" 2>/dev/null | head -1)
     [ -n "$WINDOW" ] && break
     sleep 0.1
 done
 [ -n "$WINDOW" ] || { echo "no window"; kill $GAME_PID; exit 1; }
-sleep 1
 
 # The window's client area is 800x600.
 GEOMETRY=$(xdotool getwindowgeometry "$WINDOW")
 echo "$GEOMETRY" | grep -q "800x600" || { echo "client area is not 800x600: $GEOMETRY"; kill $GAME_PID; exit 1; }
 
-# The screenshot: the menu is not blank, and the "Quit QUAV" button is where the menu puts it.
-/usr/bin/import -window "$WINDOW" "$WORK/menu.png"
-[ -f "$WORK/menu.png" ] || { echo "no screenshot"; kill $GAME_PID; exit 1; }
-COLOURS=$(/usr/bin/convert "$WORK/menu.png" -format %k info:)
-[ "$COLOURS" -gt 50 ] || { echo "menu looks blank ($COLOURS colours)"; kill $GAME_PID; exit 1; }
+# The screenshot: the menu is not blank (the league is read first, so wait for it), and the
+# "Quit QUAV" button is where the menu puts it.
+COLOURS=0
+for i in $(seq 1 60); do
+    /usr/bin/import -window "$WINDOW" "$WORK/menu.png" 2>/dev/null
+    [ -f "$WORK/menu.png" ] && COLOURS=$(/usr/bin/convert "$WORK/menu.png" -format %k info:)
+    [ "$COLOURS" -gt 1000 ] && break
+    sleep 0.5
+done
+[ "$COLOURS" -gt 1000 ] || { echo "menu looks blank ($COLOURS colours)"; kill $GAME_PID; exit 1; }
 BUTTON=$(/usr/bin/convert "$WORK/menu.png" -crop 230x55+15+485 -format %k info:)
 [ "$BUTTON" -gt 10 ] || { echo "no button at Quit QUAV ($BUTTON colours)"; kill $GAME_PID; exit 1; }
 
 xdotool mousemove --window "$WINDOW" 130 512 click 1
-for i in $(seq 1 100); do kill -0 $GAME_PID 2>/dev/null || break; sleep 0.1; done
+for i in $(seq 1 300); do kill -0 $GAME_PID 2>/dev/null || break; sleep 0.1; done
 if kill -0 $GAME_PID 2>/dev/null; then echo "game did not end"; kill $GAME_PID; exit 1; fi
 wait $GAME_PID
 CODE=$?
