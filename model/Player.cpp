@@ -40,11 +40,18 @@ bool WriteCount(const char* fileName, int count) {
     return WriteRecordAt(LeagueFilePath(fileName), 0, &value, sizeof value);
 }
 
+// Record 0 is the count header, never a player. A player whose id was lost to a damaged
+// record (id 0) must not be written over it: the next start would find the count gone and,
+// with it, every player of the league.
+bool IsPlayerRecordNumber(int recordNumber) { return recordNumber >= 1; }
+
 void ReadPlayerRecord(const char* fileName, int recordNumber, CPlayerRecord& record) {
+    if (!IsPlayerRecordNumber(recordNumber)) return;
     ReadRecordAt(LeagueFilePath(fileName), recordNumber, &record, sizeof record);
 }
 
 bool WritePlayerRecord(const char* fileName, int recordNumber, const CPlayerRecord& record) {
+    if (!IsPlayerRecordNumber(recordNumber)) return false;
     return WriteRecordAt(LeagueFilePath(fileName), recordNumber, &record, sizeof record);
 }
 

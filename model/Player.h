@@ -64,6 +64,7 @@ public:
     // players.dat record n (the player's id). Reading a missing file changes nothing; a record
     // cut short by the end of the file keeps the bytes the file does not hold. The writer opens
     // the file without truncation, or creates it, and is false when the bytes did not land.
+    // Record 0 is the count header: it is neither read into a player nor written by one.
     void ReadRecord(int recordNumber);
     bool WriteRecord(int recordNumber) const;
 

@@ -193,3 +193,26 @@ TEST_F(PlayerFile, RetiredPlayersKeepTheirOwnFileAndCount) {
     EXPECT_EQ(g_retiredPlayers.GetItem<CPlayer>(0)->LastName(), "Ashworth");
     EXPECT_EQ(g_retiredPlayers.GetItem<CPlayer>(1)->m_hallOfFame, 1);
 }
+
+// A player whose id was lost (0) writes nothing over the count, and nothing reads the count
+// into a player.
+TEST_F(PlayerFile, RecordZeroIsTheCountAndNeverAPlayer) {
+    const Bytes original = HandBuiltFile(2, 2);
+    WriteBytes("players.dat", original);
+    WriteBytes("retired.dat", original);
+    CPlayer lost;
+    lost.m_age = 31;
+    std::memcpy(lost.m_lastName, "Nobody", 6);
+
+    EXPECT_FALSE(lost.WriteRecord(0));
+    EXPECT_FALSE(WriteRetiredPlayer(0, lost));
+    EXPECT_EQ(FileBytes("players.dat"), original);
+    EXPECT_EQ(FileBytes("retired.dat"), original);
+    EXPECT_EQ(ReadPlayerCount(), 2);
+    EXPECT_EQ(ReadRetiredCount(), 2);
+
+    lost.ReadRecord(0);
+    ReadRetiredPlayer(0, lost);
+    EXPECT_EQ(lost.m_age, 31);
+    EXPECT_EQ(lost.LastName(), "Nobody");
+}
