@@ -89,4 +89,5 @@ void CCreateLeagueScreen::CreateStandardLeague(int templateChoice) {
     g_leagueName = folderName;
     LoadActiveLeague();
     TextToField(name, g_league->m_name, 25);
+    if (AskYesNo("Start league with a draft ?", "")) g_league->ReleaseAllAndStartDraft();
 }

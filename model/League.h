@@ -46,6 +46,11 @@ public:
     void AppendLeagueNews(const char* line);
     void AppendInjuryNews(const char* line);
     void AppendTransactionNews(const char* line);
+
+    // Release all and start the draft (season/ReleaseAllAndStartDraft.cpp): every organisation
+    // emptied, every player an unsigned free agent with a demand, and a 40-round draft of all
+    // unsigned players in random order pending in draft.dat with a fresh draft log.
+    void ReleaseAllAndStartDraft();
 };
 
 extern CLeague* g_league;

@@ -67,13 +67,16 @@ protected:
         std::error_code ignored;
         std::filesystem::remove_all(m_root, ignored);
     }
-    // Types the name, then answers the given number of information boxes with "OK"; every
-    // scripted key must be used (the release of the last one may stay queued).
-    void Create(const char* typed, int boxes = 0, int templateChoice = 1) {
+    // Types the name, then answers the given number of information boxes with "OK" or, when
+    // the league is made, the draft question with the key (Esc: No); every scripted key must be
+    // used (the release of the last one may stay queued).
+    void Create(const char* typed, int boxes = 0, int templateChoice = 1, int draftKey = VK_ESCAPE) {
         Headless::Reset();
+        g_command = 0;
         Headless::QueueText(typed);
         Headless::QueueKey(VK_RETURN);
         for (int k = 0; k < boxes; ++k) Headless::QueueKey(VK_RETURN);
+        if (boxes == 0) Headless::QueueKey(draftKey);
         CCreateLeagueScreen screen;
         screen.CreateStandardLeague(templateChoice);
         EXPECT_LE(Headless::PendingEvents(), 1) << typed;
@@ -105,6 +108,20 @@ TEST_F(CreateLeague, StandardLeagueCopiesTheTemplateAndBecomesTheActiveLeague) {
     CPlayer saved;
     saved.ReadRecord(1);
     EXPECT_EQ(saved.m_age, 33);
+}
+
+TEST_F(CreateLeague, NoToTheDraftQuestionKeepsTheTemplateRostersAndYesReleasesEveryone) {
+    Create("Kept");
+    EXPECT_EQ(g_league->m_draftPending, 0);
+    EXPECT_FALSE(Exists("Kept.lg/draft.dat"));
+    EXPECT_EQ(g_players.GetItem<CPlayer>(0)->m_unsigned, 0);
+
+    Create("Drafted", 0, 1, VK_RETURN);
+    EXPECT_STREQ(g_leagueName, "Drafted.lg");
+    EXPECT_EQ(g_league->m_draftPending, 1);
+    EXPECT_TRUE(Exists("Drafted.lg/draft.dat"));
+    EXPECT_EQ(ReadBytes(m_root + "/Drafted.lg/NEWS/draftlog.txt"), "6  Round 1:\n");
+    for (int k = 0; k < g_players.GetSize(); ++k) EXPECT_EQ(g_players.GetItem<CPlayer>(k)->m_unsigned, 1) << k;
 }
 
 TEST_F(CreateLeague, LongNameNamesTheFolderInFullButIsCutInTheRecord) {
