@@ -3,26 +3,27 @@
 #include <cstdint>
 
 // One ballpark of Park.dat. Park number i is the record at i x 140; record 0 is not a park.
+// A new record is all zero: a park missing from Park.dat leaves the reader an empty park.
 #pragma pack(push, 1)
 struct CParkRecord {
-    char m_name[40];
-    char m_picture[20];       // background picture in the graphics folder
-    char m_gamePicture[20];   // picture shown during a game
-    int16_t m_distances[7];   // left-field line .. right-field line, in feet
-    int16_t m_wallHeights[7];
-    int16_t m_avgFactor;      // park factors: 100 = average
-    int16_t m_homeRunFactor;
-    int16_t m_avgFactorVsRight;
-    int16_t m_doublesFactor;
-    int16_t m_triplesFactor;
-    int16_t m_homeRunFactorVsRight;
-    int16_t m_avgFactorVsLeft;
-    int16_t m_homeRunFactorVsLeft;
-    int16_t m_type;           // 0 open, 1 dome, 2 retractable roof
-    uint8_t m_reserved7e[4];
-    int16_t m_surface;        // 0 grass, 1 artificial turf
-    uint8_t m_reserved84[4];
-    int32_t m_capacity;
+    char m_name[40] = {};
+    char m_picture[20] = {};        // background picture in the graphics folder
+    char m_gamePicture[20] = {};    // picture shown during a game
+    int16_t m_distances[7] = {};    // left-field line .. right-field line, in feet
+    int16_t m_wallHeights[7] = {};
+    int16_t m_avgFactor = 0;        // park factors: 100 = average
+    int16_t m_homeRunFactor = 0;
+    int16_t m_avgFactorVsRight = 0;
+    int16_t m_doublesFactor = 0;
+    int16_t m_triplesFactor = 0;
+    int16_t m_homeRunFactorVsRight = 0;
+    int16_t m_avgFactorVsLeft = 0;
+    int16_t m_homeRunFactorVsLeft = 0;
+    int16_t m_type = 0;             // 0 open, 1 dome, 2 retractable roof
+    uint8_t m_reserved7e[4] = {};
+    int16_t m_surface = 0;          // 0 grass, 1 artificial turf
+    uint8_t m_reserved84[4] = {};
+    int32_t m_capacity = 0;
 
     // Reads park i when Park.dat exists; otherwise (or past the end) the record keeps its contents.
     void Read(int parkNumber);

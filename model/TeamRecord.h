@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <cstdint>
 
+constexpr int MAX_TEAMS = 40;
+
 #pragma pack(push, 1)
 
 // One entry of a depth chart row: who, and how often he starts there (0..100).
@@ -121,6 +123,8 @@ struct CTeamRecord {
     uint8_t m_divisionPosition;
     uint8_t m_lastTen[10];       // oldest first: 2 win, 1 loss, 0 no game yet
     uint8_t m_reserved1658[2];
+    // The season series; reach them through WinsAgainst and LossesAgainst, since the two
+    // arrays are indexed differently by the opponent's team number.
     uint8_t m_winsVsTeam[41];    // element n: wins against team n (element 0 unused)
     uint8_t m_lossesVsTeam[40];  // element n - 1: losses against team n
     uint8_t m_reserved1741[3];
@@ -171,8 +175,20 @@ struct CTeamRecord {
     int32_t m_tdevDay;
     uint8_t m_reserved2996[4];
 
-    uint8_t& WinsAgainst(int team) { return m_winsVsTeam[team]; }
-    uint8_t& LossesAgainst(int team) { return m_lossesVsTeam[team - 1]; }
+    // Team numbers outside 1..40 (0, the all-star teams 41 and 42, a number read from another
+    // copy's file) have no counter: they read 0 and what is added to them is dropped, where
+    // the bare arrays would land on the neighbouring fields.
+    uint8_t& WinsAgainst(int team) { return IsSeriesOpponent(team) ? m_winsVsTeam[team] : NoSeriesCounter(); }
+    uint8_t& LossesAgainst(int team) { return IsSeriesOpponent(team) ? m_lossesVsTeam[team - 1] : NoSeriesCounter(); }
+    int WinsAgainst(int team) const { return IsSeriesOpponent(team) ? m_winsVsTeam[team] : 0; }
+    int LossesAgainst(int team) const { return IsSeriesOpponent(team) ? m_lossesVsTeam[team - 1] : 0; }
+
+    static bool IsSeriesOpponent(int team) { return team >= 1 && team <= MAX_TEAMS; }
+    static uint8_t& NoSeriesCounter() {
+        static uint8_t discarded;
+        discarded = 0;
+        return discarded;
+    }
 };
 
 #pragma pack(pop)
@@ -189,7 +205,6 @@ constexpr CRosterSection A_SLOTS{300, 50};
 constexpr CRosterSection AA_SLOTS{350, 50};
 constexpr CRosterSection AAA_SLOTS{400, 50};
 constexpr CRosterSection DISABLED_SLOTS{450, 20};
-constexpr int MAX_TEAMS = 40;
 
 static_assert(sizeof(CDepthChartEntry) == 4);
 static_assert(sizeof(CLineupEntry) == 4);
@@ -199,6 +214,7 @@ static_assert(sizeof(CTeamFieldingTotals) == 40);
 static_assert(sizeof(CTeamRecord) == 3000);
 
 #define TEAM_AT(member, offset) static_assert(offsetof(CTeamRecord, member) == (offset))
+TEAM_AT(m_name, 0);
 TEAM_AT(m_nickname, 50);
 TEAM_AT(m_affiliateNameA, 100);
 TEAM_AT(m_affiliateNameAA, 150);
@@ -238,23 +254,55 @@ TEAM_AT(m_magicNumber, 1762);
 TEAM_AT(m_useDh, 1768);
 TEAM_AT(m_humanControlled, 1769);
 TEAM_AT(m_teamBatting, 1776);
+TEAM_AT(m_teamBatting.m_avg, 1776);
+TEAM_AT(m_teamBatting.m_obp, 1784);
+TEAM_AT(m_teamBatting.m_slg, 1792);
 TEAM_AT(m_teamBatting.m_atBats, 1800);
+TEAM_AT(m_teamBatting.m_hits, 1802);
+TEAM_AT(m_teamBatting.m_strikeouts, 1804);
 TEAM_AT(m_teamBatting.m_doubles, 1808);
+TEAM_AT(m_teamBatting.m_triples, 1810);
+TEAM_AT(m_teamBatting.m_homeRuns, 1812);
+TEAM_AT(m_teamBatting.m_runs, 1814);
+TEAM_AT(m_teamBatting.m_rbi, 1816);
+TEAM_AT(m_teamBatting.m_stolenBases, 1818);
+TEAM_AT(m_teamBatting.m_caughtStealing, 1820);
 TEAM_AT(m_teamBatting.m_walks, 1822);
 TEAM_AT(m_teamBatting.m_hitByPitch, 1828);
 TEAM_AT(m_teamBatting.m_plateAppearances, 1830);
 TEAM_AT(m_teamPitching, 1840);
+TEAM_AT(m_teamPitching.m_era, 1840);
+TEAM_AT(m_teamPitching.m_oppAvg, 1848);
 TEAM_AT(m_teamPitching.m_inningsPitched, 1856);
+TEAM_AT(m_teamPitching.m_inningsThirds, 1858);
+TEAM_AT(m_teamPitching.m_hits, 1860);
+TEAM_AT(m_teamPitching.m_strikeouts, 1862);
+TEAM_AT(m_teamPitching.m_runs, 1864);
+TEAM_AT(m_teamPitching.m_earnedRuns, 1866);
+TEAM_AT(m_teamPitching.m_walks, 1868);
+TEAM_AT(m_teamPitching.m_wins, 1870);
+TEAM_AT(m_teamPitching.m_losses, 1872);
 TEAM_AT(m_teamPitching.m_saves, 1874);
 TEAM_AT(m_teamPitching.m_hitBatsmen, 1880);
 TEAM_AT(m_teamPitching.m_completeGames, 1886);
+TEAM_AT(m_teamPitching.m_shutouts, 1888);
+TEAM_AT(m_teamPitching.m_atBats, 1890);
+TEAM_AT(m_teamPitching.m_battersFaced, 1892);
+TEAM_AT(m_teamPitching.m_doubles, 1894);
+TEAM_AT(m_teamPitching.m_triples, 1896);
 TEAM_AT(m_teamPitching.m_homeRuns, 1898);
 TEAM_AT(m_teamFielding, 1904);
+TEAM_AT(m_teamFielding.m_fieldingPct, 1904);
 TEAM_AT(m_teamFielding.m_totalChances, 1920);
+TEAM_AT(m_teamFielding.m_putouts, 1922);
 TEAM_AT(m_teamFielding.m_assists, 1924);
 TEAM_AT(m_teamFielding.m_errors, 1938);
 TEAM_AT(m_teamFielding.m_doublePlays, 1940);
 TEAM_AT(m_tendencySteal, 1944);
+TEAM_AT(m_tendencyHitAndRun, 1945);
+TEAM_AT(m_tendencySacBunt, 1946);
+TEAM_AT(m_tendencyHook, 1947);
+TEAM_AT(m_tendencyPitchAround, 1948);
 TEAM_AT(m_tendencyIntentionalWalk, 1949);
 TEAM_AT(m_marketSize, 1956);
 TEAM_AT(m_fanLoyalty, 1957);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <new>
 
 #include "model/ParkRecord.h"
 #include "model/ScheduleDay.h"
@@ -30,6 +31,14 @@ TEST_F(ParkFile, WritingParkSevenLeavesTheParksBeforeItZero) {
     CParkRecord back{};
     back.Read(7);
     EXPECT_EQ(std::memcmp(&back, &park, sizeof park), 0);
+}
+
+TEST(ParkRecord, ANewRecordIsAllZero) {
+    alignas(CParkRecord) unsigned char storage[sizeof(CParkRecord)];
+    std::memset(storage, 0xAB, sizeof storage);
+    const CParkRecord* park = new (storage) CParkRecord;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(park);
+    for (size_t i = 0; i < sizeof(CParkRecord); ++i) ASSERT_EQ(bytes[i], 0) << "byte " << i;
 }
 
 TEST_F(ParkFile, MissingFileOrRecordLeavesTheCallersRecord) {

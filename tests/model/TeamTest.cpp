@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
 #include "model/Team.h"
 #include "tests/model/TempLeagueFolder.h"
@@ -74,6 +75,28 @@ TEST(TeamRecord, FieldsLandOnTheirBytes) {
     EXPECT_EQ(bytes[2038 + 2 * 469 + 1], 0xBE);
     EXPECT_EQ(bytes[2992], 0x44);
     EXPECT_EQ(bytes[2995], 0x11);
+}
+
+TEST(TeamRecord, SeriesAgainstNumbersOutsideTheLeagueTouchNoOtherField) {
+    CTeamRecord record;
+    std::memset(&record, 0x5A, sizeof record);
+    const CTeamRecord before = record;
+    // 0 and the all-star teams 41 and 42 have no counter; the bare arrays would reach the
+    // wins against team 40, the reserved bytes and the winning percentage.
+    for (int team : {0, 41, 42, -1, 255}) {
+        ++record.WinsAgainst(team);
+        ++record.LossesAgainst(team);
+        EXPECT_EQ(record.WinsAgainst(team), 0) << team;
+        EXPECT_EQ(std::as_const(record).LossesAgainst(team), 0) << team;
+    }
+    EXPECT_EQ(std::memcmp(&record, &before, sizeof record), 0);
+
+    ++record.WinsAgainst(1);
+    record.LossesAgainst(40) += 2;
+    const CTeamRecord& read = record;
+    EXPECT_EQ(read.WinsAgainst(1), 0x5B);
+    EXPECT_EQ(read.LossesAgainst(40), 0x5C);
+    EXPECT_EQ(read.WinsAgainst(40), 0x5A);
 }
 
 TEST_F(TeamRecordFile, WritingTeamSevenLeavesTheTeamsBeforeItZero) {
