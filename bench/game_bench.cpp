@@ -55,6 +55,32 @@ void AddGame(CTally& tally, const CGame& game) {
     }
 }
 
+// --- How the computer manages: its starters' innings, pitchers and pinch hitters a game ---
+struct CManagerTally {
+    double m_starts = 0, m_starterOuts = 0, m_pitchers = 0, m_pinchHitters = 0, m_sides = 0;
+};
+
+void AddManagerGame(CManagerTally& tally, const CGame& game) {
+    for (int side = 0; side < 2; ++side) {
+        const CObArray& pitchers = game.m_pitchersUsed[side];
+        if (pitchers.GetSize() == 0) continue;
+        const CPitchingLine& starter = static_cast<const CPlayer*>(pitchers.GetAt(0))->m_pitGame;
+        tally.m_starts += 1;
+        tally.m_starterOuts += 3 * starter.m_inningsPitched + starter.m_inningsThirds;
+        tally.m_pitchers += pitchers.GetSize();
+        tally.m_pinchHitters += game.m_pinchHitters[side];
+        tally.m_sides += 1;
+    }
+}
+
+void PrintManagerTally(const CManagerTally& tally) {
+    const double sides = std::max(tally.m_sides, 1.0);
+    std::printf("Starter's innings per start:  %10.2f\n", tally.m_starterOuts / 3 / std::max(tally.m_starts, 1.0));
+    std::printf("Pitchers per team and game:   %10.2f\n", tally.m_pitchers / sides);
+    std::printf("Pinch hitters per team-game:  %10.2f\n", tally.m_pinchHitters / sides);
+}
+// --- end of the manager's figures ---
+
 void PrintRate(const char* name, double measured, double league) {
     std::printf("  %-14s %7.4f   %7.4f\n", name, measured, league);
 }
@@ -105,6 +131,7 @@ int main(int argc, char** argv) {
     Srand(12345);
 
     CTally tally;
+    CManagerTally managerTally;
     double engineSeconds = 0;
     int played = 0;
     const auto start = Clock::now();
@@ -117,6 +144,7 @@ int main(int argc, char** argv) {
             game->Play();
             engineSeconds += std::chrono::duration<double>(Clock::now() - playStart).count();
             AddGame(tally, *game);
+            AddManagerGame(managerTally, *game);
             ++played;
         }
         delete game;
@@ -127,6 +155,7 @@ int main(int argc, char** argv) {
     std::printf("Engine alone (Play):          %10.0f games/s\n", played / std::max(engineSeconds, 1e-9));
     std::printf("With set-up and the end:      %10.0f games/s\n", played / std::max(totalSeconds, 1e-9));
     std::printf("Runs per game (both sides):   %10.2f\n", tally.m_runs / std::max(played, 1));
+    PrintManagerTally(managerTally);
 
     const int32_t* t = league.m_leagueTotals;  // AB, PA, H, 2B, 3B, HR, BB, K, HBP
     const double pa = std::max(1.0, double(t[1]));

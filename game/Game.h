@@ -410,6 +410,8 @@ public:
     void FillOpenPositions();
     // A forced replacement of the batting side's player in a batting-order slot.
     void ReplaceInOrder(int slot);
+    // Pinch hitters each side sent up in this game.
+    int32_t m_pinchHitters[2] = {};
 };
 
 // Whether the id is one of the nine run-time batting-order entries.

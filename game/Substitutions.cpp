@@ -232,6 +232,7 @@ void CGame::MakePinchHitter(int side) {
         m_panelActive = 0;
         m_panelLine = 1;
         m_batter = hitter;
+        ++m_pinchHitters[side];
     }
     m_humanPickedReliever = 0;
 }
