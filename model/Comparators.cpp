@@ -51,8 +51,10 @@ int CmpTeamName(const CObject* first, const CObject* second) {
 }
 
 int CmpTeamGamesBehind(const CObject* first, const CObject* second) {
-    const double a = AsTeamRecord(first).m_gamesBehind;
-    const double b = AsTeamRecord(second).m_gamesBehind;
+    // Compared as the template compares them (not-a-number as 0), so such a value ties
+    // and goes to the tie-break like any other equal pair.
+    const double a = Comparable(AsTeamRecord(first).m_gamesBehind);
+    const double b = Comparable(AsTeamRecord(second).m_gamesBehind);
     if (a != b) return OrderValues(a, b);
     const int savedDirection = g_sortDescending;
     g_sortDescending = 1;

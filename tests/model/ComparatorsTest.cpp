@@ -143,6 +143,14 @@ TEST_F(Comparators, GamesBehindTiesGoToTheBetterPercentageInBothDirections) {
         EXPECT_EQ(CmpTeamGamesBehind(&trailer, &leader), 0) << direction;
         EXPECT_EQ(g_sortDescending, direction);
     }
+    leader.m_record.m_gamesBehind = std::nan("");
+    trailer.m_record.m_gamesBehind = 0.0;
+    for (int direction : {1, 2}) {
+        g_sortDescending = direction;
+        EXPECT_EQ(CmpTeamGamesBehind(&leader, &trailer), -1) << "not a number, " << direction;
+        EXPECT_EQ(CmpTeamGamesBehind(&trailer, &leader), 0) << "not a number, " << direction;
+    }
+    leader.m_record.m_gamesBehind = 3.0;
     trailer.m_record.m_gamesBehind = 4.5;
     g_sortDescending = 2;
     EXPECT_EQ(CmpTeamGamesBehind(&leader, &trailer), -1);
