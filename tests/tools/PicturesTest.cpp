@@ -217,3 +217,9 @@ TEST(ParkPictures, ArtificialTurfIsBluerThanGrass) {
     const uint32_t turfPixel = DrawPark(turf).GetPixel(400, 510);
     EXPECT_GT(static_cast<int>(turfPixel & 255), static_cast<int>(grassPixel & 255) + 15);
 }
+
+TEST(ParkPictures, AnEmptyRecordStillGivesAWholePark) {
+    // A park the editor has not filled in: no name, no distances, no walls.
+    const CSurface view = DrawPark(CParkRecord{});
+    EXPECT_EQ(CountBlack(view), 0);
+}

@@ -446,7 +446,8 @@ private:
         cairo_rectangle(m_cr, postTop.x - 3, postTop.y, 6, postBottom.y - postTop.y);
         SetColor(m_cr, Lit(Rgb(90, 90, 96)));
         cairo_fill(m_cr);
-        // The name in letters that fit the plate.
+        // The name in letters that fit the plate; a park without a name keeps a plain plate.
+        if (m_style.m_name.empty()) return true;
         const double plateHeight = a.y - plate.y;
         const int cell = std::clamp(static_cast<int>(plateHeight) - 2, 8, 16);
         const bool lightTrim = m_style.m_trim.r + m_style.m_trim.g + m_style.m_trim.b > 1.5;
