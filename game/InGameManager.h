@@ -22,10 +22,6 @@ struct CPitcherDay {
     int m_stamina;  // pitch limit for the game
 };
 
-// A player has a range rating at a fielding position 1..9 when his range there is above 0;
-// at the designated hitter's position everybody is rated, anywhere else nobody.
-bool HasRangeRating(const CPlayer* player, int position);
-
 // Status 0 available, 4 tired or 6 day-to-day: a player who may still come into the game.
 bool MayEnterGame(const CPlayer* player);
 

@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "game/GameRanking.h"
 #include "game/InGameManager.h"
+#include "model/ComputerManager.h"
 #include "model/Team.h"
 
 namespace {
@@ -44,7 +45,7 @@ int CGame::FindBenchPlayer(int position) {
     team->m_candidates.RemoveAll();
     for (int i = 0; i < team->m_players.GetSize(); ++i) {
         CPlayer* p = team->m_players.GetItem<CPlayer>(i);
-        if (HasRangeRating(p, position) && p->m_status == STATUS_AVAILABLE && !p->m_isPitcher)
+        if (HasRangeAt(*p, position) && p->m_status == STATUS_AVAILABLE && !p->m_isPitcher)
             team->m_candidates.Add(p);
     }
     if (team->m_candidates.GetSize() == 0) return 0;
@@ -119,7 +120,7 @@ void CGame::AutoFixLineup() {
             const int position = FirstUncoveredPosition();
             if (position == 0) break;
             const CPlayer* player = PlayerInSlot(team, slot);
-            if (!player || !HasRangeRating(player, position)) continue;
+            if (!player || !HasRangeAt(*player, position)) continue;
             SetLineupPosition(slot, position, team, side);
             markIfFielding(slot);
         }
@@ -150,7 +151,7 @@ void CGame::FillSlotsWithoutPlayers() {
     for (int slot = 0; slot < 9; ++slot) {
         if (PlayerInSlot(team, slot) || slot == m_pitcherSlot[side]) continue;
         int id = FindBenchPlayer(FirstUncoveredPosition());
-        if (id == 0) id = FindBenchPlayer(POS_DH);
+        if (id == 0) id = FindBenchPlayer(0);
         SubstitutePlayer(slot, id, POS_PH, team, side);
         team->m_battingOrder[slot].m_position = 0;
     }
@@ -176,7 +177,7 @@ void CGame::FillOpenPositions() {
         if (visits >= kForcedVisit) ++quietVisits;
         const CPlayer* player = PlayerInSlot(team, slot);
         if (!IsEmptySlot(team, slot) || !player) continue;
-        const bool rated = HasRangeRating(player, position);
+        const bool rated = HasRangeAt(*player, position);
         if (rated || !HasAvailablePlayer(position)) {
             if (rated || visits >= kForcedVisit) SetLineupPosition(slot, position, team, side);
         } else {

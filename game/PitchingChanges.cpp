@@ -63,11 +63,6 @@ void CountReliefGame(CPlayer* pitcher, int side, int monthIndex, bool fieldingGa
 
 }  // namespace
 
-bool HasRangeRating(const CPlayer* player, int position) {
-    if (position == POS_DH) return true;
-    return position >= 1 && position <= 9 && player->m_range[position] > 0;
-}
-
 bool MayEnterGame(const CPlayer* player) {
     return player->m_status == STATUS_AVAILABLE || player->m_status == STATUS_TIRED ||
            player->m_status == STATUS_DAY_TO_DAY;
@@ -286,14 +281,14 @@ void CGame::ChangePitcher(int side) {
         reliever = team->FindPlayer(PickReliever(role, hand));
     }
     CPlayer* outgoing = team->m_fielders[0];
-    if (!reliever || reliever == outgoing) {
-        m_humanPickedReliever = 0;
-        return;
-    }
-    // A reliever the batting order refuses (already in it, or no longer able to play) does
-    // not come in, and nothing of the change is booked for him.
-    if (!m_useDH && (m_pitcherSlot[side] < 0 || m_pitcherSlot[side] > 8 || !MayEnterGame(reliever) ||
-                     IsInBattingOrder(reliever->m_playerId, team))) {
+    // Without the designated hitter the reliever comes in through the pitcher's batting slot; a
+    // pitcher who has no slot is changed as with the designated hitter.
+    const int slot = m_pitcherSlot[side];
+    const bool throughOrder = !m_useDH && slot >= 0 && slot <= 8;
+    // A reliever the batting order refuses (already in it, or no longer able to play) does not
+    // come in, and nothing of the change is booked for him.
+    if (!reliever || reliever == outgoing ||
+        (throughOrder && (!MayEnterGame(reliever) || IsInBattingOrder(reliever->m_playerId, team)))) {
         m_humanPickedReliever = 0;
         return;
     }
@@ -306,7 +301,9 @@ void CGame::ChangePitcher(int side) {
     }
     reliever->m_warmingUp = 0;
 
-    if (m_useDH) {
+    if (throughOrder) {
+        SubstitutePlayer(slot, reliever->m_playerId, POS_P, team, side);
+    } else {
         if (outgoing && outgoing->m_status != STATUS_INJURED) outgoing->m_status = STATUS_REMOVED;
         reliever->m_gamePosition = POS_P;
         reliever->m_gamePositionsPlayed[0] = POS_P;
@@ -315,10 +312,8 @@ void CGame::ChangePitcher(int side) {
         m_sidePitcher[side] = reliever;
         if (side == m_fieldingSide) m_pitcher = reliever;
         m_pitchersUsed[side].Add(reliever);
-    } else {
-        SubstitutePlayer(m_pitcherSlot[side], reliever->m_playerId, POS_P, team, side);
     }
-    CountReliefGame(reliever, side, m_monthIndex, !m_useDH);
+    CountReliefGame(reliever, side, m_monthIndex, throughOrder);
 
     const int lead = LeadMargin(side);
     if (IsLeadingByOneToThree(side) || (lead > 0 && lead <= runnersOn + 2)) {
