@@ -155,6 +155,7 @@ int CGame::ChooseRelieverRole(int side) {
 void CGame::GatherRelievers(int role) {
     CTeam* team = m_currentTeam;
     const auto available = [](const CPlayer* p) { return p->m_status == STATUS_AVAILABLE; };
+    if (role < ROLE_MOP_UP || role > ROLE_CLOSER) role = ROLE_MIDDLE;
     for (;;) {
         team->m_candidates.RemoveAll();
         AddStaffRange(team, kRoleSlots[role]);
@@ -171,7 +172,6 @@ void CGame::GatherRelievers(int role) {
 int CGame::PickReliever(int role, int hand) {
     CTeam* team = m_currentTeam;
     g_sortDescending = 1;
-    if (role < ROLE_MOP_UP || role > ROLE_CLOSER) role = ROLE_MIDDLE;
     GatherRelievers(role);
     if (team->m_candidates.GetSize() == 0) return PickAnyReliever();
     RankPlayersBy(team->m_candidates, hand == 2 ? RANK_VS_RIGHT : RANK_VS_LEFT);
