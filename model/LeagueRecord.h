@@ -18,12 +18,14 @@ struct CSubLeague {
     uint8_t m_firstTeam;
 };
 static_assert(sizeof(CSubLeague) == 174);
+static_assert(offsetof(CSubLeague, m_name) == 0);
 static_assert(offsetof(CSubLeague, m_abbreviation) == 25);
 static_assert(offsetof(CSubLeague, m_divisionNames) == 28);
 static_assert(offsetof(CSubLeague, m_teams) == 128);
 static_assert(offsetof(CSubLeague, m_designatedHitter) == 168);
 static_assert(offsetof(CSubLeague, m_option) == 169);
 static_assert(offsetof(CSubLeague, m_divisionCount) == 170);
+static_assert(offsetof(CSubLeague, m_reserved171) == 171);
 static_assert(offsetof(CSubLeague, m_lastTeam) == 172);
 static_assert(offsetof(CSubLeague, m_firstTeam) == 173);
 
@@ -102,6 +104,7 @@ struct CLeagueRecord {
 #pragma pack(pop)
 
 static_assert(sizeof(CLeagueRecord) == 1048);
+static_assert(offsetof(CLeagueRecord, m_name) == 0);
 static_assert(offsetof(CLeagueRecord, m_currentDay) == 26);
 static_assert(offsetof(CLeagueRecord, m_gamesPerSeason) == 28);
 static_assert(offsetof(CLeagueRecord, m_dayOfMonth) == 30);
@@ -115,6 +118,7 @@ static_assert(offsetof(CLeagueRecord, m_subLeagueCount) == 44);
 static_assert(offsetof(CLeagueRecord, m_activeRosterLimit) == 46);
 static_assert(offsetof(CLeagueRecord, m_championTeam) == 48);
 static_assert(offsetof(CLeagueRecord, m_leagueMode) == 50);
+static_assert(offsetof(CLeagueRecord, m_reserved51) == 51);
 static_assert(offsetof(CLeagueRecord, m_inPostseason) == 52);
 static_assert(offsetof(CLeagueRecord, m_postseasonState) == 53);
 static_assert(offsetof(CLeagueRecord, m_rookieDraftPending) == 54);
@@ -123,24 +127,32 @@ static_assert(offsetof(CLeagueRecord, m_internetLeague) == 56);
 static_assert(offsetof(CLeagueRecord, m_financialSystem) == 57);
 static_assert(offsetof(CLeagueRecord, m_freeAgentPeriod) == 58);
 static_assert(offsetof(CLeagueRecord, m_bestOf) == 59);
+static_assert(offsetof(CLeagueRecord, m_reserved63) == 63);
 static_assert(offsetof(CLeagueRecord, m_playoffRound) == 64);
 static_assert(offsetof(CLeagueRecord, m_playoffRounds) == 65);
+static_assert(offsetof(CLeagueRecord, m_reserved66) == 66);
 static_assert(offsetof(CLeagueRecord, m_bracket) == 67);
 static_assert(offsetof(CLeagueRecord, m_seriesWins) == 99);
 static_assert(offsetof(CLeagueRecord, m_roundNames) == 131);
+static_assert(offsetof(CLeagueRecord, m_reserved251) == 251);
 static_assert(offsetof(CLeagueRecord, m_commissionerPassword) == 291);
 static_assert(offsetof(CLeagueRecord, m_pitcherAwardName) == 311);
 static_assert(offsetof(CLeagueRecord, m_batterAwardName) == 361);
+static_assert(offsetof(CLeagueRecord, m_reserved411) == 411);
 static_assert(offsetof(CLeagueRecord, m_simOptions) == 511);
 static_assert(offsetof(CLeagueRecord, m_subLeagues) == 522);
+static_assert(offsetof(CLeagueRecord, m_reserved870) == 870);
 static_assert(offsetof(CLeagueRecord, m_leagueAvg) == 872);
 static_assert(offsetof(CLeagueRecord, m_leagueTotals) == 880);
+static_assert(offsetof(CLeagueRecord, m_reserved916) == 916);
 static_assert(offsetof(CLeagueRecord, m_newsHeadingDay) == 920);
 static_assert(offsetof(CLeagueRecord, m_hallOfFameThresholds) == 932);
 static_assert(offsetof(CLeagueRecord, m_allStarDay) == 956);
 static_assert(offsetof(CLeagueRecord, m_offseasonPhase) == 960);
-static_assert(offsetof(CLeagueRecord, m_roleValueAverages) + 4 == 968);
+static_assert(offsetof(CLeagueRecord, m_roleValueAverages) == 964);   // element 0 is the reserved word
+static_assert(offsetof(CLeagueRecord, m_reserved1020) == 1020);
 static_assert(offsetof(CLeagueRecord, m_hallOfFameAvg) == 1024);
 static_assert(offsetof(CLeagueRecord, m_hallOfFameEra) == 1032);
 static_assert(offsetof(CLeagueRecord, m_simMinors) == 1040);
+static_assert(offsetof(CLeagueRecord, m_reserved1041) == 1041);
 static_assert(offsetof(CLeagueRecord, m_cashMaximum) == 1044);

@@ -87,6 +87,19 @@ TEST_F(ScreenLoop, CommandFiresOnReleaseWhereverThePointerIs) {
     EXPECT_EQ(screen.m_commands, (std::vector<int>{1}));
 }
 
+TEST_F(ScreenLoop, WhatArrivesWhileEnterIsHeldIsDropped) {
+    CTestScreen screen;
+    Headless::QueueKeyDown(VK_RETURN);
+    Headless::QueueClick(450, 120);    // "Three"
+    Headless::QueueKeyDown(VK_DOWN);
+    Headless::QueueKeyUp(VK_RETURN);   // "One" fires on the release
+    Headless::QueueKey(VK_ESCAPE);
+    screen.Run();
+    EXPECT_EQ(screen.m_commands, (std::vector<int>{1}));
+    EXPECT_EQ(screen.m_focusIndex, 0);
+    EXPECT_FALSE(Headless::RanDry());
+}
+
 TEST_F(ScreenLoop, CloseRequestEndsOnlyTheInnerLoop) {
     CTestScreen outer;
     int innerRuns = 0;

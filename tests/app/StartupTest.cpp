@@ -80,8 +80,11 @@ TEST_F(Startup, LowerCaseLeagueNameRunsInCapitals) {
     EXPECT_FALSE(Exists("MYLEAGUE.LG"));
 }
 
-TEST_F(Startup, MissingOrEmptyLeagueFallsBackToTheDefault) {
-    for (const char* named : {"gone.lg", ""}) {
+// Only a folder directly inside the program folder can be the league's: a name with a
+// separator or a dot for a folder would put league.dat into the wrong folder.
+TEST_F(Startup, MissingEmptyOrMisplacedLeagueFallsBackToTheDefault) {
+    mkdir((m_folder + "/car2000.lg/news").c_str(), 0755);
+    for (const char* named : {"gone.lg", "", ".", "car2000.lg/news", "car2000.lg\\news"}) {
         WriteSetup(named);
         Headless::Reset();
         Headless::QueueKey(VK_ESCAPE);
@@ -89,6 +92,8 @@ TEST_F(Startup, MissingOrEmptyLeagueFallsBackToTheDefault) {
         EXPECT_EQ(ReadSetup(), "CAR2000.LG") << named;
         EXPECT_TRUE(Exists("car2000.lg/league.dat"));
     }
+    EXPECT_FALSE(Exists("league.dat"));
+    EXPECT_FALSE(Exists("car2000.lg/news/league.dat"));
 }
 
 TEST_F(Startup, ClosingTheWindowAtTheMainMenuEndsAndSaves) {
