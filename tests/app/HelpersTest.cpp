@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 
@@ -191,4 +192,5 @@ TEST(FilesAndFolders, FolderExistsLeavesTheProgramFolderCurrent) {
     EXPECT_TRUE(FileExists(g_programFolder + "sub.lg\\teams.DAT"));
     g_programFolder = saved;
     EXPECT_EQ(chdir("/tmp"), 0);
+    std::filesystem::remove_all(folder);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
@@ -30,7 +31,10 @@ protected:
         Headless::Reset();
         g_leagueName = "";
     }
-    void TearDown() override { EXPECT_EQ(chdir(m_savedCwd), 0); }
+    void TearDown() override {
+        EXPECT_EQ(chdir(m_savedCwd), 0);
+        std::filesystem::remove_all(m_folder);
+    }
 
     void Touch(const std::string& name) { std::ofstream(m_folder + "/" + name) << ""; }
     void WriteSetup(const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
@@ -22,11 +23,13 @@ protected:
         g_programFolder = CString(folder) + "/";
         g_leagueName = "TEST.LG";
         ASSERT_EQ(mkdir((std::string(folder) + "/test.lg").c_str(), 0755), 0);
+        m_folder = folder;
         m_leagueFile = std::string(folder) + "/test.lg/league.dat";
     }
     void TearDown() override {
         g_programFolder = m_savedFolder;
         g_leagueName = m_savedName;
+        std::filesystem::remove_all(m_folder);
     }
     std::vector<unsigned char> ReadBytes(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
@@ -35,6 +38,7 @@ protected:
 
     CString m_savedFolder;
     CString m_savedName;
+    std::string m_folder;
     std::string m_leagueFile;
 };
 
