@@ -89,6 +89,19 @@ bool DrawTextPanel(CCanvas& canvas, int) {
     return true;
 }
 
+// A gold triangle on a dark disc, pointing up (direction -1) or down (1).
+static void DrawScrollArrow(cairo_t* cr, double x, double y, int direction) {
+    cairo_arc(cr, x, y, 9, 0, 2 * M_PI);
+    SetColor(cr, Rgb(10, 14, 30), 0.75);
+    cairo_fill(cr);
+    cairo_move_to(cr, x - 6, y - 3.5 * direction);
+    cairo_line_to(cr, x + 6, y - 3.5 * direction);
+    cairo_line_to(cr, x, y + 5 * direction);
+    cairo_close_path(cr);
+    SetColor(cr, kGold);
+    cairo_fill(cr);
+}
+
 bool DrawListPanel(CCanvas& canvas, int variant) {
     // Active roster and free agents navy, minor leagues and retired players green, disabled
     // list a deep red. Twelve rows of 31 pixels under a 25-pixel heading.
@@ -109,6 +122,10 @@ bool DrawListPanel(CCanvas& canvas, int variant) {
     cairo_stroke(cr);
     DrawRowBands(cr, 5, 25, width - 10, 31, 12, 0.05);
     canvas.AddGrain(3, 20 + static_cast<uint32_t>(variant));
+    // The scroll arrows the list answers at its right edge: the up zone lies 15 to 75 pixels
+    // below the top, the down zone 30 to 90 above the bottom, both within the last 20 pixels.
+    DrawScrollArrow(cr, width - 12, 45, -1);
+    DrawScrollArrow(cr, width - 12, height - 60, 1);
     return true;
 }
 
