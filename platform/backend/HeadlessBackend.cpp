@@ -7,6 +7,7 @@
 
 #include "platform/Backend.h"
 #include "platform/Headless.h"
+#include "platform/TypedText.h"
 
 namespace {
 
@@ -54,9 +55,6 @@ constexpr CharacterKey kCharacterKeys[] = {
     {'?', 191},  {'`', 192},  {'~', 192},  {'[', 219},  {'{', 219},  {'\\', 220}, {'|', 220}, {']', 221},
     {'}', 221},  {'\'', 222}, {'"', 222},
 };
-// Characters no US key types (accented letters, the section sign...) come from the
-// keyboard's extra key.
-constexpr int kOtherCharacterKey = 0xDF;
 
 // The virtual-key code of the key that types a character.
 int KeyOfCharacter(char ch) {
@@ -65,7 +63,9 @@ int KeyOfCharacter(char ch) {
     if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ') return c;
     for (const CharacterKey& key : kCharacterKeys)
         if (key.ch == ch) return key.vk;
-    return kOtherCharacterKey;
+    // Characters no US key types (accented letters, the section sign...) come from the
+    // keyboard's extra key.
+    return VK_OTHER_CHARACTER;
 }
 
 // The event a poll of an empty script gives: the release of what is held, then Close.

@@ -11,6 +11,7 @@
 #include "platform/Backend.h"
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"
+#include "platform/TypedText.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ int VirtualKeyOf(SDL_Keycode key) {
     default:
         // Any other key that types a character (an accented letter of another layout) is
         // the keyboard's extra key, so that its character follows a key press as usual.
-        return (key & SDLK_SCANCODE_MASK) == 0 && key >= 0x20 ? 0xDF : 0;
+        return (key & SDLK_SCANCODE_MASK) == 0 && key >= 0x20 ? VK_OTHER_CHARACTER : 0;
     }
 }
 
@@ -130,13 +131,9 @@ void Translate(const SDL_Event& sdl) {
             PushKey(sdl.type == SDL_KEYDOWN ? PlatformEvent::KeyDown : PlatformEvent::KeyUp, vk);
         break;
     case SDL_TEXTINPUT:
-        // SDL reports the text after the key that typed it; one Char per character.
-        for (char ch : Utf8ToCp1252(sdl.text.text)) {
-            PlatformEvent event;
-            event.type = PlatformEvent::Char;
-            event.ch = ch;
-            Push(event);
-        }
+        // SDL reports the text after the key that typed it, or alone when no key of its own
+        // typed it (a compose sequence, an input method); one Char per character.
+        QueueTypedCharacters(g_sdl.queue, Utf8ToCp1252(sdl.text.text));
         break;
     case SDL_WINDOWEVENT:
         if (sdl.window.event == SDL_WINDOWEVENT_CLOSE) {
