@@ -10,17 +10,21 @@
 // never written. Prints games per second for the engine alone (Play) and for whole games (set-up,
 // play and the end with everything it writes), runs per game, and the rate per plate appearance
 // of each outcome beside the rates implied by the league's totals.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/Helpers.h"
 #include "game/Game.h"
 #include "model/InjuryType.h"
 #include "model/League.h"
 #include "model/Team.h"
+#include "platform/Paths.h"
 #include "platform/Random.h"
 #include "season/SimulationState.h"
 #include "tests/game/GameFixture.h"
@@ -83,6 +87,30 @@ void PrintManagerTally(const CManagerTally& tally) {
 
 void PrintRate(const char* name, double measured, double league) {
     std::printf("  %-14s %7.4f   %7.4f\n", name, measured, league);
+}
+
+// FNV-1a over every file of the league folder, by name without regard to case: two runs that
+// wrote the same bytes print the same digest.
+uint64_t DigestFolder(const fs::path& root) {
+    std::vector<std::pair<std::string, fs::path>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        std::string name = fs::relative(entry.path(), root).generic_string();
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        files.emplace_back(name, entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    uint64_t hash = 1469598103934665603ull;
+    auto add = [&hash](const char* bytes, size_t count) {
+        for (size_t i = 0; i < count; ++i) hash = (hash ^ uint8_t(bytes[i])) * 1099511628211ull;
+    };
+    std::vector<char> buffer(1 << 16);
+    for (const auto& [name, path] : files) {
+        add(name.c_str(), name.size() + 1);
+        std::ifstream in(path, std::ios::binary);
+        while (in.read(buffer.data(), std::streamsize(buffer.size())) || in.gcount() > 0) add(buffer.data(), size_t(in.gcount()));
+    }
+    return hash;
 }
 
 std::string CopyLeague(const std::string& source, std::string& scratchRoot) {
@@ -174,6 +202,10 @@ int main(int argc, char** argv) {
     PrintRate("home run", tally.m_homeRuns / pas, t[5] / pa);
     PrintRate("out in play", outInPlay / pas, leagueOutInPlay / pa);
     PrintRate("error", tally.m_errors / pas, 0.0);
+
+    if (g_simulating) WriteAllPlayers();
+    std::printf("Files written (digest):       %016llx\n",
+                static_cast<unsigned long long>(DigestFolder(ResolvePath(g_programFolder + g_leagueName))));
 
     g_players.DeleteAll();
     delete g_league;

@@ -1,0 +1,155 @@
+// A seeded run of whole games writes exactly the files it wrote before: the players, the clubs,
+// the box scores and game logs, the exchange files and the news. Speed work on the engine, the
+// player file or the path lookups must leave every byte where it was.
+//
+// When a change of the game's rules alters the results on purpose, run this test, check that the
+// change explains every file named in the failure, and copy the printed table over kGolden.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/FixtureLeagueTest.h"
+#include "game/Game.h"
+#include "model/League.h"
+#include "platform/Paths.h"
+
+namespace {
+
+struct CFileDigest {
+    const char* m_path;  // relative to the league folder, lower case
+    uint64_t m_hash;
+};
+
+// FNV-1a over the file's bytes and its length.
+uint64_t HashFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    uint64_t hash = 1469598103934665603ull;
+    for (char c : bytes) hash = (hash ^ uint8_t(c)) * 1099511628211ull;
+    return (hash ^ bytes.size()) * 1099511628211ull;
+}
+
+std::vector<std::pair<std::string, uint64_t>> DigestLeagueFolder() {
+    namespace fs = std::filesystem;
+    const fs::path root = ResolvePath(g_programFolder + g_leagueName);
+    std::vector<std::pair<std::string, uint64_t>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        std::string name = fs::relative(entry.path(), root).generic_string();
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        files.emplace_back(name, HashFile(entry.path()));
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Every player a little different, so that the matchups, the ratings and the managers' choices
+// vary from plate appearance to plate appearance.
+void VaryPlayers() {
+    for (int i = 0; i < g_players.GetSize(); ++i) {
+        CPlayer* p = g_players.GetItem<CPlayer>(i);
+        const int k = i % 7 - 3;
+        for (CBattingLine* line : {&p->m_batRatingVsLhp, &p->m_batRatingVsRhp}) {
+            line->m_avg += 0.008 * k;
+            line->m_homeRuns = uint8_t(line->m_homeRuns + k * 2 + 6);
+            line->m_walks = uint8_t(line->m_walks + 3 * (i % 5));
+            line->m_strikeouts = uint16_t(line->m_strikeouts + 5 * (i % 4));
+        }
+        for (CPitchingLine* line : {&p->m_pitRatingVsLhb, &p->m_pitRatingVsRhb}) {
+            line->m_oppAvg -= 0.006 * k;
+            line->m_strikeouts = uint16_t(line->m_strikeouts + 6 * (i % 6));
+            line->m_walks = uint8_t(line->m_walks + 2 * (i % 3));
+        }
+        p->m_speed = uint8_t(1 + i % 5);
+        p->DeriveRatings(false, true, nullptr);
+        p->ComputeEraGrade();
+        p->ComputeActualGrades();
+        p->ComputeValues();
+    }
+    WriteAllPlayers();
+}
+
+class SeededGames : public FixtureLeagueTest {
+protected:
+    SeededGames() : FixtureLeagueTest(true, 86420) {}
+};
+
+constexpr CFileDigest kGolden[] = {
+    {"box/box101.txt", 0xcdaa058e61d5e851ull},
+    {"box/box102.txt", 0x595e5f33c2440d9full},
+    {"box/box103.txt", 0x30b0d17fd687ee61ull},
+    {"box/box104.txt", 0x18d1dc663fb2a39full},
+    {"box/box105.txt", 0x653e5e85f0b1b94full},
+    {"box/box106.txt", 0x07d2bd009e064af3ull},
+    {"box/box107.txt", 0x978804803b5761feull},
+    {"box/box108.txt", 0xfe17e2a8217ef41eull},
+    {"box/box110.txt", 0xbcec6c668ecd0811ull},
+    {"box/box111.txt", 0x2916167c0d8025bbull},
+    {"box/box112.txt", 0x91085ac9da3f3f10ull},
+    {"box/box113.txt", 0x313f8f43f9804e27ull},
+    {"box/box114.txt", 0x3fb981c6556941f1ull},
+    {"box/box115.txt", 0x035a01e3f1b5c45bull},
+    {"box/box116.txt", 0xcbd8950f12c9da63ull},
+    {"box/log101.txt", 0xe5c4e602f93b6fbcull},
+    {"box/log102.txt", 0x79df873244f6554eull},
+    {"box/log103.txt", 0x79c2df2a072f0f2aull},
+    {"box/log104.txt", 0x9fa121f8b01c13d4ull},
+    {"box/log105.txt", 0xca7608b03cc8044aull},
+    {"box/log106.txt", 0x3a4a7c72bfc522b2ull},
+    {"box/log107.txt", 0x030865514dc36549ull},
+    {"box/log108.txt", 0x1b94bf1f87ef3233ull},
+    {"box/log109.txt", 0x274e4b016c6af546ull},
+    {"box/log110.txt", 0xaef860b83a7d10e0ull},
+    {"box/log111.txt", 0x8524ab8874df06c5ull},
+    {"box/log112.txt", 0x4f3d7e1ffe5ef1c4ull},
+    {"box/log113.txt", 0x085891b41de7930full},
+    {"box/log114.txt", 0x01abf9ded218e50bull},
+    {"box/log115.txt", 0xd4232e315208ddc6ull},
+    {"box/log116.txt", 0x38555a2dfddbef7eull},
+    {"expimp/game104.exp", 0xfa4af76562fcb329ull},
+    {"expimp/game108.exp", 0x9d3f1b0a1b079f46ull},
+    {"expimp/game112.exp", 0x043cf03f0a5df20aull},
+    {"expimp/game116.exp", 0xf7759b0532f7dbb0ull},
+    {"league.dat", 0xc5c838beb0669affull},
+    {"news/tnews1.txt", 0xd2d256b66d1d30b6ull},
+    {"park.dat", 0x74e068b91d75f2f5ull},
+    {"players.dat", 0x88c23477c3cf46deull},
+    {"teams.dat", 0x9ac915977d6be1e7ull},
+};
+
+TEST_F(SeededGames, WriteTheSameFilesAsBefore) {
+    VaryPlayers();
+    g_league->m_simOptions[SIMOPT_GAME_LOGS] = 1;
+    for (int n = 1; n <= 16; ++n) {
+        // Game 9 is an exhibition: it writes nothing and puts its players back.
+        auto game = std::make_unique<CGame>(1 + n % 2, 2 - n % 2, 1, n == 9, 100 + n);
+        ASSERT_TRUE(game->m_setupComplete);
+        game->Play();
+        if (n % 4 == 0) {
+            EXPECT_TRUE(game->WriteGameExchangeFile());
+        }
+    }
+    WriteAllPlayers();
+
+    const auto files = DigestLeagueFolder();
+    std::string table;
+    for (const auto& [name, hash] : files) {
+        char line[96];
+        std::snprintf(line, sizeof line, "    {\"%s\", 0x%016llxull},\n", name.c_str(),
+                      static_cast<unsigned long long>(hash));
+        table += line;
+    }
+    std::vector<std::pair<std::string, uint64_t>> golden;
+    for (const CFileDigest& file : kGolden) golden.emplace_back(file.m_path, file.m_hash);
+    EXPECT_EQ(files, golden) << "Files written now:\n" << table;
+}
+
+}  // namespace
