@@ -201,13 +201,16 @@ int CGame::PickPlayerForPosition(int position) {
     for (int e = 2; e <= 4; ++e) {
         const int id = team->m_record.m_depthCharts[chart][position][e].m_playerId;
         CPlayer* player = team->FindPlayer(id);
-        if (player && player->m_status == STATUS_AVAILABLE && !IsInBattingOrder(id, team)) return id;
+        if (player && player != team->m_fielders[0] && player->m_status == STATUS_AVAILABLE && !IsInBattingOrder(id, team))
+            return id;
     }
     for (int pass = 1; pass <= 4; ++pass) {
         team->m_candidates.RemoveAll();
         for (int i = 0; i < list.GetSize(); ++i) {
             CPlayer* p = list.GetItem<CPlayer>(i);
-            if (IsInBattingOrder(p->m_playerId, team)) continue;
+            // The day's starting pitcher is never put at a fielding position as well: on a roster
+            // thinned by injuries he would otherwise hold two slots of the order.
+            if (p == team->m_fielders[0] || IsInBattingOrder(p->m_playerId, team)) continue;
             const bool usable = p->m_status == STATUS_AVAILABLE || p->m_status == STATUS_DAY_TO_DAY;
             if (pass == 1 && !(usable && p->m_range[position] != 0 && !p->m_isPitcher)) continue;
             if (pass == 2 && !(usable && !p->m_isPitcher)) continue;
@@ -216,7 +219,7 @@ int CGame::PickPlayerForPosition(int position) {
         }
         if (team->m_candidates.GetSize() == 0) continue;
         if (pass < 4) g_sortDescending = 1;
-    team->m_candidates.Sort(CmpPlayerValue);
+        team->m_candidates.Sort(CmpPlayerValue);
         const int id = team->m_candidates.GetItem<CPlayer>(0)->m_playerId;
         team->m_candidates.RemoveAll();
         return id;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 #include <memory>
 
 #include "game/Game.h"
@@ -57,6 +59,27 @@ TEST_F(GameSetup, AnEmptyRosterIsRefused) {
     });
     auto game = std::make_unique<CGame>(2, 1, 1, 0, 1);
     EXPECT_FALSE(game->m_setupComplete);
+}
+
+TEST_F(GameSetup, TheStartingPitcherNeverAlsoFieldsOnAThinnedRoster) {
+    // The away club (ids 1..25) has no healthy position player and four relievers hurt: the
+    // day's starter (id 14, the best of them all) and seven other pitchers are all it has left
+    // for nine places, so the last place goes to whoever is not in the order yet.
+    for (int id = 1; id <= 13; ++id) g_players.GetItem<CPlayer>(id - 1)->m_status = STATUS_INJURED;
+    for (int id = 22; id <= 25; ++id) g_players.GetItem<CPlayer>(id - 1)->m_status = STATUS_INJURED;
+    g_players.GetItem<CPlayer>(13)->m_value = 30000;
+    auto game = std::make_unique<CGame>(2, 1, 1, 0, 1);
+    ASSERT_TRUE(game->m_setupComplete);
+    const CPlayer* starter = game->m_sidePitcher[0];
+    ASSERT_NE(starter, nullptr);
+    std::vector<int> ids;
+    for (const CLineupEntry& entry : game->m_awayTeam->m_battingOrder) {
+        EXPECT_NE(entry.m_playerId, 0);
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), entry.m_playerId), 0) << "player " << entry.m_playerId << " twice";
+        ids.push_back(entry.m_playerId);
+        if (entry.m_playerId == starter->m_playerId) EXPECT_EQ(entry.m_position, POS_P);
+    }
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), starter->m_playerId), 1);
 }
 
 TEST_F(GameSetup, TheAllStarGamePlaysTheTwoAllStarClubs) {
