@@ -1,9 +1,9 @@
 // make_templates <programFolder>/ <sourceFolder>/
 // Writes the standard league templates create/2000 and create/1999 with the game's own
 // creation and generation code, and the default league car2000.lg as a copy of the 2000
-// template. The default league is written only when it is missing or when the template it
-// was copied from has changed, so that a league played in the program folder survives a
-// rebuild.
+// template. The default league is written when it is missing, and replaced by a changed
+// template only while it is still exactly the copy it was made as: a league played in the
+// program folder survives every rebuild.
 #include <cstdio>
 #include <string>
 
@@ -59,7 +59,12 @@ bool CopyDefaultLeague() {
     const CString source = TemplateFolder("2000");
     const CString folder = g_programFolder + DEFAULT_LEAGUE + "\\";
     const std::string fingerprint = TemplateFingerprint(source);
-    if (IsFolder(g_programFolder + DEFAULT_LEAGUE) && ReadMark(folder + TEMPLATE_MARK) == fingerprint) return true;
+    if (IsFolder(g_programFolder + DEFAULT_LEAGUE)) {
+        const std::string copiedFrom = ReadMark(folder + TEMPLATE_MARK);
+        if (copiedFrom == fingerprint) return true;
+        // Played since it was copied (or not ours at all): the user's league is kept.
+        if (copiedFrom.empty() || TemplateFingerprint(folder) != copiedFrom) return true;
+    }
     RemoveLeagueFolder(g_programFolder + DEFAULT_LEAGUE);
     if (!MakeFolder(g_programFolder + DEFAULT_LEAGUE)) return false;
     for (const char* name : kLeagueFiles)
