@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "app/Helpers.h"
 #include "model/League.h"
@@ -138,6 +139,28 @@ void ReadRetiredPlayer(int recordNumber, CPlayer& player) { ReadPlayerRecord(kRe
 
 bool WriteRetiredPlayer(int recordNumber, const CPlayer& player) {
     return WritePlayerRecord(kRetiredFile, recordNumber, player);
+}
+
+bool WritePlayers(const CPlayerArray& players) {
+    if (players.IsEmpty()) return true;
+    // In the order of the ids, so that neighbours go out together; a stable sort keeps two
+    // entries of one id in their order, and the later still lands last.
+    std::vector<CFile::CPiece> pieces;
+    bool written = true;
+    for (int i = 0; i < players.GetSize(); ++i) {
+        const CPlayer* player = players.GetItem<CPlayer>(i);
+        if (IsPlayerRecordNumber(player->m_playerId))
+            pieces.push_back({int64_t(player->m_playerId) * kPlayerRecordSize, &player->Record(), kPlayerRecordSize});
+        else
+            written = false;
+    }
+    std::stable_sort(pieces.begin(), pieces.end(),
+                     [](const CFile::CPiece& a, const CFile::CPiece& b) { return a.m_offset < b.m_offset; });
+    CFile file;
+    if (!file.Open(LeagueFilePath(kPlayerFile),
+                   CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite | CFile::typeBinary))
+        return false;
+    return file.WritePieces(pieces) && written;
 }
 
 void ReadAllPlayers() { ReadPlayersInto(kPlayerCountFile, kPlayerFile, g_players); }

@@ -162,6 +162,11 @@ bool WriteRetiredCount(int count);
 void ReadRetiredPlayer(int recordNumber, CPlayer& player);
 bool WriteRetiredPlayer(int recordNumber, const CPlayer& player);
 
+// Each player of the list to players.dat under his own id (a later one of the same id wins),
+// through one opening of the file: the same bytes in the same places as one WriteRecord each.
+// A player without an id (0) is passed over and makes the result false, as his WriteRecord does.
+bool WritePlayers(const CPlayerArray& players);
+
 // Start-up and shut-down: every player of players.dat into g_players, and back.
 void ReadAllPlayers();
 bool WriteAllPlayers();

@@ -52,12 +52,7 @@ CPlayer* CTeam::FindPlayer(int playerId, int* index) const {
     return found;
 }
 
-void CTeam::SavePlayers() const {
-    for (int i = 0; i < m_players.GetSize(); ++i) {
-        const CPlayer* player = m_players.GetItem<CPlayer>(i);
-        player->WriteRecord(player->m_playerId);
-    }
-}
+void CTeam::SavePlayers() const { WritePlayers(m_players); }
 
 void CTeam::ResetPlayersGameState() {
     for (int i = 0; i < m_players.GetSize(); ++i) m_players.GetItem<CPlayer>(i)->ResetGameState();

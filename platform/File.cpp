@@ -1,6 +1,12 @@
 #include "platform/File.h"
 
 #include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
 
 #include "platform/Paths.h"
 
@@ -42,6 +48,53 @@ bool CFile::Write(const void* buffer, unsigned count) {
     if (!m_file) return false;
     if (count == 0) return true;
     return std::fwrite(buffer, 1, count, m_file) == count;
+}
+
+namespace {
+
+// pwritev of the whole of pieces [first, last), which lie back to back from offset on.
+bool WriteRun(int fd, const std::vector<CFile::CPiece>& pieces, size_t first, size_t last) {
+    std::vector<iovec> parts;
+    parts.reserve(last - first);
+    for (size_t i = first; i < last; ++i) parts.push_back({const_cast<void*>(pieces[i].m_data), pieces[i].m_size});
+    off_t offset = static_cast<off_t>(pieces[first].m_offset);
+    size_t next = 0;
+    while (next < parts.size()) {
+        const int count = static_cast<int>(std::min<size_t>(parts.size() - next, IOV_MAX));
+        const ssize_t written = ::pwritev(fd, parts.data() + next, count, offset);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        offset += written;
+        // Step over what went out; a short write leaves the rest of a part for the next call.
+        size_t left = static_cast<size_t>(written);
+        while (next < parts.size() && left >= parts[next].iov_len) left -= parts[next++].iov_len;
+        if (left) {
+            parts[next].iov_base = static_cast<char*>(parts[next].iov_base) + left;
+            parts[next].iov_len -= left;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CFile::WritePieces(const std::vector<CPiece>& pieces) {
+    if (!m_file) return false;
+    if (pieces.empty()) return true;
+    if (std::fflush(m_file) != 0) return false;
+    const int fd = fileno(m_file);
+    bool written = true;
+    size_t first = 0;
+    for (size_t i = 1; i <= pieces.size(); ++i) {
+        const CPiece& previous = pieces[i - 1];
+        if (i < pieces.size() && pieces[i].m_offset == previous.m_offset + previous.m_size) continue;
+        if (pieces[first].m_offset < 0 || !WriteRun(fd, pieces, first, i)) written = false;
+        first = i;
+    }
+    const CPiece& last = pieces.back();
+    return Seek(last.m_offset + last.m_size, begin) == last.m_offset + last.m_size && written;
 }
 
 int64_t CFile::GetLength() const {

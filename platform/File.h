@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "platform/Object.h"
 #include "platform/String.h"
@@ -39,6 +40,18 @@ public:
     unsigned Read(void* buffer, unsigned count);
     // Returns false when not every byte could be written.
     bool Write(const void* buffer, unsigned count);
+    // One piece of a gathered write: m_size bytes from m_data, to the file at m_offset.
+    struct CPiece {
+        int64_t m_offset;
+        const void* m_data;
+        unsigned m_size;
+    };
+    // Writes the pieces in their order, each at its own offset, as Seek and Write would (past the
+    // end the file grows and the gap reads as zero bytes), but pieces that follow on each other
+    // go out in one system call: many records at far-apart places cost far less than one Seek
+    // and Write each. Leaves the position after the last piece. False when any piece could not
+    // be written whole.
+    bool WritePieces(const std::vector<CPiece>& pieces);
     int64_t GetLength() const;
     bool Flush();
 

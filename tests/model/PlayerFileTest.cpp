@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 #include "model/Player.h"
@@ -215,4 +217,40 @@ TEST_F(PlayerFile, RecordZeroIsTheCountAndNeverAPlayer) {
     ReadRetiredPlayer(0, lost);
     EXPECT_EQ(lost.m_age, 31);
     EXPECT_EQ(lost.LastName(), "Nobody");
+}
+
+// A club's players saved together land exactly where one WriteRecord each would put them:
+// out of order, with gaps, one id twice (the later wins), one past the end of the file, and a
+// player without an id passed over.
+TEST_F(PlayerFile, SavingAListWritesTheSameBytesAsOneRecordEach) {
+    std::vector<std::unique_ptr<CPlayer>> owned;
+    CPlayerArray list;
+    const int ids[] = {7, 2, 3, 12, 4, 2, 0, 8};
+    for (size_t k = 0; k < std::size(ids); ++k) {
+        owned.push_back(std::make_unique<CPlayer>());
+        owned.back()->m_playerId = int16_t(ids[k]);
+        owned.back()->m_uniformNumber = uint8_t(10 + k);
+        list.Add(owned.back().get());
+    }
+    WriteBytes("players.dat", HandBuiltFile(9, 9));
+    for (int i = 0; i < list.GetSize(); ++i) list.GetItem<CPlayer>(i)->WriteRecord(ids[i]);
+    const Bytes oneByOne = FileBytes("players.dat");
+
+    WriteBytes("players.dat", HandBuiltFile(9, 9));
+    EXPECT_FALSE(WritePlayers(list));  // the player without an id
+    EXPECT_EQ(FileBytes("players.dat"), oneByOne);
+    CPlayer back;
+    back.ReadRecord(2);
+    EXPECT_EQ(back.m_uniformNumber, 15);
+    list.RemoveAll();
+}
+
+TEST_F(PlayerFile, SavingAListMakesAMissingFile) {
+    CPlayer player;
+    player.m_playerId = 3;
+    CPlayerArray list;
+    list.Add(&player);
+    EXPECT_TRUE(WritePlayers(list));
+    EXPECT_EQ(FileBytes("players.dat").size(), 4u * kPlayerRecordSize);
+    list.RemoveAll();
 }
