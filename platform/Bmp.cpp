@@ -208,7 +208,7 @@ bool SaveBmp24(const CSurface& picture, const char* path) {
         for (size_t pad = static_cast<size_t>(width) * 3; pad < rowSize; ++pad) out.push_back(0);
     }
 
-    FILE* file = std::fopen(ResolvePath(path).c_str(), "wb");
+    FILE* file = OpenTextFile(path, "wb");
     if (!file) return false;
     bool ok = std::fwrite(out.data(), 1, out.size(), file) == out.size();
     if (std::fclose(file) != 0) ok = false;

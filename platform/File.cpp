@@ -17,12 +17,12 @@ bool CFile::Open(const char* path, unsigned flags) {
     std::string resolved = ResolvePath(path);
     bool write = (flags & (modeWrite | modeReadWrite)) != 0;
     if (!write) {
-        m_file = std::fopen(resolved.c_str(), "rb");
+        m_file = OpenResolvedFile(resolved, "rb");
     } else if ((flags & modeCreate) && !(flags & modeNoTruncate)) {
-        m_file = std::fopen(resolved.c_str(), "w+b");
+        m_file = OpenResolvedFile(resolved, "w+b");
     } else {
-        m_file = std::fopen(resolved.c_str(), "r+b");
-        if (!m_file && (flags & modeCreate)) m_file = std::fopen(resolved.c_str(), "w+b");
+        m_file = OpenResolvedFile(resolved, "r+b");
+        if (!m_file && (flags & modeCreate)) m_file = OpenResolvedFile(resolved, "w+b");
     }
     return m_file != nullptr;
 }

@@ -1,10 +1,14 @@
 #include "platform/Paths.h"
 
-#include <algorithm>
 #include <dirent.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -13,20 +17,136 @@ bool Exists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0;
 }
 
+std::string Lower(const std::string& name) {
+    std::string lower = name;
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return lower;
+}
+
+// What tells a folder apart from itself a moment ago: any entry made, removed or renamed in
+// it moves its modification and change times.
+struct CFolderStamp {
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
+    timespec m_modified{};
+    timespec m_changed{};
+    off_t m_size = 0;
+
+    bool operator==(const CFolderStamp& other) const {
+        return m_device == other.m_device && m_inode == other.m_inode && m_size == other.m_size &&
+               m_modified.tv_sec == other.m_modified.tv_sec && m_modified.tv_nsec == other.m_modified.tv_nsec &&
+               m_changed.tv_sec == other.m_changed.tv_sec && m_changed.tv_nsec == other.m_changed.tv_nsec;
+    }
+};
+
+bool StampFolder(const std::string& folder, CFolderStamp& stamp) {
+    struct stat info;
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
+    stamp = {info.st_dev, info.st_ino, info.st_mtim, info.st_ctim, info.st_size};
+    return true;
+}
+
+// The entries of one folder by their lower-case names. A league's box folder gains two files a
+// game and holds thousands by the end of a season; reading it whole for every new box score
+// or game log cost more than the game itself. The index is read again whenever the folder's
+// stamp has moved, so other programs' changes are seen; the entries this program makes through
+// the functions below are noted in place.
+//
+// Limit: where the file system keeps coarse folder times (older kernels), an entry another
+// program makes in the same few milliseconds as one of ours is seen only once the folder
+// changes again.
+struct CFolderIndex {
+    CFolderStamp m_stamp;
+    std::unordered_map<std::string, std::string> m_names;  // lower case -> name on disk
+};
+
+std::map<std::pair<dev_t, ino_t>, CFolderIndex>& FolderIndexes() {
+    static std::map<std::pair<dev_t, ino_t>, CFolderIndex> indexes;
+    return indexes;
+}
+
+const CFolderIndex* CurrentIndex(const std::string& folder) {
+    CFolderStamp stamp;
+    if (!StampFolder(folder, stamp)) return nullptr;
+    CFolderIndex& index = FolderIndexes()[{stamp.m_device, stamp.m_inode}];
+    if (index.m_stamp == stamp) return &index;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return nullptr;
+    index.m_names.clear();
+    // The first of two names that differ only in case is the one found, as a search of the
+    // folder from its start finds it.
+    while (dirent* entry = ::readdir(dir)) index.m_names.emplace(Lower(entry->d_name), entry->d_name);
+    ::closedir(dir);
+    index.m_stamp = stamp;
+    return &index;
+}
+
 // Finds an entry of folder whose name equals name without regard to case.
 bool FindNoCase(const std::string& folder, const std::string& name, std::string& found) {
-    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir) return false;
-    bool ok = false;
-    while (dirent* entry = ::readdir(dir)) {
-        if (strcasecmp(entry->d_name, name.c_str()) == 0) {
-            found = entry->d_name;
-            ok = true;
-            break;
-        }
+    const CFolderIndex* index = CurrentIndex(folder);
+    if (!index) return false;
+    const auto entry = index->m_names.find(Lower(name));
+    if (entry == index->m_names.end()) return false;
+    found = entry->second;
+    return true;
+}
+
+// The folder of a resolved path ("." for a bare name, "/" at the root) and its last part.
+void SplitPath(const std::string& path, std::string& folder, std::string& name) {
+    const size_t slash = path.rfind('/');
+    folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    name = slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Runs make, which may add the entry at resolved; when the folder's index was current just
+// before and make succeeded, the new name joins it and the index takes the folder's new stamp.
+template <class Make>
+auto NotingNewEntry(const std::string& resolved, Make make) {
+    std::string folder, name;
+    SplitPath(resolved, folder, name);
+    CFolderStamp before;
+    const bool stamped = StampFolder(folder, before);
+    auto result = make();
+    if (!result || !stamped) return result;
+    auto& indexes = FolderIndexes();
+    const auto found = indexes.find({before.m_device, before.m_inode});
+    CFolderStamp after;
+    if (found == indexes.end() || !(found->second.m_stamp == before) || !StampFolder(folder, after)) return result;
+    found->second.m_names.emplace(Lower(name), name);
+    found->second.m_stamp = after;
+    return result;
+}
+
+// A removal may leave another spelling of the name behind: the folder is read again when next
+// searched.
+void ForgetFolderOf(const std::string& resolved) {
+    std::string folder, name;
+    SplitPath(resolved, folder, name);
+    CFolderStamp stamp;
+    if (StampFolder(folder, stamp)) FolderIndexes().erase({stamp.m_device, stamp.m_inode});
+}
+
+bool IsSpecialPart(const std::string& part) { return part.empty() || part == "." || part == ".."; }
+
+// given (with '/' only) does not exist as spelled: its folder is resolved first, then its last
+// part is looked up there without regard to case. Parts that exist in no spelling keep the
+// given one, and so does everything after them.
+std::string ResolveMissing(const std::string& given) {
+    const size_t slash = given.rfind('/');
+    if (slash == std::string::npos) {
+        std::string found;
+        return !IsSpecialPart(given) && FindNoCase(".", given, found) ? found : given;
     }
-    ::closedir(dir);
-    return ok;
+    const std::string parent = given.substr(0, slash);
+    const std::string name = given.substr(slash + 1);
+    const std::string folder = parent.empty() || Exists(parent) ? parent : ResolveMissing(parent);
+    const std::string prefix = folder + "/";
+    if (IsSpecialPart(name)) return prefix + name;
+    // A folder found in another spelling may hold the name exactly as given.
+    if (folder != parent && Exists(prefix + name)) return prefix + name;
+    std::string found;
+    return prefix + (FindNoCase(folder.empty() ? prefix : folder, name, found) ? found : name);
 }
 
 }  // namespace
@@ -35,37 +155,16 @@ std::string ResolvePath(const char* path) {
     std::string given = path ? path : "";
     std::replace(given.begin(), given.end(), '\\', '/');
     if (given.empty() || Exists(given)) return given;
-
-    std::string result;
-    size_t pos = 0;
-    if (given[0] == '/') {
-        result = "/";
-        pos = 1;
-    }
-    bool stillExists = true;
-    while (pos <= given.size()) {
-        size_t slash = given.find('/', pos);
-        std::string part = given.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
-        if (!part.empty()) {
-            std::string candidate = result + part;
-            if (stillExists && part != "." && part != ".." && !Exists(candidate)) {
-                std::string found;
-                std::string folder = result.empty() ? std::string(".") : result;
-                if (FindNoCase(folder, part, found))
-                    candidate = result + found;
-                else
-                    stillExists = false;
-            }
-            result = candidate;
-        }
-        if (slash == std::string::npos) break;
-        result += '/';
-        pos = slash + 1;
-    }
-    return result;
+    return ResolveMissing(given);
 }
 
-FILE* OpenTextFile(const char* path, const char* mode) { return std::fopen(ResolvePath(path).c_str(), mode); }
+FILE* OpenResolvedFile(const std::string& resolved, const char* mode) {
+    // Reading never makes an entry; "r+" opens only what is there.
+    if (mode[0] == 'r') return std::fopen(resolved.c_str(), mode);
+    return NotingNewEntry(resolved, [&] { return std::fopen(resolved.c_str(), mode); });
+}
+
+FILE* OpenTextFile(const char* path, const char* mode) { return OpenResolvedFile(ResolvePath(path), mode); }
 
 bool IsRegularFile(const char* path) {
     struct stat info;
@@ -77,7 +176,10 @@ bool IsFolder(const char* path) {
     return ::stat(ResolvePath(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool MakeFolder(const char* path) { return ::mkdir(ResolvePath(path).c_str(), 0755) == 0; }
+bool MakeFolder(const char* path) {
+    const std::string resolved = ResolvePath(path);
+    return NotingNewEntry(resolved, [&] { return ::mkdir(resolved.c_str(), 0755) == 0; });
+}
 
 bool CopyFileTo(const char* from, const char* to) {
     FILE* in = OpenTextFile(from, "rb");
@@ -97,7 +199,12 @@ bool CopyFileTo(const char* from, const char* to) {
     return ok;
 }
 
-bool DeleteFileAt(const char* path) { return ::unlink(ResolvePath(path).c_str()) == 0; }
+bool DeleteFileAt(const char* path) {
+    const std::string resolved = ResolvePath(path);
+    const bool removed = ::unlink(resolved.c_str()) == 0;
+    ForgetFolderOf(resolved);
+    return removed;
+}
 
 std::vector<std::string> ListFolder(const char* path) {
     std::vector<std::string> names;

@@ -13,6 +13,9 @@ std::string ResolvePath(const char* path);
 
 // fopen on a resolved path; every text file of the game is opened through it.
 FILE* OpenTextFile(const char* path, const char* mode);
+// fopen on a path that ResolvePath gave; a file it makes is noted in its folder's index, so
+// that the next lookup in that folder need not read the folder again.
+FILE* OpenResolvedFile(const std::string& resolved, const char* mode);
 
 bool IsRegularFile(const char* path);
 bool IsFolder(const char* path);

@@ -64,7 +64,7 @@ bool SavePng(const CSurface& surface, const char* path) {
     PutChunk(out, "IDAT", packed);
     PutChunk(out, "IEND", {});
 
-    FILE* file = std::fopen(ResolvePath(path).c_str(), "wb");
+    FILE* file = OpenTextFile(path, "wb");
     if (!file) return false;
     bool ok = std::fwrite(out.data(), 1, out.size(), file) == out.size();
     if (std::fclose(file) != 0) ok = false;

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/File.h"
+#include "tests/tools/TempFolder.h"
 
 namespace {
 
@@ -13,16 +12,7 @@ using Bytes = std::vector<unsigned char>;
 
 class FilePieces : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/filepiecesXXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        m_folder = pattern;
-        m_path = m_folder + "/data.bin";
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
+    void SetUp() override { ASSERT_FALSE(m_temp.Path().empty()); }
     Bytes Contents() const {
         CFile file;
         Bytes bytes;
@@ -31,8 +21,8 @@ protected:
         if (!bytes.empty()) file.Read(bytes.data(), unsigned(bytes.size()));
         return bytes;
     }
-    std::string m_folder;
-    std::string m_path;
+    assets::CTempFolder m_temp;
+    const std::string m_path = m_temp.Path() + "data.bin";
 };
 
 // Pieces written together give the file that a Seek and a Write each would have given.

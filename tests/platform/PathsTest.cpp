@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/File.h"
+#include "platform/Paths.h"
+#include "tests/tools/TempFolder.h"
+
+namespace {
+
+class Paths : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_FALSE(m_temp.Path().empty()); }
+    // Another program at work in a folder: it makes or removes an entry behind the game's back.
+    // The folder's time is then set to one of its own, so that the change shows even where the
+    // file system keeps coarse times.
+    void Outside(const std::string& folder, const std::string& name, bool make) {
+        const std::string path = m_root + "/" + folder + "/" + name;
+        if (make)
+            ::close(::open(path.c_str(), O_CREAT | O_WRONLY, 0644));
+        else
+            ::unlink(path.c_str());
+        const timespec times[2] = {{1000000 + ++m_tick, 0}, {1000000 + m_tick, 0}};
+        ::utimensat(AT_FDCWD, (m_root + "/" + folder).c_str(), times, 0);
+    }
+    void MakeThrough(const std::string& path) {
+        CFile file;
+        ASSERT_TRUE(file.Open((m_root + "/" + path).c_str(), CFile::modeCreate | CFile::modeWrite));
+    }
+    std::string Resolve(const std::string& path) const {
+        const std::string resolved = ResolvePath((m_root + "/" + path).c_str());
+        return resolved.substr(m_root.size() + 1);
+    }
+
+    assets::CTempFolder m_temp;
+    const std::string m_root = m_temp.Path().substr(0, m_temp.Path().size() - 1);
+    int m_tick = 0;
+};
+
+// What the lookup must give: each part of the path matched against its folder read afresh.
+std::string ReadEveryFolder(const std::string& root, const std::string& path) {
+    std::string result;
+    size_t pos = 0;
+    bool found = true;
+    while (pos <= path.size()) {
+        const size_t slash = path.find('/', pos);
+        const std::string part = path.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
+        std::string match = part;
+        const std::string folder = root + "/" + result;
+        struct stat info;
+        if (found && ::stat((folder + part).c_str(), &info) != 0) {
+            found = false;
+            if (DIR* dir = ::opendir(folder.c_str())) {
+                while (dirent* entry = ::readdir(dir))
+                    if (!found && strcasecmp(entry->d_name, part.c_str()) == 0) {
+                        match = entry->d_name;
+                        found = true;
+                    }
+                ::closedir(dir);
+            }
+        }
+        result += match;
+        if (slash == std::string::npos) break;
+        result += '/';
+        pos = slash + 1;
+    }
+    return result;
+}
+
+TEST_F(Paths, FindEveryPartInAnyCaseAndKeepTheGivenSpellingOfWhatIsMissing) {
+    ASSERT_TRUE(MakeFolder((m_root + "/car2000.lg").c_str()));
+    ASSERT_TRUE(MakeFolder((m_root + "/CAR2000.LG/Box").c_str()));
+    MakeThrough("car2000.lg/teams.dat");
+    MakeThrough("car2000.lg/Box/box12.txt");
+
+    EXPECT_EQ(Resolve("CAR2000.LG\\Teams.dat"), "car2000.lg/teams.dat");
+    EXPECT_EQ(Resolve("Car2000.lg/BOX/BOX12.TXT"), "car2000.lg/Box/box12.txt");
+    EXPECT_EQ(Resolve("car2000.lg/BOX/log12.txt"), "car2000.lg/Box/log12.txt");
+    EXPECT_EQ(Resolve("car2000.lg/News/tnews1.txt"), "car2000.lg/News/tnews1.txt");
+    EXPECT_EQ(Resolve("car2000.lg/box/./BOX12.TXT"), "car2000.lg/Box/./box12.txt");
+}
+
+TEST_F(Paths, AFolderFoundInAnotherSpellingStillGivesAnExactNameFirst) {
+    ASSERT_TRUE(MakeFolder((m_root + "/League").c_str()));
+    MakeThrough("League/Teams.dat");
+    Outside("League", "teams.dat", true);  // the game itself would open Teams.dat
+    EXPECT_EQ(Resolve("LEAGUE/teams.dat"), "League/teams.dat");
+    EXPECT_EQ(Resolve("LEAGUE/Teams.dat"), "League/Teams.dat");
+}
+
+TEST_F(Paths, AFileTheGameMakesIsFoundAtOnceInAnotherCase) {
+    ASSERT_TRUE(MakeFolder((m_root + "/box").c_str()));
+    for (int n = 1; n <= 40; ++n) {
+        const std::string name = "Box" + std::to_string(n) + ".txt";
+        EXPECT_EQ(Resolve("box/BOX" + std::to_string(n) + ".TXT"), "box/BOX" + std::to_string(n) + ".TXT");
+        FILE* file = OpenTextFile((m_root + "/box/" + name).c_str(), n % 2 ? "w" : "a");
+        ASSERT_NE(file, nullptr);
+        std::fclose(file);
+        EXPECT_EQ(Resolve("box/BOX" + std::to_string(n) + ".TXT"), "box/" + name);
+    }
+    ASSERT_TRUE(MakeFolder((m_root + "/box/Sub").c_str()));
+    EXPECT_EQ(Resolve("BOX/SUB"), "box/Sub");
+    ASSERT_TRUE(DeleteFileAt((m_root + "/box/BOX7.TXT").c_str()));
+    EXPECT_EQ(Resolve("box/BOX7.TXT"), "box/BOX7.TXT");
+}
+
+TEST_F(Paths, WhatAnotherProgramMakesOrRemovesIsSeen) {
+    ASSERT_TRUE(MakeFolder((m_root + "/news").c_str()));
+    MakeThrough("news/info.txt");
+    EXPECT_EQ(Resolve("NEWS/LL.TXT"), "news/LL.TXT");
+    Outside("news", "ll.txt", true);
+    EXPECT_EQ(Resolve("NEWS/LL.TXT"), "news/ll.txt");
+    Outside("news", "ll.txt", false);
+    EXPECT_EQ(Resolve("NEWS/LL.TXT"), "news/LL.TXT");
+    Outside("news", "Report.txt", true);
+    MakeThrough("news/tnews1.txt");  // the game's own file right after another program's
+    EXPECT_EQ(Resolve("news/REPORT.TXT"), "news/Report.txt");
+    EXPECT_EQ(Resolve("news/TNEWS1.TXT"), "news/tnews1.txt");
+}
+
+// A long mixed run of the game's own files, other programs' files and removals: every lookup
+// gives what reading every folder afresh gives.
+TEST_F(Paths, LookupsAgreeWithReadingEveryFolderAfresh) {
+    const char* const folders[] = {"lg", "lg/BOX", "lg/news"};
+    for (const char* folder : folders) ASSERT_TRUE(MakeFolder((m_root + "/" + folder).c_str()));
+    unsigned state = 12345;
+    auto next = [&state](unsigned n) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % n;
+    };
+    auto spell = [&next](std::string name) {
+        for (char& c : name)
+            if (next(2)) c = char(std::toupper(static_cast<unsigned char>(c)));
+        return name;
+    };
+    for (int step = 0; step < 400; ++step) {
+        const std::string folder = folders[next(3)];
+        const std::string name = "file" + std::to_string(next(30)) + ".txt";
+        switch (next(4)) {
+        case 0: {
+            FILE* file = OpenTextFile((m_root + "/" + spell(folder + "/" + name)).c_str(), "w");
+            if (file) std::fclose(file);
+            break;
+        }
+        case 1:
+            Outside(ReadEveryFolder(m_root, folder), spell(name), true);
+            break;
+        case 2:
+            DeleteFileAt((m_root + "/" + spell(folder + "/" + name)).c_str());
+            break;
+        default:
+            Outside(ReadEveryFolder(m_root, folder), ReadEveryFolder(m_root, folder + "/" + name).substr(folder.size() + 1), false);
+            break;
+        }
+        for (int look = 0; look < 3; ++look) {
+            const std::string asked = spell(std::string(folders[next(3)]) + "/file" + std::to_string(next(30)) + ".txt");
+            ASSERT_EQ(Resolve(asked), ReadEveryFolder(m_root, asked)) << "step " << step;
+        }
+    }
+}
+
+}  // namespace
