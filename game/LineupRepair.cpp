@@ -162,7 +162,8 @@ void CGame::FillSlotsWithoutPlayers() {
 // not, when the bench has nobody for it); otherwise a bench player comes in for it.
 // The walk used to go on for ever when no open slot could take the position (the only open
 // slot being the pitcher's, say): it now ends once a whole round of forced visits changes
-// nothing.
+// nothing. It also used to stop as soon as only the designated hitter was open, though an
+// open slot further on could take it (everybody can hit): it now goes on to that slot.
 void CGame::FillOpenPositions() {
     const int side = m_fieldingSide;
     CTeam* team = m_currentTeam;
@@ -172,8 +173,7 @@ void CGame::FillOpenPositions() {
         if (slot == m_pitcherSlot[side]) continue;
         ++visits;
         const int position = FirstUncoveredPosition();
-        if (position == 0 || position == POS_DH) return;
-        if (quietVisits >= 9) return;
+        if (position == 0 || quietVisits >= 9) return;
         if (visits >= kForcedVisit) ++quietVisits;
         const CPlayer* player = PlayerInSlot(team, slot);
         if (!IsEmptySlot(team, slot) || !player) continue;

@@ -202,4 +202,26 @@ TEST_F(LineupRepairWithDH, DesignatedHittersSlotGetsItsCodeBackFirst) {
     EXPECT_TRUE(LineupIsLegal(1));
 }
 
+// The designated hitter moved behind the plate; the catcher and then the shortstop were hit
+// for. The walk fills shortstop from the bench in the catcher's slot and must go on to the
+// shortstop's slot for the designated hitter instead of stopping with it open.
+TEST_F(LineupRepairWithDH, WalkGoesOnToAnOpenSlotForTheDesignatedHitter) {
+    CTeam* team = Club(1);
+    CGame& g = Game();
+    const int dhSlot = SlotOf(1, P(1, F::DH));
+    const int catcherSlot = SlotOf(1, P(1, F::C));
+    const int shortSlot = SlotOf(1, P(1, F::SHORT));
+    ASSERT_LT(catcherSlot, shortSlot);
+    g.SetLineupPosition(dhSlot, POS_C, team, 1);
+    PinchIn(shortSlot, P(1, F::BENCH_C), POS_PH);
+    g.m_inning = 3;
+    TakeTheField();
+    EXPECT_EQ(team->m_battingOrder[catcherSlot].m_playerId, P(1, F::BENCH_IF1)->m_playerId);
+    EXPECT_EQ(team->m_battingOrder[catcherSlot].m_position, POS_SS);
+    EXPECT_EQ(team->m_battingOrder[shortSlot].m_playerId, P(1, F::BENCH_C)->m_playerId);
+    EXPECT_EQ(team->m_battingOrder[shortSlot].m_position, POS_DH);
+    EXPECT_TRUE(g.m_newFielders[shortSlot]);
+    EXPECT_TRUE(LineupIsLegal(1));
+}
+
 }  // namespace
