@@ -184,6 +184,17 @@ TEST_F(Releases, LeastValuableCandidateIsReleasedAndPaidOff) {
     EXPECT_EQ(News("news\\ttrans7.txt"), heading + "1     Released SS Sam Player41.\n\n");
 }
 
+// A league without a season length has no games left to divide by: the whole salary is owed.
+TEST_F(Releases, SeasonWithoutGamesChargesTheWholeSalary) {
+    BuildOldMinorLeaguers();
+    m_league.m_gamesPerSeason = 0;
+    ScriptRandom({RandFor(2, 2), RandFor(1, 4), RandFor(1, 4)}, true);
+    m_team.ReleaseSurplusPlayer();
+    ExpectScriptUsedUp();
+    EXPECT_FALSE(InOrganisation(m_worse->m_playerId));
+    EXPECT_EQ(m_team.m_record.m_playerExpenses, 1400000);
+}
+
 TEST_F(Releases, NoReleaseBeforeFiftyGamesOnHeadsOrWithFortyPlayers) {
     BuildOldMinorLeaguers();
     m_team.m_record.m_gamesPlayed = 49;
