@@ -42,6 +42,57 @@ TEST_F(GameSetup, ANextStarterOfZeroTakesTheFirstTurnOfTheRotation) {
     EXPECT_EQ(game->m_sidePitcher[0]->m_playerId, game->m_awayTeam->m_record.m_staff[0]);
 }
 
+TEST_F(GameSetup, ANextStarterOfZeroMovesOnToTheSecondStarterAfterTheGame) {
+    ChangeTeam(1, [](CTeamRecord& r) { r.m_nextStarter = 0; });
+    CGame* game = new CGame(2, 1, 1, 0, 1);
+    ASSERT_TRUE(game->m_setupComplete);
+    game->Play();
+    delete game;
+    CTeam away;
+    away.ReadRecord(1);
+    EXPECT_EQ(away.m_record.m_nextStarter, 2);
+}
+
+TEST_F(GameSetup, ADepthChartNamingAPlayerOffTheRosterLeavesTheRegularInHisSlot) {
+    // Bench player 10 left the active roster but still tops the depth chart at catcher.
+    ChangeTeam(1, [](CTeamRecord& r) {
+        r.m_rosterSlots[259] = 0;
+        for (auto& chart : r.m_depthCharts) chart[POS_C][2] = CDepthChartEntry{10, 100, 0};
+    });
+    auto game = std::make_unique<CGame>(2, 1, 1, 0, 1);
+    ASSERT_TRUE(game->m_setupComplete);
+    EXPECT_EQ(game->m_awayTeam->m_battingOrder[0].m_playerId, 1);
+    for (int slot = 0; slot < 9; ++slot) {
+        EXPECT_NE(game->PlayerInSlot(game->m_awayTeam, slot), nullptr) << slot;
+    }
+}
+
+TEST_F(GameSetup, EveryoneCountsAsRatedAtDesignatedHitter) {
+    auto game = std::make_unique<CGame>(2, 1, 1, 0, 1);
+    ASSERT_TRUE(game->m_setupComplete);
+    // The away bench (9 to 13) has no catching rating but for player 10; player 12 is the best.
+    for (int id = 9; id <= 13; ++id) g_players.GetItem<CPlayer>(id - 1)->m_passedBalls = id == 10 ? 5 : 0;
+    g_players.GetItem<CPlayer>(11)->m_value = 30000;
+    game->m_currentTeam = game->m_awayTeam;
+    EXPECT_EQ(game->PickPlayerForPosition(POS_DH), 12);
+}
+
+TEST_F(GameSetup, TheLastResortForAPositionIsTheFirstPlayerLeftInRosterOrder) {
+    auto game = std::make_unique<CGame>(2, 1, 1, 0, 1);
+    ASSERT_TRUE(game->m_setupComplete);
+    // The catcher leaves the order and nobody outside it is available or day-to-day.
+    CTeam* away = game->m_awayTeam;
+    away->m_battingOrder[0] = CLineupEntry{};
+    for (int i = 0; i < away->m_players.GetSize(); ++i) {
+        CPlayer* player = away->m_players.GetItem<CPlayer>(i);
+        if (!IsInBattingOrder(player->m_playerId, away)) player->m_status = STATUS_REMOVED;
+    }
+    g_players.GetItem<CPlayer>(24)->m_value = 30000;
+    g_sortDescending = 1;
+    game->m_currentTeam = away;
+    EXPECT_EQ(game->PickPlayerForPosition(POS_C), 1);
+}
+
 TEST_F(GameSetup, AClubTooSmallForALineupIsNotPlayedAndKeepsItsPlayers) {
     ChangeTeam(1, [](CTeamRecord& r) {
         for (int slot = 255; slot < 275; ++slot) r.m_rosterSlots[slot] = 0;
@@ -77,7 +128,9 @@ TEST_F(GameSetup, TheStartingPitcherNeverAlsoFieldsOnAThinnedRoster) {
         EXPECT_NE(entry.m_playerId, 0);
         EXPECT_EQ(std::count(ids.begin(), ids.end(), entry.m_playerId), 0) << "player " << entry.m_playerId << " twice";
         ids.push_back(entry.m_playerId);
-        if (entry.m_playerId == starter->m_playerId) EXPECT_EQ(entry.m_position, POS_P);
+        if (entry.m_playerId == starter->m_playerId) {
+            EXPECT_EQ(entry.m_position, POS_P);
+        }
     }
     EXPECT_EQ(std::count(ids.begin(), ids.end(), starter->m_playerId), 1);
 }
