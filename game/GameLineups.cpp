@@ -8,6 +8,7 @@
 #include "model/League.h"
 #include "model/ParkRecord.h"
 #include "model/Comparators.h"
+#include "model/ComputerManager.h"
 #include "model/Team.h"
 
 namespace {
@@ -104,7 +105,9 @@ void CGame::BuildLineup(int side) {
                 if (backup.m_playerId == 0) continue;
                 const int r = RandomRange(100);
                 if (!(backup.m_startPct > r || (regular && regular->m_injuryStatus && CoinFlip()))) continue;
-                if (IsInBattingOrder(backup.m_playerId, team)) continue;
+                // A depth chart may still name a player who has left the active roster since: he
+                // cannot take the slot, or the game would send a batter who is not there.
+                if (IsInBattingOrder(backup.m_playerId, team) || !team->FindPlayer(backup.m_playerId)) continue;
                 entry.m_playerId = backup.m_playerId;
                 if (slot >= 2 && slot <= 4) RaiseSubstituteInOrder(slot + 1, team);
                 break;
@@ -212,14 +215,18 @@ int CGame::PickPlayerForPosition(int position) {
             // thinned by injuries he would otherwise hold two slots of the order.
             if (p == team->m_fielders[0] || IsInBattingOrder(p->m_playerId, team)) continue;
             const bool usable = p->m_status == STATUS_AVAILABLE || p->m_status == STATUS_DAY_TO_DAY;
-            if (pass == 1 && !(usable && p->m_range[position] != 0 && !p->m_isPitcher)) continue;
+            // At designated hitter everyone counts as rated (the ratings stop at right field).
+            if (pass == 1 && !(usable && HasRangeAt(*p, position) && !p->m_isPitcher)) continue;
             if (pass == 2 && !(usable && !p->m_isPitcher)) continue;
             if (pass == 3 && !usable) continue;
             team->m_candidates.Add(p);
         }
         if (team->m_candidates.GetSize() == 0) continue;
-        if (pass < 4) g_sortDescending = 1;
-        team->m_candidates.Sort(CmpPlayerValue);
+        // The last resort takes the first of them in roster order.
+        if (pass < 4) {
+            g_sortDescending = 1;
+            team->m_candidates.Sort(CmpPlayerValue);
+        }
         const int id = team->m_candidates.GetItem<CPlayer>(0)->m_playerId;
         team->m_candidates.RemoveAll();
         return id;

@@ -206,8 +206,10 @@ void CGame::PickStartingPitcher(int side) {
     CTeamRecord& record = team->m_record;
     m_currentTeam = team;
     team->m_fielders[0] = nullptr;
-    // A next starter of 0 (a fresh record) takes the first turn instead of reading slot -1.
+    // A next starter of 0 (a fresh record) takes the first turn instead of reading slot -1, and
+    // keeps it, so that the rotation moves on to the second man after the game.
     const int next = std::clamp(int(record.m_nextStarter), 1, 5);
+    if (record.m_nextStarter < 1) record.m_nextStarter = 1;
     if (!m_humanSubstitutions[side]) {
         int staffSlot = next - 1;
         if (next == record.m_rotationSize && record.m_staff[18] != 0 && RandomRange(100) < record.m_spotStartPct)
