@@ -273,7 +273,11 @@ void CGame::ChangePitcher(int side) {
     if (!HasAvailablePlayer(POS_P) && !m_humanSubstitutions[side]) return;
 
     CPlayer* reliever = nullptr;
-    if (m_humanPickedReliever) {
+    // The pinch-hitter search leaves its find preset when the pitcher due up stays in to bat;
+    // an injured or ejected pitcher of the other side must not be relieved by that hitter.
+    const bool presetOfOtherSide =
+        m_humanReliever && team->FindPlayer(m_humanReliever->m_playerId) != m_humanReliever;
+    if (m_humanPickedReliever && !presetOfOtherSide) {
         reliever = m_humanReliever;
     } else {
         const int hand = BatterCountsAsRightHanded() ? 2 : 1;

@@ -1,3 +1,4 @@
+#include "game/GameRanking.h"
 #include "tests/game/InGameManagerFixture.h"
 
 namespace {
@@ -87,6 +88,40 @@ TEST_F(ForcedReplacements, BrawlChangesThePitcherThenReplacesTheRunner) {
     EXPECT_NE(Game().m_pitcher, starter);
     EXPECT_EQ(Club(1)->m_fielders[0], Game().m_pitcher);
     EXPECT_EQ(Game().m_runner1, P(0, F::DH));
+}
+
+// The home club, tied in the 9th, lets its starter (working on a no-hitter) bat for himself
+// though a better hitter sits on the bench; that hitter stays preset while the away pitcher
+// gets hurt on the pitch. The away side's new pitcher is its own, and the home bench hitter
+// neither pitches nor has a game booked.
+TEST_F(ForcedReplacements, PitcherHurtWhileAPinchHitterIsPresetGetsHisOwnSidesReliever) {
+    CGame& g = Game();
+    g.m_battingSide = 1;
+    g.m_fieldingSide = 0;
+    g.m_inning = 9;
+    CPlayer* homeStarter = g.m_sidePitcher[1];
+    homeStarter->m_valueByRole[RANK_OFFENSE_VS_RIGHT] = 20;
+    BatterUp(g.m_pitcherSlot[1]);
+    CPlayer* awayStarter = g.m_sidePitcher[0];
+    g.m_pitcher = awayStarter;
+    CPlayer* benchHitter = P(1, F::DH);
+
+    CScriptedRandom noDraws({});
+    ASSERT_FALSE(g.WantsPinchHitter(1));
+    ASSERT_TRUE(g.m_humanPickedReliever);
+    ASSERT_EQ(g.m_humanReliever, benchHitter);
+
+    awayStarter->m_status = STATUS_INJURED;
+    g.m_injuredPlayer = awayStarter;
+    g.ReplacePitcher();
+    CPlayer* reliever = Club(0)->m_fielders[0];
+    EXPECT_NE(reliever, awayStarter);
+    EXPECT_EQ(g.m_pitcher, reliever);
+    EXPECT_EQ(reliever, P(0, F::MID1));
+    EXPECT_EQ(reliever->m_pitGame.m_games, 1);
+    EXPECT_EQ(benchHitter->m_status, STATUS_AVAILABLE);
+    EXPECT_EQ(benchHitter->m_pitGame.m_games, 0);
+    EXPECT_EQ(benchHitter->m_pitSeason.m_reliefAppearances, 0);
 }
 
 }  // namespace
