@@ -138,6 +138,29 @@ public:
     int32_t m_scratchScore = 0;      // all-star selection, player search, roster builder
     char m_teamTag[5]{};             // his team's abbreviation, blank-padded, set by the leader lists
     int32_t m_previousLevel = 0;     // roster level before the computer manager's rebuild
+
+private:
+    // What the last DeriveRatings left (PlayerRatings.cpp): the game asks for the same matchup
+    // lines two or three times a plate appearance, and re-deriving them from unchanged lines
+    // gave the same bytes at a quarter of the engine's time.
+    struct CDerivedRatings {
+        bool m_linesKept = false;
+        char m_throws = 0;
+        uint8_t m_isPitcher = 0;
+        CBattingLine m_batLines[3]{};   // the six rating lines as the derivation left them
+        CPitchingLine m_pitLines[3]{};
+        // The matchups from those lines, by (opponent left-handed) + 2 x (overall lines), made
+        // for this role and these park factors (none without a park).
+        uint8_t m_role = 0;
+        bool m_withPark = false;
+        int16_t m_parkFactors[6]{};
+        bool m_matchupKept[4]{};
+        CBattingLine m_batMatchups[4]{};
+        CPitchingLine m_pitMatchups[4]{};
+    };
+    void DeriveRatingLines();
+    void MakeMatchupLines(bool opponentLeft, bool useOverall, const CParkRecord* park);
+    CDerivedRatings m_derived;
 };
 
 class CPlayerArray : public CObjectArray {};

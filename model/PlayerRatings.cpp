@@ -3,6 +3,8 @@
 // everything else is derived from them here.
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 
 #include "app/Helpers.h"
 #include "model/ParkRecord.h"
@@ -172,7 +174,7 @@ enum { kValueVsLeft, kValueVsRight, kBattingValue, kBattingValueVsLeft, kBatting
 
 }  // namespace
 
-void CPlayer::DeriveRatings(bool opponentLeft, bool useOverall, const CParkRecord* park) {
+void CPlayer::DeriveRatingLines() {
     CBattingLine* batting[] = {&m_batRating, &m_batRatingVsLhp, &m_batRatingVsRhp};
     CPitchingLine* pitching[] = {&m_pitRating, &m_pitRatingVsLhb, &m_pitRatingVsRhb};
     for (CBattingLine* line : batting) line->m_atBats = kRatingAtBats;
@@ -191,7 +193,9 @@ void CPlayer::DeriveRatings(bool opponentLeft, bool useOverall, const CParkRecor
     if (m_isPitcher)
         overall.m_era = ComponentEra(overall.m_hits, overall.m_homeRuns, overall.m_walks + overall.m_hitBatsmen,
                                      overall.m_battersFaced, std::max<int>(overall.m_inningsPitched, 1));
+}
 
+void CPlayer::MakeMatchupLines(bool opponentLeft, bool useOverall, const CParkRecord* park) {
     m_pitScratch = useOverall ? m_pitRating : opponentLeft ? m_pitRatingVsLhb : m_pitRatingVsRhb;
     m_batScratch = useOverall ? m_batRating : opponentLeft ? m_batRatingVsLhp : m_batRatingVsRhp;
 
@@ -207,6 +211,54 @@ void CPlayer::DeriveRatings(bool opponentLeft, bool useOverall, const CParkRecor
         ApplyPark(m_pitScratch, m_pitScratch.m_oppAvg, *park, opponentLeft);
     else
         ApplyPark(m_batScratch, m_batScratch.m_avg, *park, opponentLeft);
+}
+
+// The derivation reads nothing but the six rating lines, the throwing hand, the pitcher flag,
+// the role and the park's factors, and deriving lines it derived before changes none of their
+// bytes. So while all of these are as the last call left them, its results are the answer.
+void CPlayer::DeriveRatings(bool opponentLeft, bool useOverall, const CParkRecord* park) {
+    CDerivedRatings& kept = m_derived;
+    const bool linesKept = kept.m_linesKept && kept.m_throws == m_throws && kept.m_isPitcher == m_isPitcher &&
+                           std::memcmp(kept.m_batLines, &m_batRating, sizeof(CBattingLine)) == 0 &&
+                           std::memcmp(kept.m_batLines + 1, &m_batRatingVsLhp, sizeof(CBattingLine)) == 0 &&
+                           std::memcmp(kept.m_batLines + 2, &m_batRatingVsRhp, sizeof(CBattingLine)) == 0 &&
+                           std::memcmp(kept.m_pitLines, &m_pitRating, sizeof(CPitchingLine)) == 0 &&
+                           std::memcmp(kept.m_pitLines + 1, &m_pitRatingVsLhb, sizeof(CPitchingLine)) == 0 &&
+                           std::memcmp(kept.m_pitLines + 2, &m_pitRatingVsRhb, sizeof(CPitchingLine)) == 0;
+    const int16_t factors[6] = {
+        park ? park->m_avgFactorVsLeft : int16_t(0),  park ? park->m_avgFactorVsRight : int16_t(0),
+        park ? park->m_doublesFactor : int16_t(0),    park ? park->m_triplesFactor : int16_t(0),
+        park ? park->m_homeRunFactorVsLeft : int16_t(0), park ? park->m_homeRunFactorVsRight : int16_t(0)};
+    if (!linesKept) {
+        DeriveRatingLines();
+        kept.m_linesKept = true;
+        kept.m_throws = m_throws;
+        kept.m_isPitcher = m_isPitcher;
+        kept.m_batLines[0] = m_batRating;
+        kept.m_batLines[1] = m_batRatingVsLhp;
+        kept.m_batLines[2] = m_batRatingVsRhp;
+        kept.m_pitLines[0] = m_pitRating;
+        kept.m_pitLines[1] = m_pitRatingVsLhb;
+        kept.m_pitLines[2] = m_pitRatingVsRhb;
+        std::fill(std::begin(kept.m_matchupKept), std::end(kept.m_matchupKept), false);
+    }
+    if (kept.m_role != m_role || kept.m_withPark != (park != nullptr) ||
+        std::memcmp(kept.m_parkFactors, factors, sizeof factors) != 0) {
+        kept.m_role = m_role;
+        kept.m_withPark = park != nullptr;
+        std::memcpy(kept.m_parkFactors, factors, sizeof factors);
+        std::fill(std::begin(kept.m_matchupKept), std::end(kept.m_matchupKept), false);
+    }
+    const int matchup = int(opponentLeft) + 2 * int(useOverall);
+    if (kept.m_matchupKept[matchup]) {
+        m_batScratch = kept.m_batMatchups[matchup];
+        m_pitScratch = kept.m_pitMatchups[matchup];
+        return;
+    }
+    MakeMatchupLines(opponentLeft, useOverall, park);
+    kept.m_matchupKept[matchup] = true;
+    kept.m_batMatchups[matchup] = m_batScratch;
+    kept.m_pitMatchups[matchup] = m_pitScratch;
 }
 
 void CPlayer::ComputeEraGrade() {

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "model/ParkRecord.h"
+#include "model/Player.h"
+
+namespace {
+
+// A small generator of its own, so that the run is the same whatever else draws numbers.
+class CSteps {
+public:
+    int Next(int n) {
+        m_state = m_state * 1103515245u + 12345u;
+        return int((m_state >> 16) % unsigned(n));
+    }
+
+private:
+    unsigned m_state = 2024;
+};
+
+void Rate(CPlayer& p, CSteps& steps) {
+    for (CBattingLine* line : {&p.m_batRatingVsLhp, &p.m_batRatingVsRhp}) {
+        line->m_avg = 0.180 + steps.Next(200) / 1000.0;
+        line->m_doubles = uint8_t(10 + steps.Next(40));
+        line->m_triples = uint8_t(steps.Next(12));
+        line->m_homeRuns = uint8_t(steps.Next(50));
+        line->m_walks = uint8_t(20 + steps.Next(100));
+        line->m_strikeouts = uint16_t(40 + steps.Next(150));
+        line->m_hitByPitch = uint8_t(steps.Next(20));
+    }
+    for (CPitchingLine* line : {&p.m_pitRatingVsLhb, &p.m_pitRatingVsRhb}) {
+        line->m_oppAvg = 0.200 + steps.Next(120) / 1000.0;
+        line->m_doubles = uint8_t(10 + steps.Next(30));
+        line->m_triples = uint8_t(steps.Next(6));
+        line->m_homeRuns = uint8_t(5 + steps.Next(25));
+        line->m_walks = uint8_t(20 + steps.Next(60));
+        line->m_strikeouts = uint16_t(60 + steps.Next(140));
+        line->m_hitBatsmen = uint8_t(steps.Next(15));
+    }
+}
+
+CParkRecord Park(CSteps& steps) {
+    CParkRecord park{};
+    park.m_avgFactorVsLeft = int16_t(80 + steps.Next(40));
+    park.m_avgFactorVsRight = int16_t(80 + steps.Next(40));
+    park.m_doublesFactor = int16_t(80 + steps.Next(40));
+    park.m_triplesFactor = int16_t(60 + steps.Next(80));
+    park.m_homeRunFactorVsLeft = int16_t(70 + steps.Next(60));
+    park.m_homeRunFactorVsRight = int16_t(70 + steps.Next(60));
+    return park;
+}
+
+// The game asks for a player's matchup lines again and again while his lines, hand, role and
+// park rarely change. Whatever happened in between, each call must leave exactly the bytes
+// that a player meeting the same call for the first time is left with.
+TEST(RepeatedDerivation, LeavesTheBytesOfAFirstDerivation) {
+    CSteps steps;
+    auto player = std::make_unique<CPlayer>();
+    Rate(*player, steps);
+    CParkRecord parks[2] = {Park(steps), Park(steps)};
+    for (int call = 0; call < 3000; ++call) {
+        switch (steps.Next(12)) {
+        case 0: Rate(*player, steps); break;
+        case 1: player->m_batRatingVsRhp.m_homeRuns = uint8_t(steps.Next(50)); break;
+        case 2: player->m_pitRatingVsLhb.m_oppAvg += 0.001; break;
+        case 3: player->m_pitRating.m_hitBatsmen = uint8_t(steps.Next(15)); break;   // never derived
+        case 4: player->m_throws = steps.Next(2) ? 'L' : 'R'; break;
+        case 5: player->m_role = uint8_t(steps.Next(4)); break;
+        case 6: player->m_isPitcher = uint8_t(steps.Next(2)); break;
+        case 7: player->m_batScratch.m_hits = 999; break;                             // the recent-form lines
+        case 8: player->m_pitScratch = CPitchingLine{}; break;
+        case 9: parks[steps.Next(2)] = Park(steps); break;                            // the park editor
+        case 10: player->m_batRating.m_avg = 0.5; break;                              // a derived field
+        default: break;
+        }
+        const bool left = steps.Next(2) == 1;
+        const bool overall = steps.Next(4) == 0;
+        const int parkChoice = steps.Next(3);
+        const CParkRecord* park = parkChoice == 2 ? nullptr : &parks[parkChoice];
+
+        auto fresh = std::make_unique<CPlayer>();
+        fresh->Record() = player->Record();
+        fresh->m_batScratch = player->m_batScratch;
+        fresh->m_pitScratch = player->m_pitScratch;
+        fresh->DeriveRatings(left, overall, park);
+        player->DeriveRatings(left, overall, park);
+
+        ASSERT_EQ(std::memcmp(&player->Record(), &fresh->Record(), sizeof(CPlayerRecord)), 0) << "call " << call;
+        ASSERT_EQ(std::memcmp(&player->m_batScratch, &fresh->m_batScratch, sizeof(CBattingLine)), 0) << "call " << call;
+        ASSERT_EQ(std::memcmp(&player->m_pitScratch, &fresh->m_pitScratch, sizeof(CPitchingLine)), 0) << "call " << call;
+    }
+}
+
+}  // namespace
