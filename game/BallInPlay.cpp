@@ -128,7 +128,9 @@ void CGame::ResolveAirBall(bool again) {
             return;
         }
     }
-    if (m_defensiveAlignment == ALIGN_OUTFIELD_IN && m_ballDepth == 3 && outfielder) {
+    // A ball already resolved once (a hit the fielder got to) is not sent over the drawn-in
+    // outfielder a second time: the plate appearance would end with nobody out and nobody on.
+    if (!again && m_defensiveAlignment == ALIGN_OUTFIELD_IN && m_ballDepth == 3 && outfielder) {
         StoreRepeat(OUT_DOUBLE, true);
         return;
     }
@@ -159,8 +161,10 @@ bool CGame::ResolveAirDoublePlays() {
     const bool hitAndRun = m_offensiveCall == CALL_HIT_AND_RUN;
     const bool lineOrGreat = m_hitKind != 0;
     const bool tripleBases = !m_runner3 && m_runner1 && m_runner2 && m_outs == 0;
-    if (tripleBases && m_hitQuality == 9 && pos <= POS_SS &&
-        (hitAndRun ? RandomRange(3) == 1 : lineOrGreat && RandomRange(30) == 1)) {
+    const auto tripleRoll = [&]() {
+        return (hitAndRun && RandomRange(3) == 1) || (lineOrGreat && RandomRange(30) == 1);
+    };
+    if (tripleBases && m_hitQuality == 9 && pos <= POS_SS && tripleRoll()) {
         ResolveLineDriveTriplePlay();
         return true;
     }
@@ -181,7 +185,7 @@ bool CGame::ResolveAirDoublePlays() {
         return true;
     }
     if (!IsOutfielder(pos) || (m_ballDepth != 1 && m_ballDepth != 2)) return false;
-    if (tripleBases && (hitAndRun ? RandomRange(3) == 1 : lineOrGreat && RandomRange(30) == 1)) {
+    if (tripleBases && tripleRoll()) {
         ResolveLineDriveTriplePlay();
         return true;
     }
@@ -217,7 +221,8 @@ void CGame::ResolveGroundBall(bool again) {
         return;
     }
     m_hitKind = RandomRange(100) < 20 ? 1 : 0;
-    if (m_hitKind == 1 && pos >= POS_1B) m_infieldDirection += CoinFlip() ? 1 : -1;
+    // One step to the left (toward third) on heads, else to the right.
+    if (m_hitKind == 1 && pos >= POS_1B) m_infieldDirection += CoinFlip() ? -1 : 1;
     if (again) {
         m_hitKind = 1;
         m_infieldDirection = m_repeatDirection;

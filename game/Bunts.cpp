@@ -131,9 +131,12 @@ bool CGame::ResolveBunt(int kind) {
         ReportEvent(350002);
         m_runner3 = nullptr;
         ++m_outs;
-        // The batter's turn goes on, so his plate appearance is not charged here: only the out
-        // is the pitcher's.
-        CreditPitching(0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
+        // While the batter's turn goes on his plate appearance is charged when it ends, not here;
+        // only the third out ends it with this play.
+        if (m_outs >= 3)
+            CreditBatterOut(1);
+        else
+            CreditPitching(0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
         if (m_outs < 3) {
             AdvanceRunnersFromSecond(1);
             AdvanceRunnersFromFirst(1);

@@ -250,8 +250,11 @@ public:
     // Small helpers shared by the plays.
     void Redraw();
     void RestartPanel();
-    // An injury on a play: its report, the continue prompt (always for side -1, else when that
-    // side's substitutions are the user's), the forced replacement, a redraw.
+    // An injury on a play: its report, the continue prompt (always for PROMPT_ALWAYS, never for
+    // PROMPT_NEVER, else when that side's substitutions are the user's), the forced replacement,
+    // a redraw.
+    static constexpr int PROMPT_ALWAYS = -1;
+    static constexpr int PROMPT_NEVER = -2;
     void HandleInjury(int event, int promptSide, void (CGame::*replace)());
     bool TryBuntCall(int& outcome);
     int BattingSlotOf(CTeam* team, int playerId) const;

@@ -10,7 +10,7 @@ namespace {
 // Where an outfield double or triple went: fielder(s), how it was hit, how deep.
 struct COutfieldHitPlace {
     int m_fielder;
-    int m_otherFielder;   // 0, or the fielder taken instead on a coin flip
+    int m_otherFielder;   // 0, or the fielder taken instead when a coin flip fails
     int m_qualityBase;    // quality = RandomRange(2) + base
     bool m_orNine;        // ... or 9 by a coin flip
     int m_depth;          // -1: 3 or 0 by a coin flip
@@ -57,7 +57,7 @@ void CGame::LogHit(CHitEvent (&log)[5], int countBefore) {
 
 void CGame::PlaceOutfieldHit(int direction) {
     const COutfieldHitPlace& place = kOutfieldHitPlaces[direction];
-    m_fielderPos = place.m_otherFielder && CoinFlip() ? place.m_otherFielder : place.m_fielder;
+    m_fielderPos = place.m_otherFielder && !CoinFlip() ? place.m_otherFielder : place.m_fielder;
     m_hitQuality = !place.m_orNine || CoinFlip() ? RandomRange(2) + place.m_qualityBase : 9;
     m_ballDepth = place.m_depth >= 0 ? place.m_depth : (CoinFlip() ? 3 : 0);
 }
@@ -89,8 +89,10 @@ void CGame::ResolveGroundSingle() {
     m_infieldDirection = direction;
     const int fielder = m_fielderPos;
     if (!m_repeatFlag) {
+        // Guarding the lines makes the corner man reach the ball whatever the draw, which is still taken.
+        const bool reached = FielderReachesHit(fielder, fielder, RandomRange(500) + 1, 85, 42);
         const bool guarded = m_defensiveAlignment == ALIGN_GUARD_LINES && (direction == 1 || direction == 9);
-        if (guarded || FielderReachesHit(fielder, fielder, RandomRange(500) + 1, 85, 42)) {
+        if (guarded || reached) {
             StoreReachedHit(false, false);
             return;
         }
@@ -115,7 +117,7 @@ void CGame::ResolveGroundSingle() {
     ReportEvent(pitcherHurt ? 43009 : event + fielder * 10);
     AdvanceAllRunners();
     m_runner1 = m_batter;
-    if (pitcherHurt) HandleInjury(700003, -1, &CGame::ReplacePitcher);
+    if (pitcherHurt) HandleInjury(700003, PROMPT_ALWAYS, &CGame::ReplacePitcher);
     if (infieldHit) return;
 
     m_fielderPos = m_fielderPos2;
@@ -183,6 +185,7 @@ void CGame::ResolveOutfieldSingle() {
     const int v = RandomRange(1000);
     if (v < arm * 20 && (m_hitDirection == 1 || m_hitDirection >= 7) && m_hitQuality == 9 && !m_runner1) {
         ThrowOutStretchingBatter(2);
+        // The runner on third scores on the clean single even with nobody on second to push him.
         ScoreRunnerFromThird();
         AdvanceRunnersFromSecond(2);
         return;
@@ -227,8 +230,8 @@ void CGame::ResolveDoubleDownLine() {
     m_fielderPos = left ? POS_LF : POS_RF;
     if (!m_repeatFlag) {
         const int corner = left ? POS_3B : POS_1B;
-        const bool guarded = m_defensiveAlignment == ALIGN_GUARD_LINES;
-        if (guarded || FielderReachesHit(corner, m_fielderPos, RandomRange(400), 85, 42)) {
+        const bool reached = FielderReachesHit(corner, m_fielderPos, RandomRange(400), 85, 42);
+        if (m_defensiveAlignment == ALIGN_GUARD_LINES || reached) {
             m_fielderPos = corner;
             StoreReachedHit(false, true);
             return;

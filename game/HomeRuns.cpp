@@ -74,10 +74,11 @@ void CGame::ResolveHomeRun() {
     ReportEvent(event);
 
     LogHit(batter.m_homeRunLog, batter.m_batGame.m_homeRuns);
-    ScoreRunnerFromThird();
-    AdvanceRunnersFromSecond(2);
-    AdvanceRunnersFromFirst(3);
-    m_scoringRunners.Add(&batter);
+    // Every runner and the batter score: the walk-off rule that holds runners on a hit once the
+    // winning run is in does not cut a game-ending home run short.
+    for (CPlayer* runner : {m_runner3, m_runner2, m_runner1, &batter})
+        if (runner) m_scoringRunners.Add(runner);
+    m_runner1 = m_runner2 = m_runner3 = nullptr;
 
     if (feet > 450) {
         const CString line = "1    " + batter.FirstName() + " " + batter.LastName() + " hits a " + IntToText(feet) +

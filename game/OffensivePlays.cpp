@@ -212,13 +212,14 @@ bool CGame::CheckWildPitchPassedBallBalk(int kind) {
     if (!happens) return false;
 
     MakeCount(OUT_BATTERY_PLAY);
+    pitcher.m_gameStrikes += m_strikes;
     if (kind != 2) {
         if (m_balls == 3) m_balls = 2;
         ++m_balls;
-        pitcher.m_gameStrikes += m_strikes;
-        pitcher.m_gamePitches += m_balls + m_strikes;
+        // As the game has always counted it: the pitch that got away once more on top of the
+        // count that already holds it.
+        pitcher.m_gamePitches += m_balls + 1 + m_strikes;
     } else {
-        pitcher.m_gameStrikes += m_strikes;
         pitcher.m_gamePitches += m_balls + m_strikes;
     }
     if (kind == 0) CreditPitching(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, m_pitcher);

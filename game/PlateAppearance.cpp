@@ -23,7 +23,7 @@ void CGame::RestartPanel() {
 
 void CGame::HandleInjury(int event, int promptSide, void (CGame::*replace)()) {
     ReportEvent(event);
-    if (promptSide < 0 || m_humanSubstitutions[promptSide]) ReportEvent(99);
+    if (promptSide == PROMPT_ALWAYS || (promptSide >= 0 && m_humanSubstitutions[promptSide])) ReportEvent(99);
     (this->*replace)();
     m_injuryOnPlay = 0;
     Redraw();
@@ -147,7 +147,7 @@ int CGame::ResolvePlateAppearance(int outcome) {
 
     if (m_pitcher) {
         m_injuryOnPlay = CheckInjury(m_pitcher, 6);
-        if (m_injuryOnPlay) HandleInjury(700006, -1, &CGame::ReplacePitcher);
+        if (m_injuryOnPlay) HandleInjury(700006, PROMPT_ALWAYS, &CGame::ReplacePitcher);
     }
     m_skipSingleCredit = 0;
     return 0;

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kPromptNever = -2;
-
 int ArmOf(const CPlayer* fielder) { return fielder ? fielder->m_outfieldArm : 0; }
 int SpeedOf(const CPlayer* runner) { return runner ? runner->m_speed : 0; }
 
@@ -83,7 +81,7 @@ void CGame::AttemptScoreFromThird(int tagUp) {
             m_advanceOnThrow = 0;
         }
     }
-    if (m_injuryOnPlay) HandleInjury(700004, tagUp ? m_fieldingSide : kPromptNever, &CGame::ReplaceInjuredFielder);
+    if (m_injuryOnPlay) HandleInjury(700004, tagUp ? m_fieldingSide : PROMPT_NEVER, &CGame::ReplaceInjuredFielder);
 }
 
 void CGame::AttemptThirdFromSecond(int tagUp) {
@@ -181,7 +179,8 @@ void CGame::ThrowOutStretchingBatter(int base) {
         m_fielderPos2 = cover;
         ReportEvent(212000);
     } else {
-        const int relay = RelayMan(outfielder, false);
+        // The center fielder's relay to third goes through the shortstop on heads.
+        const int relay = outfielder == POS_CF ? (CoinFlip() ? POS_SS : POS_2B) : RelayMan(outfielder, false);
         CreditFielding(POS_3B, 0, 1, 0, 0);
         if (relay) CreditFielding(relay, 1, 0, 0, 0);
         ReportEvent(213000);

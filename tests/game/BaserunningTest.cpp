@@ -206,6 +206,22 @@ TEST_F(Bunts, AMissedSqueezeChargesNoPlateAppearanceAndTheBatterStaysUp) {
     EXPECT_EQ(G().m_pitcher->m_pitGame.m_inningsThirds, 1);
 }
 
+TEST_F(Bunts, ASqueezeMissedForTheThirdOutChargesThePlateAppearanceOnce) {
+    G().m_offensiveCall = CALL_SQUEEZE;
+    G().m_runner3 = OnBase(6);
+    G().m_outs = 2;
+    CScriptedDraws draws;
+    draws.Draw(1, 2).Draw(1, 2).Draw(10, 100).Draw(1, 100);
+    EXPECT_TRUE(G().ResolveBunt(2));
+    EXPECT_TRUE(draws.AllUsed());
+    EXPECT_EQ(G().m_outs, 3);
+    EXPECT_FALSE(G().m_playMade);
+    EXPECT_EQ(G().m_batter->m_batGame.m_plateAppearances, 1);
+    EXPECT_EQ(G().m_batter->m_batGame.m_atBats, 1);
+    EXPECT_EQ(G().m_pitcher->m_pitGame.m_battersFaced, 1);
+    EXPECT_EQ(G().m_pitcher->m_pitGame.m_inningsThirds + 3 * G().m_pitcher->m_pitGame.m_inningsPitched, 1);
+}
+
 TEST_F(Bunts, ASqueezeWithNobodyOnThirdIsPlayedAsASacrifice) {
     G().m_offensiveCall = CALL_SQUEEZE;
     CPlayer* first = OnBase(5);

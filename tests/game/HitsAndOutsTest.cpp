@@ -1,0 +1,183 @@
+// Hits, balls in play, throws and battery plays played out draw by draw.
+#include <gtest/gtest.h>
+
+#include "game/GameStateFixture.h"
+#include "game/ScriptedDraws.h"
+#include "model/Team.h"
+
+namespace {
+
+class Plays : public GameStateFixture {
+protected:
+    void SetUp() override {
+        GameStateFixture::SetUp();
+        // No injury rolls in these plays: they would add draws of their own.
+        G().m_exhibition = 1;
+        G().m_batsRight = 1;
+    }
+    CPlayer* OnBase(int slot) {
+        CPlayer* runner = Batter(slot);
+        runner->m_responsiblePitcher = G().m_pitcher;
+        return runner;
+    }
+    int LastEvent() const {
+        const CGame& g = *m_game;
+        return g.m_eventType * 10000 + g.m_eventDigit1 * 1000 + g.m_eventDigit2 * 100 + g.m_eventDigit3 * 10 +
+               g.m_eventDigit4;
+    }
+};
+
+struct CPromptCase {
+    int m_promptSide;
+    bool m_humanSubstitutions;
+    int m_lastEvent;
+};
+
+TEST_F(Plays, AnInjuryPromptsForAKeyOnlyWhereItsSideAsks) {
+    constexpr CPromptCase kCases[] = {
+        {CGame::PROMPT_ALWAYS, false, 99},
+        {CGame::PROMPT_NEVER, false, 700004},
+        {CGame::PROMPT_NEVER, true, 700004},
+        {1, false, 700004},
+        {1, true, 99},
+    };
+    for (const CPromptCase& c : kCases) {
+        SCOPED_TRACE(c.m_promptSide);
+        G().m_humanSubstitutions[0] = G().m_humanSubstitutions[1] = c.m_humanSubstitutions;
+        G().m_injuryOnPlay = 1;
+        G().HandleInjury(700004, c.m_promptSide, &CGame::RestartPanel);
+        EXPECT_EQ(LastEvent(), c.m_lastEvent);
+        EXPECT_EQ(G().m_injuryOnPlay, 0);
+    }
+}
+
+TEST_F(Plays, AReachedHitPlayedAgainWithTheOutfieldInIsCaught) {
+    G().m_defensiveAlignment = ALIGN_OUTFIELD_IN;
+    G().m_repeatFlag = 1;
+    G().m_repeatOutcome = OUT_BALL_IN_PLAY;
+    G().m_repeatOutfield = 1;
+    G().m_repeatFielderPos = POS_CF;
+    G().m_repeatDirection = 4;
+    CScriptedDraws draws;
+    // A fly (2), deep (1), to center (40), k 5, quality 3 without the coin pair, the stored
+    // hit's quality 9 (heads), no runner doubled off (tails).
+    draws.Draw(2, 20).Draw(1, 8).Draw(40, 100).Draw(5, 10).Draw(1, 3).Coin(false).Coin(true).Coin(false);
+    G().ResolveBallInPlay();
+    EXPECT_TRUE(draws.AllUsed());
+    EXPECT_EQ(G().m_outs, 1);
+    EXPECT_EQ(LastEvent(), 90000);
+    EXPECT_EQ(G().m_batter->m_batGame.m_atBats, 1);
+}
+
+TEST_F(Plays, ALineDriveTriplePlayUnderHitAndRunStillHasItsOwnChance) {
+    G().m_offensiveCall = CALL_HIT_AND_RUN;
+    G().m_runner1 = OnBase(5);
+    G().m_runner2 = OnBase(6);
+    G().m_fielderPos = POS_SS;
+    G().m_hitKind = 1;
+    G().m_hitQuality = 9;
+    G().m_hitDirection = 3;
+    CScriptedDraws draws;
+    // The hit-and-run roll fails (2 of 3), the line drive's own roll of 30 turns it; the
+    // shortstop caught it, so the second baseman covers.
+    draws.Draw(2, 3).Draw(1, 30);
+    EXPECT_TRUE(G().ResolveAirDoublePlays());
+    EXPECT_TRUE(draws.AllUsed());
+    EXPECT_EQ(G().m_outs, 3);
+    EXPECT_EQ(LastEvent(), 140003);
+}
+
+TEST_F(Plays, AHardGroundBallAtTheThirdBasemanOnHeadsIsForcedAtThird) {
+    G().m_outs = 2;
+    G().m_runner1 = OnBase(5);
+    G().m_runner2 = OnBase(6);
+    G().m_pitcher->m_groundballPct = 100;
+    CScriptedDraws draws;
+    // A ground ball (1), to the third baseman (1), hard (1), heads: one step left into
+    // direction 1, quality 4; the force at third: quality 0 of 12 (heads), the plain wording.
+    draws.Draw(1, 100).Draw(1, 100).Draw(1, 100).Coin(true).Draw(1, 8).Coin(true).Draw(1, 12).Draw(2, 3);
+    G().ResolveBallInPlay();
+    EXPECT_TRUE(draws.AllUsed());
+    EXPECT_EQ(G().m_infieldDirection, 1);
+    EXPECT_EQ(LastEvent(), 180000);
+    EXPECT_EQ(G().m_outs, 3);
+}
+
+TEST_F(Plays, ATripleToLeftCenterGoesToTheLeftFielderOnHeads) {
+    CScriptedDraws draws;
+    // To the outfield (1), direction 3 (88), heads: the left fielder, heads: quality 1 + 1,
+    // heads: deep.
+    draws.Draw(1, 100).Draw(88, 100).Coin(true).Coin(true).Draw(1, 2).Coin(true);
+    G().ResolveTriple();
+    EXPECT_TRUE(draws.AllUsed());
+    EXPECT_EQ(G().m_fielderPos, POS_LF);
+    EXPECT_EQ(G().m_hitQuality, 2);
+    EXPECT_EQ(G().m_ballDepth, 3);
+    EXPECT_EQ(G().m_runner3, G().m_batter);
+}
+
+TEST_F(Plays, TheCenterFieldersRelayToThirdGoesThroughTheShortstopOnHeads) {
+    G().m_fielderPos = POS_CF;
+    const int shortstopAssists = G().FielderAt(POS_SS)->m_fielding[POS_SS].m_assists;
+    const int secondBasemanAssists = G().FielderAt(POS_2B)->m_fielding[POS_2B].m_assists;
+    CScriptedDraws draws;
+    draws.Coin(true);
+    G().ThrowOutStretchingBatter(3);
+    EXPECT_TRUE(draws.AllUsed());
+    EXPECT_EQ(G().FielderAt(POS_SS)->m_fielding[POS_SS].m_assists, shortstopAssists + 1);
+    EXPECT_EQ(G().FielderAt(POS_2B)->m_fielding[POS_2B].m_assists, secondBasemanAssists);
+    EXPECT_EQ(G().m_outs, 1);
+}
+
+TEST_F(Plays, APassedBallCountsThePitchOnTopOfTheCount) {
+    G().m_runner1 = OnBase(5);
+    G().FielderAt(POS_C)->m_passedBalls = 10;
+    CPlayer& pitcher = *G().m_pitcher;
+    const int pitches = pitcher.m_gamePitches;
+    const int strikes = pitcher.m_gameStrikes;
+    CScriptedDraws draws;
+    // It happens (1 of 450); the count before it: the short table (70), 1 ball, 1 strike.
+    draws.Draw(1, 450).Draw(70, 100).Draw(2, 3).Draw(2, 2);
+    EXPECT_TRUE(G().CheckWildPitchPassedBallBalk(1));
+    EXPECT_TRUE(draws.AllUsed());
+    EXPECT_EQ(G().m_priorBalls, 2);
+    EXPECT_EQ(G().m_priorStrikes, 1);
+    EXPECT_EQ(pitcher.m_gameStrikes, strikes + 1);
+    EXPECT_EQ(pitcher.m_gamePitches, pitches + 2 + 1 + 1);
+    EXPECT_NE(G().m_runner2, nullptr);
+}
+
+TEST_F(Plays, AGameEndingHomeRunScoresEveryRunner) {
+    HomeBatsIn(9, 3, 3);
+    G().m_exhibition = 1;
+    G().m_runner2 = OnBase(5);
+    G().m_runner3 = OnBase(6);
+    CPlayer& batter = *G().m_batter;
+    batter.m_batGradeVsRhp[3] = 5;
+    batter.m_batGrade[3] = 5;
+    batter.m_speed = 1;
+    G().m_outcome = OUT_HOME_RUN;
+    CScriptedDraws draws;
+    // Straightaway center (60), not long (80), 5 feet past the fence, quality 2.
+    draws.Draw(60, 100).Draw(80, 80).Draw(1, 10).Draw(1, 40).Draw(1, 3);
+    G().ResolveHomeRun();
+    EXPECT_TRUE(draws.AllUsed());
+    EXPECT_EQ(G().m_scoringRunners.GetSize(), 3);
+    EXPECT_TRUE(G().BasesEmpty());
+    EXPECT_EQ(G().m_homeRunFeet, G().FenceDistance(4) + 5);
+}
+
+TEST_F(Plays, GuardingTheLinesStillTakesTheReachDrawOfAGroundSingle) {
+    G().m_defensiveAlignment = ALIGN_GUARD_LINES;
+    CScriptedDraws draws;
+    // A ground single (1) down the third-base line (1); the reach draw (500) misses, but the
+    // guarded line is reached all the same.
+    draws.Draw(1, 100).Draw(1, 100).Draw(500, 500);
+    G().ResolveSingle();
+    EXPECT_TRUE(draws.AllUsed());
+    EXPECT_TRUE(G().m_repeatFlag);
+    EXPECT_EQ(G().m_repeatOutcome, OUT_BALL_IN_PLAY);
+    EXPECT_EQ(G().m_repeatFielderPos, POS_3B);
+}
+
+}  // namespace
