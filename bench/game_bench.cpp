@@ -40,11 +40,17 @@ struct CTally {
            m_strikeouts = 0, m_errors = 0, m_runs = 0;
 };
 
-void AddGame(CTally& tally, const CGame& game) {
+void AddGame(CTally& tally, CTally& pitchersAtBat, const CGame& game) {
     for (int side = 0; side < 2; ++side) {
         const CTeam* team = game.Team(side);
         for (int i = 0; i < team->m_players.GetSize(); ++i) {
-            const CBattingLine& b = team->m_players.GetItem<CPlayer>(i)->m_batGame;
+            const CPlayer* player = team->m_players.GetItem<CPlayer>(i);
+            const CBattingLine& b = player->m_batGame;
+            if (player->m_isPitcher) {
+                pitchersAtBat.m_pa += b.m_plateAppearances;
+                pitchersAtBat.m_walks += b.m_walks;
+                pitchersAtBat.m_strikeouts += b.m_strikeouts;
+            }
             tally.m_pa += b.m_plateAppearances;
             tally.m_singles += b.m_hits - b.m_doubles - b.m_triples - b.m_homeRuns;
             tally.m_doubles += b.m_doubles;
@@ -84,6 +90,63 @@ void PrintManagerTally(const CManagerTally& tally) {
     std::printf("Pinch hitters per team-game:  %10.2f\n", tally.m_pinchHitters / sides);
 }
 // --- end of the manager's figures ---
+
+// --- Why the rates differ from the league's: the ratings the outcome model multiplies ---
+// Each event's chance is the batter's rate times the pitcher's over the league's, so average
+// ratings below (above) the league's rates draw fewer (more) of that event.
+struct CRatingMeans {
+    double m_players = 0, m_walk = 0, m_hitByPitch = 0, m_strikeout = 0, m_average = 0, m_double = 0, m_triple = 0,
+           m_homeRun = 0;
+    void Add(double walks, double hbp, double strikeouts, double average, double doubles, double triples,
+             double homeRuns) {
+        const double pa = walks + 550 + hbp;
+        const double hits = std::max(1.0, average * 550);
+        m_players += 1;
+        m_walk += walks / pa;
+        m_hitByPitch += hbp / pa;
+        m_strikeout += strikeouts / 550;
+        m_average += average;
+        m_double += doubles / hits;
+        m_triple += triples / hits;
+        m_homeRun += homeRuns / hits;
+    }
+    void Print(const char* name) const {
+        const double n = std::max(m_players, 1.0);
+        std::printf("  %-16s %6.4f %6.4f %6.4f %6.4f %6.4f %6.4f %6.4f\n", name, m_walk / n, m_hitByPitch / n,
+                    m_strikeout / n, m_average / n, m_double / n, m_triple / n, m_homeRun / n);
+    }
+};
+
+void PrintRatingMeans(const CLeague& league, int clubs) {
+    CRatingMeans batters, pitchers, pitchersBatting;
+    for (int number = 1; number <= clubs; ++number) {
+        CTeam team;
+        team.ReadRecord(number);
+        team.BuildActiveList();
+        for (int i = 0; i < team.m_players.GetSize(); ++i) {
+            CPlayer* p = team.m_players.GetItem<CPlayer>(i);
+            p->DeriveRatings(false, true, nullptr);
+            const CBattingLine& b = p->m_batRating;
+            const CPitchingLine& q = p->m_pitRating;
+            (p->m_isPitcher ? pitchersBatting : batters)
+                .Add(b.m_walks, b.m_hitByPitch, b.m_strikeouts, b.m_avg, b.m_doubles, b.m_triples, b.m_homeRuns);
+            if (p->m_isPitcher)
+                pitchers.Add(q.m_walks, q.m_hitBatsmen, q.m_strikeouts, q.m_oppAvg, q.m_doubles, q.m_triples,
+                             q.m_homeRuns);
+        }
+    }
+    const int32_t* t = league.m_leagueTotals;  // AB, PA, H, 2B, 3B, HR, BB, K, HBP
+    const double hits = std::max(1, t[2]);
+    std::printf("Active players' overall ratings before the games:\n");
+    std::printf("                   BB/PA  HBP/PA K/AB   AVG    2B/H   3B/H   HR/H\n");
+    batters.Print("batters");
+    pitchers.Print("pitchers");
+    pitchersBatting.Print("pitchers at bat");
+    std::printf("  %-16s %6.4f %6.4f %6.4f %6.4f %6.4f %6.4f %6.4f\n", "league", t[6] / std::max(1.0, double(t[1])),
+                t[8] / std::max(1.0, double(t[1])), t[7] / std::max(1.0, double(t[0])), league.m_leagueAvg,
+                t[3] / hits, t[4] / hits, t[5] / hits);
+}
+// --- end of the ratings ---
 
 void PrintRate(const char* name, double measured, double league) {
     std::printf("  %-14s %7.4f   %7.4f\n", name, measured, league);
@@ -158,7 +221,8 @@ int main(int argc, char** argv) {
     const int clubs = std::max<int>(2, league.m_teamCount);
     Srand(12345);
 
-    CTally tally;
+    PrintRatingMeans(league, clubs);
+    CTally tally, pitchersAtBat;
     CManagerTally managerTally;
     double engineSeconds = 0;
     int played = 0;
@@ -171,7 +235,7 @@ int main(int argc, char** argv) {
             const auto playStart = Clock::now();
             game->Play();
             engineSeconds += std::chrono::duration<double>(Clock::now() - playStart).count();
-            AddGame(tally, *game);
+            AddGame(tally, pitchersAtBat, *game);
             AddManagerGame(managerTally, *game);
             ++played;
         }
@@ -202,6 +266,9 @@ int main(int argc, char** argv) {
     PrintRate("home run", tally.m_homeRuns / pas, t[5] / pa);
     PrintRate("out in play", outInPlay / pas, leagueOutInPlay / pa);
     PrintRate("error", tally.m_errors / pas, 0.0);
+    std::printf("Pitchers at bat: %.1f%% of PA, walk %.4f, strikeout %.4f\n", 100 * pitchersAtBat.m_pa / pas,
+                pitchersAtBat.m_walks / std::max(pitchersAtBat.m_pa, 1.0),
+                pitchersAtBat.m_strikeouts / std::max(pitchersAtBat.m_pa, 1.0));
 
     if (g_simulating) WriteAllPlayers();
     std::printf("Files written (digest):       %016llx\n",
