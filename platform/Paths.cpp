@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 #include <unordered_map>
 #include <utility>
 
@@ -66,6 +67,13 @@ std::map<std::pair<dev_t, ino_t>, CFolderIndex>& FolderIndexes() {
     return indexes;
 }
 
+// The game has one thread, but the build's picture tool writes files from several: the
+// indexes are only touched under this lock.
+std::mutex& IndexLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 const CFolderIndex* CurrentIndex(const std::string& folder) {
     CFolderStamp stamp;
     if (!StampFolder(folder, stamp)) return nullptr;
@@ -84,6 +92,7 @@ const CFolderIndex* CurrentIndex(const std::string& folder) {
 
 // Finds an entry of folder whose name equals name without regard to case.
 bool FindNoCase(const std::string& folder, const std::string& name, std::string& found) {
+    const std::lock_guard<std::mutex> guard(IndexLock());
     const CFolderIndex* index = CurrentIndex(folder);
     if (!index) return false;
     const auto entry = index->m_names.find(Lower(name));
@@ -109,6 +118,7 @@ auto NotingNewEntry(const std::string& resolved, Make make) {
     const bool stamped = StampFolder(folder, before);
     auto result = make();
     if (!result || !stamped) return result;
+    const std::lock_guard<std::mutex> guard(IndexLock());
     auto& indexes = FolderIndexes();
     const auto found = indexes.find({before.m_device, before.m_inode});
     CFolderStamp after;
@@ -124,7 +134,9 @@ void ForgetFolderOf(const std::string& resolved) {
     std::string folder, name;
     SplitPath(resolved, folder, name);
     CFolderStamp stamp;
-    if (StampFolder(folder, stamp)) FolderIndexes().erase({stamp.m_device, stamp.m_inode});
+    if (!StampFolder(folder, stamp)) return;
+    const std::lock_guard<std::mutex> guard(IndexLock());
+    FolderIndexes().erase({stamp.m_device, stamp.m_inode});
 }
 
 bool IsSpecialPart(const std::string& part) { return part.empty() || part == "." || part == ".."; }
