@@ -4,8 +4,6 @@
 
 unsigned ReadRecordAt(const char* path, int recordNumber, void* record, unsigned size) {
     if (recordNumber < 0) return 0;
-    CFileStatus status;
-    if (!CFile::GetStatus(path, status)) return 0;
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return 0;
     const int64_t offset = static_cast<int64_t>(recordNumber) * size;
