@@ -26,12 +26,16 @@ CString NthWord(int n, const CString& text) {
     return space < 0 ? CString() : rest.Left(space);
 }
 
+// Word k is what NthWord(k) gives, but the text is walked once instead of from its start for
+// every word: a long note cost as much as a whole inning.
 void AppendGameNote(const CString& text) {
     const CString words = text + " ";
     if (!g_gameNoteLine) g_gameNoteLine = new CNoteLine(kNotePrefix);
-    for (int k = 0;; ++k) {
-        const CString word = NthWord(k, words);
-        if (word.IsEmpty()) return;
+    for (int start = 0;;) {
+        const int space = words.Find(' ', start);
+        if (space <= start) return;  // no space left, or an empty word: the text ends
+        const CString word = words.Mid(start, space - start);
+        start = space + 1;
         if (g_gameNoteLine->m_text.GetLength() > 80) {
             g_gameNoteLine->m_text += "\n";
             g_gameNotes.Add(g_gameNoteLine);
