@@ -9,7 +9,9 @@
 // average players made on the spot) is copied to a scratch folder first, so the original is
 // never written. Prints games per second for the engine alone (Play) and for whole games (set-up,
 // play and the end with everything it writes), runs per game, and the rate per plate appearance
-// of each outcome beside the rates implied by the league's totals.
+// of each outcome beside the rates implied by the league's totals, the mean ratings of the
+// active players (which the outcome model multiplies), and a digest of every file the games
+// wrote: a speed-up that leaves the digest alone changed no result.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
