@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr const char* DEFAULT_LEAGUE = "car2000.lg";
-
 // The name pools are needed to make players; without them the game cannot run.
 bool NamePoolsPresent() {
     for (const char* name : {"fnames.dat", "names.dat"}) {
@@ -40,7 +38,7 @@ bool IsLeagueFolderName(const CString& name) {
 // The league named in setup.dat, or the default league when it names none or a missing folder.
 void ChooseActiveLeague() {
     ReadSetupFile();
-    if (!IsLeagueFolderName(g_leagueName) || !FolderExists(g_programFolder + g_leagueName)) g_leagueName = DEFAULT_LEAGUE;
+    if (!IsLeagueFolderName(g_leagueName) || !FolderExists(g_programFolder + g_leagueName)) g_leagueName = DEFAULT_LEAGUE_FOLDER;
     g_leagueName.MakeUpper();
 }
 

@@ -98,11 +98,7 @@ CString PromptText(const char* line1, const char* line2) {
     PutShadowText(210, 290, line2);
 
     CTextPrompt prompt(260, 330);
-    g_drawColor = 100;
-    FillBox(prompt.m_x, prompt.m_y, prompt.m_x + 245, prompt.m_y + 20);
-    SetTextColorIndex(0);
-    PutText(prompt.m_x + 5, prompt.m_y + 2, "_");
-    PresentScreen();
+    prompt.DrawField();
     PresentScreen();
     return prompt.Run();
 }

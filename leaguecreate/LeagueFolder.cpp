@@ -48,7 +48,7 @@ void RemoveLeagueFolder(const CString& leagueFolder) {
 
 void SaveAndDropActiveLeague() {
     if (g_league) g_league->WriteFile();
-    for (int k = 0; k < g_players.GetSize(); ++k) g_players.GetItem<CPlayer>(k)->WriteRecord(k + 1);
+    WriteAllPlayers();
     g_players.DeleteAll();
 }
 

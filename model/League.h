@@ -9,6 +9,9 @@
 extern CString g_programFolder;
 extern CString g_leagueName;
 
+// The league the game falls back to, and the one the build writes into the program folder.
+constexpr const char* DEFAULT_LEAGUE_FOLDER = "car2000.lg";
+
 // g_programFolder + g_leagueName + "\" + fileName.
 CString LeagueFilePath(const char* fileName);
 

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr const char* DEFAULT_LEAGUE = "car2000.lg";
 constexpr const char* TEMPLATE_MARK = "template.id";
 
 // A fingerprint of the template's six files (FNV-1a over their bytes).
@@ -57,16 +56,16 @@ bool MakeTemplate(const char* yearText, int year, bool replay, const char* total
 
 bool CopyDefaultLeague() {
     const CString source = TemplateFolder("2000");
-    const CString folder = g_programFolder + DEFAULT_LEAGUE + "\\";
+    const CString folder = g_programFolder + DEFAULT_LEAGUE_FOLDER + "\\";
     const std::string fingerprint = TemplateFingerprint(source);
-    if (IsFolder(g_programFolder + DEFAULT_LEAGUE)) {
+    if (IsFolder(g_programFolder + DEFAULT_LEAGUE_FOLDER)) {
         const std::string copiedFrom = ReadMark(folder + TEMPLATE_MARK);
         if (copiedFrom == fingerprint) return true;
         // Played since it was copied (or not ours at all): the user's league is kept.
         if (copiedFrom.empty() || TemplateFingerprint(folder) != copiedFrom) return true;
     }
-    RemoveLeagueFolder(g_programFolder + DEFAULT_LEAGUE);
-    if (!MakeFolder(g_programFolder + DEFAULT_LEAGUE)) return false;
+    RemoveLeagueFolder(g_programFolder + DEFAULT_LEAGUE_FOLDER);
+    if (!MakeFolder(g_programFolder + DEFAULT_LEAGUE_FOLDER)) return false;
     for (const char* name : kLeagueFiles)
         if (!CopyFileTo(source + name, folder + name)) return false;
     MakeLeagueSubfolders(folder);
