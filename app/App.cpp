@@ -3,17 +3,17 @@
 #include <cstdio>
 #include <ctime>
 
-#include "app/Dialogs.h"
-#include "app/Graphics.h"
-#include "app/Helpers.h"
-#include "app/Input.h"
 #include "app/MainMenuScreen.h"
-#include "app/Window.h"
+#include "core/Helpers.h"
+#include "core/SimulationState.h"
 #include "model/InjuryType.h"
 #include "model/League.h"
 #include "model/Player.h"
 #include "platform/Random.h"
-#include "season/SimulationState.h"
+#include "ui/Dialogs.h"
+#include "ui/Graphics.h"
+#include "ui/Input.h"
+#include "ui/Window.h"
 
 namespace {
 

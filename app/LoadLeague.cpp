@@ -1,11 +1,11 @@
 #include "app/LoadLeague.h"
 
-#include "app/Choosers.h"
-#include "app/Dialogs.h"
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "model/League.h"
 #include "model/Player.h"
 #include "platform/File.h"
+#include "ui/Choosers.h"
+#include "ui/Dialogs.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "app/MainMenuScreen.h"
 
-#include "app/Choosers.h"
-#include "app/Graphics.h"
-#include "app/Helpers.h"
-#include "app/Input.h"
 #include "app/LoadLeague.h"
-#include "app/Window.h"
+#include "core/Helpers.h"
 #include "game/Game.h"
 #include "leaguecreate/CreateLeague.h"
 #include "model/League.h"
+#include "ui/Choosers.h"
+#include "ui/Graphics.h"
+#include "ui/Input.h"
+#include "ui/Window.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Screen.h"
+#include "ui/Screen.h"
 
 // The first screen: continue, load, create, set up a league, play an exhibition game, quit.
 class CMainMenuScreen : public CScreen {

@@ -21,14 +21,14 @@
 #include <string>
 #include <vector>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
+#include "core/SimulationState.h"
 #include "game/Game.h"
 #include "model/InjuryType.h"
 #include "model/League.h"
 #include "model/Team.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
-#include "season/SimulationState.h"
 #include "tests/game/GameFixture.h"
 
 namespace fs = std::filesystem;

@@ -2,7 +2,7 @@
 // out (or the hit that the alignment or a poor fielder lets through) it becomes.
 #include <algorithm>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "game/DrawTable.h"
 #include "game/Game.h"
 #include "model/Team.h"

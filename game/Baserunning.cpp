@@ -1,10 +1,10 @@
 // Every movement of a runner: forces, advances, runs, and the walk-off rule that stops further
 // runs once the home team has won.
-#include "app/Graphics.h"
-#include "app/Helpers.h"
-#include "app/Input.h"
+#include "core/Helpers.h"
 #include "game/Game.h"
 #include "model/Team.h"
+#include "ui/Graphics.h"
+#include "ui/Input.h"
 
 bool CGame::WalkOffReached() const {
     return m_inning >= 9 && m_battingSide == 1 &&

@@ -1,5 +1,5 @@
 // The sacrifice, the bunt for a hit and the squeeze.
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "game/DrawTable.h"
 #include "game/Game.h"
 #include "model/Team.h"

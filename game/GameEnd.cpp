@@ -2,8 +2,8 @@
 // export, saving both clubs, and for a game that does not count, putting its players back.
 #include "game/GameExchange.h"
 
-#include "app/Dialogs.h"
-#include "app/Helpers.h"
+#include "core/Helpers.h"
+#include "core/SimulationState.h"
 #include "game/Game.h"
 #include "game/GameNotes.h"
 #include "minors/MinorLeagueGame.h"
@@ -11,8 +11,8 @@
 #include "model/ParkRecord.h"
 #include "model/Team.h"
 #include "records/RecordBook.h"
-#include "season/ParkBackground.h"
-#include "season/SimulationState.h"
+#include "ui/Dialogs.h"
+#include "ui/ParkBackground.h"
 
 namespace {
 

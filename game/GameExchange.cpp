@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "app/Dialogs.h"
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "game/Game.h"
 #include "model/League.h"
 #include "model/Team.h"
 #include "platform/File.h"
+#include "ui/Dialogs.h"
 
 namespace {
 

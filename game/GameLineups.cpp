@@ -1,15 +1,15 @@
 // Starting lineups, the pitchers' stamina for the day and the players the computer picks.
 #include <algorithm>
 
-#include "app/Graphics.h"
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "game/Game.h"
 #include "gamescreens/GameScreens.h"
-#include "model/League.h"
-#include "model/ParkRecord.h"
 #include "model/Comparators.h"
 #include "model/ComputerManager.h"
+#include "model/League.h"
+#include "model/ParkRecord.h"
 #include "model/Team.h"
+#include "ui/Graphics.h"
 
 namespace {
 

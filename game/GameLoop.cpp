@@ -1,11 +1,11 @@
 // The game loop: one pass per pitch decision, and the change of batters and half-innings.
-#include "app/Graphics.h"
-#include "app/Helpers.h"
-#include "app/Input.h"
+#include "core/Helpers.h"
 #include "game/Game.h"
 #include "gamescreens/GameScreens.h"
 #include "model/League.h"
 #include "model/Team.h"
+#include "ui/Graphics.h"
+#include "ui/Input.h"
 
 namespace {
 

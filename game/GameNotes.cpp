@@ -1,10 +1,10 @@
 // Game notes, the game log line writer and the jump into a quickly simulated game.
 #include "game/GameNotes.h"
 
-#include "app/Dialogs.h"
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "game/Game.h"
 #include "model/League.h"
+#include "ui/Dialogs.h"
 
 CObjectArray g_gameNotes;
 CNoteLine* g_gameNoteLine = nullptr;

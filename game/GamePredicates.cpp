@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "game/Game.h"
 #include "model/Team.h"
 

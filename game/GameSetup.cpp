@@ -1,16 +1,16 @@
 // The constructor: two team numbers become a game ready for its first pitch.
 #include <algorithm>
 
-#include "app/Dialogs.h"
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "game/Game.h"
 #include "game/GameNotes.h"
-#include "app/Graphics.h"
 #include "gamescreens/GameScreens.h"
 #include "model/League.h"
 #include "model/ParkRecord.h"
 #include "model/Team.h"
 #include "records/RecordBook.h"
+#include "ui/Dialogs.h"
+#include "ui/Graphics.h"
 
 namespace {
 

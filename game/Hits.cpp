@@ -1,6 +1,6 @@
 // Singles, doubles and triples: where the ball went, whether a fielder got to it, the runners'
 // extra bases and the batter thrown out stretching his hit.
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "game/DrawTable.h"
 #include "game/Game.h"
 #include "model/Team.h"

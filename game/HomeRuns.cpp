@@ -1,5 +1,5 @@
 // The home run: direction, distance, the batter's longest homers and the news of a long one.
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "game/Game.h"
 #include "game/GameNotes.h"
 #include "model/League.h"

@@ -5,7 +5,7 @@
 // wins. The conditions of a rule are tested left to right and stop at the first that fails,
 // so a draw is made only when everything before it held: that fixes how many random numbers
 // a call consumes.
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "game/Game.h"
 #include "game/InGameManager.h"
 #include "model/Team.h"

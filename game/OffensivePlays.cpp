@@ -1,5 +1,5 @@
 // Plays before the pitch is put in play: steals, the hit and run, wild pitches, passed balls, balks.
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "game/Game.h"
 #include "model/League.h"
 #include "model/Team.h"

@@ -1,5 +1,5 @@
 // The outs a ball in play becomes: ground outs, forces, double and triple plays.
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "game/Game.h"
 #include "model/League.h"
 #include "model/Team.h"

@@ -2,7 +2,7 @@
 // 300000 plate appearances; the ball-strike count is drawn afterwards and only dresses it.
 #include <algorithm>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "game/Game.h"
 #include "model/League.h"
 

@@ -1,6 +1,6 @@
 // Pitching changes: when the computer takes its pitcher out, which reliever comes in, and the
 // bookkeeping of the change itself (relief appearances, inherited runners, save chances).
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "game/Game.h"
 #include "game/GameRanking.h"
 #include "game/InGameManager.h"

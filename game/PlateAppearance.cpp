@@ -1,5 +1,5 @@
 // Playing out the outcome of a plate appearance: count, pitches, runners, runs and credits.
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "game/Game.h"
 #include "model/League.h"
 #include "model/Team.h"

@@ -1,6 +1,6 @@
 // The run-time batting order: a new player entering a slot, a player moving to another
 // position, the lineup tests, and the computer's pinch hitters and pinch runners.
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "game/Game.h"
 #include "game/GameRanking.h"
 #include "game/InGameManager.h"

@@ -1,7 +1,7 @@
 // Extra bases against an outfielder's throw, tag-ups, throw-outs of a stretching batter, errors.
 #include <algorithm>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "game/Game.h"
 #include "model/Team.h"
 

@@ -3,7 +3,7 @@
 // the injuries, the pitchers of record, the standings and the club's season totals.
 #include <algorithm>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "game/Game.h"
 #include "game/GameNotes.h"
 #include "model/InjuryType.h"

@@ -1,14 +1,14 @@
 #include "leaguecreate/CreateLeague.h"
 
-#include "app/Dialogs.h"
-#include "app/Graphics.h"
-#include "app/Helpers.h"
-#include "app/Input.h"
-#include "app/Window.h"
+#include "core/Helpers.h"
 #include "leaguecreate/ButtonTable.h"
 #include "leaguecreate/LeagueFolder.h"
 #include "model/League.h"
 #include "platform/Paths.h"
+#include "ui/Dialogs.h"
+#include "ui/Graphics.h"
+#include "ui/Input.h"
+#include "ui/Window.h"
 
 namespace {
 

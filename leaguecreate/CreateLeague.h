@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Screen.h"
+#include "ui/Screen.h"
 
 // "Create League" of the main menu.
 void RunCreateLeague();

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "model/League.h"
 #include "model/Player.h"
 #include "platform/Paths.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "leaguecreate/LeagueFolder.h"
 #include "leaguecreate/ScheduleGenerator.h"
 #include "leaguecreate/TemplateData.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "model/League.h"
 #include "model/ScheduleDay.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/Screen.h"
+#include "ui/Screen.h"
 
 class CScheduleDay;
 

@@ -1,12 +1,12 @@
 #include <cstdlib>
 
-#include "app/Dialogs.h"
-#include "app/Graphics.h"
-#include "app/Helpers.h"
-#include "app/Input.h"
-#include "app/Window.h"
+#include "core/Helpers.h"
 #include "leaguecreate/ButtonTable.h"
 #include "leaguecreate/ScheduleGenerator.h"
+#include "ui/Dialogs.h"
+#include "ui/Graphics.h"
+#include "ui/Input.h"
+#include "ui/Window.h"
 
 namespace {
 

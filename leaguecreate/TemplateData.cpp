@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 
 const CTemplateClub kTemplateClubs[TEMPLATE_CLUBS] = {
     {"Baltimore", "Clippers", 7, 6, 12},       {"Boston", "Minutemen", 9, 7, 15},

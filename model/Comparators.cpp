@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "model/ComparatorKeys.h"
 #include "model/Team.h"
 

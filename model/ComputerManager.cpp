@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "model/Comparators.h"
 #include "model/Finances.h"
 #include "model/League.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "model/League.h"
 #include "model/Player.h"
 

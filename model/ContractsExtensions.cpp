@@ -1,6 +1,6 @@
 #include <iterator>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "model/Comparators.h"
 #include "model/Contracts.h"
 #include "model/Finances.h"

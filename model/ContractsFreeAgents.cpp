@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "model/Comparators.h"
 #include "model/ComputerManager.h"
 #include "model/Contracts.h"

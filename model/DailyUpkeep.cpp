@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
+#include "core/SimulationState.h"
 #include "model/ComputerManager.h"
 #include "model/League.h"
 #include "model/Team.h"
-#include "season/SimulationState.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <utility>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "model/Comparators.h"
 #include "model/ComputerManager.h"
 #include "model/League.h"

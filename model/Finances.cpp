@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "model/League.h"
 #include "model/ParkRecord.h"
 #include "model/Team.h"

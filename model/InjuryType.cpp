@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "model/League.h"
 #include "platform/Paths.h"
 

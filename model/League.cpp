@@ -2,18 +2,37 @@
 
 #include <cstring>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "platform/File.h"
 
-CString g_programFolder;
-CString g_leagueName;
 CLeague* g_league = nullptr;
 
 namespace {
 constexpr int SETUP_FILE_SIZE = 100;
 }
 
-CString LeagueFilePath(const char* fileName) { return g_programFolder + g_leagueName + "\\" + fileName; }
+
+namespace {
+
+CNewsDate LeagueNewsDate(const CLeague& league) {
+    CNewsDate date;
+    date.day = league.m_currentDay;
+    date.weekday = league.m_weekday;
+    date.month = league.m_month;
+    date.dayOfMonth = league.m_dayOfMonth;
+    date.year = league.m_year;
+    return date;
+}
+
+}  // namespace
+
+int32_t AppendDatedNewsToday(const char* fileName, int32_t headingDay, const char* line) {
+    if (!g_league) return AppendDatedNews(fileName, headingDay, nullptr, line);
+    CNewsDate date = LeagueNewsDate(*g_league);
+    return AppendDatedNews(fileName, headingDay, &date, line);
+}
+
+CString TodaysNewsHeading() { return NewsHeadingLine(LeagueNewsDate(*g_league)); }
 
 CLeague::CLeague() {
     m_htmlBoxScoreDays = 7;

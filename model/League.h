@@ -1,19 +1,13 @@
 #pragma once
 #include <cstdint>
 
+#include "core/Folders.h"
+#include "core/NewsFile.h"
 #include "model/LeagueRecord.h"
 #include "platform/String.h"
 
-// The program folder (ending in '\') and the active league's folder name (upper-cased).
-// Every file of the game is addressed from these two.
-extern CString g_programFolder;
-extern CString g_leagueName;
-
 // The league the game falls back to, and the one the build writes into the program folder.
 constexpr const char* DEFAULT_LEAGUE_FOLDER = "car2000.lg";
-
-// g_programFolder + g_leagueName + "\" + fileName.
-CString LeagueFilePath(const char* fileName);
 
 // The one league in play. Its first 1048 bytes are league.dat; the rest lives for the run only.
 class CLeague : public CLeagueRecord {
@@ -57,6 +51,13 @@ public:
 };
 
 extern CLeague* g_league;
+
+// Appends a line to a dated news file of the league folder under the heading of the league's
+// current day (none without a league in play); returns the file's new heading day.
+int32_t AppendDatedNewsToday(const char* fileName, int32_t headingDay, const char* line);
+
+// The heading line of the league's current day.
+CString TodaysNewsHeading();
 
 // setup.dat: the active league's folder name in a 100-byte field.
 void ReadSetupFile();

@@ -1,4 +1,4 @@
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "model/Comparators.h"
 #include "model/ComputerManager.h"
 #include "model/League.h"

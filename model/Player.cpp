@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "model/League.h"
 #include "model/RecordFile.h"
 #include "platform/File.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "model/ParkRecord.h"
 #include "model/Player.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "model/ComputerManager.h"
 #include "model/League.h"
 #include "model/Team.h"

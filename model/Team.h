@@ -24,12 +24,10 @@ public:
 
     // EXPIMP\TEAM<n>.EXP of the league folder, n being this record's team number.
     CString ExchangeFilePath() const;
-    // Export and import with their information box.
-    void ExportTeam();
-    void ImportTeam();
-    // The same without the box. A refused import leaves the record as it was.
-    TeamExchangeResult WriteExchangeFile() const;
-    TeamExchangeResult ReadExchangeFile();
+    // Export and import of the team's settings; the caller shows the result to the user.
+    // A refused import leaves the record as it was.
+    TeamExchangeResult ExportTeam() const;
+    TeamExchangeResult ImportTeam();
 
     // Working list m_players := the players of one roster section, in slot order.
     void BuildOrganisationList();

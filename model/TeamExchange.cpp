@@ -2,33 +2,12 @@
 #include <iterator>
 #include <memory>
 
-#include "app/Dialogs.h"
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "model/League.h"
 #include "model/Team.h"
 #include "platform/File.h"
 
 namespace {
-
-struct CExchangeMessage {
-    TeamExchangeResult result;
-    const char* line1;
-    const char* line2;   // null: the file's path
-};
-
-constexpr CExchangeMessage kExchangeMessages[] = {
-    {TeamExchangeResult::ExportDone, "Export done :", nullptr},
-    {TeamExchangeResult::CouldNotCreate, "Could not create file :", nullptr},
-    {TeamExchangeResult::CouldNotOpen, "Could not open :", nullptr},
-    {TeamExchangeResult::Invalid, "Invalid file !", "Import not completed !"},
-    {TeamExchangeResult::ImportDone, "Import done !", nullptr},
-};
-
-void ShowExchangeResult(TeamExchangeResult result, const CString& path) {
-    for (const CExchangeMessage& message : kExchangeMessages) {
-        if (message.result == result) ShowInfoBox(message.line1, message.line2 ? message.line2 : path.c_str());
-    }
-}
 
 bool InOrganisation(const CTeamRecord& record, int playerId) {
     const uint16_t* first = record.m_rosterSlots + ORGANISATION_SLOTS.m_first;
@@ -82,7 +61,7 @@ CString CTeam::ExchangeFilePath() const {
     return LeagueFilePath("EXPIMP\\TEAM" + IntToText(m_record.m_teamNumber) + ".EXP");
 }
 
-TeamExchangeResult CTeam::WriteExchangeFile() const {
+TeamExchangeResult CTeam::ExportTeam() const {
     // An older, longer file of the same name is cut to the one record it now holds.
     CFile file;
     if (!file.Open(ExchangeFilePath(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
@@ -91,7 +70,7 @@ TeamExchangeResult CTeam::WriteExchangeFile() const {
     return TeamExchangeResult::ExportDone;
 }
 
-TeamExchangeResult CTeam::ReadExchangeFile() {
+TeamExchangeResult CTeam::ImportTeam() {
     const CString path = ExchangeFilePath();
     CFileStatus status;
     CFile file;
@@ -104,7 +83,3 @@ TeamExchangeResult CTeam::ReadExchangeFile() {
     m_record = *imported;
     return TeamExchangeResult::ImportDone;
 }
-
-void CTeam::ExportTeam() { ShowExchangeResult(WriteExchangeFile(), ExchangeFilePath()); }
-
-void CTeam::ImportTeam() { ShowExchangeResult(ReadExchangeFile(), ExchangeFilePath()); }

@@ -1,8 +1,9 @@
 #include "model/TeamNews.h"
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
+#include "core/NewsFile.h"
+#include "model/League.h"
 #include "model/Team.h"
-#include "season/NewsFile.h"
 
 CString PlayerFullName(const CPlayer& player) { return player.FirstName() + " " + player.LastName(); }
 
@@ -16,19 +17,19 @@ CString TeamNewsFile(const CTeam& team, const char* file) {
 }  // namespace
 
 void CTeam::AppendTeamNews(const char* line) {
-    m_record.m_tnewsDay = AppendDatedNews(TeamNewsFile(*this, "tnews"), m_record.m_tnewsDay, line);
+    m_record.m_tnewsDay = AppendDatedNewsToday(TeamNewsFile(*this, "tnews"), m_record.m_tnewsDay, line);
 }
 
 void CTeam::AppendInjuryNews(const char* line) {
-    m_record.m_tinjDay = AppendDatedNews(TeamNewsFile(*this, "tinj"), m_record.m_tinjDay, line);
+    m_record.m_tinjDay = AppendDatedNewsToday(TeamNewsFile(*this, "tinj"), m_record.m_tinjDay, line);
 }
 
 void CTeam::AppendTransactionNews(const char* line) {
-    m_record.m_ttransDay = AppendDatedNews(TeamNewsFile(*this, "ttrans"), m_record.m_ttransDay, line);
+    m_record.m_ttransDay = AppendDatedNewsToday(TeamNewsFile(*this, "ttrans"), m_record.m_ttransDay, line);
 }
 
 void CTeam::AppendDevelopmentNews(const char* line) {
-    m_record.m_tdevDay = AppendDatedNews(TeamNewsFile(*this, "tdev"), m_record.m_tdevDay, line);
+    m_record.m_tdevDay = AppendDatedNewsToday(TeamNewsFile(*this, "tdev"), m_record.m_tdevDay, line);
 }
 
 void CTeam::AppendHistory(const char* line) { AppendNewsLine(TeamNewsFile(*this, "this"), line); }

@@ -1,6 +1,6 @@
 // What the game needs of the commentary and the game log until they are written in full: the
 // event code split into its fields, the panel's line list, and the half-inning headings.
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "game/Game.h"
 #include "model/Team.h"
 

@@ -1,7 +1,6 @@
 #include "season/PlayerGeneration.h"
 
-#include "app/Dialogs.h"
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "model/Contracts.h"
 #include "model/Finances.h"
 #include "model/League.h"
@@ -10,6 +9,7 @@
 #include "season/NamePools.h"
 #include "season/PlayerGenerationRatings.h"
 #include "season/PositionChooser.h"
+#include "ui/Dialogs.h"
 
 namespace {
 

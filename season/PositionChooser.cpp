@@ -1,9 +1,9 @@
 #include "season/PositionChooser.h"
 
-#include "app/Dialogs.h"
-#include "app/Graphics.h"
-#include "app/Input.h"
-#include "app/Window.h"
+#include "ui/Dialogs.h"
+#include "ui/Graphics.h"
+#include "ui/Input.h"
+#include "ui/Window.h"
 
 namespace {
 

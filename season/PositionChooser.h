@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Screen.h"
+#include "ui/Screen.h"
 
 // The popup of "Create Player" that asks for the new player's position.
 class CChoosePositionScreen : public CScreen {

@@ -1,7 +1,7 @@
 // The batting band draws, fielding percentages and bunting of a generated player. Each band
 // list is tried in full: where two bands hold the same draw, both draw their value and the
 // later one stands, which the order of random numbers shows.
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "model/Player.h"
 #include "season/PlayerGenerationRatings.h"
 

@@ -1,6 +1,6 @@
 // The pitcher generator: handedness, the pitching rating line, roles, durations and the small
 // ratings. The role decides which special draws replace the first draw of a field.
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "model/Player.h"
 #include "season/PlayerGenerationRatings.h"
 

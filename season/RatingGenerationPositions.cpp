@@ -1,5 +1,5 @@
 // The position generators of fielders (codes 2..9) and the dispatcher by position code.
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "model/Player.h"
 #include "season/PlayerGenerationRatings.h"
 

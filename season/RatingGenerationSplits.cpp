@@ -1,6 +1,6 @@
 // The left/right split lines drawn from the overall rating line, the fixed off-role lines, and
 // the two weakenings of young and minor-league players (split lines only).
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "model/Player.h"
 #include "season/PlayerGenerationRatings.h"
 

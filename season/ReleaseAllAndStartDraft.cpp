@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "model/Contracts.h"
 #include "model/League.h"
 #include "model/Player.h"

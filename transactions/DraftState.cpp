@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
+#include "core/NewsFile.h"
 #include "model/League.h"
 #include "model/RecordFile.h"
-#include "season/NewsFile.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <string>
 
-#include "app/Choosers.h"
-#include "app/Helpers.h"
+#include "tests/ui/ShellFolder.h"
 #include "app/LoadLeague.h"
+#include "core/Helpers.h"
 #include "model/Player.h"
-#include "ShellFolder.h"
+#include "ui/Choosers.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "app/App.h"
-#include "app/Input.h"
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "model/League.h"
 #include "model/Player.h"
 #include "platform/Headless.h"
+#include "ui/Input.h"
 
 namespace {
 

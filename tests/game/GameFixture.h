@@ -7,13 +7,13 @@
 #include <filesystem>
 #include <string>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
+#include "core/SimulationState.h"
 #include "model/League.h"
 #include "model/ParkRecord.h"
 #include "model/Player.h"
 #include "model/Team.h"
 #include "platform/Paths.h"
-#include "season/SimulationState.h"
 
 namespace game_fixture {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "game/FixtureLeagueTest.h"
 #include "game/Game.h"
 #include "model/League.h"

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/Helpers.h"
-#include "game/Game.h"
+#include "core/Helpers.h"
 #include "game/FixtureLeagueTest.h"
+#include "game/Game.h"
 #include "model/League.h"
 #include "model/Team.h"
 #include "platform/Headless.h"

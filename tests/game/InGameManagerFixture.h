@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "game/Game.h"
 #include "model/League.h"
 #include "model/Player.h"

@@ -6,13 +6,13 @@
 #include <iterator>
 #include <string>
 
-#include "app/Helpers.h"
-#include "app/ScreenFixture.h"
+#include "core/Helpers.h"
 #include "leaguecreate/CreateLeague.h"
 #include "leaguecreate/LeagueFolder.h"
 #include "model/League.h"
 #include "model/Player.h"
 #include "platform/Paths.h"
+#include "tests/ui/ScreenFixture.h"
 
 namespace {
 

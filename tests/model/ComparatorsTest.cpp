@@ -4,7 +4,7 @@
 #include <cstring>
 #include <functional>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "model/Comparators.h"
 #include "model/Team.h"
 

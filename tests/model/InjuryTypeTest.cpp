@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -44,11 +45,14 @@ TEST_F(InjuryTable, ReadsEveryFieldOfEachLine) {
 }
 
 struct CInjuryLineCase {
+    const char* label;
     const char* line;
     const char* name;
     int effectiveness;
     int lastKind;
 };
+
+void PrintTo(const CInjuryLineCase& c, std::ostream* out) { *out << c.label; }
 
 class InjuryLine : public InjuryTable, public ::testing::WithParamInterface<CInjuryLineCase> {};
 
@@ -65,12 +69,13 @@ TEST_P(InjuryLine, ParsesAsTheGameReadsIt) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, InjuryLine,
     ::testing::Values(
-        CInjuryLineCase{"Torn labrum,0,40,70,3,7,8,0,6,\r\n", "Torn labrum", 0, 6},
-        CInjuryLineCase{"Torn labrum,0,40,70,3,7,8,0,6\n", "Torn labrum", 0, 0},
-        CInjuryLineCase{"Sore arm,lots,1,5,7,\n", "Sore arm", 0, 0},
-        CInjuryLineCase{"\"Quoted\",80,1,5,7,0,0,0,1,\n", "Quoted", 80, 1},
-        CInjuryLineCase{"A diagnosis whose name runs on well past fifty characters,5,1,2,1,\n",
-                        "A diagnosis whose name runs on well past fifty cha", 5, 0}));
+        CInjuryLineCase{"TrailingCommaAndCrLf", "Torn labrum,0,40,70,3,7,8,0,6,\r\n", "Torn labrum", 0, 6},
+        CInjuryLineCase{"NoTrailingComma", "Torn labrum,0,40,70,3,7,8,0,6\n", "Torn labrum", 0, 0},
+        CInjuryLineCase{"EffectivenessNotANumber", "Sore arm,lots,1,5,7,\n", "Sore arm", 0, 0},
+        CInjuryLineCase{"QuotedName", "\"Quoted\",80,1,5,7,0,0,0,1,\n", "Quoted", 80, 1},
+        CInjuryLineCase{"NameCutAtFifty", "A diagnosis whose name runs on well past fifty characters,5,1,2,1,\n",
+                        "A diagnosis whose name runs on well past fifty cha", 5, 0}),
+    [](const ::testing::TestParamInfo<CInjuryLineCase>& info) { return std::string(info.param.label); });
 
 TEST_F(InjuryTable, TheFirstEmptyLineEndsTheTable) {
     WriteTable(std::string(kHeaders) + "One,0,1,5,1,\n\nTwo,0,1,5,1,\n");

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "model/League.h"
 
 namespace {

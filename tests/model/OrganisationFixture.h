@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
+#include "core/SimulationState.h"
 #include "model/ComputerManager.h"
 #include "model/League.h"
 #include "model/Player.h"
@@ -14,7 +15,6 @@
 #include "model/TempLeagueFolder.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
-#include "season/SimulationState.h"
 
 // A league folder with a news folder, a league in g_league and players built in memory in
 // g_players, and one computer-managed team (number 7, "Testville", "TST") whose organisation the

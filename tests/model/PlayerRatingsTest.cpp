@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 #include <vector>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "model/ParkRecord.h"
 #include "model/Player.h"
 
@@ -171,6 +173,9 @@ struct ParkCase {
     double m_scale;
 };
 
+std::string ParkCaseName(const ParkCase& c) { return "Factor" + std::to_string(c.m_factor); }
+void PrintTo(const ParkCase& c, std::ostream* out) { *out << ParkCaseName(c); }
+
 class PlayerRatingsPark : public ::testing::TestWithParam<ParkCase> {};
 
 TEST_P(PlayerRatingsPark, FactorsApplyAtHalfWeight) {
@@ -201,7 +206,8 @@ TEST_P(PlayerRatingsPark, FactorsApplyAtHalfWeight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, PlayerRatingsPark,
-                         ::testing::Values(ParkCase{100, 1.0}, ParkCase{200, 1.5}, ParkCase{1, 0.505}));
+                         ::testing::Values(ParkCase{100, 1.0}, ParkCase{200, 1.5}, ParkCase{1, 0.505}),
+                         [](const ::testing::TestParamInfo<ParkCase>& info) { return ParkCaseName(info.param); });
 
 TEST(PlayerRatings, ActualGradesOfTheFixtureBatter) {
     CPlayer p;
@@ -243,6 +249,11 @@ struct TalentCase {
     int m_strikeoutsGrade;
 };
 
+std::string TalentCaseName(const TalentCase& c) {
+    return "Average" + std::to_string(static_cast<int>(c.m_avg * 1000 + 0.5)) + "Doubles" + std::to_string(c.m_doubles);
+}
+void PrintTo(const TalentCase& c, std::ostream* out) { *out << TalentCaseName(c); }
+
 class PlayerTalentGrades : public ::testing::TestWithParam<TalentCase> {};
 
 TEST_P(PlayerTalentGrades, ThresholdsAreTestedFromTheSmallestUp) {
@@ -266,7 +277,8 @@ TEST_P(PlayerTalentGrades, ThresholdsAreTestedFromTheSmallestUp) {
 
 INSTANTIATE_TEST_SUITE_P(Edges, PlayerTalentGrades,
                          ::testing::Values(TalentCase{0.25, 11, 40, 3, 2, 4}, TalentCase{0.199, 10, 39, 1, 1, 5},
-                                           TalentCase{0.35, 44, 160, 5, 5, 1}, TalentCase{0.349, 43, 159, 4, 4, 2}));
+                                           TalentCase{0.35, 44, 160, 5, 5, 1}, TalentCase{0.349, 43, 159, 4, 4, 2}),
+                         [](const ::testing::TestParamInfo<TalentCase>& info) { return TalentCaseName(info.param); });
 
 TEST(PlayerRatings, TalentGradesOfTheOtherCountsFollowTheirTables) {
     CPlayer p;

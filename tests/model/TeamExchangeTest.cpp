@@ -3,12 +3,13 @@
 #include <cstring>
 #include <functional>
 
-#include "app/Graphics.h"
-#include "app/Input.h"
-#include "app/Window.h"
 #include "model/Team.h"
 #include "platform/Headless.h"
+#include "teamscreens/TeamExchangeBox.h"
 #include "tests/model/TempLeagueFolder.h"
+#include "ui/Graphics.h"
+#include "ui/Input.h"
+#include "ui/Window.h"
 
 namespace {
 
@@ -39,8 +40,8 @@ protected:
         CTeam other;
         other.m_record = m_team.m_record;
         change(other.m_record);
-        EXPECT_EQ(other.WriteExchangeFile(), TeamExchangeResult::ExportDone);
-        return m_team.ReadExchangeFile();
+        EXPECT_EQ(other.ExportTeam(), TeamExchangeResult::ExportDone);
+        return m_team.ImportTeam();
     }
 
     bool Unchanged() const { return std::memcmp(&m_team.m_record, &m_before, sizeof m_before) == 0; }
@@ -55,7 +56,7 @@ protected:
 
 TEST_F(TeamExchange, ExportWritesTheRecordUnderTheTeamNumber) {
     EXPECT_EQ(m_team.ExchangeFilePath(), LeagueFilePath("EXPIMP\\TEAM12.EXP"));
-    ASSERT_EQ(m_team.WriteExchangeFile(), TeamExchangeResult::ExportDone);
+    ASSERT_EQ(m_team.ExportTeam(), TeamExchangeResult::ExportDone);
     auto bytes = FileBytes("EXPIMP/TEAM12.EXP");
     ASSERT_EQ(bytes.size(), sizeof(CTeamRecord));
     EXPECT_EQ(std::memcmp(bytes.data(), &m_team.m_record, bytes.size()), 0);
@@ -67,13 +68,13 @@ TEST_F(TeamExchange, ExportOverALongerFileLeavesOneRecord) {
     std::vector<char> junk(5000, 'x');
     old.Write(junk.data(), static_cast<unsigned>(junk.size()));
     old.Close();
-    ASSERT_EQ(m_team.WriteExchangeFile(), TeamExchangeResult::ExportDone);
+    ASSERT_EQ(m_team.ExportTeam(), TeamExchangeResult::ExportDone);
     EXPECT_EQ(FileBytes("EXPIMP/TEAM12.EXP").size(), sizeof(CTeamRecord));
 }
 
 TEST_F(TeamExchange, ExportWithoutTheExchangeFolderCannotCreate) {
     std::filesystem::remove_all(ResolvePath(LeagueFilePath("EXPIMP")));
-    EXPECT_EQ(m_team.WriteExchangeFile(), TeamExchangeResult::CouldNotCreate);
+    EXPECT_EQ(m_team.ExportTeam(), TeamExchangeResult::CouldNotCreate);
 }
 
 TEST_F(TeamExchange, TheSameFileIsAcceptedAndChangesNothing) {
@@ -126,17 +127,17 @@ TEST_F(TeamExchange, RefusedFilesChangeNothing) {
 }
 
 TEST_F(TeamExchange, AShortFileIsRefusedWhole) {
-    ASSERT_EQ(m_team.WriteExchangeFile(), TeamExchangeResult::ExportDone);
+    ASSERT_EQ(m_team.ExportTeam(), TeamExchangeResult::ExportDone);
     std::filesystem::resize_file(ResolvePath(m_team.ExchangeFilePath()), 2999);
     m_team.m_record.m_cash = 5;
     Remember();
-    EXPECT_EQ(m_team.ReadExchangeFile(), TeamExchangeResult::Invalid);
+    EXPECT_EQ(m_team.ImportTeam(), TeamExchangeResult::Invalid);
     EXPECT_TRUE(Unchanged());
 }
 
 TEST_F(TeamExchange, AMissingFileCannotBeOpened) {
     Remember();
-    EXPECT_EQ(m_team.ReadExchangeFile(), TeamExchangeResult::CouldNotOpen);
+    EXPECT_EQ(m_team.ImportTeam(), TeamExchangeResult::CouldNotOpen);
     EXPECT_TRUE(Unchanged());
 }
 
@@ -161,7 +162,7 @@ protected:
 
 TEST_F(TeamExchangeBox, ExportAndImportShowTheirBoxAndDoTheirWork) {
     Headless::QueueKey(VK_RETURN);
-    m_team.ExportTeam();
+    ShowTeamExchangeResult(m_team.ExportTeam(), m_team.ExchangeFilePath());
     EXPECT_EQ(Headless::PendingEvents(), 0);
     EXPECT_GT(Headless::PresentCount(), 0);
     EXPECT_EQ(FileBytes("EXPIMP/TEAM12.EXP").size(), sizeof(CTeamRecord));
@@ -169,7 +170,7 @@ TEST_F(TeamExchangeBox, ExportAndImportShowTheirBoxAndDoTheirWork) {
     m_team.m_record.m_tendencyHook = 1;
     Headless::Reset();
     Headless::QueueKey(VK_RETURN);
-    m_team.ImportTeam();
+    ShowTeamExchangeResult(m_team.ImportTeam(), m_team.ExchangeFilePath());
     EXPECT_EQ(Headless::PendingEvents(), 0);
     EXPECT_EQ(m_team.m_record.m_tendencyHook, 0);
 }

@@ -1,7 +1,7 @@
 #include <filesystem>
 
+#include "core/NewsFile.h"
 #include "model/OrganisationFixture.h"
-#include "season/NewsFile.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ TEST_F(LeagueNews, NewDayNumberGetsAHeadingEvenOnTheSameDate) {
     m_league.m_currentDay = 11;
     m_league.AppendLeagueNews("b");
     EXPECT_EQ(News("news\\lnews.txt"), std::string(kFriday) + "a\n" + kFriday + "b\n");
-    EXPECT_EQ(NewsHeadingLine(), "6 Friday 4/14/2000 :");
+    EXPECT_EQ(TodaysNewsHeading(), "6 Friday 4/14/2000 :");
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/ScreenFixture.h"
 #include "model/League.h"
 #include "model/Player.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "season/PlayerGeneration.h"
+#include "tests/ui/ScreenFixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/ScreenFixture.h"
 #include "season/PositionChooser.h"
+#include "tests/ui/ScreenFixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "model/Contracts.h"
 #include "model/League.h"
 #include "model/Player.h"

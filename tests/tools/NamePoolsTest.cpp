@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "platform/Random.h"
 #include "tests/tools/TempFolder.h"
 #include "tools/assets/NamePools.h"

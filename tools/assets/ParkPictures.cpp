@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "leaguecreate/TemplateData.h"
 #include "tools/assets/Diamond.h"
 #include "tools/assets/Paint.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <thread>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "leaguecreate/TemplateData.h"
 #include "tools/assets/AssetFile.h"
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/Helpers.h"
+#include "core/Helpers.h"
 #include "leaguecreate/LeagueFolder.h"
 #include "leaguecreate/LeagueTemplate.h"
 #include "model/League.h"

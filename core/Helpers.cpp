@@ -1,0 +1,202 @@
+#include "core/Helpers.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+#include "core/Folders.h"
+#include "platform/Backend.h"
+#include "platform/Paths.h"
+#include "platform/Random.h"
+
+int RandomRange(int n) {
+    int r = Rand();
+    return RoundHalfUp(r / 32767.0 * (n - 1)) + 1;
+}
+
+bool CoinFlip() { return RandomRange(2) == 1; }
+
+// Whole part plus one when the fraction reaches a half; a negative value keeps its whole part.
+int RoundHalfUp(double x) {
+    double whole;
+    double fraction = std::modf(x, &whole);
+    return static_cast<int>(whole) + (fraction >= 0.5 ? 1 : 0);
+}
+
+int RoundToHundred(double x) { return RoundHalfUp(x / 100) * 100; }
+
+bool IsBetween(int value, int low, int high) { return low < value && value <= high; }
+
+CString IntToText(int value) { return CString(std::to_string(value)); }
+
+// Money is written with points between thousands, at most two of them.
+CString IntToGroupedText(int value) {
+    CString s = IntToText(value);
+    int m = s.GetLength() > 0 && s[0] == '-' ? 1 : 0;
+    if (s.GetLength() > m + 3) s.Insert(s.GetLength() - 3, ".");
+    if (s.GetLength() >= m + 8) s.Insert(s.GetLength() - 7, ".");
+    return s;
+}
+
+// Averages print without a leading zero (.275); only two-decimal values keep one (0.50).
+CString FloatToText(double value, int decimals) {
+    if (decimals < 0) decimals = 0;
+    long double scaled = std::fabs(static_cast<long double>(value)) * std::pow(10.0L, decimals);
+    long double rounded = std::floor(scaled + 0.5L);
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.0Lf", rounded);
+    std::string s = digits;
+    int integerDigits = static_cast<int>(s.size()) - decimals;
+    std::string text;
+    if (integerDigits >= 1)
+        text = s.substr(0, static_cast<size_t>(integerDigits)) + "." + s.substr(static_cast<size_t>(integerDigits));
+    else
+        text = "." + std::string(static_cast<size_t>(-integerDigits), '0') + s;
+    if (decimals == 0 && !text.empty() && text.back() == '.') text.pop_back();
+    if (decimals == 2 && text[0] == '.') text = "0" + text;
+    return CString(text);
+}
+
+CString OrdinalSuffix(int n) {
+    if (n >= 10 && n <= 19) return "th";
+    switch (n % 10) {
+        case 1: return "st";
+        case 2: return "nd";
+        case 3: return "rd";
+        default: return "th";
+    }
+}
+
+CString PadLeft(const CString& text, int width) {
+    if (text.GetLength() >= width) return text;
+    return CString(' ', width - text.GetLength()) + text;
+}
+
+void PadRight(CString& text, int width) {
+    if (text.GetLength() < width) text += CString(' ', width - text.GetLength());
+}
+
+CString SubText(const CString& text, int first, int last) {
+    if (first < 1) first = 1;
+    if (last < first) return CString();
+    return text.Mid(first - 1, last - first + 1);
+}
+
+// Field k of a comma-separated line. A field that no comma follows reads as empty, so the
+// last field of a line is never returned: the files the game reads end every field with a comma.
+CString CsvField(const CString& line, int k) {
+    CString rest = line;
+    for (int i = 0; i < k; ++i) {
+        int comma = rest.Find(',');
+        if (comma < 0) return CString();
+        rest = rest.Mid(comma + 1);
+    }
+    int comma = rest.Find(',');
+    if (comma < 0) return CString();
+    CString field = rest.Left(comma);
+    if (field.GetLength() > 1) {
+        if (field[field.GetLength() - 1] == '"') field = field.Left(field.GetLength() - 1);
+        if (field.GetLength() > 0 && field[0] == '"') field = field.Mid(1);
+    }
+    return field;
+}
+
+void TextToField(const char* text, char* field, int width) {
+    if (width <= 0) return;
+    int length = text ? static_cast<int>(std::strlen(text)) : 0;
+    int copied = length < width ? length : width;
+    if (copied > 0) std::memcpy(field, text, static_cast<size_t>(copied));
+    std::memset(field + copied, 0, static_cast<size_t>(width - copied));
+}
+
+CString FieldToText(const char* field, int width) {
+    int length = 0;
+    while (length < width && field[length] != 0) ++length;
+    return CString(field, length);
+}
+
+// Drops the last character read, which is the line end; a last line without one loses a letter.
+CString ReadLine(FILE* file) {
+    if (!file) return CString();
+    char buffer[200];
+    if (!std::fgets(buffer, sizeof buffer, file)) return CString();
+    int length = static_cast<int>(std::strlen(buffer));
+    if (length > 0) --length;
+    // Files written on the original platform end their lines with "\r\n".
+    if (length > 0 && buffer[length - 1] == '\r' && buffer[length] == '\n') --length;
+    return CString(buffer, length);
+}
+
+CString GetCurrentFolder() {
+    char buffer[4096];
+    if (!::getcwd(buffer, sizeof buffer)) return CString();
+    return CString(buffer);
+}
+
+bool FolderExists(const char* path) {
+    if (!path || !*path) return false;
+    if (::chdir(ResolvePath(path).c_str()) != 0) return false;
+    // The test leaves the current directory at the program folder.
+    if (!g_programFolder.IsEmpty() && ::chdir(ResolvePath(g_programFolder).c_str()) != 0) return true;
+    return true;
+}
+
+bool FileExists(const char* path) {
+    if (!path || !IsRegularFile(path)) return false;
+    return ::access(ResolvePath(path).c_str(), R_OK) == 0;
+}
+
+void Delay(int ms) {
+    if (ms > 0) PlatformDelay(ms);
+}
+
+namespace {
+
+struct VocabularyEntry {
+    int key;
+    const char* text;
+};
+
+template <size_t N>
+CString Lookup(const VocabularyEntry (&table)[N], int key, const char* fallback) {
+    for (const VocabularyEntry& entry : table)
+        if (entry.key == key) return entry.text;
+    return fallback;
+}
+
+constexpr VocabularyEntry POSITION_ABBREVS[] = {{1, "P "}, {2, "C "}, {3, "1B"}, {4, "2B"}, {5, "3B"},  {6, "SS"},
+                                                {7, "LF"}, {8, "CF"}, {9, "RF"}, {10, "DH"}, {11, "PH"}, {12, "PR"}};
+constexpr VocabularyEntry POSITION_NAMES[] = {
+    {1, "Pitcher"},    {2, "Catcher"},     {3, "First Base"}, {4, "Second Base"},        {5, "Third Base"},    {6, "Shortstop"},
+    {7, "Leftfield"},  {8, "Centerfield"}, {9, "Rightfield"}, {10, "Designated Hitter"}, {11, "Pinch Hitter"}, {12, "Pinch Runner"}};
+constexpr VocabularyEntry DAY_NAMES[] = {{1, "Monday"},  {2, "Tuesday"},  {3, "Wednesday"}, {4, "Thursday"},
+                                         {5, "Friday"},  {6, "Saturday"}, {7, "Sunday"}};
+constexpr VocabularyEntry MONTH_NAMES[] = {{1, "JANUARY"},   {2, "FEBRUARY"}, {3, "MARCH"},     {4, "APRIL"},
+                                           {5, "MAY"},       {6, "JUNE"},     {7, "JULY"},      {8, "AUGUST"},
+                                           {9, "SEPTEMBER"}, {10, "OCTOBER"}, {11, "NOVEMBER"}, {12, "DECEMBER"}};
+constexpr VocabularyEntry MARKET_SIZE_NAMES[] = {{1, "Almost Nonexisting"}, {2, "Tiny"},  {3, "Small"},
+                                                 {4, "Below Average"},      {5, "Average"}, {6, "Slightly Above Average"},
+                                                 {7, "Good"},               {8, "Big"},   {9, "Really Big"}, {10, "HUGE"}};
+constexpr VocabularyEntry FAN_LOYALTY_NAMES[] = {{1, "Extremely Poor"}, {2, "Poor"},      {3, "Fair"}, {4, "Average"},
+                                                 {5, "Good"},           {6, "Very Good"}, {7, "GREAT"}};
+constexpr VocabularyEntry HANDEDNESS_NAMES[] = {{'L', "Left"}, {'R', "Right"}, {'S', "Both"}};
+constexpr VocabularyEntry PITCHER_ROLE_ABBREVS[] = {{1, "SP"}, {2, "MR"}, {3, "CL"}};
+constexpr VocabularyEntry PITCHER_ROLE_NAMES[] = {{1, "Starter"}, {2, "Middle Reliever"}, {3, "Closer"}};
+constexpr VocabularyEntry RATING_LETTERS[] = {{1, "E"}, {2, "D"}, {3, "C"}, {4, "B"}, {5, "A"}};
+constexpr VocabularyEntry RATING_WORDS[] = {{1, "Poor"}, {2, "Fair"}, {3, "Average"}, {4, "Good"}, {5, "Brilliant"}};
+
+}  // namespace
+
+CString PositionAbbrev(int code) { return Lookup(POSITION_ABBREVS, code, ""); }
+CString PositionName(int code) { return Lookup(POSITION_NAMES, code, ""); }
+CString DayName(int day) { return Lookup(DAY_NAMES, day, ""); }
+CString MonthName(int month) { return Lookup(MONTH_NAMES, month, ""); }
+CString MarketSizeName(int size) { return Lookup(MARKET_SIZE_NAMES, size, ""); }
+CString FanLoyaltyName(int loyalty) { return Lookup(FAN_LOYALTY_NAMES, loyalty, ""); }
+CString HandednessName(int letter) { return Lookup(HANDEDNESS_NAMES, letter, ""); }
+CString PitcherRoleAbbrev(int role) { return Lookup(PITCHER_ROLE_ABBREVS, role, ""); }
+CString PitcherRoleName(int role) { return Lookup(PITCHER_ROLE_NAMES, role, ""); }
+CString RatingLetter(int rating) { return Lookup(RATING_LETTERS, rating, "*"); }
+CString RatingWord(int rating) { return Lookup(RATING_WORDS, rating, " "); }

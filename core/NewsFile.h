@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/String.h"
+
+// News files are styled text files of the league's news folder that only ever grow, a line at a
+// time: each call opens the file, appends and closes it again, so the file on disk is always
+// complete. A dated news file starts every league day on which something is written to it with
+// a heading of three lines: "~", an empty line, and the date line below.
+
+// The league's current date as a news heading shows it; day is the league's running day number.
+struct CNewsDate {
+    int32_t day = 0;
+    int weekday = 0;
+    int month = 0;
+    int dayOfMonth = 0;
+    int year = 0;
+};
+
+// "6 " + weekday + " " + month/day/year + " :".
+CString NewsHeadingLine(const CNewsDate& date);
+
+// Appends the line (and a line end) to the league-folder file fileName (for example
+// "news\\lnews.txt"), preceded by the dated heading when headingDay, the day of the file's last
+// heading, is not date's day. Returns the file's heading day after the call: it becomes date's
+// day only once the file is open, so a heading that could not be written is written with the
+// next line that can. Without a date (no league in play) no heading is written.
+int32_t AppendDatedNews(const char* fileName, int32_t headingDay, const CNewsDate* date, const char* line);
+
+// Appends the line (and a line end) without any heading.
+bool AppendNewsLine(const char* fileName, const char* line);

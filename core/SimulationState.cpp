@@ -1,0 +1,3 @@
+#include "core/SimulationState.h"
+
+unsigned char g_simulating = 0;

@@ -1,3 +1,0 @@
-#include "season/SimulationState.h"
-
-unsigned char g_simulating = 0;

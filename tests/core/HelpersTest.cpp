@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "core/Helpers.h"
+#include "model/League.h"
+#include "platform/Random.h"
+
+namespace {
+
+// Feeds every raw value 0..32767 once and counts how often each result comes up.
+std::vector<int> Distribution(int n) {
+    std::vector<int> counts(static_cast<size_t>(n > 0 ? n + 1 : 2), 0);
+    for (int r = 0; r <= 32767; ++r) {
+        SetRandomSource([r] { return r; });
+        int value = RandomRange(n);
+        if (value >= 0 && value < static_cast<int>(counts.size())) ++counts[static_cast<size_t>(value)];
+    }
+    SetRandomSource(nullptr);
+    return counts;
+}
+
+}  // namespace
+
+TEST(RandomRange, EndValuesComeUpHalfAsOften) {
+    auto two = Distribution(2);
+    EXPECT_EQ(two[1], 16384);
+    EXPECT_EQ(two[2], 16384);
+    auto three = Distribution(3);
+    EXPECT_EQ(three[1], 8192);
+    EXPECT_EQ(three[2], 16384);
+    EXPECT_EQ(three[3], 8192);
+    auto ten = Distribution(10);
+    EXPECT_EQ(ten[1], 1821);
+    EXPECT_EQ(ten[10], 1821);
+    for (int v = 2; v <= 9; ++v) EXPECT_TRUE(ten[v] == 3640 || ten[v] == 3641) << v;
+    auto one = Distribution(1);
+    EXPECT_EQ(one[1], 32768);
+}
+
+TEST(RandomRange, ZeroGivesOneExceptAtTheTopRawValue) {
+    SetRandomSource([] { return 0; });
+    EXPECT_EQ(RandomRange(0), 1);
+    SetRandomSource([] { return 32767; });
+    EXPECT_EQ(RandomRange(0), 0);
+    SetRandomSource([] { return 16383; });
+    EXPECT_TRUE(CoinFlip());
+    SetRandomSource([] { return 16384; });
+    EXPECT_FALSE(CoinFlip());
+    SetRandomSource(nullptr);
+}
+
+TEST(RandomGenerator, IsTheClassicFifteenBitSequence) {
+    Srand(1);
+    EXPECT_EQ(Rand(), 41);
+    EXPECT_EQ(Rand(), 18467);
+    EXPECT_EQ(Rand(), 6334);
+    for (int i = 0; i < 10000; ++i) {
+        int r = Rand();
+        ASSERT_TRUE(r >= 0 && r <= 32767);
+    }
+}
+
+TEST(Rounding, HalfUpAndHundreds) {
+    struct Case { double x; int expected; } cases[] = {
+        {0.5, 1}, {-0.5, 0}, {2.5, 3}, {2.4999, 2}, {-2.5, -2}, {-2.7, -2}, {0.0, 0}, {7.0, 7},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RoundHalfUp(c.x), c.expected) << c.x;
+    EXPECT_EQ(RoundToHundred(149.99), 100);
+    EXPECT_EQ(RoundToHundred(150), 200);
+    EXPECT_FALSE(IsBetween(5, 5, 10));
+    EXPECT_TRUE(IsBetween(10, 5, 10));
+}
+
+TEST(NumberText, FloatToTextFormats) {
+    struct Case { double value; int decimals; const char* expected; } cases[] = {
+        {0.2754, 3, ".275"}, {0.05, 3, ".050"}, {1.0, 3, "1.000"}, {0.0, 3, ".000"}, {0.5, 2, "0.50"},
+        {3.456, 2, "3.46"},  {0.36, 1, ".4"},   {-2.5, 1, "2.5"},   {0.0004, 3, ".000"}, {0.9996, 3, "1.000"},
+        {-0.3, 3, ".300"},   {12.345, 1, "12.3"}, {4.5, 2, "4.50"}, {0.004, 2, "0.00"},
+    };
+    for (const Case& c : cases) EXPECT_STREQ(FloatToText(c.value, c.decimals), c.expected) << c.value << " " << c.decimals;
+}
+
+TEST(NumberText, GroupedTextHasAtMostTwoPoints) {
+    struct Case { int value; const char* expected; } cases[] = {
+        {999, "999"},         {1000, "1.000"},           {-1000, "-1.000"},      {123456, "123.456"},
+        {-999999, "-999.999"}, {1000000, "1.000.000"},   {1234567890, "1234.567.890"}, {0, "0"},
+    };
+    for (const Case& c : cases) EXPECT_STREQ(IntToGroupedText(c.value), c.expected) << c.value;
+    EXPECT_STREQ(IntToText(-42), "-42");
+}
+
+TEST(NumberText, OrdinalSuffixes) {
+    struct Case { int n; const char* expected; } cases[] = {
+        {1, "st"}, {2, "nd"}, {3, "rd"}, {4, "th"}, {11, "th"}, {12, "th"}, {13, "th"},
+        {21, "st"}, {111, "st"}, {112, "nd"}, {-1, "th"}, {0, "th"},
+    };
+    for (const Case& c : cases) EXPECT_STREQ(OrdinalSuffix(c.n), c.expected) << c.n;
+}
+
+TEST(TextFields, PaddingAndSubText) {
+    EXPECT_STREQ(PadLeft("12", 5), "   12");
+    EXPECT_STREQ(PadLeft("12", 1), "12");
+    CString text = "ab";
+    PadRight(text, 4);
+    EXPECT_STREQ(text, "ab  ");
+    PadRight(text, 2);
+    EXPECT_STREQ(text, "ab  ");
+    EXPECT_STREQ(SubText("ABCDE", 2, 9), "BCDE");
+    EXPECT_STREQ(SubText("ABCDE", 7, 9), "");
+    EXPECT_STREQ(SubText("ABCDE", 1, 1), "A");
+}
+
+TEST(TextFields, CsvFieldNeverReturnsTheLastField) {
+    CString line = "a,\"b\",c";
+    EXPECT_STREQ(CsvField(line, 0), "a");
+    EXPECT_STREQ(CsvField(line, 1), "b");
+    EXPECT_STREQ(CsvField(line, 2), "");
+    EXPECT_STREQ(CsvField(line, 5), "");
+    EXPECT_STREQ(CsvField("\",x,", 0), "\"");   // a one-character field keeps its quote
+    EXPECT_STREQ(CsvField("\"Sprained ankle\",12,", 0), "Sprained ankle");
+    EXPECT_STREQ(CsvField(",,z,", 1), "");
+}
+
+TEST(TextFields, TextToFieldFillsWithoutTerminatorWhenFull) {
+    char field[10];
+    std::memset(field, 'x', sizeof field);
+    TextToField("ABCDEFGHIJ", field, 8);
+    EXPECT_EQ(std::string(field, 8), "ABCDEFGH");
+    EXPECT_EQ(field[8], 'x');   // nothing written past the width
+    EXPECT_STREQ(FieldToText(field, 8), "ABCDEFGH");
+    TextToField("AB", field, 8);
+    EXPECT_EQ(field[2], 0);
+    EXPECT_EQ(field[7], 0);
+    EXPECT_STREQ(FieldToText(field, 8), "AB");
+}
+
+TEST(TextFields, ReadLineDropsTheLastCharacter) {
+    char path[] = "/tmp/readlineXXXXXX";
+    int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    const char content[] = "first\nsecond\r\nlast";
+    ASSERT_EQ(write(fd, content, sizeof content - 1), static_cast<ssize_t>(sizeof content - 1));
+    close(fd);
+    FILE* file = std::fopen(path, "r");
+    EXPECT_STREQ(ReadLine(file), "first");
+    EXPECT_STREQ(ReadLine(file), "second");
+    EXPECT_STREQ(ReadLine(file), "las");
+    EXPECT_STREQ(ReadLine(file), "");
+    std::fclose(file);
+    EXPECT_STREQ(ReadLine(nullptr), "");
+    unlink(path);
+}
+
+TEST(Vocabulary, TablesAndDefaults) {
+    EXPECT_STREQ(PositionAbbrev(1), "P ");
+    EXPECT_STREQ(PositionAbbrev(10), "DH");
+    EXPECT_STREQ(PositionAbbrev(13), "");
+    EXPECT_STREQ(PositionName(8), "Centerfield");
+    EXPECT_STREQ(DayName(7), "Sunday");
+    EXPECT_STREQ(MonthName(9), "SEPTEMBER");
+    EXPECT_STREQ(MarketSizeName(6), "Slightly Above Average");
+    EXPECT_STREQ(FanLoyaltyName(7), "GREAT");
+    EXPECT_STREQ(HandednessName('S'), "Both");
+    EXPECT_STREQ(PitcherRoleAbbrev(3), "CL");
+    EXPECT_STREQ(PitcherRoleName(2), "Middle Reliever");
+    EXPECT_STREQ(RatingLetter(5), "A");
+    EXPECT_STREQ(RatingLetter(0), "*");
+    EXPECT_STREQ(RatingWord(0), " ");
+    EXPECT_STREQ(RatingWord(5), "Brilliant");
+}
+
+TEST(FilesAndFolders, FolderExistsLeavesTheProgramFolderCurrent) {
+    char folder[] = "/tmp/folderXXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    std::string sub = std::string(folder) + "/Sub.LG";
+    ASSERT_EQ(mkdir(sub.c_str(), 0755), 0);
+    CString saved = g_programFolder;
+    g_programFolder = CString(folder) + "/";
+    EXPECT_TRUE(FolderExists(g_programFolder + "SUB.lg"));
+    EXPECT_STREQ(GetCurrentFolder(), folder);
+    EXPECT_FALSE(FolderExists(g_programFolder + "none"));
+    EXPECT_FALSE(FileExists(g_programFolder + "SUB.lg"));   // a folder is no file
+    std::string file = sub + "/Teams.dat";
+    FILE* f = std::fopen(file.c_str(), "w");
+    std::fclose(f);
+    EXPECT_TRUE(FileExists(g_programFolder + "sub.lg\\teams.DAT"));
+    g_programFolder = saved;
+    EXPECT_EQ(chdir("/tmp"), 0);
+    std::filesystem::remove_all(folder);
+}

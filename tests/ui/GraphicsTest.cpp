@@ -1,0 +1,375 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "model/League.h"
+#include "platform/Bmp.h"
+#include "platform/Headless.h"
+#include "ui/Graphics.h"
+#include "ui/Window.h"
+
+namespace {
+
+constexpr uint32_t kGround = MakeRgb(10, 20, 30);  // the back buffer before each test
+constexpr uint32_t kBlack = MakeRgb(0, 0, 0);
+constexpr uint32_t kWhite = MakeRgb(255, 255, 255);
+constexpr uint32_t kRed = MakeRgb(200, 0, 0);
+constexpr uint32_t kYellow = MakeRgb(255, 255, 0);
+
+// Where pixels differ from a colour inside a region: the bounding box of the ink.
+struct Ink {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;  // right and bottom inclusive
+    int count = 0;
+    bool Any() const { return count > 0; }
+};
+
+// The bounding box of the pixels of a region that pass a test.
+template <typename Test>
+Ink FindPixels(int left, int top, int right, int bottom, Test test) {
+    Ink ink;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (test(g_backBuffer.GetPixel(x, y))) {
+                ink.left = std::min(ink.left, x);
+                ink.top = std::min(ink.top, y);
+                ink.right = std::max(ink.right, x);
+                ink.bottom = std::max(ink.bottom, y);
+                ++ink.count;
+            }
+    return ink;
+}
+
+Ink FindInk(int left, int top, int right, int bottom) {
+    return FindPixels(left, top, right, bottom, [](uint32_t pixel) { return pixel != kGround; });
+}
+
+Ink FindColor(int left, int top, int right, int bottom, uint32_t color) {
+    return FindPixels(left, top, right, bottom, [color](uint32_t pixel) { return pixel == color; });
+}
+
+class Graphics : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Headless::Reset();
+        m_savedProgramFolder = g_programFolder;
+        g_programFolder = TEST_PROGRAM_FOLDER;
+        ASSERT_EQ(InitApp(), 0);
+        AcquireBackDC();
+        InitGraphicsObjects();
+        g_backBuffer.Fill(kGround);
+        g_drawColor = 0;
+        SetAlign(0);
+        SelectFontIndex(1);
+        SetTextColorIndex(100);
+    }
+    void TearDown() override { g_programFolder = m_savedProgramFolder; }
+
+    CString m_savedProgramFolder;
+};
+
+// A 4 x 4 picture: a black ring round a 2 x 2 centre of red, blue, green and white.
+CSurface RingPicture() {
+    CSurface picture(4, 4);
+    picture.SetPixel(1, 1, kRed);
+    picture.SetPixel(2, 1, MakeRgb(0, 0, 255));
+    picture.SetPixel(1, 2, MakeRgb(0, 255, 0));
+    picture.SetPixel(2, 2, kWhite);
+    return picture;
+}
+
+}  // namespace
+
+TEST_F(Graphics, ColourTableGivesWhiteBeyondItsSixteenEntries) {
+    const std::pair<int, uint32_t> cases[] = {
+        {0, kBlack}, {1, MakeRgb(0, 0, 100)}, {6, kYellow}, {11, MakeRgb(247, 239, 222)},
+        {14, MakeRgb(0, 100, 50)}, {15, MakeRgb(245, 245, 230)}, {16, kWhite}, {19, kWhite}, {100, kWhite}, {-1, kWhite},
+    };
+    for (const auto& [index, color] : cases) EXPECT_EQ(GetPaletteColor(index), color) << index;
+}
+
+TEST_F(Graphics, LineLeavesOutItsEndPoint) {
+    g_drawColor = 2;
+    DrawLine(10, 10, 20, 10);
+    for (int x = 10; x < 20; ++x) EXPECT_EQ(g_backBuffer.GetPixel(x, 10), kRed) << x;
+    EXPECT_EQ(g_backBuffer.GetPixel(20, 10), kGround);
+    DrawLine(40, 45, 40, 30);   // upwards
+    EXPECT_EQ(g_backBuffer.GetPixel(40, 45), kRed);
+    EXPECT_EQ(g_backBuffer.GetPixel(40, 31), kRed);
+    EXPECT_EQ(g_backBuffer.GetPixel(40, 30), kGround);
+    DrawLine(50, 50, 55, 55);   // diagonal
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(g_backBuffer.GetPixel(50 + i, 50 + i), kRed) << i;
+    EXPECT_EQ(g_backBuffer.GetPixel(55, 55), kGround);
+    DrawLine(70, 70, 70, 70);   // no length, no pixel
+    EXPECT_EQ(g_backBuffer.GetPixel(70, 70), kGround);
+    EXPECT_EQ(FindInk(0, 0, 800, 600).count, 10 + 15 + 5);
+}
+
+TEST_F(Graphics, DrawColourAboveNineteenDrawsWhiteAndStaysNineteen) {
+    g_drawColor = 25;
+    DrawLine(5, 5, 8, 5);
+    EXPECT_EQ(g_backBuffer.GetPixel(5, 5), kWhite);
+    EXPECT_EQ(g_drawColor, 19);
+    g_drawColor = 30;
+    FillBox(10, 10, 14, 14);
+    EXPECT_EQ(g_drawColor, 19);
+    ResetDrawColor();
+    EXPECT_EQ(g_drawColor, 0);
+}
+
+TEST_F(Graphics, FrameDrawsAllFourCornersAndNothingInside) {
+    g_drawColor = 6;
+    DrawFrame(10, 10, 20, 20);
+    for (auto [x, y] : {std::pair{10, 10}, {20, 10}, {20, 20}, {10, 20}, {15, 10}, {20, 15}, {15, 20}, {10, 15}})
+        EXPECT_EQ(g_backBuffer.GetPixel(x, y), kYellow) << x << "," << y;
+    const Ink ink = FindInk(0, 0, 100, 100);
+    EXPECT_EQ(ink.count, 40);
+    EXPECT_EQ(ink.left, 10);
+    EXPECT_EQ(ink.top, 10);
+    EXPECT_EQ(ink.right, 20);
+    EXPECT_EQ(ink.bottom, 20);
+    EXPECT_EQ(FindInk(11, 11, 20, 20).count, 0);
+}
+
+TEST_F(Graphics, FillBoxCoversTheHalfOpenRectangleWithABlackOutline) {
+    g_drawColor = 6;
+    FillBox(100, 100, 110, 105);
+    const Ink ink = FindInk(90, 90, 120, 120);
+    EXPECT_EQ(ink.left, 100);
+    EXPECT_EQ(ink.top, 100);
+    EXPECT_EQ(ink.right, 109);
+    EXPECT_EQ(ink.bottom, 104);
+    for (int x = 100; x < 110; ++x) {
+        EXPECT_EQ(g_backBuffer.GetPixel(x, 100), kBlack) << x;
+        EXPECT_EQ(g_backBuffer.GetPixel(x, 104), kBlack) << x;
+    }
+    for (int y = 100; y < 105; ++y) {
+        EXPECT_EQ(g_backBuffer.GetPixel(100, y), kBlack) << y;
+        EXPECT_EQ(g_backBuffer.GetPixel(109, y), kBlack) << y;
+    }
+    EXPECT_EQ(FindColor(101, 101, 109, 104, kYellow).count, 8 * 3);
+}
+
+TEST_F(Graphics, DrawingOutsideTheBufferIsClippedAndInvertedBoxesAreOrdered) {
+    g_drawColor = 3;
+    FillBox(-50, -50, 5, 5);
+    EXPECT_EQ(g_backBuffer.GetPixel(0, 0), GetPaletteColor(3));
+    EXPECT_EQ(g_backBuffer.GetPixel(4, 2), kBlack);
+    EXPECT_EQ(g_backBuffer.GetPixel(5, 2), kGround);
+    FillBox(800, 20, 790, 10);   // corners given the wrong way round
+    EXPECT_EQ(g_backBuffer.GetPixel(790, 15), kBlack);
+    EXPECT_EQ(g_backBuffer.GetPixel(795, 15), GetPaletteColor(3));
+    FillBox(300, 300, 300, 310);   // empty
+    EXPECT_EQ(g_backBuffer.GetPixel(300, 305), kGround);
+    DrawLine(-1000000000, -5, 2000000000, 5);
+    DrawLine(-10, 599, 810, 599);
+    EXPECT_EQ(g_backBuffer.GetPixel(799, 599), GetPaletteColor(3));
+    DrawFrame(700, 500, 900, 700);
+    FillBox(-2000000000, -2000000000, 2000000000, 2000000000);
+    PutText(-5000, -5000, "Hello");
+    PutText(795, 595, "Hello");
+    PutText(10, 10, nullptr);
+    BlitSurface(RingPicture(), 790, 590, 100, 100, 0);
+    BlitSurface(RingPicture(), 10, 10, -5, 5, 0);
+    BlitSurface(CSurface(), 0, 0, 800, 600, 1000);
+    BlitSurface(g_backBuffer, 1, 1, 800, 600, 1000);
+    SUCCEED();
+}
+
+TEST_F(Graphics, KeyZeroBlitLetsBlackThroughWithoutFringes) {
+    BlitSurface(RingPicture(), 50, 50, 12, 12, 0);
+    // Each source pixel became a 3 x 3 block: the ring let the ground through, the centre
+    // blocks are copied exactly, and no other colour appears anywhere.
+    for (int y = 40; y < 70; ++y)
+        for (int x = 40; x < 70; ++x) {
+            const bool centre = x >= 53 && x < 59 && y >= 53 && y < 59;
+            const uint32_t pixel = g_backBuffer.GetPixel(x, y);
+            if (centre)
+                EXPECT_EQ(pixel, RingPicture().GetPixel((x - 50) / 3, (y - 50) / 3)) << x << "," << y;
+            else
+                EXPECT_EQ(pixel, kGround) << x << "," << y;
+        }
+}
+
+TEST_F(Graphics, KeyThousandBlitCopiesEveryPixel) {
+    BlitSurface(RingPicture(), 50, 50, 8, 8, 1000);
+    for (int y = 50; y < 58; ++y)
+        for (int x = 50; x < 58; ++x)
+            EXPECT_EQ(g_backBuffer.GetPixel(x, y), RingPicture().GetPixel((x - 50) / 2, (y - 50) / 2));
+    EXPECT_EQ(FindInk(0, 0, 800, 600).count, 64);
+}
+
+TEST_F(Graphics, BlitClipsAtTheBufferEdgesKeepingThePictureInPlace) {
+    CSurface picture(10, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) picture.SetPixel(x, y, MakeRgb(x * 20 + 1, y * 20 + 1, 5));
+    BlitSurface(picture, 795, 595, 10, 10, 1000);
+    EXPECT_EQ(g_backBuffer.GetPixel(799, 599), picture.GetPixel(4, 4));
+    EXPECT_EQ(g_backBuffer.GetPixel(795, 595), picture.GetPixel(0, 0));
+    BlitSurface(picture, -5, -5, 10, 10, 1000);
+    EXPECT_EQ(g_backBuffer.GetPixel(0, 0), picture.GetPixel(5, 5));
+    EXPECT_EQ(g_backBuffer.GetPixel(4, 4), picture.GetPixel(9, 9));
+    EXPECT_EQ(g_backBuffer.GetPixel(5, 5), kGround);
+}
+
+TEST_F(Graphics, BlitResetsTheTextStateToBlackFontOneLeft) {
+    SetTextColorIndex(6);
+    SelectFontIndex(9);
+    SetAlign(6);
+    BlitSurface(RingPicture(), 0, 0, 4, 4, 0);
+    EXPECT_EQ(GetTextColorIndex(), 0);
+    EXPECT_EQ(GetSelectedFont(), 1);
+    EXPECT_EQ(GetAlign(), 0);
+    EXPECT_TRUE(BackDCAcquired());
+}
+
+TEST_F(Graphics, FontNumbersOutsideOneToNineChangeNothing) {
+    SelectFontIndex(5);
+    SelectFontIndex(0);
+    SelectFontIndex(10);
+    EXPECT_EQ(GetSelectedFont(), 5);
+}
+
+TEST_F(Graphics, TextIsPlacedByTheTopOfItsCellInEachAlignment) {
+    SelectFontIndex(2);   // Times, 30-pixel cell
+    const int width = TextWidth(2, "HHH");
+    ASSERT_GT(width, 30);
+    struct Case {
+        int align;
+        int expectedLeft;
+    };
+    for (const Case& c : {Case{0, 400}, Case{2, 400 - width}, Case{6, 400 - width / 2}}) {
+        g_backBuffer.Fill(kGround);
+        SetAlign(c.align);
+        PutText(400, 200, "HHH");
+        const Ink ink = FindInk(0, 150, 800, 260);
+        ASSERT_TRUE(ink.Any()) << c.align;
+        // H has straight stems: the ink starts and ends within the glyphs' side bearings.
+        EXPECT_GE(ink.left, c.expectedLeft) << c.align;
+        EXPECT_LE(ink.left, c.expectedLeft + 3) << c.align;
+        EXPECT_LE(ink.right, c.expectedLeft + width) << c.align;
+        EXPECT_GE(ink.right, c.expectedLeft + width - 4) << c.align;
+        // Capitals stand on the baseline: below the top of the cell, within the cell.
+        EXPECT_GE(ink.top, 200 + 2) << c.align;
+        EXPECT_LT(ink.bottom, 200 + 30) << c.align;
+    }
+}
+
+TEST_F(Graphics, CourierFontsAdvanceExactlyTenPixels) {
+    for (int font : {3, 6}) {
+        EXPECT_EQ(TextWidth(font, "iiiii"), 50) << font;
+        EXPECT_EQ(TextWidth(font, "MMMMMMMMMM"), 100) << font;
+        g_backBuffer.Fill(kGround);
+        SelectFontIndex(font);
+        PutText(100, 100, "IIII");
+        // Every character's ink is the first one's, ten pixels further on.
+        for (int y = 100; y < 116; ++y)
+            for (int x = 100; x < 110; ++x)
+                for (int k = 1; k < 4; ++k)
+                    EXPECT_EQ(g_backBuffer.GetPixel(x + 10 * k, y), g_backBuffer.GetPixel(x, y)) << font;
+        EXPECT_TRUE(FindInk(100, 100, 110, 116).Any()) << font;
+    }
+    EXPECT_EQ(TextWidth(1, "iiiii") < TextWidth(1, "MMMMM"), true);   // Times is proportional
+}
+
+TEST_F(Graphics, SectionSignByteIsDrawnAsTheSectionSign) {
+    PutText(100, 100, " ");
+    EXPECT_FALSE(FindInk(90, 90, 140, 130).Any());
+    PutText(100, 100, "\xA7");
+    const Ink section = FindInk(90, 90, 140, 130);
+    ASSERT_TRUE(section.Any());
+    // An unassigned byte shows the font's empty box instead: another picture.
+    PutText(200, 100, "\x81");
+    const Ink box = FindInk(190, 90, 240, 130);
+    bool same = box.count == section.count;
+    for (int y = 0; same && y < 30; ++y)
+        for (int x = 0; same && x < 40; ++x)
+            same = g_backBuffer.GetPixel(95 + x, 95 + y) == g_backBuffer.GetPixel(195 + x, 95 + y);
+    EXPECT_FALSE(same);
+}
+
+TEST_F(Graphics, ShadowTextKeepsTheColourAndDropsABlackCopyTwoPixelsDownRight) {
+    SelectFontIndex(2);
+    SetTextColorIndex(6);
+    PutShadowText(300, 300, "I");
+    EXPECT_EQ(GetTextColorIndex(), 6);
+    const Ink yellow = FindColor(280, 280, 340, 350, kYellow);
+    const Ink black = FindColor(280, 280, 340, 350, kBlack);
+    ASSERT_TRUE(yellow.Any());
+    ASSERT_TRUE(black.Any());
+    EXPECT_EQ(black.right, yellow.right + 2);
+    EXPECT_EQ(black.bottom, yellow.bottom + 2);
+}
+
+TEST_F(Graphics, TextColoursBeyondTheTableDrawWhite) {
+    SetTextColorIndex(16);
+    SelectFontIndex(2);
+    PutText(100, 100, "H");
+    EXPECT_TRUE(FindColor(90, 90, 140, 140, kWhite).Any());
+}
+
+TEST_F(Graphics, ScreenFrameDrawsBackgroundCornerBarRulesAndTitle) {
+    g_backgroundSurface.Fill(MakeRgb(0, 0, 150));
+    g_eckeSurface.Fill(MakeRgb(0, 120, 0));
+    g_eckeSurface.SetPixel(0, 0, kBlack);   // black in the corner picture lets the background through
+    g_ecke2Surface.Fill(MakeRgb(120, 0, 0));
+    g_drawColor = 6;
+    DrawScreenFrame("Title");
+    EXPECT_EQ(g_backBuffer.GetPixel(400, 300), MakeRgb(0, 0, 150));
+    EXPECT_EQ(g_backBuffer.GetPixel(0, 0), MakeRgb(0, 0, 150));
+    EXPECT_EQ(g_backBuffer.GetPixel(250, 5), MakeRgb(0, 120, 0));
+    EXPECT_EQ(g_backBuffer.GetPixel(301, 5), MakeRgb(120, 0, 0));
+    EXPECT_EQ(g_backBuffer.GetPixel(799, 49), MakeRgb(120, 0, 0));
+    EXPECT_EQ(g_backBuffer.GetPixel(300, 20), kBlack);
+    EXPECT_EQ(g_backBuffer.GetPixel(400, 50), kBlack);
+    EXPECT_EQ(g_backBuffer.GetPixel(799, 50), kBlack);
+    EXPECT_EQ(g_drawColor, 0);
+    const Ink title = FindColor(100, 25, 200, 50, kYellow);
+    ASSERT_TRUE(title.Any());
+    EXPECT_NEAR((title.left + title.right) / 2, 150, 3);
+    EXPECT_GE(title.top, 30);
+    EXPECT_TRUE(FindColor(100, 25, 200, 50, kBlack).Any());   // the shadow
+    EXPECT_EQ(GetTextColorIndex(), 6);
+    EXPECT_EQ(GetSelectedFont(), 9);
+    EXPECT_EQ(GetAlign(), 6);
+}
+
+TEST_F(Graphics, LoadBitmapScalesIntoTheSurfaceAndKeepsItOnFailure) {
+    char folder[] = "/tmp/graphicstestXXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    const std::string path = std::string(folder) + "/two.bmp";
+    CSurface picture(2, 1);
+    picture.SetPixel(0, 0, kRed);
+    picture.SetPixel(1, 0, kYellow);
+    ASSERT_TRUE(SaveBmp24(picture, path.c_str()));
+    CSurface surface(4, 2);
+    EXPECT_TRUE(LoadBitmapToSurface(surface, 4, 2, path.c_str()));
+    EXPECT_EQ(surface.GetPixel(1, 1), kRed);
+    EXPECT_EQ(surface.GetPixel(2, 0), kYellow);
+    surface.Fill(kWhite);
+    EXPECT_FALSE(LoadBitmapToSurface(surface, 4, 2, (std::string(folder) + "/none.bmp").c_str()));
+    EXPECT_EQ(surface.GetPixel(1, 1), kWhite);
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(Graphics, LoadGraphicsReadsEachPictureAtItsSurfaceSize) {
+    char folder[] = "/tmp/graphicstestXXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    std::filesystem::create_directory(std::string(folder) + "/Graphics");
+    CSurface red(3, 3), yellow(2, 2);
+    red.Fill(kRed);
+    yellow.Fill(kYellow);
+    ASSERT_TRUE(SaveBmp24(red, (std::string(folder) + "/Graphics/logo.bmp").c_str()));
+    ASSERT_TRUE(SaveBmp24(yellow, (std::string(folder) + "/Graphics/HOF.BMP").c_str()));
+    g_programFolder = CString(folder) + "/";
+    g_list1Surface.Fill(kWhite);
+    LoadGraphics();
+    EXPECT_EQ(g_logoSurface.Width(), 500);
+    EXPECT_EQ(g_logoSurface.Height(), 99);
+    EXPECT_EQ(g_logoSurface.GetPixel(499, 98), kRed);
+    EXPECT_EQ(g_hofSurface.GetPixel(299, 79), kYellow);
+    EXPECT_EQ(g_list1Surface.GetPixel(0, 0), kWhite);   // no file: left as it was
+    std::filesystem::remove_all(folder);
+}

@@ -1,0 +1,141 @@
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "ShellFolder.h"
+#include "core/Helpers.h"
+#include "ui/Html.h"
+#include "ui/TextPage.h"
+
+namespace {
+
+const std::string kGolden = std::string(TEST_SOURCE_FOLDER) + "tests/golden/";
+
+// The page of headless Chromium after loading a file: its DOM as the browser built it.
+std::string ChromiumDom(const std::string& page, const std::string& profile) {
+    std::string dump = profile + "/dom.html";
+    pid_t child = fork();
+    if (child == 0) {
+        FILE* out = std::freopen(dump.c_str(), "w", stdout);
+        FILE* err = std::freopen("/dev/null", "w", stderr);
+        (void)out;
+        (void)err;
+        const std::string userData = "--user-data-dir=" + profile + "/chromium";
+        const std::string url = "file://" + page;
+        execl("/usr/bin/chromium", "chromium", "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
+              "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync",
+              userData.c_str(), "--dump-dom", url.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::ifstream in(dump);
+    std::stringstream dom;
+    dom << in.rdbuf();
+    return dom.str();
+}
+
+}  // namespace
+
+using HtmlExport = ShellFolder;
+
+TEST_F(HtmlExport, PageExportMatchesTheGoldenFile) {
+    CTextPage page(30, 20, 55);
+    page.LoadFile((kGolden + "styled_fixture.txt").c_str());
+    page.m_topLine = 5;   // the export starts at the first line whatever the page shows
+    ASSERT_TRUE(WritePageHtml(page, PathOf("page.html").c_str()));
+    EXPECT_EQ(ReadFileText(PathOf("page.html")), ReadFileText(kGolden + "page_export.html"));
+}
+
+TEST_F(HtmlExport, ReportConversionMatchesTheGoldenFile) {
+    ASSERT_TRUE(ExportReportHtml((kGolden + "styled_fixture.txt").c_str(), PathOf("report.html").c_str()));
+    EXPECT_EQ(ReadFileText(PathOf("report.html")), ReadFileText(kGolden + "report_export.html"));
+}
+
+TEST_F(HtmlExport, ReportConversionUsesTheLeagueColours) {
+    TextToField("#112233", g_league->m_htmlBackgroundColor, sizeof g_league->m_htmlBackgroundColor);
+    TextToField("#445566", g_league->m_htmlTextColor, sizeof g_league->m_htmlTextColor);
+    TextToField("#778899", g_league->m_htmlLinkColor, sizeof g_league->m_htmlLinkColor);
+    WriteFileText("news.txt", "\xA7t.htm$Team\xA7\n");
+    ASSERT_TRUE(ExportReportHtml(PathOf("news.txt").c_str(), PathOf("news.html").c_str()));
+    const std::string html = ReadFileText(PathOf("news.html"));
+    EXPECT_NE(html.find("<body bgcolor=\"#112233\">\n"), std::string::npos);
+    EXPECT_NE(html.find("<font color=\"#445566\">\n<a href=\"t.htm\"><font color=\"#778899\">Team</a></font>\n</font>\n"),
+              std::string::npos);
+}
+
+TEST_F(HtmlExport, NameHoldingMarkupIsEscaped) {
+    WriteFileText("news.txt",
+                  "1 <script>alert(1)</script> signs with \"Boston\" & Co\n"
+                  "\xA7p7.htm\"><b$  <i>Bad</i> Name\xA7 <img src=x>\n");
+    ASSERT_TRUE(ExportReportHtml(PathOf("news.txt").c_str(), PathOf("news.html").c_str()));
+    const std::string html = ReadFileText(PathOf("news.html"));
+    EXPECT_NE(html.find(" &lt;script&gt;alert(1)&lt;/script&gt; signs with &quot;Boston&quot; &amp; Co\n"),
+              std::string::npos);
+    EXPECT_NE(html.find("  <a href=\"p7.htm&quot;&gt;&lt;b\"><font color=\"#0000FF\">&lt;i&gt;Bad&lt;/i&gt; "
+                        "Name</a></font> &lt;img src=x&gt;\n"),
+              std::string::npos);
+    EXPECT_EQ(html.find("<script>"), std::string::npos);
+    EXPECT_EQ(html.find("<img"), std::string::npos);
+}
+
+TEST_F(HtmlExport, LinkLineWithoutTargetMarkStaysText) {
+    WriteFileText("odd.txt", "\xA7no target <here>\n 2nd\n");
+    ASSERT_TRUE(ExportReportHtml(PathOf("odd.txt").c_str(), PathOf("odd.html").c_str()));
+    const std::string html = ReadFileText(PathOf("odd.html"));
+    EXPECT_NE(html.find("no target &lt;here&gt;\n 2nd\n</font>"), std::string::npos);
+    EXPECT_EQ(html.find("<a href"), std::string::npos);
+}
+
+TEST_F(HtmlExport, PageExportWritesLinkLineWithoutTargetMarkAsText) {
+    WriteFileText("odd.txt", "\xA7no target <here>\n 2nd\n");
+    CTextPage page(30, 20, 55);
+    page.LoadFile(PathOf("odd.txt").c_str());
+    ASSERT_TRUE(WritePageHtml(page, PathOf("odd.html").c_str()));
+    const std::string html = ReadFileText(PathOf("odd.html"));
+    EXPECT_NE(html.find("<pre>\nno target &lt;here&gt;\n 2nd\n</pre>"), std::string::npos) << html;
+    EXPECT_EQ(html.find("<a href"), std::string::npos);
+}
+
+TEST_F(HtmlExport, NothingIsWrittenWithoutSourceOrDestination) {
+    WriteFileText("src.txt", " text\n");
+    EXPECT_FALSE(ExportReportHtml(PathOf("missing.txt").c_str(), PathOf("a.html").c_str()));
+    EXPECT_FALSE(ExportReportHtml(PathOf("src.txt").c_str(), ""));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("a.html")));
+}
+
+TEST_F(HtmlExport, PageExportAsksForTheNameAndReports) {
+    WriteFileText("src.txt", "6  HEAD\n");
+    CTextPage page(30, 20, 55);
+    page.LoadFile(PathOf("src.txt").c_str());
+    const std::string target = PathOf("out.htm");
+    Headless::QueueText(target.c_str());
+    Headless::QueueKey(VK_RETURN);
+    Headless::QueueKey(VK_RETURN);   // "OK" of the box
+    page.ExportHtml();
+    EXPECT_STREQ(Headless::LastMessageText(), "");   // no platform message: the game's own box
+    EXPECT_NE(ReadFileText(target).find("<b>  HEAD</b>\n"), std::string::npos);
+    EXPECT_FALSE(Headless::RanDry());
+
+    // An empty name ends the export without a file or a box.
+    Headless::Reset();
+    Headless::QueueKey(VK_RETURN);
+    page.ExportHtml();
+    EXPECT_FALSE(Headless::RanDry());   // no box came
+}
+
+TEST_F(HtmlExport, ChromiumShowsTheConvertedLinksAndText) {
+    if (access("/usr/bin/chromium", X_OK) != 0) GTEST_SKIP() << "chromium is not installed";
+    ASSERT_TRUE(ExportReportHtml((kGolden + "styled_fixture.txt").c_str(), PathOf("report.html").c_str()));
+    const std::string dom = ChromiumDom(PathOf("report.html"), m_root);
+    ASSERT_NE(dom.find("<pre>"), std::string::npos) << dom;
+    // The label's leading blanks stand before the link, the label is the link's text.
+    EXPECT_NE(dom.find("   <a href=\"lnews.htm\"><font color=\"#0000FF\">General News</font></a>"), std::string::npos)
+        << dom;
+    EXPECT_NE(dom.find("<a href=\"p12.htm\"><font color=\"#0000FF\">J. Smith</font></a>"), std::string::npos) << dom;
+    EXPECT_NE(dom.find("<b><font size=\"5\">  LEAGUE LEADERS</font></b>"), std::string::npos) << dom;
+    EXPECT_NE(dom.find(" plain &lt;i&gt;line&lt;/i&gt; &amp; \"quotes\""), std::string::npos) << dom;
+    EXPECT_EQ(dom.find("<i>"), std::string::npos) << dom;
+}

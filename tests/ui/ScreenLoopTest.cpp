@@ -1,0 +1,237 @@
+#include <vector>
+
+#include "tests/ui/ScreenFixture.h"
+#include "ui/Dialogs.h"
+#include "ui/Screen.h"
+
+namespace {
+
+// A screen of three small buttons in a row that records what it was asked to do.
+class CTestScreen : public CScreen {
+public:
+    explicit CTestScreen(int firstCommand = 1) : m_firstCommand(firstCommand) { Draw(); }
+    void Draw() override {
+        ++m_draws;
+        ClearButtons();
+        AddButton(100, 100, 200, 140, m_firstCommand, 0, "One");
+        AddButton(200, 100, 300, 140, m_firstCommand + 1, 0, "Two");   // shares the edge x = 200
+        AddButton(400, 100, 500, 140, m_firstCommand + 2, 0, "Three");
+        FocusFirst();
+        FlipScreen();
+    }
+    void HandleCommand(int command) override {
+        m_commands.push_back(command);
+        if (m_onCommand) m_onCommand(command);
+        g_command = 0;
+        Draw();
+    }
+    int m_firstCommand;
+    int m_draws = 0;
+    std::vector<int> m_commands;
+    std::function<void(int)> m_onCommand;
+};
+
+}  // namespace
+
+using ScreenLoop = HeadlessScreen;
+
+TEST_F(ScreenLoop, ArrowKeysMoveTheFocusWithWrapAround) {
+    CTestScreen screen;
+    Headless::QueueKey(VK_UP);   // from the first to the last
+    Headless::QueueKey(VK_ESCAPE);
+    screen.Run();
+    EXPECT_EQ(screen.m_focusIndex, 2);
+    EXPECT_EQ(g_command, CMD_QUIT);
+
+    Headless::Reset();
+    screen.Draw();
+    for (int vk : {VK_DOWN, VK_RIGHT, VK_DOWN}) Headless::QueueKey(vk);   // 1, 2, wraps to 0
+    Headless::QueueKey(VK_LEFT);                                       // back to 2
+    Headless::QueueKey(VK_RETURN);
+    Headless::QueueKey(VK_ESCAPE);
+    screen.Run();
+    ASSERT_EQ(screen.m_commands.size(), 1u);
+    EXPECT_EQ(screen.m_commands[0], 3);
+    EXPECT_FALSE(Headless::RanDry());
+}
+
+TEST_F(ScreenLoop, ClickOnSharedEdgeFiresOnlyTheFirstButton) {
+    CTestScreen screen;
+    Headless::QueueClick(200, 120);
+    Headless::QueueClick(350, 120);   // between buttons: nothing
+    Headless::QueueClick(450, 139);
+    Headless::QueueMouseMove(0, 0);   // a pass takes one event after its click
+    Headless::QueueKey(VK_ESCAPE);
+    screen.Run();
+    EXPECT_EQ(screen.m_commands, (std::vector<int>{1, 3}));
+}
+
+TEST_F(ScreenLoop, OnePressIsOneClick) {
+    CTestScreen screen;
+    Headless::QueueClick(150, 120);
+    Headless::QueueMouseMove(10, 10);
+    Headless::QueueMouseMove(20, 20);
+    Headless::QueueKey(VK_ESCAPE);
+    screen.Run();
+    EXPECT_EQ(screen.m_commands, (std::vector<int>{1}));
+}
+
+TEST_F(ScreenLoop, CommandFiresOnReleaseWhereverThePointerIs) {
+    CTestScreen screen;
+    Headless::QueueMouseDown(150, 120);
+    Headless::QueueMouseMove(600, 500);
+    Headless::QueueMouseUp(600, 500);
+    Headless::QueueMouseMove(0, 0);
+    Headless::QueueKey(VK_ESCAPE);
+    screen.Run();
+    EXPECT_EQ(screen.m_commands, (std::vector<int>{1}));
+}
+
+TEST_F(ScreenLoop, WhatArrivesWhileEnterIsHeldIsDropped) {
+    CTestScreen screen;
+    Headless::QueueKeyDown(VK_RETURN);
+    Headless::QueueClick(450, 120);    // "Three"
+    Headless::QueueKeyDown(VK_DOWN);
+    Headless::QueueKeyUp(VK_RETURN);   // "One" fires on the release
+    Headless::QueueKey(VK_ESCAPE);
+    screen.Run();
+    EXPECT_EQ(screen.m_commands, (std::vector<int>{1}));
+    EXPECT_EQ(screen.m_focusIndex, 0);
+    EXPECT_FALSE(Headless::RanDry());
+}
+
+TEST_F(ScreenLoop, CloseRequestEndsOnlyTheInnerLoop) {
+    CTestScreen outer;
+    int innerRuns = 0;
+    outer.m_onCommand = [&](int command) {
+        if (command != 1) return;
+        CTestScreen inner(10);
+        inner.Run();
+        ++innerRuns;
+        EXPECT_EQ(g_command, CMD_QUIT);
+    };
+    Headless::QueueKey(VK_RETURN);   // opens the inner screen
+    Headless::QueueClose();          // ends it
+    Headless::QueueKey(VK_DOWN);     // the outer screen goes on
+    Headless::QueueKey(VK_RETURN);
+    Headless::QueueKey(VK_ESCAPE);
+    int drawsBefore = outer.m_draws;
+    outer.Run();
+    EXPECT_EQ(innerRuns, 1);
+    EXPECT_EQ(outer.m_commands, (std::vector<int>{1, 2}));
+    EXPECT_GT(outer.m_draws, drawsBefore);   // drawn again after the inner screen
+    EXPECT_EQ(g_command, CMD_QUIT);
+}
+
+TEST_F(ScreenLoop, ButtonEdgesAreClamped) {
+    CScreenButton button(0, -5, 850, 620, 7, 1, "Wide");
+    EXPECT_EQ(button.m_left, 3);
+    EXPECT_EQ(button.m_right, 799);
+    EXPECT_EQ(button.m_bottom, 597);
+    EXPECT_EQ(button.m_top, -5);
+    EXPECT_EQ(button.m_width, 796);
+    EXPECT_EQ(button.m_height, 602);
+    EXPECT_TRUE(button.HitTest(3, -5));
+    EXPECT_TRUE(button.HitTest(799, 597));
+    EXPECT_FALSE(button.HitTest(2, 0));
+}
+
+TEST_F(ScreenLoop, FocusFrameIsRedAndDrawLeavesColourFour) {
+    CScreenButton button(100, 300, 200, 340, 1, 0, "Focus");
+    EXPECT_EQ(g_drawColor, 4);
+    button.Focus();
+    EXPECT_EQ(g_drawColor, 2);
+    const CSurface& shown = Headless::LastPresented();
+    EXPECT_EQ(shown.GetPixel(100, 320), GetPaletteColor(2));
+    EXPECT_EQ(shown.GetPixel(101, 320), GetPaletteColor(2));
+    EXPECT_EQ(shown.GetPixel(198, 320), GetPaletteColor(2));
+}
+
+using Dialogs = HeadlessScreen;
+
+TEST_F(Dialogs, YesNoAnswers) {
+    struct Case {
+        std::vector<int> keys;
+        bool answer;
+        int command;
+    } cases[] = {
+        {{VK_RETURN}, true, 1},
+        {{VK_RIGHT, VK_RETURN}, false, 2},
+        {{VK_LEFT, VK_LEFT, VK_RETURN}, true, 1},   // wraps twice back to "Yes"
+        {{VK_ESCAPE}, false, CMD_QUIT},
+    };
+    for (const Case& c : cases) {
+        Headless::Reset();
+        for (int vk : c.keys) Headless::QueueKey(vk);
+        EXPECT_EQ(AskYesNo("Really ?", "Second line"), c.answer);
+        EXPECT_EQ(g_command, c.command);
+    }
+    Headless::Reset();
+    Headless::QueueClick(450, 360);   // the "No" button
+    Headless::QueueMouseMove(0, 0);
+    EXPECT_FALSE(AskYesNo("Click", ""));
+    EXPECT_EQ(g_command, 2);
+}
+
+TEST_F(Dialogs, InfoBoxResults) {
+    Headless::QueueKey(VK_RETURN);
+    EXPECT_EQ(ShowInfoBox("Invalid file !", ""), 1);
+    Headless::Reset();
+    Headless::QueueKey(VK_DOWN);   // the focus stays on "OK"
+    Headless::QueueKey(VK_RETURN);
+    EXPECT_EQ(ShowInfoBox("a", "b"), 1);
+    Headless::Reset();
+    Headless::QueueClose();
+    EXPECT_EQ(ShowInfoBox("a", "b"), 0);
+    EXPECT_EQ(g_command, CMD_QUIT);
+}
+
+TEST_F(Dialogs, PromptEditsAtTheEnd) {
+    Headless::QueueText("12");
+    Headless::QueueKey(VK_BACK);
+    Headless::QueueText("5");
+    Headless::QueueKey(VK_RETURN);
+    EXPECT_STREQ(PromptText("Enter a number :", ""), "15");
+
+    Headless::Reset();
+    Headless::QueueKey(VK_BACK);   // nothing to remove
+    Headless::QueueText("A b\t");
+    Headless::QueueKey(VK_RETURN);
+    EXPECT_STREQ(PromptText("Name :", ""), "A b\t");
+
+    Headless::Reset();
+    Headless::QueueKey(VK_RETURN);
+    EXPECT_STREQ(PromptText("Empty :", ""), "");
+
+    Headless::Reset();
+    Headless::QueueText("abc");
+    Headless::QueueKey(VK_ESCAPE);
+    g_command = 0;
+    EXPECT_STREQ(PromptText("Esc :", ""), "");
+    EXPECT_EQ(g_command, 0);
+
+    Headless::Reset();
+    Headless::QueueText("abc");
+    Headless::QueueClose();
+    EXPECT_STREQ(PromptText("Closed :", ""), "");
+    EXPECT_EQ(g_command, CMD_QUIT);
+}
+
+TEST_F(Dialogs, PromptAcceptsTextBeyondTheField) {
+    std::string typed(60, 'W');
+    Headless::QueueText(typed.c_str());
+    Headless::QueueKey(VK_RETURN);
+    EXPECT_STREQ(PromptText("Long :", ""), typed.c_str());
+}
+
+TEST_F(Dialogs, WaitBoxReturnsAtOnceAndShowsItsBox) {
+    int before = Headless::PresentCount();
+    ShowWaitBox("");
+    EXPECT_EQ(Headless::PresentCount(), before + 2);
+    const CSurface& shown = Headless::LastPresented();
+    EXPECT_EQ(shown.GetPixel(305, 275), GetPaletteColor(1));   // the dark blue title area
+    EXPECT_EQ(shown.GetPixel(540, 335), GetPaletteColor(5));   // the grey body
+    EXPECT_EQ(shown.GetPixel(300, 300), GetPaletteColor(19));  // the white frame
+    EXPECT_EQ(Headless::PendingEvents(), 0);
+    EXPECT_FALSE(Headless::RanDry());
+}

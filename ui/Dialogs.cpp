@@ -1,0 +1,117 @@
+#include "ui/Dialogs.h"
+
+#include "ui/Graphics.h"
+#include "ui/Input.h"
+#include "ui/Window.h"
+
+void DrawDialogBox(int left, int top, int titleBottom, int right, int bottom) {
+    g_drawColor = 1;
+    FillBox(left, top, right, titleBottom);
+    g_drawColor = 5;
+    FillBox(left, titleBottom, right, bottom);
+    g_drawColor = 100;
+    DrawFrame(left, top, right, bottom);
+}
+
+CMessageBox::CMessageBox(const char* line1, const char* line2, int kind)
+    : m_line1(line1), m_line2(line2), m_kind(static_cast<unsigned char>(kind)) {
+    Draw();
+}
+
+void CMessageBox::Draw() {
+    DrawDialogBox(250, 270, 290, 550, 380);
+    SelectFontIndex(1);
+    SetAlign(6);
+    SetTextColorIndex(6);
+    PutShadowText(400, 270, "Information");
+    SetTextColorIndex(100);
+    PutShadowText(400, 300, m_line1);
+    PutShadowText(400, 320, m_line2);
+
+    ClearButtons();
+    if (m_kind == 1) {
+        AddButton(320, 345, 380, 375, 1, 0, "Yes");
+        AddButton(420, 345, 480, 375, 2, 0, "No");
+    } else {
+        AddButton(350, 345, 450, 375, 1, 0, "OK");
+    }
+    FocusFirst();
+    PresentScreen();
+}
+
+int CMessageBox::Run() {
+    int command = RunUntilCommand(true);
+    return command == CMD_QUIT ? 0 : command;
+}
+
+int ShowInfoBox(const char* line1, const char* line2) {
+    CMessageBox box(line1, line2, 0);
+    return box.Run();
+}
+
+bool AskYesNo(const char* line1, const char* line2) {
+    CMessageBox box(line1, line2, 1);
+    return box.Run() == 1;
+}
+
+void CTextPrompt::DrawField() {
+    g_drawColor = 100;
+    FillBox(m_x, m_y, m_x + 245, m_y + 20);
+    SetTextColorIndex(0);
+    PutText(m_x + 5, m_y + 2, m_text + "_");
+    PresentScreen();
+}
+
+// Edits at the end of the text only. Every character a key produces is accepted; the caller
+// checks and converts what was typed.
+CString CTextPrompt::Run() {
+    PlatformEvent event;
+    while (g_command != CMD_QUIT) {
+        if (!PumpMessage(event) || event.type != PlatformEvent::KeyDown) continue;
+        switch (event.key) {
+            case VK_RETURN: return m_text;
+            case VK_ESCAPE: return CString();
+            case VK_BACK:
+                if (!m_text.IsEmpty()) {
+                    m_text = m_text.Left(m_text.GetLength() - 1);
+                    DrawField();
+                }
+                break;
+            default:
+                // The character the key produced follows its key event.
+                if (PumpMessage(event) && event.type == PlatformEvent::Char) {
+                    m_text += event.ch;
+                    DrawField();
+                }
+                break;
+        }
+    }
+    return CString();
+}
+
+CString PromptText(const char* line1, const char* line2) {
+    DrawDialogBox(200, 270, 310, 600, 360);
+    SelectFontIndex(3);
+    SetAlign(0);
+    SetTextColorIndex(100);
+    PutShadowText(210, 275, line1);
+    PutShadowText(210, 290, line2);
+
+    CTextPrompt prompt(260, 330);
+    prompt.DrawField();
+    PresentScreen();
+    return prompt.Run();
+}
+
+void ShowWaitBox(const char* text) {
+    BlitSurface(g_backgroundSurface, 0, 0, 800, 600, 1000);
+    DrawDialogBox(300, 270, 300, 550, 340);
+    SelectFontIndex(6);
+    SetAlign(6);
+    SetTextColorIndex(6);
+    PutShadowText(425, 275, "Please Wait ...");
+    SetTextColorIndex(100);
+    PutShadowText(425, 310, text);
+    PresentScreen();
+    PresentScreen();
+}

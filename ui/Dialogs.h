@@ -1,0 +1,37 @@
+#pragma once
+#include "ui/Screen.h"
+
+// The information box ("OK") and the yes/no question, drawn over the current picture.
+class CMessageBox : public CScreen {
+public:
+    CMessageBox(const char* line1, const char* line2, int kind);
+    void Draw() override;
+    // 1 for "OK"/"Yes", 2 for "No"; 0 after Esc or a closed window (g_command stays CMD_QUIT).
+    int Run();
+
+    CString m_line1;
+    CString m_line2;
+    unsigned char m_kind;   // 0 information, 1 question
+};
+
+// The one-line edit field of the text prompt.
+class CTextPrompt : public CObject {
+public:
+    CTextPrompt(int x, int y) : m_x(x), m_y(y) {}
+    void DrawField();
+    CString Run();
+
+    int m_x;
+    int m_y;
+    CString m_text;
+};
+
+// The shape of every pop-up box: a dark blue title area from top to titleBottom, a grey body
+// below it and a white frame around both.
+void DrawDialogBox(int left, int top, int titleBottom, int right, int bottom);
+
+int ShowInfoBox(const char* line1, const char* line2);
+bool AskYesNo(const char* line1, const char* line2);
+// The typed text; empty after Esc or a closed window.
+CString PromptText(const char* line1, const char* line2);
+void ShowWaitBox(const char* text);

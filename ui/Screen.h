@@ -1,0 +1,42 @@
+#pragma once
+#include "ui/ScreenButton.h"
+
+// The pattern every screen follows: buttons in an array, a focused button, and one loop
+// that polls the click, takes one event, maps the keys and acts on the command.
+class CScreen : public CObject {
+public:
+    ~CScreen() override;
+
+    // Draws the whole screen, makes its buttons anew and presents it.
+    virtual void Draw() = 0;
+    // Acts on a non-zero command (anything but CMD_QUIT for standard screens). A command that
+    // opened something or changed what is shown ends with g_command = 0 and Draw().
+    virtual void HandleCommand(int command) { (void)command; }
+    // Hit-tests the buttons in array order and clicks the first one hit.
+    virtual void Click();
+    // Keys beyond the standard map (lists and text pages); true when the key was used.
+    virtual bool HandleKey(int vk) { (void)vk; return false; }
+
+    void FocusNext();
+    void FocusPrev();
+    void Activate();
+
+    // The standard loop: runs until g_command is CMD_QUIT.
+    void Run();
+    // The loop of choosers and boxes: returns the first command that is not 0.
+    // escQuits: Esc sets CMD_QUIT (boxes); choosers ignore Esc.
+    int RunUntilCommand(bool escQuits);
+
+    CScreenButtonArray m_buttons;
+    int m_focusIndex = 0;
+
+protected:
+    // Deletes the old buttons before Draw makes them anew.
+    void ClearButtons() { m_buttons.DeleteAll(); }
+    CScreenButton* AddButton(int left, int top, int right, int bottom, int command, int style, const char* caption);
+    // Focus on the first button after drawing.
+    void FocusFirst();
+
+private:
+    void RunPass(bool escQuits);
+};

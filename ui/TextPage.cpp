@@ -1,0 +1,120 @@
+#include "ui/TextPage.h"
+
+#include <cstring>
+
+#include "core/StyledText.h"
+#include "platform/Paths.h"
+#include "ui/Graphics.h"
+
+namespace {
+
+constexpr int kRowHeight = 15;
+constexpr int kPageWidth = 700;
+constexpr int kTextInset = 10;
+constexpr int kPageFont = 3;
+constexpr int kPageColor = 15;   // cream
+constexpr int kRuleColor = 2;    // red
+
+// Reads the next piece as fgets with a 100-byte buffer would in text mode: at most 99
+// characters, up to and including the line end. "\r\n" is taken as one line end, so files
+// written on either system read alike. False at the end of the file.
+bool ReadPiece(FILE* file, char (&piece)[100]) {
+    int length = 0;
+    while (length < 99) {
+        int c = std::fgetc(file);
+        if (c == EOF) break;
+        if (c == '\r') {
+            int next = std::fgetc(file);
+            if (next == '\n')
+                c = '\n';
+            else if (next != EOF)
+                std::ungetc(next, file);
+        }
+        piece[length++] = static_cast<char>(c);
+        if (c == '\n') break;
+    }
+    piece[length] = '\0';
+    return length > 0;
+}
+
+}  // namespace
+
+CTextLine::CTextLine() { std::memset(m_text, ' ', sizeof m_text); }
+
+CTextPage::CTextPage(int linesPerPage, int left, int top) : m_left(left), m_top(top), m_linesPerPage(linesPerPage) {}
+
+CTextPage::~CTextPage() { m_lines.DeleteAll(); }
+
+void CTextPage::LoadFile(const char* path) {
+    m_topLine = 0;
+    m_lines.DeleteAll();
+    FILE* file = OpenTextFile(path, "rb");
+    if (!file) return;
+    char piece[100];
+    while (ReadPiece(file, piece)) {
+        auto* line = new CTextLine();
+        std::memcpy(line->m_text, piece, std::strlen(piece) + 1);
+        m_lines.Add(line);
+    }
+    std::fclose(file);
+}
+
+void CTextPage::Draw() {
+    g_drawColor = kPageColor;
+    SetTextColorIndex(0);
+    SetAlign(0);
+    SelectFontIndex(kPageFont);
+    FillBox(m_left, m_top, m_left + kPageWidth, m_top + kRowHeight * m_linesPerPage + kRowHeight);
+    for (int row = 1; row < m_linesPerPage && m_topLine + row <= LineCount(); ++row)
+        DrawRow(m_topLine + row - 1, m_top + kRowHeight * row);
+}
+
+void CTextPage::DrawRow(int index, int y) {
+    const CShownLine line = ShowLine(LineText(index));
+    if (line.m_rule) {
+        g_drawColor = kRuleColor;
+        DrawLine(m_left + kTextInset, y + 6, m_left + kPageWidth - kTextInset, y + 6);
+        DrawLine(m_left + kTextInset, y + 7, m_left + kPageWidth - kTextInset, y + 7);
+        return;
+    }
+    SelectFontIndex(line.m_font != 0 ? line.m_font : kPageFont);
+    SetTextColorIndex(0);
+    PutText(m_left + kTextInset, y, line.m_text);
+}
+
+void CTextPage::LineDown() {
+    if (m_topLine + m_linesPerPage - 1 >= LineCount()) return;
+    ++m_topLine;
+    Draw();
+}
+
+void CTextPage::LineUp() {
+    if (m_topLine <= 0) return;
+    --m_topLine;
+    Draw();
+}
+
+void CTextPage::PageDown() {
+    const int count = LineCount();
+    if (m_topLine + m_linesPerPage - 1 >= count) return;
+    m_topLine += m_linesPerPage - 1;
+    if (m_topLine + m_linesPerPage - 1 > count) m_topLine = count - m_linesPerPage + 1;
+    Draw();
+}
+
+void CTextPage::PageUp() {
+    m_topLine -= m_linesPerPage - 1;
+    if (m_topLine < 0) m_topLine = 0;
+    Draw();
+}
+
+void CTextPage::ScrollToTop() {
+    m_topLine = 0;
+    Draw();
+}
+
+void CTextPage::ScrollToBottom() {
+    m_topLine = LineCount() - m_linesPerPage + 1;
+    if (m_topLine < 0) m_topLine = 0;
+    Draw();
+}
