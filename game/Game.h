@@ -5,6 +5,7 @@
 #include "model/InjuryType.h"
 #include "model/ObjectArray.h"
 #include "model/Player.h"
+#include "model/ScheduleRecord.h"
 #include "platform/File.h"
 #include "platform/Object.h"
 #include "platform/String.h"
@@ -14,7 +15,6 @@ class CRecordBook;
 struct CParkRecord;
 struct CPlayerRecord;
 
-constexpr int ALL_STAR_GAME_NUMBER = 5000;
 // The innings tables hold innings 0..79; a game tied beyond them keeps its later innings
 // in the last row instead of writing past the tables.
 constexpr int GAME_INNINGS = 80;

@@ -75,7 +75,7 @@ void SetupSeries(CGame& game) {
     CLeague& league = *g_league;
     game.m_playoffRound = league.m_playoffRound;
     const int round = std::clamp(game.m_playoffRound, 1, 4);
-    const int bestOf = league.BestOf(round);
+    const int bestOf = league.SeriesLength(round);
     game.m_winsNeeded = bestOf / 2 + 1;
     const int away = game.m_awayTeam->m_record.m_teamNumber;
     for (int series = 0; series < 4; ++series) {

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int LAST_DAY = 365;
-constexpr int ALL_STAR_GAME_NUMBER = 5000;
 constexpr int MAX_TEAMS = 40;
 
 // The year's days in memory, cleared as an erased schedule is: no games, dates kept.

@@ -28,6 +28,14 @@ public:
     uint8_t& BestOf(int round) { return m_bestOf[round - 1]; }
     uint8_t& SeriesTeam(int series, int round, int side) { return m_bracket[series][round - 1 + 4 * side]; }
     uint8_t& SeriesWins(int series, int round, int side) { return m_seriesWins[series][round - 1 + 4 * side]; }
+    // The length of round r's series: its best-of byte when that is 5 or 7, otherwise 5 for a
+    // byte below 6 and 7 above, so that every round can be scheduled and decided. Series wins
+    // needed are SeriesLength / 2 + 1.
+    int SeriesLength(int round) const;
+    // The number for a game added to the schedule: the counter's number (a counter of 0 counts
+    // as 1, and 5000 is passed over for the all-star game), the counter moved on to the next.
+    // 0 when no number below 32,768 is left; the caller then adds no game.
+    int TakeGameNumber();
 
     char m_htmlTextColor[10];
     char m_htmlBackgroundColor[10];
@@ -48,6 +56,12 @@ public:
     // emptied, every player an unsigned free agent with a demand, and a 40-round draft of all
     // unsigned players in random order pending in draft.dat with a fresh draft log.
     void ReleaseAllAndStartDraft();
+
+    // League batting totals and average from the players' real-life lines (season/LeagueTotals.cpp).
+    // The caller saves league.dat.
+    void RecalculateTotals();
+    // Appends a line to the narrative league history, news\lhistory.txt (season/HistoryLists.cpp).
+    void AppendLeagueHistory(const char* line);
 };
 
 extern CLeague* g_league;

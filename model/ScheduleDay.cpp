@@ -10,3 +10,16 @@ void CScheduleDay::Read(int dayNumber) {
 void CScheduleDay::Write(int dayNumber) const {
     WriteRecordAt(LeagueFilePath("schedule.dat"), dayNumber, &m_record, sizeof m_record);
 }
+
+bool HoldsGame(const CScheduleSlot& slot) {
+    if (slot.m_gameNumber <= 0) return false;
+    return slot.m_gameNumber != ALL_STAR_GAME_NUMBER || (g_league && g_league->m_subLeagueCount == 2);
+}
+
+bool IsScheduleDayComplete(int dayNumber) {
+    CScheduleDay day;
+    day.Read(dayNumber);
+    for (const CScheduleSlot& slot : day.m_record.m_slots)
+        if (HoldsGame(slot) && !slot.m_played) return false;
+    return true;
+}

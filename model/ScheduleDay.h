@@ -14,3 +14,10 @@ public:
 
     CScheduleDayRecord m_record;
 };
+
+// Whether a slot holds a game that is to be played: a number above 0 (a negative number is never
+// played), and the all-star game only in a league of two sub-leagues, the only one that has
+// all-star clubs to seat.
+bool HoldsGame(const CScheduleSlot& slot);
+// Every slot of the day that holds a game has been played.
+bool IsScheduleDayComplete(int dayNumber);

@@ -2,6 +2,10 @@
 #include <cstddef>
 #include <cstdint>
 
+// The all-star day's game: it seats the two all-star clubs and counts for nothing. No other
+// game may carry this number.
+constexpr int ALL_STAR_GAME_NUMBER = 5000;
+
 #pragma pack(push, 1)
 
 // One game of a schedule day (24 bytes). A game number of 0 marks an empty slot.
