@@ -21,6 +21,15 @@ CString LinkLabelText(const CString& text) {
     return rest;
 }
 
+CString StripLinkMark(const CString& text) {
+    CString kept;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const char c = text[i];
+        if (c != kLinkMark && static_cast<unsigned char>(c) >= 0x20) kept += c;
+    }
+    return kept;
+}
+
 CShownLine ShowLine(const char* piece) {
     const bool empty = *piece == '\0';
     CString text(empty ? " " : piece);

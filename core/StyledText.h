@@ -27,5 +27,10 @@ CShownLine ShowLine(const char* piece);
 // when there is none), then the first link mark that remains.
 CString LinkLabelText(const CString& text);
 
+// A name or club from outside (another copy's exchange file, an editor) made safe to stand in a
+// styled line: without link marks and control characters it can neither open a link nor start
+// a line of its own.
+CString StripLinkMark(const CString& text);
+
 // Windows-1252 text made safe inside an HTML page: & < > and " become entities.
 CString EscapeHtml(const CString& text);

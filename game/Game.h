@@ -319,6 +319,9 @@ public:
     uint8_t m_setupComplete = 0;
     uint8_t m_sellout = 0;
     uint8_t m_recordsChanged = 0;
+    // Set by every record announcement that the commentary remarks on after a hit; the
+    // commentary clears it.
+    uint8_t m_newRecordHolder = 0;
     CTeam* m_awayTeam = nullptr;
     CTeam* m_homeTeam = nullptr;
     CTeam* m_currentTeam = nullptr;

@@ -218,6 +218,14 @@ bool DeleteFileAt(const char* path) {
     return removed;
 }
 
+bool RenameFileTo(const char* from, const char* to) {
+    const std::string source = ResolvePath(from);
+    const std::string target = ResolvePath(to);
+    const bool moved = ::rename(source.c_str(), target.c_str()) == 0;
+    ForgetFolderOf(target);
+    return moved;
+}
+
 std::vector<std::string> ListFolder(const char* path) {
     std::vector<std::string> names;
     DIR* dir = ::opendir(ResolvePath(path).c_str());

@@ -23,5 +23,7 @@ bool IsFolder(const char* path);
 bool MakeFolder(const char* path);
 bool CopyFileTo(const char* from, const char* to);
 bool DeleteFileAt(const char* path);
+// Moves a file onto another name of the same folder in one step, replacing what was there.
+bool RenameFileTo(const char* from, const char* to);
 // Entries of a folder (names only), sorted without regard to case.
 std::vector<std::string> ListFolder(const char* path);

@@ -1,17 +1,121 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "platform/Object.h"
+#include "platform/String.h"
 
-// The image of the league's record book, records.dat. A game holds its own copy, against which
-// the statistics check records during play, and writes it back when something changed.
-class CRecordBook : public CObject {
+// The league's record book, records.dat: for each sub-league the best season, rookie-season and
+// single-game marks, for each club the best season marks of its players and its best strikeout
+// game, each with its holder. The file is the raw image of the book.
+
+constexpr int RECORD_LEAGUE_BLOCKS = 2;
+constexpr int RECORD_LEAGUE_ENTRIES = 47;
+constexpr int RECORD_TEAM_BLOCKS = 40;
+constexpr int RECORD_TEAM_ENTRIES = 35;
+
+#pragma pack(push, 1)
+
+// One record (96 bytes). Text fields are filled with TextToField and read with their width:
+// a name that fills its field has no terminator.
+struct CRecordEntry {
+    int32_t m_value;            // the record of every counting entry
+    uint8_t m_reserved4[4];
+    double m_average;           // the record of the three average entries (0, 1 and 29)
+    char m_holderName[40];      // first name, one blank, last name
+    char m_teamName[20];        // the holder's club (its city name)
+    int32_t m_day;              // single-game records only
+    int32_t m_month;            // single-game records only
+    int32_t m_year;
+    int32_t m_playerId;         // who took the record last, 0 = nobody
+    uint8_t m_reserved92[4];
+};
+
+// The image of records.dat: the two sub-league blocks, then one block per team number.
+struct CRecordBookImage {
+    CRecordEntry m_leagueBlocks[RECORD_LEAGUE_BLOCKS][RECORD_LEAGUE_ENTRIES];
+    CRecordEntry m_teamBlocks[RECORD_TEAM_BLOCKS][RECORD_TEAM_ENTRIES];
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(CRecordEntry) == 96);
+static_assert(offsetof(CRecordEntry, m_value) == 0);
+static_assert(offsetof(CRecordEntry, m_average) == 8);
+static_assert(offsetof(CRecordEntry, m_holderName) == 16);
+static_assert(offsetof(CRecordEntry, m_teamName) == 56);
+static_assert(offsetof(CRecordEntry, m_day) == 76);
+static_assert(offsetof(CRecordEntry, m_month) == 80);
+static_assert(offsetof(CRecordEntry, m_year) == 84);
+static_assert(offsetof(CRecordEntry, m_playerId) == 88);
+static_assert(sizeof(CRecordBookImage) == 143424);
+static_assert(offsetof(CRecordBookImage, m_leagueBlocks[1]) == 4512);
+static_assert(offsetof(CRecordBookImage, m_teamBlocks) == 9024);
+static_assert(offsetof(CRecordBookImage, m_teamBlocks[1]) == 9024 + 3360);
+static_assert(offsetof(CRecordBookImage, m_teamBlocks[39]) + 3360 == 143424);
+
+// Who takes an entry, and on which day of the league (month and day matter to single-game
+// records only).
+struct CRecordTaker {
+    CString m_holderName;   // first + " " + last
+    CString m_teamName;     // the club he plays for
+    int m_playerId = 0;
+    int m_year = 0;
+    int m_month = 0;
+    int m_day = 0;
+};
+
+// A newly made book is all zero. Readers and writers of an entry address it by sub-league or
+// team number; numbers outside the book give no entry.
+class CRecordBook : public CObject, public CRecordBookImage {
 public:
-    // Reads records.dat of the league folder; nothing when the file is missing.
-    void ReadFile();
-    // Writes the whole book, creating records.dat when missing; false when it could not.
+    CRecordBook();
+
+    static constexpr int FILE_SIZE = int(sizeof(CRecordBookImage));
+
+    // Reads up to the image's size from the start of records.dat. A missing file changes
+    // nothing; a shorter one fills the start. A file that is there but cannot be read leaves
+    // the book as it was and gives false.
+    bool ReadFile();
+    // Writes the whole image to a scratch file of the league folder, followed by whatever an
+    // existing longer records.dat held past the image, and swaps it in for records.dat. When
+    // that cannot be done completely records.dat stays as it was and the result is false.
     bool WriteFile() const;
 
-    std::vector<uint8_t> m_image;
+    // Entry k of sub-league L's block, or of team number n's block (1..40); null outside.
+    CRecordEntry* LeagueEntry(int subLeague, int k);
+    CRecordEntry* TeamEntry(int teamNumber, int k);
+    const CRecordEntry* LeagueEntry(int subLeague, int k) const;
+    const CRecordEntry* TeamEntry(int teamNumber, int k) const;
+
+    // Taking an entry: the value (or the average), the holder's name cut to 40, his club cut to
+    // 20, the year (and for a dated record month and day; otherwise they stay) and his id.
+    // True when the entry passed from another player to him.
+    static bool TakeValue(CRecordEntry& entry, int value, const CRecordTaker& taker, bool dated);
+    static bool TakeAverage(CRecordEntry& entry, double average, const CRecordTaker& taker);
+
+    // The team blocks after the clubs were numbered again: both league blocks of old unchanged,
+    // and the block of new number n (1-based) from old team block oldNumbers[n - 1] (0 = a new
+    // club: an empty block). Blocks past the list stay empty.
+    void RenumberTeamBlocks(const CRecordBook& old, const std::vector<int>& oldNumbers);
+
+    // The holder name and club of an entry, read within their widths.
+    static CString HolderName(const CRecordEntry& entry);
+    static CString TeamName(const CRecordEntry& entry);
 };
+
+// What each entry of a block is, as the record book's screen, report and checks know it.
+enum RecordKind { RECORD_UNUSED, RECORD_SEASON, RECORD_ROOKIE_SEASON, RECORD_SINGLE_GAME };
+enum RecordSetter { SET_NEVER, SET_BY_PLAYS, SET_AT_GAME_END, SET_AT_SEASON_END };
+
+struct CRecordEntryInfo {
+    const char* m_record;   // what is counted
+    RecordKind m_kind;
+    bool m_average;         // kept in m_average instead of m_value
+    RecordSetter m_setBy;
+    int m_announcedFrom;    // 0: never announced
+    bool m_inTeamBlock;     // the team block keeps it too
+};
+
+extern const CRecordEntryInfo kRecordEntries[RECORD_LEAGUE_ENTRIES];

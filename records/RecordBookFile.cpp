@@ -1,20 +1,62 @@
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "core/Helpers.h"
 #include "model/League.h"
 #include "platform/File.h"
+#include "platform/Paths.h"
 #include "records/RecordBook.h"
 
-void CRecordBook::ReadFile() {
+namespace {
+
+constexpr const char* kScratchName = "records.tmp";
+
+// Copies what lies past the image in the old file to the end of the scratch file.
+bool CopyTail(CFile& old, CFile& scratch) {
+    if (old.GetLength() <= CRecordBook::FILE_SIZE) return true;
+    if (old.Seek(CRecordBook::FILE_SIZE, CFile::begin) != CRecordBook::FILE_SIZE) return false;
+    std::vector<char> buffer(1 << 16);
+    int64_t left = old.GetLength() - CRecordBook::FILE_SIZE;
+    while (left > 0) {
+        const unsigned want = unsigned(std::min<int64_t>(left, int64_t(buffer.size())));
+        if (old.Read(buffer.data(), want) != want || !scratch.Write(buffer.data(), want)) return false;
+        left -= want;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CRecordBook::ReadFile() {
+    const CString path = LeagueFilePath("records.dat");
+    if (!FileExists(path)) return true;
     CFile file;
-    if (!file.Open(LeagueFilePath("records.dat"), CFile::modeRead | CFile::typeBinary)) return;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return false;
     const int64_t length = file.GetLength();
-    if (length <= 0) return;
-    m_image.resize(size_t(length));
-    m_image.resize(file.Read(m_image.data(), unsigned(length)));
+    if (length < 0) return false;
+    const unsigned want = unsigned(std::min<int64_t>(length, FILE_SIZE));
+    std::vector<char> bytes(want);
+    if (file.Read(bytes.data(), want) != want) return false;
+    std::memcpy(static_cast<CRecordBookImage*>(this), bytes.data(), want);
+    return true;
 }
 
 bool CRecordBook::WriteFile() const {
-    CFile file;
-    if (!file.Open(LeagueFilePath("records.dat"), CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite |
-                                                      CFile::typeBinary))
-        return false;
-    return m_image.empty() || file.Write(m_image.data(), unsigned(m_image.size()));
+    const CString path = LeagueFilePath("records.dat");
+    const CString scratchPath = LeagueFilePath(kScratchName);
+    bool written = false;
+    {
+        CFile scratch;
+        if (!scratch.Open(scratchPath, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) return false;
+        written = scratch.Write(static_cast<const CRecordBookImage*>(this), FILE_SIZE);
+        if (written && FileExists(path)) {
+            CFile old;
+            written = old.Open(path, CFile::modeRead | CFile::typeBinary) && CopyTail(old, scratch);
+        }
+        written = written && scratch.Flush();
+    }
+    if (written) written = RenameFileTo(scratchPath, path);
+    if (!written) DeleteFileAt(scratchPath);
+    return written;
 }

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "model/TempLeagueFolder.h"
+#include "records/RecordBook.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecordBookFile : public TempLeagueFolder {
+protected:
+    std::string FilePath() const { return m_root + "/TEST.LG/records.dat"; }
+    std::vector<char> Bytes() const {
+        const std::vector<unsigned char> bytes = FileBytes("records.dat");
+        return std::vector<char>(bytes.begin(), bytes.end());
+    }
+    void WriteBytes(const std::vector<char>& bytes) const {
+        std::ofstream out(FilePath(), std::ios::binary);
+        out.write(bytes.data(), std::streamsize(bytes.size()));
+    }
+};
+
+CRecordTaker Taker(const char* name, const char* team, int id) {
+    CRecordTaker taker;
+    taker.m_holderName = name;
+    taker.m_teamName = team;
+    taker.m_playerId = id;
+    taker.m_year = 2001;
+    taker.m_month = 6;
+    taker.m_day = 14;
+    return taker;
+}
+
+TEST_F(RecordBookFile, MissingFileLeavesTheBookAndTheFirstWriteMakesTheWholeImage) {
+    CRecordBook book;
+    book.LeagueEntry(1, 46)->m_value = 7;
+    EXPECT_TRUE(book.ReadFile());
+    EXPECT_EQ(book.LeagueEntry(1, 46)->m_value, 7);
+    EXPECT_FALSE(fs::exists(FilePath()));
+
+    book.TeamEntry(40, 34)->m_playerId = 0x01020304;
+    ASSERT_TRUE(book.WriteFile());
+    const std::vector<char> bytes = Bytes();
+    ASSERT_EQ(bytes.size(), 143424u);
+    // League block 1 entry 46 is the last league entry; team 40's block ends the file.
+    EXPECT_EQ(bytes[4512 + 46 * 96], 7);
+    EXPECT_EQ(bytes[143424 - 96 + 88], 4);
+    EXPECT_EQ(bytes[143424 - 96 + 91], 1);
+    EXPECT_FALSE(fs::exists(m_root + "/TEST.LG/records.tmp"));
+
+    CRecordBook again;
+    ASSERT_TRUE(again.ReadFile());
+    EXPECT_EQ(std::memcmp(static_cast<CRecordBookImage*>(&again), static_cast<CRecordBookImage*>(&book),
+                          sizeof(CRecordBookImage)),
+              0);
+}
+
+TEST_F(RecordBookFile, ShortFileFillsOnlyTheStart) {
+    std::vector<char> bytes(100, 0);
+    bytes[0] = 9;  // league 0 entry 0 value
+    WriteBytes(bytes);
+    CRecordBook book;
+    book.LeagueEntry(0, 0)->m_value = 1;
+    book.LeagueEntry(0, 1)->m_value = 5;  // byte 96 on: its value still lies in the file
+    book.LeagueEntry(0, 2)->m_value = 6;  // wholly beyond the file: keeps its value
+    ASSERT_TRUE(book.ReadFile());
+    EXPECT_EQ(book.LeagueEntry(0, 0)->m_value, 9);
+    EXPECT_EQ(book.LeagueEntry(0, 1)->m_value, 0);
+    EXPECT_EQ(book.LeagueEntry(0, 2)->m_value, 6);
+    ASSERT_TRUE(book.WriteFile());
+    EXPECT_EQ(Bytes().size(), 143424u);
+}
+
+TEST_F(RecordBookFile, LongerFileKeepsItsTailAfterTheImage) {
+    std::vector<char> bytes(143424 + 300, 0);
+    for (int i = 0; i < 300; ++i) bytes[143424 + i] = char(i);
+    WriteBytes(bytes);
+    CRecordBook book;
+    ASSERT_TRUE(book.ReadFile());
+    book.LeagueEntry(0, 3)->m_value = 12;
+    ASSERT_TRUE(book.WriteFile());
+    const std::vector<char> after = Bytes();
+    ASSERT_EQ(after.size(), bytes.size());
+    EXPECT_EQ(after[3 * 96], 12);
+    EXPECT_TRUE(std::equal(after.begin() + 143424, after.end(), bytes.begin() + 143424));
+}
+
+TEST_F(RecordBookFile, WriteThatCannotCompleteLeavesTheOldFileAndSaysSo) {
+    std::vector<char> bytes(143424, 3);
+    WriteBytes(bytes);
+    // The scratch file cannot be made where a folder of its name stands.
+    ASSERT_TRUE(MakeFolder((m_root + "/TEST.LG/records.tmp").c_str()));
+    CRecordBook book;
+    EXPECT_FALSE(book.WriteFile());
+    EXPECT_EQ(Bytes(), bytes);
+}
+
+TEST_F(RecordBookFile, FolderInPlaceOfTheFileLeavesTheBookUnchanged) {
+    ASSERT_TRUE(MakeFolder((m_root + "/TEST.LG/records.dat").c_str()));
+    CRecordBook book;
+    book.TeamEntry(3, 3)->m_value = 44;
+    book.ReadFile();
+    EXPECT_EQ(book.TeamEntry(3, 3)->m_value, 44);
+    EXPECT_FALSE(book.WriteFile());
+    EXPECT_TRUE(fs::is_directory(FilePath()));
+}
+
+TEST_F(RecordBookFile, FileIsFoundInAnyCase) {
+    std::vector<char> bytes(143424, 0);
+    bytes[0] = 5;
+    std::ofstream(m_root + "/TEST.LG/RECORDS.DAT", std::ios::binary).write(bytes.data(), 143424);
+    CRecordBook book;
+    ASSERT_TRUE(book.ReadFile());
+    EXPECT_EQ(book.LeagueEntry(0, 0)->m_value, 5);
+    book.LeagueEntry(0, 0)->m_value = 6;
+    ASSERT_TRUE(book.WriteFile());
+    EXPECT_EQ(fs::file_size(m_root + "/TEST.LG/RECORDS.DAT"), 143424u);
+    EXPECT_FALSE(fs::exists(FilePath()));
+}
+
+struct CAddress {
+    bool m_team;
+    int m_block;
+    int m_entry;
+    int m_offset;   // -1: no entry
+};
+
+TEST(RecordBook, EntriesLieAtTheirFileOffsetsAndNothingOutsideIsReached) {
+    constexpr CAddress kCases[] = {
+        {false, 0, 0, 0},       {false, 0, 46, 46 * 96},   {false, 1, 0, 4512},         {false, 1, 46, 9024 - 96},
+        {true, 1, 0, 9024},     {true, 2, 0, 9024 + 3360}, {true, 40, 34, 143424 - 96}, {false, -1, 0, -1},
+        {false, 2, 0, -1},      {false, 0, 47, -1},        {false, 0, -1, -1},          {true, 0, 0, -1},
+        {true, 41, 0, -1},      {true, 42, 2, -1},         {true, 1, 35, -1},
+    };
+    CRecordBook book;
+    const char* base = reinterpret_cast<const char*>(static_cast<const CRecordBookImage*>(&book));
+    for (const CAddress& c : kCases) {
+        SCOPED_TRACE(std::string(c.m_team ? "team " : "league ") + std::to_string(c.m_block) + " entry " +
+                     std::to_string(c.m_entry));
+        const CRecordEntry* entry = c.m_team ? book.TeamEntry(c.m_block, c.m_entry) : book.LeagueEntry(c.m_block, c.m_entry);
+        if (c.m_offset < 0)
+            EXPECT_EQ(entry, nullptr);
+        else
+            EXPECT_EQ(reinterpret_cast<const char*>(entry) - base, c.m_offset);
+    }
+}
+
+TEST(RecordBook, TakingAnEntryCutsTheNamesAndDatesOnlySingleGameRecords) {
+    CRecordEntry entry{};
+    entry.m_day = 3;
+    entry.m_month = 4;
+    entry.m_average = 0.5;
+    const CRecordTaker taker = Taker("Maximilian-Alexander Bartholomew Smithson", "Twenty Characters Cl", 17);
+    EXPECT_TRUE(CRecordBook::TakeValue(entry, 12, taker, false));
+    EXPECT_EQ(entry.m_value, 12);
+    EXPECT_EQ(std::string(entry.m_holderName, 40), std::string("Maximilian-Alexander Bartholomew Smithson", 40));
+    EXPECT_EQ(std::string(entry.m_teamName, 20), "Twenty Characters Cl");
+    EXPECT_EQ(CRecordBook::TeamName(entry), "Twenty Characters Cl");
+    EXPECT_EQ(CRecordBook::HolderName(entry).GetLength(), 40);
+    EXPECT_EQ(entry.m_year, 2001);
+    EXPECT_EQ(entry.m_month, 4);
+    EXPECT_EQ(entry.m_day, 3);
+    EXPECT_EQ(entry.m_average, 0.5);
+    EXPECT_EQ(entry.m_playerId, 17);
+
+    EXPECT_FALSE(CRecordBook::TakeValue(entry, 13, Taker("Al Bo", "Club", 17), true));
+    EXPECT_EQ(CRecordBook::HolderName(entry), "Al Bo");
+    EXPECT_EQ(entry.m_day, 14);
+    EXPECT_EQ(entry.m_month, 6);
+
+    EXPECT_TRUE(CRecordBook::TakeAverage(entry, 0.342, Taker("Cy Do", "Club", 18)));
+    EXPECT_EQ(entry.m_average, 0.342);
+    EXPECT_EQ(entry.m_value, 13);
+    EXPECT_EQ(entry.m_playerId, 18);
+}
+
+TEST(RecordBook, RenumberingMovesTeamBlocksWithTheirClubs) {
+    CRecordBook old;
+    for (int n = 1; n <= 40; ++n) old.TeamEntry(n, 3)->m_value = 100 + n;
+    old.LeagueEntry(1, 12)->m_value = 61;
+    // Club 5 becomes number 2, club 1 stays, a new club is number 3, club 2 is gone.
+    CRecordBook renumbered;
+    renumbered.TeamEntry(9, 3)->m_value = 1;
+    renumbered.RenumberTeamBlocks(old, {1, 5, 0});
+    EXPECT_EQ(renumbered.TeamEntry(1, 3)->m_value, 101);
+    EXPECT_EQ(renumbered.TeamEntry(2, 3)->m_value, 105);
+    EXPECT_EQ(renumbered.TeamEntry(3, 3)->m_value, 0);
+    EXPECT_EQ(renumbered.TeamEntry(9, 3)->m_value, 0);
+    EXPECT_EQ(renumbered.LeagueEntry(1, 12)->m_value, 61);
+}
+
+}  // namespace
