@@ -194,8 +194,15 @@ int TextWidth(int font, const char* text) {
     return g_fonts[font].TextWidth(text);
 }
 
+namespace {
+TextObserver g_textObserver = nullptr;
+}  // namespace
+
+void SetTextObserver(TextObserver observer) { g_textObserver = observer; }
+
 void PutText(int x, int y, const char* text) {
     if (!text || !WithinLimit(x) || !WithinLimit(y)) return;
+    if (g_textObserver) g_textObserver({x, y, g_textColorIndex, g_selectedFont, g_align, text});
     CFont& font = g_fonts[g_selectedFont];
     font.Draw(g_backBuffer, AlignedLeft(x, font.TextWidth(text)), y, text, GetPaletteColor(g_textColorIndex));
 }

@@ -17,6 +17,18 @@ void ResetDrawColor();
 
 void PutText(int x, int y, const char* text);
 void PutShadowText(int x, int y, const char* text);
+// Every text drawn is also handed to the observer, when one is set, with where and how it was
+// drawn: tests read what a screen wrote without decoding pixels.
+struct CDrawnText {
+    int m_x;
+    int m_y;
+    int m_color;
+    int m_font;
+    int m_align;
+    CString m_text;
+};
+using TextObserver = void (*)(const CDrawnText& text);
+void SetTextObserver(TextObserver observer);
 // Width in pixels of the text in font n (used by layouts that measure).
 int TextWidth(int font, const char* text);
 

@@ -71,6 +71,7 @@ void CScreen::Run() {
     do {
         RunPass(true);
         if (g_command != 0 && g_command != CMD_QUIT) HandleCommand(g_command);
+        if (g_command == CMD_QUIT && !MayLeave()) g_command = 0;
     } while (g_command != CMD_QUIT);
 }
 

@@ -16,6 +16,9 @@ public:
     virtual void Click();
     // Keys beyond the standard map (lists and text pages); true when the key was used.
     virtual bool HandleKey(int vk) { (void)vk; return false; }
+    // Asked when the standard loop is told to end (CMD_QUIT); a screen that refuses shows why
+    // and the loop goes on.
+    virtual bool MayLeave() { return true; }
 
     void FocusNext();
     void FocusPrev();

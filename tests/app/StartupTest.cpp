@@ -161,6 +161,8 @@ TEST_F(Startup, ExhibitionGameFromTheMenuChangesNoLeagueFile) {
     Headless::QueueKey(VK_RETURN);    // the first club away
     Headless::QueueKey(VK_DOWN);
     Headless::QueueKey(VK_RETURN);    // the second club at home
+    Headless::QueueKey(VK_ESCAPE);    // GAME OPTIONS as they are
+    Headless::QueueKey(VK_ESCAPE);    // the PREGAME SHOW
     Headless::QueueKey(VK_ESCAPE);
     EXPECT_EQ(Run(), 0);
     EXPECT_FALSE(Headless::RanDry());
