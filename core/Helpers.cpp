@@ -32,8 +32,8 @@ bool IsBetween(int value, int low, int high) { return low < value && value <= hi
 CString IntToText(int value) { return CString(std::to_string(value)); }
 
 // Money is written with points between thousands, at most two of them.
-CString IntToGroupedText(int value) {
-    CString s = IntToText(value);
+CString IntToGroupedText(int64_t value) {
+    CString s = CString(std::to_string(value));
     int m = s.GetLength() > 0 && s[0] == '-' ? 1 : 0;
     if (s.GetLength() > m + 3) s.Insert(s.GetLength() - 3, ".");
     if (s.GetLength() >= m + 8) s.Insert(s.GetLength() - 7, ".");

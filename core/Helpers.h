@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/String.h"
@@ -12,7 +13,8 @@ bool IsBetween(int value, int low, int high);
 
 // Numbers to text in the game's own formats.
 CString IntToText(int value);
-CString IntToGroupedText(int value);
+// In 64 bits: sums of the 32-bit amounts of a club can pass 2^31 and must not wrap.
+CString IntToGroupedText(int64_t value);
 CString FloatToText(double value, int decimals);
 CString OrdinalSuffix(int n);
 CString PadLeft(const CString& text, int width);

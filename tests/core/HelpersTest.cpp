@@ -95,6 +95,12 @@ TEST(NumberText, GroupedTextHasAtMostTwoPoints) {
     EXPECT_STREQ(IntToText(-42), "-42");
 }
 
+// Sums of 32-bit amounts are grouped in 64 bits, never wrapped.
+TEST(NumberText, GroupedTextOfSumsPastThirtyTwoBits) {
+    EXPECT_STREQ(IntToGroupedText(int64_t{2000000000} + 500000000), "2500.000.000");
+    EXPECT_STREQ(IntToGroupedText(-int64_t{3000000000}), "-3000.000.000");
+}
+
 TEST(NumberText, OrdinalSuffixes) {
     struct Case { int n; const char* expected; } cases[] = {
         {1, "st"}, {2, "nd"}, {3, "rd"}, {4, "th"}, {11, "th"}, {12, "th"}, {13, "th"},
