@@ -44,7 +44,7 @@ CString PlayerPageTarget(const CPlayer& player) { return IntToText(player.m_play
 
 CString TeamPageTarget(int teamNumber) { return "team" + IntToText(teamNumber) + ".htm"; }
 
-CString ReportText(const char* field, int width) { return FieldToText(field, width); }
+CString ReportText(const char* field, int width) { return StripLinkMark(FieldToText(field, width)); }
 
 CString FirstNameText(const CPlayer& player) { return ReportText(player.m_firstName, sizeof player.m_firstName); }
 
