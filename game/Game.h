@@ -219,10 +219,113 @@ public:
     void ReplaceInjuredFielder();
     void ReplacePitcher();
 
-    // --- Services of the commentary and game log (pbp/) ---
+    // --- Commentary and game log (pbp/) ---
+    // Event reporting (EventReporting.cpp): the log first, then in a watched game the panel.
     void ReportEvent(int event);
-    void ShowPbpLine(const char* text);
+    void ShowCommentary(int event);
+    void WriteEventLog(int event);
+    void StoreEventFields(int event);
+    bool KeepsGameLogs() const;
+    // The panel (PbpPanel.cpp).
+    void ClearPbpPanel();
+    void ShowPbpLine(const CString& text);
+    void RedrawPbpPanel(int last, int lastColor);
+    void PausePbp();
+    void ShowContinuePrompt();
+    void WaitAndRestartPanel();
+    void ReplayPbp();
+    CString PlayerName(const CPlayer* player);
+    void Exclaim();
+    void SwingPhrase();
+    // The game log's frame (GameLog.cpp) and its scoring lines (GameLogLines.cpp).
+    CString FielderName(int position) const;
+    CString HitDirectionText() const;
+    CString GroundDirectionText() const;
+    CString LoggedScore() const;
+    CString LoggedFielder() const;
+    void LogEventLine(const CString& text);
+    void LogBatterIntro();
     void LogHalfInningHeader(int unused);
+    void LogHalfInningSummary();
+    void LogGameEnd();
+    void LogStrikeout();
+    void LogWalk();
+    void LogSingle();
+    void LogDouble();
+    void LogTriple();
+    void LogHomeRun();
+    void LogGroundOut();
+    void LogFlyOut();
+    void LogRunnerAdvance();
+    void LogTriplePlay();
+    void LogDoublePlay();
+    void LogForce(const CPlayer* runner, const char* where);
+    void LogForceAtSecond();
+    void LogDoublePlayTry();
+    void LogForceAtThird();
+    void LogForceAtHome();
+    void LogRunnerHitByBall();
+    void LogRunnerToThirdOrHome();
+    void LogBatterStretch();
+    void LogRunnerToSecond();
+    void LogThrowingError();
+    void LogFieldingError();
+    void LogErrorOnThrowHome();
+    void LogSteal(const char* stole, const char* caught, const char* throwAway);
+    void LogStealSecond();
+    void LogStealThird();
+    void LogLineDriveDoublePlay();
+    void LogBuntSingleOrSacrifice();
+    void LogBuntFieldersChoice();
+    void LogBuntOut();
+    void LogSqueeze();
+    void LogRunnerCaught();
+    void LogWildPitch();
+    void LogPassedBall();
+    void LogPickoff();
+    void LogPitchingChange();
+    void LogNewFielder();
+    void LogInjury();
+    // Commentary: the pitch, strikeouts, walks (Pitch-, Strikeout-, WalkCommentary.cpp).
+    void CommentPitch();
+    void CommentDelivery();
+    void CommentStrikeout();
+    void CommentStrikeoutCall();
+    void CommentArgument();
+    void CommentStrikeoutCount();
+    void CommentWalk();
+    void CommentBallFour();
+    CString WalkText(const char* pattern, int count);
+    // Introductions (GameOpening.cpp, BatterIntro.cpp).
+    void CommentGameOpening(bool reliever);
+    bool CommentRelieverIntro();
+    void CommentSeriesOpening();
+    void CommentAllStarOpening();
+    void CommentRegularOpening();
+    void CommentSeasonSeries(const CString& away, const CString& home);
+    void CommentStarterIntro();
+    void CommentStarterPostseason();
+    void CommentStarterSeason();
+    CString ParkName() const;
+    void CommentBatterIntro();
+    void CommentBatterToday();
+    void CommentBatterSituation();
+    void CommentBatterSplits();
+    void CommentBatterYesterday();
+    void CommentBatterStreaks();
+    void CommentBatterRanks();
+    // Substitutions, injuries, the brawl, the half-inning and the game's end
+    // (PersonnelCommentary.cpp, InningCommentary.cpp).
+    CPlayer* AnnouncedPlayer(int* position) const;
+    void CommentInjury();
+    void CommentPitchingChange();
+    void CommentNewFielder();
+    void CommentPinchHitter();
+    void CommentBrawl();
+    void CommentHalfInningSummary();
+    void CommentGameEnd();
+    void CommentShutoutPitcher(int winner, int loser);
+    void CommentSeriesEnd(int winner, int loser);
 
     // --- Services of the statistics (gamestats/) ---
     void CreditBatting(int pa, int ab, int h, int b1, int b2, int b3, int hr, int rbi, int bb, int k, int hbp,

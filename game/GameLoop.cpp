@@ -7,12 +7,6 @@
 #include "ui/Graphics.h"
 #include "ui/Input.h"
 
-namespace {
-
-bool KeepsGameLogs() { return g_league->m_simOptions[SIMOPT_GAME_LOGS] != 0; }
-
-}  // namespace
-
 void CGame::Play() {
     if (!m_setupComplete) return;
     if (KeepsGameLogs()) {
@@ -222,7 +216,10 @@ void CGame::NextBatter() {
     m_currentTeam = Team(m_battingSide);
     m_balls = m_strikes = 0;
     m_batter = PlayerInSlot(m_currentTeam, m_battingOrderSlot[m_battingSide]);
-    if (m_batter) m_batter->m_reachedOnError = 0;
+    if (m_batter) {
+        m_batter->m_reachedOnError = 0;
+        m_batter->m_loggedIntro = 0;  // his plate appearance gets its own heading in the game log
+    }
     m_fielderPos = m_fielderPos2 = 0;
     m_infieldDirection = m_hitDirection = m_ballDepth = m_hitQuality = m_hitKind = 0;
     m_pitcherCoversFirst = m_firstBasemanAlone = 0;

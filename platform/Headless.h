@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/Surface.h"
 
 // Script and inspection of the headless backend (linked into tests only).
@@ -18,6 +20,8 @@ void QueueClose();
 int PendingEvents();
 bool RanDry();                              // true once a poll found the script empty
 int PresentCount();
+// The scripted clock: every delay asked for since Reset, in milliseconds, in order (none waits).
+const std::vector<int>& Delays();
 const CSurface& LastPresented();
 
 // The last message of PlatformShowMessage (empty when none since Reset) and how many came.

@@ -26,6 +26,7 @@ struct HeadlessState {
     int messageCount = 0;
     bool failOpen = false;
     bool windowOpen = false;
+    std::vector<int> delays;
 };
 
 HeadlessState& State() {
@@ -135,7 +136,7 @@ bool PlatformPeekEvent(PlatformEvent& event, bool remove) {
     return true;
 }
 
-void PlatformDelay(int) {}
+void PlatformDelay(int ms) { State().delays.push_back(ms); }
 
 void PlatformShowMessage(const char* caption, const char* text) {
     HeadlessState& state = State();
@@ -176,6 +177,7 @@ void QueueClose() { Queue(PlatformEvent::Close); }
 int PendingEvents() { return static_cast<int>(State().script.size()); }
 bool RanDry() { return State().ranDry; }
 int PresentCount() { return State().presentCount; }
+const std::vector<int>& Delays() { return State().delays; }
 const CSurface& LastPresented() { return State().lastPresented; }
 const char* LastMessageCaption() { return State().messageCaption.c_str(); }
 const char* LastMessageText() { return State().messageText.c_str(); }

@@ -1,0 +1,92 @@
+// The game log file: the half-inning headings, the batter headings, the half-inning summaries
+// and the final score that frame the scoring lines of the events, and the texts for fielders and
+// directions the scoring lines share. Nothing here is random.
+#include "core/Helpers.h"
+#include "game/Game.h"
+#include "model/Team.h"
+#include "pbp/GameLogText.h"
+#include "pbp/PbpText.h"
+
+namespace {
+
+constexpr const char* kFielderNames[] = {"the pitcher",        "the catcher",     "the first baseman",
+                                         "the second baseman", "the third baseman", "the shortstop",
+                                         "the leftfielder",    "the centerfielder", "the rightfielder"};
+
+constexpr const char* kDepthWords[] = {" ", " short ", " shallow ", " deep "};
+
+// Where a ball in the air went, by direction 1..9; the fields take the depth word after "to".
+struct CAirDirection {
+    bool m_withDepth;
+    const char* m_text;
+};
+constexpr CAirDirection kAirDirections[] = {
+    {false, "down the left field line."}, {true, "left field."},           {true, "left-center."},
+    {true, "center field."},              {true, "right-center."},         {true, "right field."},
+    {false, "down the right field line."}, {false, "to the gap in left-center."},
+    {false, "to the gap in right-center."},
+};
+
+// Where a ground ball went, by direction 1..9 (only the lines and direction 2 end with a stop).
+constexpr const char* kGroundDirections[] = {"down the third-base line.", "to left.", "to left", "to left", "to center",
+                                             "to right", "to right", "to right", "down the first-base line."};
+
+}  // namespace
+
+CString CGame::FielderName(int position) const {
+    return position >= 1 && position <= 9 ? CString(kFielderNames[position - 1]) : CString();
+}
+
+CString CGame::HitDirectionText() const {
+    if (m_hitDirection < 1 || m_hitDirection > 9) return CString();
+    const CAirDirection& direction = kAirDirections[m_hitDirection - 1];
+    if (!direction.m_withDepth) return direction.m_text;
+    const CString depth = m_ballDepth >= 0 && m_ballDepth <= 3 ? CString(kDepthWords[m_ballDepth]) : CString();
+    return "to" + depth + direction.m_text;
+}
+
+CString CGame::GroundDirectionText() const {
+    return m_infieldDirection >= 1 && m_infieldDirection <= 9 ? CString(kGroundDirections[m_infieldDirection - 1])
+                                                              : CString();
+}
+
+void CGame::LogEventLine(const CString& text) { WriteLogLine("1   " + text); }
+
+void CGame::LogBatterIntro() {
+    const int slot = m_battingOrderSlot[m_battingSide];
+    const int position = slot >= 0 && slot < 9 ? Team(m_battingSide)->m_battingOrder[slot].m_position : 0;
+    WriteLogLine("");
+    WriteLogLine("5  " + PositionAbbrev(position) + " " + LoggedFullName(m_batter) + " :");
+}
+
+void CGame::LogHalfInningHeader(int) {
+    const CString half = m_battingSide == 1 ? "bottom of" : "top of";
+    WriteLogLine("5  Batting : " + LoggedTeamName(Team(m_battingSide)) + ", " + half + " " + Nth(m_inning) + ".");
+    WriteLogLine("1    Pitching : " + LoggedFullName(m_pitcher));
+}
+
+// The score with the leading club first; the home club when the score is tied.
+CString CGame::LoggedScore() const {
+    const int leader = IsLeading(0) ? 0 : 1;
+    const int other = 1 - leader;
+    return LoggedTeamName(Team(leader)) + " " + IntToText(m_teamTotals[leader].m_runs) + ", " +
+           LoggedTeamName(Team(other)) + " " + IntToText(m_teamTotals[other].m_runs);
+}
+
+void CGame::LogHalfInningSummary() {
+    const int row = InningRow();
+    const CString runs = CountText(m_inningRuns[row][m_battingSide], "no runs, ", "one run, ", " runs, ");
+    const CString hits = CountText(m_inningHits[row][m_battingSide], "no hits", "one hit", " hits");
+    const CString errors = CountText(m_inningErrors[row][m_fieldingSide], "no errors.", "one error.", " errors.");
+    WriteLogLine("");
+    WriteLogLine("5  Inning over ... " + runs + hits + ", " + errors);
+    WriteLogLine("5  Score : " + LoggedScore());
+    WriteLogLine("~");
+}
+
+void CGame::LogGameEnd() {
+    WriteLogLine("");
+    WriteLogLine("~");
+    WriteLogLine("5  Game over. Score : " + LoggedScore());
+    WriteLogLine("~");
+}

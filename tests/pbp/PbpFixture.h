@@ -1,0 +1,61 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Folders.h"
+#include "core/Helpers.h"
+#include "game/GameStateFixture.h"
+#include "model/League.h"
+#include "model/Team.h"
+#include "platform/File.h"
+
+// A league game set up for its first pitch, with the game log on, whose log lines and panel lines
+// a test reads back after reporting events.
+class PbpFixture : public GameStateFixture {
+protected:
+    void SetUp() override {
+        GameStateFixture::SetUp();
+        g_league->m_simOptions[SIMOPT_GAME_LOGS] = 1;
+        G().m_exhibition = 1;
+    }
+
+    CString LogPath() const { return LeagueFilePath("box\\log7.txt"); }
+
+    // Empties the game's log, runs the action and returns the lines it wrote.
+    template <class Action>
+    std::vector<std::string> LogLinesOf(Action&& action) {
+        G().m_logFile.Close();
+        G().m_logFile.Open(LogPath(), CFile::modeCreate | CFile::modeWrite | CStdioFile::typeText);
+        action();
+        G().m_logFile.Close();
+        std::vector<std::string> lines;
+        CStdioFile file;
+        if (file.Open(LogPath(), CFile::modeRead)) {
+            CString line;
+            while (file.ReadString(line)) lines.push_back(line.str());
+        }
+        G().m_logFile.Open(LogPath(), CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite |
+                                          CStdioFile::typeText);
+        return lines;
+    }
+    // The lines one event writes, the batter's heading already written.
+    std::vector<std::string> EventLines(int code) {
+        if (G().m_batter) G().m_batter->m_loggedIntro = 1;
+        return LogLinesOf([&] { G().ReportEvent(code); });
+    }
+
+    // The panel's stored lines of the plate appearance.
+    std::vector<std::string> PanelLines() {
+        std::vector<std::string> lines;
+        for (int i = 0; i < G().m_pbpLines.GetSize(); ++i) lines.push_back(G().m_pbpLines.GetItem<CPbpLine>(i)->m_text.str());
+        return lines;
+    }
+
+    static void Name(CPlayer* player, const char* first, const char* last, const char* nickname = "") {
+        TextToField(first, player->m_firstName, sizeof player->m_firstName);
+        TextToField(last, player->m_lastName, sizeof player->m_lastName);
+        TextToField(nickname, player->m_nickname, sizeof player->m_nickname);
+    }
+};
