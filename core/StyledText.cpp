@@ -62,12 +62,3 @@ CString EscapeHtml(const CString& text) {
     }
     return escaped;
 }
-
-CString StripLinkMark(const CString& text) {
-    CString kept;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        const char c = text[i];
-        if (c != kLinkMark && static_cast<unsigned char>(c) >= 0x20) kept += c;
-    }
-    return kept;
-}

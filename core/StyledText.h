@@ -34,7 +34,3 @@ CString StripLinkMark(const CString& text);
 
 // Windows-1252 text made safe inside an HTML page: & < > and " become entities.
 CString EscapeHtml(const CString& text);
-
-// A name or club text as it may go into a styled line: without the link mark and without control
-// characters (below 0x20), so that it can neither open a link nor start a line of its own.
-CString StripLinkMark(const CString& text);

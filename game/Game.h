@@ -293,6 +293,7 @@ public:
     void CommentStrikeoutCall();
     void CommentArgument();
     void CommentStrikeoutCount();
+    void CommentStrikeoutRecords();
     void CommentWalk();
     void CommentBallFour();
     CString WalkText(const char* pattern, int count);

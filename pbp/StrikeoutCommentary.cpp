@@ -4,9 +4,11 @@
 // strikeout is credited, so every count it reads is one short.
 #include "core/Helpers.h"
 #include "game/Game.h"
+#include "gamestats/GameCounts.h"
 #include "model/League.h"
 #include "model/Team.h"
 #include "pbp/PbpText.h"
+#include "records/RecordBook.h"
 
 namespace {
 
@@ -49,6 +51,12 @@ constexpr const char* kBatterStrikeouts[][2] = {
     {"@b has struck out four times ...", "that`s the golden sombrero !"},
     {"@l has struck out five times ...", "that`s the platinum sombrero ! Unbelieveable !!"},
 };
+
+// Record-book entries of the strikeout remarks.
+constexpr int kSeasonStrikeouts = 31;
+constexpr int kRookieSeasonStrikeouts = 32;
+constexpr int kGameStrikeouts = 33;
+constexpr int kRookieInnings = 25;
 
 }  // namespace
 
@@ -134,6 +142,7 @@ void CGame::CommentStrikeoutCount() {
             }));
             if (k >= 11) Exclaim();
         }
+        CommentStrikeoutRecords();
     }
     if (!m_batter) return;
     const int b = m_batter->m_batGame.m_strikeouts + 1;
@@ -144,4 +153,38 @@ void CGame::CommentStrikeoutCount() {
     }));
     ShowPbpLine(lines[1]);
     if (b == 4 && CoinFlip()) Exclaim();
+}
+
+// Records are announced only in a regular-season game that counts: in the postseason and on the
+// all-star day no record is taken, so none is announced either. A tie is a new record.
+void CGame::CommentStrikeoutRecords() {
+    if (g_league->m_inPostseason || !GameCounts(*this) || !m_recordBook) return;
+    const CPlayer& pitcher = *m_pitcher;
+    const CTeam* club = Team(m_fieldingSide);
+    const int subLeague = club->m_record.m_subLeague;
+    const CRecordEntry* clubSeason = m_recordBook->TeamEntry(club->m_record.m_teamNumber, kSeasonStrikeouts);
+    const CRecordEntry* leagueSeason = m_recordBook->LeagueEntry(subLeague, kSeasonStrikeouts);
+    const CRecordEntry* rookieSeason = m_recordBook->LeagueEntry(subLeague, kRookieSeasonStrikeouts);
+    const CRecordEntry* game = m_recordBook->LeagueEntry(subLeague, kGameStrikeouts);
+    const int season = pitcher.m_pitSeason.m_strikeouts + 1;
+    const int today = pitcher.m_pitGame.m_strikeouts + 1;
+    // Reached by the count and not already his: a record he holds is not announced again.
+    const auto reaches = [&pitcher](const CRecordEntry* entry, int count) {
+        return entry && entry->m_playerId != pitcher.m_playerId && count >= entry->m_value;
+    };
+
+    if (season > 21 && reaches(clubSeason, season)) {
+        ShowPbpLine("He has set a new team record for K's in a season !!");
+        if (leagueSeason && season >= leagueSeason->m_value) ShowPbpLine("That's even a new league record !!!");
+        Exclaim();
+    }
+    const bool rookie = pitcher.CareerInningsPitched() - pitcher.m_pitSeason.m_inningsPitched <= kRookieInnings;
+    if (season > 21 && rookie && reaches(rookieSeason, season)) {
+        ShowPbpLine("That's a new league rookie record for K's in a season !!!");
+        Exclaim();
+    }
+    if (today > 6 && reaches(game, today)) {
+        ShowPbpLine("That's a new league record for K's in a game !!!");
+        Exclaim();
+    }
 }
