@@ -5,6 +5,7 @@
 
 #include "app/MainMenuScreen.h"
 #include "core/Helpers.h"
+#include "core/Journal.h"
 #include "core/SimulationState.h"
 #include "model/InjuryType.h"
 #include "model/League.h"
@@ -44,6 +45,8 @@ void ChooseActiveLeague() {
 
 void ReadLeague() {
     ShowWaitBox("READING LEAGUE");
+    // A save that a kill or a power cut interrupted is finished or dropped before anything is read.
+    RecoverLeague(g_programFolder + g_leagueName);
     g_league = new CLeague();
     g_league->ReadFile();
     ReadInjuryTable();
@@ -53,10 +56,13 @@ void ReadLeague() {
 void SaveLeague() {
     ResetDrawColor();
     ShowWaitBox("SAVING LEAGUE");
-    g_league->WriteFile();
+    {
+        CLeagueSave save;
+        g_league->WriteFile();
+        WriteAllPlayers();
+    }
     delete g_league;
     g_league = nullptr;
-    WriteAllPlayers();
     g_players.DeleteAll();
     g_injuryTypes.DeleteAll();
 }

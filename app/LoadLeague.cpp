@@ -1,6 +1,7 @@
 #include "app/LoadLeague.h"
 
 #include "core/Helpers.h"
+#include "core/Journal.h"
 #include "model/League.h"
 #include "model/Player.h"
 #include "platform/File.h"
@@ -19,9 +20,10 @@ bool HoldsLeague(const CString& folder) {
 }
 
 bool SaveRunningLeague() {
+    CLeagueSave save;
     const bool leagueSaved = g_league->WriteFile();
     const bool playersSaved = WriteAllPlayers() && WritePlayerCount(g_players.GetSize());
-    return leagueSaved && playersSaved;
+    return save.Commit() && leagueSaved && playersSaved;
 }
 
 }  // namespace
@@ -34,6 +36,8 @@ void LoadLeague() {
     delete chooser;
     if (!listed) return;
 
+    // A save that a kill or a power cut interrupted is finished or dropped before anything is read.
+    RecoverLeague(g_programFolder + name);
     if (!HoldsLeague(name)) {
         ShowInfoBox("This folder holds no league :", name);
         return;

@@ -3,7 +3,8 @@
 //   bench_game [league folder] [games] [season]
 //
 // With "season" the games are played as in a multi-day simulation, which writes the players
-// back once at its end instead of after every game.
+// back once at its end instead of after every game, the whole run being one save; it prints
+// the run's time with that save.
 //
 // The league folder (default: car2000.lg of the built program folder, else a small league of
 // average players made on the spot) is copied to a scratch folder first, so the original is
@@ -18,10 +19,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Helpers.h"
+#include "core/Journal.h"
 #include "core/SimulationState.h"
 #include "game/Game.h"
 #include "model/InjuryType.h"
@@ -229,6 +232,9 @@ int main(int argc, char** argv) {
     double engineSeconds = 0;
     int played = 0;
     const auto start = Clock::now();
+    // A season's run is one save, ended with the players written back; single games are a save each.
+    std::optional<CLeagueSave> run;
+    if (g_simulating) run.emplace();
     for (int n = 0; n < games; ++n) {
         const int home = 1 + n % clubs;
         const int away = 1 + (n + 1 + n / clubs % (clubs - 1)) % clubs;
@@ -244,6 +250,12 @@ int main(int argc, char** argv) {
         delete game;
     }
     const double totalSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (g_simulating) {
+        WriteAllPlayers();
+        run.reset();
+        std::printf("Whole run with its save:      %10.3f s\n",
+                    std::chrono::duration<double>(Clock::now() - start).count());
+    }
 
     std::printf("%d games played of %d\n", played, games);
     std::printf("Engine alone (Play):          %10.0f games/s\n", played / std::max(engineSeconds, 1e-9));
@@ -272,7 +284,6 @@ int main(int argc, char** argv) {
                 pitchersAtBat.m_walks / std::max(pitchersAtBat.m_pa, 1.0),
                 pitchersAtBat.m_strikeouts / std::max(pitchersAtBat.m_pa, 1.0));
 
-    if (g_simulating) WriteAllPlayers();
     std::printf("Files written (digest):       %016llx\n",
                 static_cast<unsigned long long>(DigestFolder(ResolvePath(g_programFolder + g_leagueName))));
 

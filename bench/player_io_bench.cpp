@@ -1,6 +1,6 @@
 // Times reading every player of a 10,000-player league at start-up and writing them all back
 // at shut-down, beside a plain copy of the same players.dat and the one-opening-per-record
-// way of reading it. Run from any folder; the league is built under /tmp and removed again.
+// way of reading it, and the shut-down write as a save through the journal. Run from any folder; the league is built under /tmp and removed again.
 
 #include <chrono>
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/Journal.h"
 #include "model/League.h"
 #include "model/Player.h"
 #include "platform/Paths.h"
@@ -74,6 +75,19 @@ int main() {
         ReadAllPlayers();
     });
     const CTiming writeTime = Time([] { WriteAllPlayers(); });
+    // Through a save: the journal keeps only records that differ from the disk, so a shut-down
+    // after a saved day writes little; the second figure has every player changed.
+    const CTiming savedWriteTime = Time([] {
+        CLeagueSave save;
+        WriteAllPlayers();
+    });
+    int round = 0;
+    const CTiming changedWriteTime = Time([&round] {
+        ++round;
+        for (int j = 0; j < g_players.GetSize(); ++j) g_players.GetItem<CPlayer>(j)->m_salary += round;
+        CLeagueSave save;
+        WriteAllPlayers();
+    });
     const CTiming perRecordTime = Time([] {
         g_players.DeleteAll();
         for (int id = 1; id <= ReadPlayerCount(); ++id) {
@@ -90,6 +104,8 @@ int main() {
     Print("copy of the file", copyTime, copyTime);
     Print("start-up read of all", readTime, copyTime);
     Print("shut-down write of all", writeTime, copyTime);
+    Print("  as a save, none changed", savedWriteTime, copyTime);
+    Print("  as a save, all changed", changedWriteTime, copyTime);
     Print("read opening each record", perRecordTime, copyTime);
 
     std::error_code ignored;

@@ -145,7 +145,10 @@ bool FolderExists(const char* path) {
 
 bool FileExists(const char* path) {
     if (!path || !IsRegularFile(path)) return false;
-    return ::access(ResolvePath(path).c_str(), R_OK) == 0;
+    const std::string resolved = ResolvePath(path);
+    bool held = false;
+    int64_t size = 0;
+    return HeldFileStatus(resolved, held, size) || ::access(resolved.c_str(), R_OK) == 0;
 }
 
 void Delay(int ms) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Journal.h"
 #include "model/InjuryType.h"
 #include "model/ObjectArray.h"
 #include "model/Player.h"
@@ -66,6 +67,13 @@ public:
     CGame(const CGame&) = delete;
     CGame& operator=(const CGame&) = delete;
 
+private:
+    // A game is one save: everything it writes, from the first pitch to its end in the
+    // destructor, reaches the files together or not at all. Declared first, so that it is open
+    // before anything else is made and ends after everything else is gone.
+    CLeagueSave m_save;
+
+public:
     void Play();
 
     // --- Set-up (GameSetup.cpp) ---

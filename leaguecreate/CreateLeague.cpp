@@ -1,9 +1,11 @@
 #include "leaguecreate/CreateLeague.h"
 
 #include "core/Helpers.h"
+#include "core/Journal.h"
 #include "leaguecreate/ButtonTable.h"
 #include "leaguecreate/LeagueFolder.h"
 #include "model/League.h"
+#include "model/Player.h"
 #include "platform/Paths.h"
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"
@@ -71,23 +73,44 @@ void CCreateLeagueScreen::CreateStandardLeague(int templateChoice) {
     const CString folderName = name + ".lg";
     const CString folder = g_programFolder + folderName;
     ShowWaitBox("CREATING LEAGUE");
-    if (!MakeFolder(folder)) {
+    if (IsFolder(folder)) {
+        ShowInfoBox("Could not create folder", folder);
+        return;
+    }
+    // The league is made whole under a name no chooser lists and then renamed: a kill at any
+    // moment leaves either no new league or a complete one.
+    const CString buildName = folderName + ".new";
+    const CString building = g_programFolder + buildName;
+    RemoveLeagueFolder(building);
+    if (!MakeFolder(building)) {
         ShowInfoBox("Could not create folder", folder);
         return;
     }
     const CString source = TemplateFolder(yearText);
     for (const char* file : kLeagueFiles) {
-        if (CopyFileTo(source + file, folder + "\\" + file)) continue;
+        if (CopyFileTo(source + file, building + "\\" + file)) continue;
         // A copy that fails leaves no half-made league behind.
-        RemoveLeagueFolder(folder);
+        RemoveLeagueFolder(building);
         ShowInfoBox("Could not copy file", source + file);
         return;
     }
-    MakeLeagueSubfolders(folder + "\\");
+    MakeLeagueSubfolders(building + "\\");
 
     SaveAndDropActiveLeague();
-    g_leagueName = folderName;
+    const CString previousName = g_leagueName;
+    g_leagueName = buildName;
     LoadActiveLeague();
     TextToField(name, g_league->m_name, 25);
     if (AskYesNo("Start league with a draft ?", "")) g_league->ReleaseAllAndStartDraft();
+    g_league->WriteFile();
+    WriteAllPlayers();
+    if (!MakeFolderDurable(building) || !RenameDurable(building, folder)) {
+        RemoveLeagueFolder(building);
+        g_players.DeleteAll();
+        g_leagueName = previousName;
+        LoadActiveLeague();
+        ShowInfoBox("Could not create folder", folder);
+        return;
+    }
+    g_leagueName = folderName;
 }

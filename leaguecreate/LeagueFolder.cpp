@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/Helpers.h"
+#include "core/Journal.h"
 #include "model/League.h"
 #include "model/Player.h"
 #include "platform/Paths.h"
@@ -47,8 +48,11 @@ void RemoveLeagueFolder(const CString& leagueFolder) {
 }
 
 void SaveAndDropActiveLeague() {
-    if (g_league) g_league->WriteFile();
-    WriteAllPlayers();
+    {
+        CLeagueSave save;
+        if (g_league) g_league->WriteFile();
+        WriteAllPlayers();
+    }
     g_players.DeleteAll();
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/Helpers.h"
+#include "core/Journal.h"
 #include "platform/File.h"
 
 CLeague* g_league = nullptr;
@@ -82,8 +83,5 @@ void ReadSetupFile() {
 void WriteSetupFile() {
     char buffer[SETUP_FILE_SIZE];
     TextToField(g_leagueName, buffer, SETUP_FILE_SIZE);
-    CFile file;
-    if (!file.Open(g_programFolder + "setup.dat", CFile::modeWrite | CFile::modeCreate | CFile::modeNoTruncate | CFile::typeBinary))
-        return;
-    file.Write(buffer, sizeof buffer);
+    WriteWholeFile(g_programFolder + "setup.dat", buffer, sizeof buffer);
 }

@@ -80,11 +80,21 @@ bool WriteRun(int fd, const std::vector<CFile::CPiece>& pieces, size_t first, si
 
 }  // namespace
 
+// Streams without a descriptor (files held by a save in progress) take the pieces one by one.
+bool CFile::WriteEachPiece(const std::vector<CPiece>& pieces) {
+    bool written = true;
+    for (const CPiece& piece : pieces)
+        written = piece.m_offset >= 0 && Seek(piece.m_offset, begin) == piece.m_offset &&
+                  Write(piece.m_data, piece.m_size) && written;
+    return written;
+}
+
 bool CFile::WritePieces(const std::vector<CPiece>& pieces) {
     if (!m_file) return false;
     if (pieces.empty()) return true;
     if (std::fflush(m_file) != 0) return false;
     const int fd = fileno(m_file);
+    if (fd < 0) return WriteEachPiece(pieces);
     bool written = true;
     size_t first = 0;
     for (size_t i = 1; i <= pieces.size(); ++i) {
@@ -101,17 +111,28 @@ int64_t CFile::GetLength() const {
     if (!m_file) return 0;
     struct stat info;
     std::fflush(m_file);
-    if (::fstat(fileno(m_file), &info) != 0) return 0;
-    return static_cast<int64_t>(info.st_size);
+    if (fileno(m_file) >= 0) return ::fstat(fileno(m_file), &info) == 0 ? static_cast<int64_t>(info.st_size) : 0;
+    // A file held by a save in progress has no descriptor: its end is asked of the stream.
+    const off_t here = ftello(m_file);
+    const off_t end = fseeko(m_file, 0, SEEK_END) == 0 ? ftello(m_file) : 0;
+    fseeko(m_file, here, SEEK_SET);
+    return static_cast<int64_t>(end);
 }
 
 bool CFile::Flush() { return m_file && std::fflush(m_file) == 0; }
 
 bool CFile::GetStatus(const char* path, CFileStatus& status) {
     std::string resolved = ResolvePath(path);
-    struct stat info;
-    if (::stat(resolved.c_str(), &info) != 0) return false;
-    status.m_size = static_cast<int64_t>(info.st_size);
+    bool held = false;
+    int64_t size = 0;
+    if (HeldFileStatus(resolved, held, size)) {
+        if (!held) return false;
+    } else {
+        struct stat info;
+        if (::stat(resolved.c_str(), &info) != 0) return false;
+        size = static_cast<int64_t>(info.st_size);
+    }
+    status.m_size = size;
     status.m_szFullName = CString(resolved);
     return true;
 }

@@ -58,6 +58,8 @@ public:
     static bool GetStatus(const char* path, CFileStatus& status);
 
 protected:
+    bool WriteEachPiece(const std::vector<CPiece>& pieces);
+
     FILE* m_file = nullptr;
 };
 

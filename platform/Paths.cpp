@@ -139,6 +139,8 @@ void ForgetFolderOf(const std::string& resolved) {
     FolderIndexes().erase({stamp.m_device, stamp.m_inode});
 }
 
+CFileStore* g_fileStore = nullptr;
+
 bool IsSpecialPart(const std::string& part) { return part.empty() || part == "." || part == ".."; }
 
 // given (with '/' only) does not exist as spelled: its folder is resolved first, then its last
@@ -170,7 +172,15 @@ std::string ResolvePath(const char* path) {
     return ResolveMissing(given);
 }
 
+void SetFileStore(CFileStore* store) { g_fileStore = store; }
+
+bool HeldFileStatus(const std::string& resolved, bool& exists, int64_t& size) {
+    return g_fileStore && g_fileStore->Status(resolved, exists, size);
+}
+
 FILE* OpenResolvedFile(const std::string& resolved, const char* mode) {
+    FILE* stream = nullptr;
+    if (g_fileStore && g_fileStore->Open(resolved, mode, stream)) return stream;
     // Reading never makes an entry; "r+" opens only what is there.
     if (mode[0] == 'r') return std::fopen(resolved.c_str(), mode);
     return NotingNewEntry(resolved, [&] { return std::fopen(resolved.c_str(), mode); });
@@ -179,8 +189,12 @@ FILE* OpenResolvedFile(const std::string& resolved, const char* mode) {
 FILE* OpenTextFile(const char* path, const char* mode) { return OpenResolvedFile(ResolvePath(path), mode); }
 
 bool IsRegularFile(const char* path) {
+    const std::string resolved = ResolvePath(path);
+    bool exists = false;
+    int64_t size = 0;
+    if (HeldFileStatus(resolved, exists, size)) return exists;
     struct stat info;
-    return ::stat(ResolvePath(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    return ::stat(resolved.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool IsFolder(const char* path) {
@@ -213,7 +227,9 @@ bool CopyFileTo(const char* from, const char* to) {
 
 bool DeleteFileAt(const char* path) {
     const std::string resolved = ResolvePath(path);
-    const bool removed = ::unlink(resolved.c_str()) == 0;
+    bool removed = false;
+    if (g_fileStore && g_fileStore->Remove(resolved, removed)) return removed;
+    removed = ::unlink(resolved.c_str()) == 0;
     ForgetFolderOf(resolved);
     return removed;
 }

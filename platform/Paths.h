@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -27,3 +28,18 @@ bool DeleteFileAt(const char* path);
 bool RenameFileTo(const char* from, const char* to);
 // Entries of a folder (names only), sorted without regard to case.
 std::vector<std::string> ListFolder(const char* path);
+
+// Something that may hold files in place of the disk: a league save in progress keeps what it
+// writes until it ends (core/Journal.h). The functions above ask it first; each of its calls
+// returns false to leave the file to the disk.
+class CFileStore {
+public:
+    virtual ~CFileStore() = default;
+    // Opens a resolved path; stream is nullptr (with errno set) when the open fails.
+    virtual bool Open(const std::string& resolved, const char* mode, FILE*& stream) = 0;
+    virtual bool Status(const std::string& resolved, bool& exists, int64_t& size) = 0;
+    virtual bool Remove(const std::string& resolved, bool& removed) = 0;
+};
+void SetFileStore(CFileStore* store);
+// What the store holds of a resolved path: false when it leaves the path to the disk.
+bool HeldFileStatus(const std::string& resolved, bool& exists, int64_t& size);

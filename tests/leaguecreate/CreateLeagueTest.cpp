@@ -94,8 +94,18 @@ protected:
 TEST_F(CreateLeague, StandardLeagueCopiesTheTemplateAndBecomesTheActiveLeague) {
     Create("Summer Nights");
     EXPECT_STREQ(g_leagueName, "Summer Nights.lg");
-    for (const char* name : kLeagueFiles)
-        EXPECT_EQ(ReadBytes(m_root + "/Summer Nights.lg/" + name), ReadBytes(m_root + "/create/2000/" + name)) << name;
+    // Every file is the template's, but for the name the new league.dat carries.
+    for (const char* name : kLeagueFiles) {
+        std::string made = ReadBytes(m_root + "/Summer Nights.lg/" + name);
+        std::string copied = ReadBytes(m_root + "/create/2000/" + name);
+        if (std::string(name) == "league.dat") {
+            ASSERT_EQ(made.size(), copied.size());
+            EXPECT_EQ(made.substr(0, sizeof g_league->m_name), std::string("Summer Nights").append(sizeof g_league->m_name - 13, '\0'));
+            made.replace(0, sizeof g_league->m_name, copied, 0, sizeof g_league->m_name);
+        }
+        EXPECT_EQ(made, copied) << name;
+    }
+    EXPECT_FALSE(Exists("Summer Nights.lg.new"));
     for (const char* sub : {"NEWS", "BOX", "EXPIMP"})
         EXPECT_EQ(ReadBytes(m_root + "/Summer Nights.lg/" + sub + "/info.txt"), "INFO\n") << sub;
     EXPECT_EQ(FieldToText(g_league->m_name, 25), "Summer Nights");

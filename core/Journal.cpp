@@ -1,0 +1,710 @@
+#include "core/Journal.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/Folders.h"
+#include "platform/Paths.h"
+
+namespace {
+
+// The journal: a head, one entry per changed file, and a tail that makes it complete.
+//   head   "QUAVJNL1"
+//   entry  uint32 path length, the path inside the league folder, uint8 exists, int64 kept
+//          bytes of the old file, int64 new length, uint32 piece count, then per piece int64
+//          offset, uint32 size and the bytes
+//   tail   "QUAVJEND", uint32 entry count, uint32 CRC-32 of all before the tail, int64 length
+//          of all before the tail
+// Applying an entry truncates the file to its kept bytes, writes the pieces and sets the
+// length, so that applying it twice leaves what applying it once does.
+constexpr char kHead[8] = {'Q', 'U', 'A', 'V', 'J', 'N', 'L', '1'};
+constexpr char kTail[8] = {'Q', 'U', 'A', 'V', 'J', 'E', 'N', 'D'};
+constexpr size_t kTailSize = 8 + 4 + 4 + 8;
+
+uLong Crc(uLong crc, const void* data, size_t size) {
+    const auto* next = static_cast<const Bytef*>(data);
+    for (size_t part; size > 0; size -= part, next += part) {
+        part = std::min<size_t>(size, 1u << 30);
+        crc = ::crc32(crc, next, static_cast<uInt>(part));
+    }
+    return crc;
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return text;
+}
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool IsFolderOnDisk(const std::string& path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool SyncPath(const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+bool SyncFolder(const std::string& folder) { return SyncPath(folder, O_RDONLY | O_DIRECTORY); }
+
+bool WriteAll(int fd, const void* data, size_t size) {
+    const char* next = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t written = ::write(fd, next, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        next += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+bool PwriteAll(int fd, const char* data, size_t size, int64_t offset) {
+    while (size > 0) {
+        const ssize_t written = ::pwrite(fd, data, size, static_cast<off_t>(offset));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        data += written;
+        size -= static_cast<size_t>(written);
+        offset += written;
+    }
+    return true;
+}
+
+// Reads what is there of [offset, offset + size); the rest of the buffer is left alone.
+size_t PreadSome(int fd, char* data, size_t size, int64_t offset) {
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::pread(fd, data + done, size - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        done += static_cast<size_t>(got);
+    }
+    return done;
+}
+
+// One file as a save holds it: the first m_keep bytes of the file on disk, with the pieces
+// written since laid over them, m_length bytes long (zero bytes where neither reaches).
+struct CHeldFile {
+    std::string m_path;  // resolved, spelled as it is to be made
+    bool m_exists = false;
+    bool m_changed = false;
+    int64_t m_keep = 0;
+    int64_t m_length = 0;
+    std::map<int64_t, std::string> m_pieces;  // by offset; they never overlap
+    int m_diskFd = -1;
+
+    ~CHeldFile() {
+        if (m_diskFd >= 0) ::close(m_diskFd);
+    }
+
+    int DiskFd() {
+        if (m_diskFd < 0) m_diskFd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
+        return m_diskFd;
+    }
+
+    bool Overlaps(int64_t first, int64_t end) const {
+        auto next = m_pieces.lower_bound(first);
+        if (next != m_pieces.end() && next->first < end) return true;
+        if (next == m_pieces.begin()) return false;
+        const auto before = std::prev(next);
+        return before->first + static_cast<int64_t>(before->second.size()) > first;
+    }
+
+    // Bytes that equal the disk's under them change nothing: a shut-down that writes back every
+    // player keeps only the ones that changed.
+    bool SameAsDisk(int64_t offset, const char* data, size_t size) {
+        if (offset + static_cast<int64_t>(size) > m_keep || Overlaps(offset, offset + int64_t(size))) return false;
+        const int fd = DiskFd();
+        if (fd < 0) return false;
+        std::string disk(size, '\0');
+        return PreadSome(fd, disk.data(), size, offset) == size && std::memcmp(disk.data(), data, size) == 0;
+    }
+
+    void Write(int64_t offset, const char* data, size_t size) {
+        if (size == 0 || SameAsDisk(offset, data, size)) return;
+        const int64_t end = offset + static_cast<int64_t>(size);
+        m_changed = true;
+        m_length = std::max(m_length, end);
+        // The pieces that overlap or touch the new one.
+        auto first = m_pieces.upper_bound(offset);
+        if (first != m_pieces.begin()) {
+            auto before = std::prev(first);
+            if (before->first + static_cast<int64_t>(before->second.size()) >= offset) first = before;
+        }
+        auto last = first;
+        while (last != m_pieces.end() && last->first <= end) ++last;
+        // Written inside or at the end of one piece (the common case: appending): in place.
+        if (first != m_pieces.end() && std::next(first) == last && first->first <= offset) {
+            std::string& piece = first->second;
+            const size_t at = static_cast<size_t>(offset - first->first);
+            if (piece.size() < at + size) piece.resize(at + size);
+            std::memcpy(piece.data() + at, data, size);
+            return;
+        }
+        int64_t start = offset, stop = end;
+        for (auto it = first; it != last; ++it) {
+            start = std::min(start, it->first);
+            stop = std::max(stop, it->first + static_cast<int64_t>(it->second.size()));
+        }
+        std::string merged(static_cast<size_t>(stop - start), '\0');
+        for (auto it = first; it != last; ++it)
+            std::memcpy(merged.data() + (it->first - start), it->second.data(), it->second.size());
+        std::memcpy(merged.data() + (offset - start), data, size);
+        m_pieces.erase(first, last);
+        m_pieces.emplace(start, std::move(merged));
+    }
+
+    size_t Read(int64_t offset, char* data, size_t size) {
+        if (offset >= m_length) return 0;
+        size = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(size), m_length - offset));
+        const int64_t end = offset + static_cast<int64_t>(size);
+        std::memset(data, 0, size);
+        if (offset < m_keep && DiskFd() >= 0)
+            PreadSome(m_diskFd, data, static_cast<size_t>(std::min(end, m_keep) - offset), offset);
+        auto it = m_pieces.upper_bound(offset);
+        if (it != m_pieces.begin()) --it;
+        for (; it != m_pieces.end() && it->first < end; ++it) {
+            const int64_t from = std::max(offset, it->first);
+            const int64_t to = std::min(end, it->first + static_cast<int64_t>(it->second.size()));
+            if (from < to) std::memcpy(data + (from - offset), it->second.data() + (from - it->first), size_t(to - from));
+        }
+        return size;
+    }
+
+    void Empty(bool exists) {
+        m_changed = true;
+        m_exists = exists;
+        m_keep = 0;
+        m_length = 0;
+        m_pieces.clear();
+    }
+};
+
+// A journal entry read back: the same as a held file, without the disk under it.
+struct CJournalEntry {
+    std::string m_path;
+    bool m_exists = false;
+    int64_t m_keep = 0;
+    int64_t m_length = 0;
+    std::vector<std::pair<int64_t, std::string>> m_pieces;
+};
+
+// Makes the folders of a path inside the league folder that a kill took before they reached the disk.
+void MakeFoldersOf(const std::string& path, const std::string& top) {
+    const std::string folder = FolderOf(path);
+    if (folder.size() <= top.size() || IsFolderOnDisk(folder)) return;
+    MakeFoldersOf(folder, top);
+    ::mkdir(folder.c_str(), 0755);
+}
+
+bool ApplyEntry(const std::string& leagueFolder, const CJournalEntry& entry) {
+    const std::string path = leagueFolder + "/" + entry.m_path;
+    if (!entry.m_exists) return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+    MakeFoldersOf(path, leagueFolder);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    struct stat info;
+    bool applied = ::fstat(fd, &info) == 0;
+    if (applied && info.st_size > entry.m_keep) applied = ::ftruncate(fd, entry.m_keep) == 0;
+    for (const auto& [offset, bytes] : entry.m_pieces)
+        applied = applied && PwriteAll(fd, bytes.data(), bytes.size(), offset);
+    applied = applied && ::ftruncate(fd, entry.m_length) == 0;
+    ::close(fd);
+    return applied;
+}
+
+// Flushes the whole file system of a folder: after a run of games that made thousands of box
+// scores, one flush costs a fraction of one for each new file.
+bool SyncFileSystemOf(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::syncfs(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+// Applies every entry, flushes them to disk, and removes the journal.
+bool ApplyJournal(const std::string& leagueFolder, const std::vector<CJournalEntry>& entries) {
+    bool applied = true;
+    for (const CJournalEntry& entry : entries) applied = ApplyEntry(leagueFolder, entry) && applied;
+    applied = SyncFileSystemOf(leagueFolder) && applied;
+    if (!applied) return false;
+    ::unlink((leagueFolder + "/" + JOURNAL_FILE).c_str());
+    return true;
+}
+
+// Reads a journal whole; false when it is incomplete or damaged in any way.
+class CJournalReader {
+public:
+    explicit CJournalReader(const std::string& bytes) : m_bytes(bytes) {}
+
+    bool Read(std::vector<CJournalEntry>& entries) {
+        if (m_bytes.size() < sizeof kHead + kTailSize) return false;
+        const size_t body = m_bytes.size() - kTailSize;
+        if (std::memcmp(m_bytes.data(), kHead, sizeof kHead) != 0 ||
+            std::memcmp(m_bytes.data() + body, kTail, sizeof kTail) != 0)
+            return false;
+        m_at = body + sizeof kTail;
+        uint32_t count = 0, crc = 0;
+        int64_t length = 0;
+        if (!Take(count) || !Take(crc) || !Take(length) || length != static_cast<int64_t>(body)) return false;
+        if (crc != static_cast<uint32_t>(Crc(::crc32(0, nullptr, 0), m_bytes.data(), body)))
+            return false;
+        m_at = sizeof kHead;
+        m_end = body;
+        for (uint32_t n = 0; n < count; ++n) {
+            CJournalEntry entry;
+            if (!ReadEntry(entry)) return false;
+            entries.push_back(std::move(entry));
+        }
+        return m_at == m_end;
+    }
+
+private:
+    template <class T>
+    bool Take(T& value) {
+        if (m_bytes.size() - m_at < sizeof value) return false;
+        std::memcpy(&value, m_bytes.data() + m_at, sizeof value);
+        m_at += sizeof value;
+        return true;
+    }
+
+    bool TakeText(size_t size, std::string& text) {
+        if (m_end - m_at < size) return false;
+        text.assign(m_bytes.data() + m_at, size);
+        m_at += size;
+        return true;
+    }
+
+    bool ReadEntry(CJournalEntry& entry) {
+        uint32_t pathSize = 0, pieces = 0;
+        uint8_t exists = 0;
+        if (!Take(pathSize) || !TakeText(pathSize, entry.m_path) || !Take(exists) || !Take(entry.m_keep) ||
+            !Take(entry.m_length) || !Take(pieces))
+            return false;
+        // Only a path inside the league folder.
+        if (entry.m_path.empty() || entry.m_path[0] == '/' || entry.m_path.find("..") != std::string::npos) return false;
+        entry.m_exists = exists != 0;
+        if (entry.m_keep < 0 || entry.m_length < 0) return false;
+        for (uint32_t k = 0; k < pieces; ++k) {
+            int64_t offset = 0;
+            uint32_t size = 0;
+            std::string bytes;
+            if (!Take(offset) || !Take(size) || offset < 0 || !TakeText(size, bytes)) return false;
+            entry.m_pieces.emplace_back(offset, std::move(bytes));
+        }
+        return true;
+    }
+
+    const std::string& m_bytes;
+    size_t m_at = 0;
+    size_t m_end = 0;
+};
+
+// Writes the journal through one descriptor, gathering the small fields and handing large
+// pieces straight to the system, with the CRC-32 of everything written.
+class CJournalWriter {
+public:
+    explicit CJournalWriter(int fd) : m_fd(fd) {}
+
+    template <class T>
+    void Put(const T& value) {
+        Add(&value, sizeof value);
+    }
+    void Add(const void* data, size_t size) {
+        m_crc = Crc(m_crc, data, size);
+        m_length += static_cast<int64_t>(size);
+        if (size >= kBufferSize) {
+            Flush();
+            m_ok = m_ok && WriteAll(m_fd, data, size);
+            return;
+        }
+        if (m_buffer.size() + size > kBufferSize) Flush();
+        m_buffer.append(static_cast<const char*>(data), size);
+    }
+    bool Finish(uint32_t count) {
+        const uint32_t crc = static_cast<uint32_t>(m_crc);
+        const int64_t length = m_length;
+        Add(kTail, sizeof kTail);
+        Add(&count, sizeof count);
+        Add(&crc, sizeof crc);
+        Add(&length, sizeof length);
+        Flush();
+        return m_ok;
+    }
+
+private:
+    static constexpr size_t kBufferSize = 1 << 16;
+    void Flush() {
+        m_ok = m_ok && WriteAll(m_fd, m_buffer.data(), m_buffer.size());
+        m_buffer.clear();
+    }
+
+    int m_fd;
+    std::string m_buffer;
+    uLong m_crc = ::crc32(0, nullptr, 0);
+    int64_t m_length = 0;
+    bool m_ok = true;
+};
+
+class CJournal;
+
+// A stream on a held file. Each call asks the journal afresh, so a stream that outlives its save
+// reads and writes the disk, and joins the next save.
+struct CHeldStream {
+    CJournal* m_journal;
+    std::string m_key;
+    std::string m_path;
+    bool m_append;
+    int64_t m_position = 0;
+    FILE* m_stream = nullptr;
+};
+
+ssize_t StreamRead(void* cookie, char* data, size_t size);
+ssize_t StreamWrite(void* cookie, const char* data, size_t size);
+int StreamSeek(void* cookie, off64_t* offset, int whence);
+int StreamClose(void* cookie);
+
+class CJournal : public CFileStore {
+public:
+    int m_depth = 0;
+
+    void Begin() {
+        if (m_depth++ > 0) return;
+        m_folder = ResolvePath(g_programFolder + g_leagueName);
+        m_active = !g_leagueName.IsEmpty() && IsFolderOnDisk(m_folder);
+        SetFileStore(this);
+    }
+
+    void End() {
+        if (--m_depth == 0) m_active = false;
+    }
+
+    bool Commit();
+
+    bool Open(const std::string& resolved, const char* mode, FILE*& stream) override {
+        if (!Holds(resolved)) return false;
+        stream = nullptr;
+        const std::string key = Lower(resolved);
+        const bool update = std::strchr(mode, '+') != nullptr;
+        CHeldFile* held = Find(key);
+        if (mode[0] == 'r' && !update) {
+            if (!held) return false;
+            if (!held->m_exists) return Fail(ENOENT);
+            return MakeStream(key, resolved, mode, false, stream);
+        }
+        if (IsFolderOnDisk(resolved)) return Fail(EISDIR);
+        if (!IsFolderOnDisk(FolderOf(resolved))) return Fail(ENOENT);
+        held = &Hold(key, resolved);
+        if (mode[0] == 'r' && !held->m_exists) return Fail(ENOENT);
+        if (mode[0] == 'w') held->Empty(true);
+        if (mode[0] == 'a' && !held->m_exists) held->Empty(true);
+        return MakeStream(key, resolved, mode, mode[0] == 'a', stream);
+    }
+
+    bool Status(const std::string& resolved, bool& exists, int64_t& size) override {
+        if (!Holds(resolved)) return false;
+        const CHeldFile* held = Find(Lower(resolved));
+        if (!held) return false;
+        exists = held->m_exists;
+        size = held->m_length;
+        return true;
+    }
+
+    bool Remove(const std::string& resolved, bool& removed) override {
+        if (!Holds(resolved) || IsFolderOnDisk(resolved)) return false;
+        CHeldFile& held = Hold(Lower(resolved), resolved);
+        removed = held.m_exists;
+        if (removed) held.Empty(false);
+        return true;
+    }
+
+    // The held file of a stream while a save is open, else nullptr (the disk serves it).
+    CHeldFile* HeldFor(const CHeldStream& stream, bool writing) {
+        if (!m_active || !Holds(stream.m_path)) return nullptr;
+        CHeldFile* held = Find(stream.m_key);
+        if (!held && writing) held = &Hold(stream.m_key, stream.m_path);
+        return held;
+    }
+
+    void Forget(FILE* stream) { m_streams.erase(std::remove(m_streams.begin(), m_streams.end(), stream), m_streams.end()); }
+
+private:
+    bool Holds(const std::string& resolved) const {
+        return m_active && resolved.size() > m_folder.size() + 1 && resolved.compare(0, m_folder.size(), m_folder) == 0 &&
+               resolved[m_folder.size()] == '/' && resolved.substr(m_folder.size() + 1) != JOURNAL_FILE;
+    }
+
+    static bool Fail(int error) {
+        errno = error;
+        return true;
+    }
+
+    CHeldFile* Find(const std::string& key) {
+        const auto found = m_files.find(key);
+        return found == m_files.end() ? nullptr : found->second.get();
+    }
+
+    CHeldFile& Hold(const std::string& key, const std::string& resolved) {
+        std::unique_ptr<CHeldFile>& held = m_files[key];
+        if (!held) {
+            held = std::make_unique<CHeldFile>();
+            held->m_path = resolved;
+            struct stat info;
+            if (::stat(resolved.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+                held->m_exists = true;
+                held->m_keep = held->m_length = static_cast<int64_t>(info.st_size);
+            }
+        }
+        return *held;
+    }
+
+    bool MakeStream(const std::string& key, const std::string& resolved, const char* mode, bool append, FILE*& stream) {
+        auto* cookie = new CHeldStream{this, key, resolved, append};
+        const cookie_io_functions_t functions{StreamRead, StreamWrite, StreamSeek, StreamClose};
+        const bool update = mode[0] != 'r' || std::strchr(mode, '+');
+        stream = ::fopencookie(cookie, update ? "r+" : "r", functions);
+        if (!stream) {
+            delete cookie;
+            return true;
+        }
+        std::setvbuf(stream, nullptr, _IOFBF, 1 << 16);
+        cookie->m_stream = stream;
+        if (update) m_streams.push_back(stream);
+        return true;
+    }
+
+    bool WriteJournal(const std::string& path, const std::vector<CHeldFile*>& changed);
+
+    std::string m_folder;
+    bool m_active = false;
+    std::unordered_map<std::string, std::unique_ptr<CHeldFile>> m_files;
+    std::vector<FILE*> m_streams;  // open for writing, flushed before a commit
+};
+
+CJournal& Journal() {
+    static CJournal journal;
+    return journal;
+}
+
+bool CJournal::WriteJournal(const std::string& path, const std::vector<CHeldFile*>& changed) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    CJournalWriter writer(fd);
+    writer.Add(kHead, sizeof kHead);
+    for (const CHeldFile* held : changed) {
+        const std::string inside = held->m_path.substr(m_folder.size() + 1);
+        writer.Put(static_cast<uint32_t>(inside.size()));
+        writer.Add(inside.data(), inside.size());
+        writer.Put(static_cast<uint8_t>(held->m_exists));
+        writer.Put(held->m_keep);
+        writer.Put(held->m_length);
+        writer.Put(static_cast<uint32_t>(held->m_pieces.size()));
+        for (const auto& [offset, bytes] : held->m_pieces) {
+            writer.Put(offset);
+            writer.Put(static_cast<uint32_t>(bytes.size()));
+            writer.Add(bytes.data(), bytes.size());
+        }
+    }
+    const bool written = writer.Finish(static_cast<uint32_t>(changed.size())) && ::fsync(fd) == 0;
+    ::close(fd);
+    return written && SyncFolder(m_folder);
+}
+
+bool CJournal::Commit() {
+    for (FILE* stream : m_streams) std::fflush(stream);
+    std::vector<CHeldFile*> changed;
+    for (auto& [key, held] : m_files)
+        if (held->m_changed) changed.push_back(held.get());
+    // A piece longer than the journal's 32-bit sizes is cut in two.
+    for (CHeldFile* held : changed)
+        for (auto it = held->m_pieces.begin(); it != held->m_pieces.end(); ++it)
+            while (it->second.size() > (1u << 30)) {
+                std::string rest = it->second.substr(1u << 30);
+                it->second.resize(1u << 30);
+                it = held->m_pieces.emplace_hint(std::next(it), it->first + (int64_t(1) << 30), std::move(rest));
+            }
+    bool committed = true;
+    if (!changed.empty()) {
+        const std::string path = m_folder + "/" + JOURNAL_FILE;
+        if (!WriteJournal(path, changed)) {
+            ::unlink(path.c_str());
+            committed = false;
+        } else {
+            std::vector<CJournalEntry> entries;
+            for (CHeldFile* held : changed) {
+                CJournalEntry entry{held->m_path.substr(m_folder.size() + 1), held->m_exists, held->m_keep, held->m_length, {}};
+                for (auto& [offset, bytes] : held->m_pieces) entry.m_pieces.emplace_back(offset, std::move(bytes));
+                entries.push_back(std::move(entry));
+            }
+            committed = ApplyJournal(m_folder, entries);
+        }
+    }
+    m_files.clear();
+    return committed;
+}
+
+ssize_t StreamRead(void* cookie, char* data, size_t size) {
+    auto* stream = static_cast<CHeldStream*>(cookie);
+    size_t got = 0;
+    if (CHeldFile* held = stream->m_journal->HeldFor(*stream, false)) {
+        got = held->Read(stream->m_position, data, size);
+    } else {
+        const int fd = ::open(stream->m_path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            got = PreadSome(fd, data, size, stream->m_position);
+            ::close(fd);
+        }
+    }
+    stream->m_position += static_cast<int64_t>(got);
+    return static_cast<ssize_t>(got);
+}
+
+ssize_t StreamWrite(void* cookie, const char* data, size_t size) {
+    auto* stream = static_cast<CHeldStream*>(cookie);
+    if (CHeldFile* held = stream->m_journal->HeldFor(*stream, true)) {
+        if (stream->m_append) stream->m_position = held->m_length;
+        held->Write(stream->m_position, data, size);
+    } else {
+        const int fd = ::open(stream->m_path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) return 0;
+        struct stat info;
+        if (stream->m_append && ::fstat(fd, &info) == 0) stream->m_position = info.st_size;
+        const bool written = PwriteAll(fd, data, size, stream->m_position);
+        ::close(fd);
+        if (!written) return 0;
+    }
+    stream->m_position += static_cast<int64_t>(size);
+    return static_cast<ssize_t>(size);
+}
+
+int StreamSeek(void* cookie, off64_t* offset, int whence) {
+    auto* stream = static_cast<CHeldStream*>(cookie);
+    int64_t base = 0;
+    if (whence == SEEK_CUR) {
+        base = stream->m_position;
+    } else if (whence == SEEK_END) {
+        if (CHeldFile* held = stream->m_journal->HeldFor(*stream, false)) {
+            base = held->m_length;
+        } else {
+            struct stat info;
+            base = ::stat(stream->m_path.c_str(), &info) == 0 ? info.st_size : 0;
+        }
+    }
+    if (base + *offset < 0) {
+        errno = EINVAL;
+        return -1;
+    }
+    stream->m_position = base + *offset;
+    *offset = stream->m_position;
+    return 0;
+}
+
+int StreamClose(void* cookie) {
+    auto* stream = static_cast<CHeldStream*>(cookie);
+    stream->m_journal->Forget(stream->m_stream);
+    delete stream;
+    return 0;
+}
+
+bool ReadWholeJournal(const std::string& path, std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info;
+    bool read = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (read) {
+        bytes.resize(static_cast<size_t>(info.st_size));
+        read = PreadSome(fd, bytes.data(), bytes.size(), 0) == bytes.size();
+    }
+    ::close(fd);
+    return read;
+}
+
+}  // namespace
+
+CLeagueSave::CLeagueSave() : m_outermost(Journal().m_depth == 0) { Journal().Begin(); }
+
+CLeagueSave::~CLeagueSave() {
+    Commit();
+    Journal().End();
+}
+
+bool CLeagueSave::Commit() { return !m_outermost || Journal().Commit(); }
+
+bool IsLeagueSaveOpen() { return Journal().m_depth > 0; }
+
+bool RecoverLeague(const char* leagueFolder) {
+    const std::string folder = ResolvePath(leagueFolder);
+    const std::string path = folder + "/" + JOURNAL_FILE;
+    std::string bytes;
+    if (!ReadWholeJournal(path, bytes)) return true;
+    std::vector<CJournalEntry> entries;
+    if (!CJournalReader(bytes).Read(entries)) {
+        ::unlink(path.c_str());
+        return true;
+    }
+    return ApplyJournal(folder, entries);
+}
+
+bool WriteWholeFile(const char* path, const void* data, size_t size) {
+    const std::string resolved = ResolvePath(path);
+    const std::string temporary = resolved + ".new";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const bool written = WriteAll(fd, data, size) && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!written || ::rename(temporary.c_str(), resolved.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return SyncFolder(FolderOf(resolved));
+}
+
+bool MakeFolderDurable(const char* folder) {
+    const std::string resolved = ResolvePath(folder);
+    DIR* dir = ::opendir(resolved.c_str());
+    if (!dir) return false;
+    std::vector<std::string> names;
+    while (dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(dir);
+    bool synced = true;
+    for (const std::string& name : names) {
+        const std::string path = resolved + "/" + name;
+        synced = (IsFolderOnDisk(path) ? MakeFolderDurable(path.c_str()) : SyncPath(path, O_RDONLY)) && synced;
+    }
+    return SyncFolder(resolved) && synced;
+}
+
+bool RenameDurable(const char* from, const char* to) {
+    const std::string source = ResolvePath(from);
+    const std::string target = ResolvePath(to);
+    if (::rename(source.c_str(), target.c_str()) != 0) return false;
+    return SyncFolder(FolderOf(target));
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <cstddef>
+
+// All-or-nothing saves of a league.
+//
+// How a writer takes part: hold a CLeagueSave for the span of one step the user would call one
+// thing (a game, a day or a run of days, a shut-down, a league creation, a draft pick, a
+// rollover) and write the files as usual, through CFile, WriteRecordAt or OpenTextFile. While
+// one is held, every file of the active league's folder that is opened for writing, created or
+// removed is kept in memory instead (and read back from there); when the outermost CLeagueSave
+// ends, its changes go to the league folder's journal, which is flushed to disk, then to the
+// files, which are flushed, and the journal is removed. A save begun inside another joins it.
+// RecoverLeague, run at start-up and before a league is loaded, finishes a complete journal and
+// drops an incomplete one: after a kill or a power cut at any moment a save is wholly in the
+// files or not at all. Writes made while no save is held go straight to disk.
+//
+// A whole new file outside the league's files (setup.dat, an export, a new league folder) is
+// written under a temporary name and renamed over the old one: WriteWholeFile, or
+// MakeFolderDurable and RenameDurable for a folder built whole.
+class CLeagueSave {
+public:
+    CLeagueSave();
+    ~CLeagueSave();
+    CLeagueSave(const CLeagueSave&) = delete;
+    CLeagueSave& operator=(const CLeagueSave&) = delete;
+
+    // Writes out what the save holds so far when it is the outermost one (inner saves leave it to
+    // the outermost). False when the changes could not be made durable: the files then keep what
+    // they had before the save.
+    bool Commit();
+
+private:
+    bool m_outermost;
+};
+
+// Whether a save is being held (its changes are still only in memory).
+bool IsLeagueSaveOpen();
+
+// Finishes or drops the journal left in a league folder (a path of the game). False when a
+// complete journal could not be applied; it then stays for the next attempt.
+bool RecoverLeague(const char* leagueFolder);
+
+// The journal's name in a league folder.
+constexpr const char* JOURNAL_FILE = "journal.dat";
+
+// Writes a whole file under a temporary name beside it, flushes it and renames it over path.
+bool WriteWholeFile(const char* path, const void* data, size_t size);
+// Flushes every file under a folder (a path of the game) and the folder itself to disk.
+bool MakeFolderDurable(const char* folder);
+// Renames a file or folder and flushes the folder that holds it.
+bool RenameDurable(const char* from, const char* to);

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "core/Helpers.h"
+#include "core/Journal.h"
+#include "model/RecordFile.h"
+#include "model/TempLeagueFolder.h"
+#include "platform/File.h"
+#include "platform/Paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using CFolderImage = std::map<std::string, std::string>;
+
+class LeagueSave : public TempLeagueFolder {
+protected:
+    std::string Folder() const { return m_root + "/TEST.LG"; }
+
+    // What the disk holds, read past the game's file functions.
+    std::string Disk(const std::string& name) const {
+        std::ifstream in(Folder() + "/" + name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }
+    bool OnDisk(const std::string& name) const { return fs::exists(Folder() + "/" + name); }
+    void PutOnDisk(const std::string& name, const std::string& bytes) const {
+        std::ofstream(Folder() + "/" + name, std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+    // Every file of the league folder but the journal, by its path inside the folder.
+    CFolderImage Image() const {
+        CFolderImage image;
+        for (const auto& entry : fs::recursive_directory_iterator(Folder()))
+            if (entry.is_regular_file() && entry.path().filename() != JOURNAL_FILE)
+                image[fs::relative(entry.path(), Folder()).string()] = Disk(fs::relative(entry.path(), Folder()).string());
+        return image;
+    }
+    void Restore(const CFolderImage& image) const {
+        fs::remove_all(Folder());
+        fs::create_directories(Folder() + "/EXPIMP");
+        for (const auto& [name, bytes] : image) {
+            fs::create_directories(fs::path(Folder() + "/" + name).parent_path());
+            PutOnDisk(name, bytes);
+        }
+    }
+
+    static std::string Read(const char* path) {
+        FILE* file = OpenTextFile(path, "rb");
+        if (!file) return "(none)";
+        std::string bytes;
+        char buffer[256];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, n);
+        std::fclose(file);
+        return bytes;
+    }
+    static void Append(const char* path, const char* text) {
+        FILE* file = OpenTextFile(path, "a");
+        ASSERT_NE(file, nullptr) << path;
+        std::fputs(text, file);
+        std::fclose(file);
+    }
+};
+
+}  // namespace
+
+TEST_F(LeagueSave, ChangesAreReadBackDuringTheSaveAndReachTheDiskOnlyAtItsEnd) {
+    PutOnDisk("Teams.dat", std::string(8, 'a'));
+    PutOnDisk("news.txt", "old line\n");
+    PutOnDisk("gone.dat", "x");
+    {
+        CLeagueSave save;
+        ASSERT_TRUE(WriteRecordAt(LeagueFilePath("teams.dat"), 1, "BBBB", 4));
+        ASSERT_TRUE(WriteRecordAt(LeagueFilePath("Teams.dat"), 3, "DDDD", 4));
+        Append(LeagueFilePath("news.txt"), "new line\n");
+        Append(LeagueFilePath("EXPIMP\\made.txt"), "made\n");
+        EXPECT_TRUE(DeleteFileAt(LeagueFilePath("gone.dat")));
+
+        // The game sees its own writes, with a gap read as zero bytes...
+        EXPECT_EQ(Read(LeagueFilePath("TEAMS.DAT")), std::string("aaaaBBBB") + std::string(4, '\0') + "DDDD");
+        CFile teams;
+        ASSERT_TRUE(teams.Open(LeagueFilePath("Teams.dat"), CFile::modeRead));
+        EXPECT_EQ(teams.GetLength(), 16);
+        CFileStatus status;
+        ASSERT_TRUE(CFile::GetStatus(LeagueFilePath("Teams.dat"), status));
+        EXPECT_EQ(status.m_size, 16);
+        EXPECT_EQ(Read(LeagueFilePath("news.txt")), "old line\nnew line\n");
+        EXPECT_TRUE(FileExists(LeagueFilePath("EXPIMP\\made.txt")));
+        EXPECT_FALSE(FileExists(LeagueFilePath("gone.dat")));
+        EXPECT_FALSE(CFile::GetStatus(LeagueFilePath("gone.dat"), status));
+        EXPECT_EQ(Read(LeagueFilePath("gone.dat")), "(none)");
+        EXPECT_FALSE(DeleteFileAt(LeagueFilePath("gone.dat")));
+
+        // ...while the disk still has what it had.
+        EXPECT_EQ(Disk("Teams.dat"), std::string(8, 'a'));
+        EXPECT_EQ(Disk("news.txt"), "old line\n");
+        EXPECT_FALSE(OnDisk("EXPIMP/made.txt"));
+        EXPECT_TRUE(OnDisk("gone.dat"));
+    }
+    EXPECT_EQ(Disk("Teams.dat"), std::string("aaaaBBBB") + std::string(4, '\0') + "DDDD");
+    EXPECT_EQ(Disk("news.txt"), "old line\nnew line\n");
+    EXPECT_EQ(Disk("EXPIMP/made.txt"), "made\n");
+    EXPECT_FALSE(OnDisk("gone.dat"));
+    EXPECT_FALSE(OnDisk(JOURNAL_FILE));
+}
+
+TEST_F(LeagueSave, FilesOutsideTheLeagueAndFoldersThatDoNotExistAreLeftToTheDisk) {
+    CLeagueSave save;
+    Append(g_programFolder + "outside.txt", "now\n");
+    EXPECT_EQ(Read(g_programFolder + "outside.txt"), "now\n");
+    EXPECT_TRUE(fs::exists(m_root + "/outside.txt"));
+    // As on disk, a file cannot be made in a folder that is not there.
+    EXPECT_EQ(OpenTextFile(LeagueFilePath("NEWS\\x.txt"), "a"), nullptr);
+    CFile file;
+    EXPECT_FALSE(file.Open(LeagueFilePath("missing.dat"), CFile::modeReadWrite));
+}
+
+TEST_F(LeagueSave, AnInnerSaveJoinsTheOuterOne) {
+    {
+        CLeagueSave outer;
+        {
+            CLeagueSave inner;
+            WriteRecordAt(LeagueFilePath("Park.dat"), 0, "P", 1);
+            EXPECT_TRUE(inner.Commit());
+        }
+        EXPECT_FALSE(OnDisk("Park.dat"));
+        EXPECT_TRUE(IsLeagueSaveOpen());
+    }
+    EXPECT_FALSE(IsLeagueSaveOpen());
+    EXPECT_EQ(Disk("Park.dat"), "P");
+}
+
+// A journal written whole is applied again after a kill, however far its first application
+// went; one cut short or damaged anywhere is dropped and the files keep what they had.
+TEST_F(LeagueSave, ACompleteJournalIsFinishedAndAnIncompleteOneDropped) {
+    PutOnDisk("players.dat", std::string(100, 'p'));
+    PutOnDisk("league.dat", std::string(50, 'l'));
+    const CFolderImage before = Image();
+    {
+        CLeagueSave save;
+        WriteRecordAt(LeagueFilePath("players.dat"), 3, "changed", 7);
+        WriteRecordAt(LeagueFilePath("league.dat"), 0, "L", 1);
+        Append(LeagueFilePath("blocked.dat"), "new file");
+        // The save cannot make blocked.dat: its journal stays, as after a kill before the end.
+        ASSERT_EQ(::mkdir((Folder() + "/blocked.dat").c_str(), 0755), 0);
+        EXPECT_FALSE(save.Commit());
+    }
+    ASSERT_TRUE(OnDisk(JOURNAL_FILE));
+    const std::string journal = Disk(JOURNAL_FILE);
+    fs::remove(Folder() + "/blocked.dat");
+
+    CFolderImage after = before;
+    after["players.dat"].replace(21, 7, "changed");
+    after["league.dat"][0] = 'L';
+    after["blocked.dat"] = "new file";
+    const CFolderImage* starts[] = {&before, &after};
+    for (const CFolderImage* start : starts) {
+        Restore(*start);
+        PutOnDisk(JOURNAL_FILE, journal);
+        EXPECT_TRUE(RecoverLeague(g_programFolder + g_leagueName));
+        EXPECT_EQ(Image(), after);
+        EXPECT_FALSE(OnDisk(JOURNAL_FILE));
+    }
+
+    struct CDamage {
+        const char* m_what;
+        std::string m_bytes;
+    };
+    std::string flipped = journal;
+    flipped[journal.size() / 2] ^= 0x20;
+    const CDamage damages[] = {
+        {"empty", ""},
+        {"head only", journal.substr(0, 8)},
+        {"cut in the first entry", journal.substr(0, 20)},
+        {"cut before the tail", journal.substr(0, journal.size() - 24)},
+        {"cut in the tail", journal.substr(0, journal.size() - 1)},
+        {"a byte changed", flipped},
+    };
+    for (const CDamage& damage : damages) {
+        Restore(before);
+        PutOnDisk(JOURNAL_FILE, damage.m_bytes);
+        EXPECT_TRUE(RecoverLeague(g_programFolder + g_leagueName)) << damage.m_what;
+        EXPECT_EQ(Image(), before) << damage.m_what;
+        EXPECT_FALSE(OnDisk(JOURNAL_FILE)) << damage.m_what;
+    }
+}
+
+TEST_F(LeagueSave, AWholeFileIsReplacedInOneStep) {
+    const CString path = g_programFolder + "setup.dat";
+    ASSERT_TRUE(WriteWholeFile(path, "first", 5));
+    ASSERT_TRUE(WriteWholeFile(path, "second", 6));
+    EXPECT_EQ(Read(path), "second");
+    EXPECT_FALSE(fs::exists(m_root + "/setup.dat.new"));
+}
