@@ -57,6 +57,40 @@ public:
     // unsigned players in random order pending in draft.dat with a fresh draft log.
     void ReleaseAllAndStartDraft();
 
+    // The season calendar (season/). The close of a day, once every game of the current day is
+    // played: every club and free agent through the day, the date one day on, the monthly,
+    // weekly and season jobs, the standings, the postseason, trades, birthdays, the all-star
+    // clubs; league.dat saved.
+    void AdvanceDay();
+    // Monday's job: development (career leagues), the computer clubs' rosters and free-agent
+    // moves (outside the postseason), and this week's lines moved to last week's.
+    void WeeklyUpdate();
+    // Every computer-managed club rebuilds its rosters, staff, charts and lineups and is saved.
+    void RunComputerManagers();
+    // Games behind, magic numbers and places of every division, saved into the clubs.
+    void UpdateStandings();
+    // The awards of each sub-league, chosen and announced (season/Awards.cpp).
+    void SelectPlayerOfWeek();
+    void SelectMonthlyAwards();
+    void SelectYearAwards();
+    // Tie-breaks and the postseason (season/Postseason.cpp). ScheduleTieBreakGames is true when
+    // a tie-break game was added and the postseason must wait for it.
+    bool ScheduleTieBreakGames();
+    void StartPostseason();
+    void ScheduleRoundSeries();
+    bool IsPlayoffRoundComplete();
+    void AdvancePostseason();
+    // One postseason win for the club, called after every postseason game with its winner.
+    void CreditPlayoffWin(int team);
+    // The two all-star clubs of the all-star day, stored as clubs N + 1 and N + 2 of Teams.dat
+    // and announced (season/AllStarTeams.cpp). The game itself is the day's game 5000.
+    void PlayAllStarGame();
+    // The league's contract passes (season/LeagueContracts.cpp): the contract year-end that
+    // opens free agency, September's extension offers and the weekly free-agent moves.
+    void ProcessFreeAgents();
+    void OfferComputerExtensions();
+    void RunComputerFreeAgentMoves();
+
     // League batting totals and average from the players' real-life lines (season/LeagueTotals.cpp).
     // The caller saves league.dat.
     void RecalculateTotals();

@@ -1,0 +1,5 @@
+#include "transactions/ComputerTrades.h"
+
+void ExpireTradeProposals() {}
+
+void GenerateComputerTrades() {}
