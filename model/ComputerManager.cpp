@@ -255,7 +255,8 @@ bool QualifiesForLevel(int level, const CPlayer& player) {
         case 11: return value > t.starter;
         case 12: return value > t.reliever;
         case 13: return value > t.closer;
-        default: return value > t.positionPlayer;
+        // A pitcher without a role has no bar to pass: he never qualifies.
+        default: return !player.m_isPitcher && value > t.positionPlayer;
     }
 }
 
