@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "core/StyledText.h"
 #include "model/League.h"
@@ -69,10 +71,53 @@ TEST_F(ReportFrame, TwoWritersInARowLeaveOnlyTheSecondReport) {
 TEST_F(ReportFrame, WritersReturnFalseWithoutTheNewsFolder) {
     ASSERT_TRUE(std::filesystem::remove(ResolvePath(LeagueFilePath("news"))));
     const std::vector<unsigned char> teamsBefore = FileBytes("Teams.dat");
-    bool (*const writers[])() = {WriteStandingsReport, WriteLeagueBattingReport, WriteLeaguePitchingReport,
-                                 WriteLeagueFieldingReport};
-    for (auto writer : writers) EXPECT_FALSE(writer());
+    const std::vector<unsigned char> playersBefore = FileBytes("players.dat");
+    bool (*const leagueWriters[])() = {
+        WriteStandingsReport,       WriteLeagueBattingReport, WriteLeaguePitchingReport,
+        WriteLeagueFieldingReport,  WriteLeagueFinancialReport, WriteRecordBookReport,
+        WriteCareerLeadersReport,   [] { return WriteFreeAgentRatingsReport(false); },
+        [] { return WriteFreeAgentRatingsReport(true); },
+    };
+    bool (*const teamWriters[])(CTeam&) = {
+        WriteRosterReport,       WriteTeamBattingReport,    WriteTeamPitchingReport, WriteTeamFieldingReport,
+        WriteMinorLeagueReport,  WriteTeamFinancialReport,  WriteSalaryReport,       WriteTeamRatingsReport,
+    };
+    for (auto writer : leagueWriters) EXPECT_FALSE(writer());
+    for (auto writer : teamWriters) EXPECT_FALSE(writer(m_teams[1]));
     EXPECT_FALSE(FileExists(ReportFilePath()));
+    EXPECT_EQ(FileBytes("Teams.dat"), teamsBefore);
+    EXPECT_EQ(FileBytes("players.dat"), playersBefore);
+}
+
+// What a club's writer leaves behind: the team's working list as its report says, and the sort
+// direction of its last sort (or as it was, for a writer that does not sort). No writer saves
+// the team.
+TEST_F(ReportFrame, ClubWritersLeaveTheWorkingListAndTheSortDirection) {
+    enum List { ORGANISATION, ACTIVE, BY_SALARY, UNTOUCHED };
+    constexpr int kUnchanged = 7;
+    struct Case { const char* name; bool (*writer)(CTeam&); List list; int sortDescending; } cases[] = {
+        {"roster", WriteRosterReport, ORGANISATION, 1},        {"batting", WriteTeamBattingReport, ORGANISATION, kUnchanged},
+        {"pitching", WriteTeamPitchingReport, ACTIVE, kUnchanged}, {"fielding", WriteTeamFieldingReport, ORGANISATION, kUnchanged},
+        {"minors", WriteMinorLeagueReport, ORGANISATION, 1},   {"finances", WriteTeamFinancialReport, UNTOUCHED, kUnchanged},
+        {"salaries", WriteSalaryReport, BY_SALARY, 1},          {"ratings", WriteTeamRatingsReport, ORGANISATION, 1},
+    };
+    const std::vector<unsigned char> teamsBefore = FileBytes("Teams.dat");
+    CTeam& team = m_teams[1];
+    for (const Case& c : cases) {
+        team.BuildDisabledList();
+        g_sortDescending = kUnchanged;
+        ASSERT_TRUE(c.writer(team)) << c.name;
+        EXPECT_EQ(g_sortDescending, c.sortDescending) << c.name;
+        std::vector<int> ids;
+        for (int i = 0; i < team.m_players.GetSize(); ++i) ids.push_back(team.m_players.GetItem<CPlayer>(i)->m_playerId);
+        std::vector<int> expected;
+        const int first = c.list == ACTIVE ? 250 : c.list == UNTOUCHED ? 450 : 0;
+        const int count = c.list == ACTIVE ? 50 : c.list == UNTOUCHED ? 20 : 250;
+        for (int slot = first; slot < first + count; ++slot)
+            if (team.m_record.m_rosterSlots[slot]) expected.push_back(team.m_record.m_rosterSlots[slot]);
+        if (c.list == BY_SALARY) std::sort(ids.begin(), ids.end());
+        EXPECT_EQ(ids, expected) << c.name;
+    }
     EXPECT_EQ(FileBytes("Teams.dat"), teamsBefore);
 }
 
