@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "season/Development.h"
+#include "season/ScriptedRandom.h"
+#include "season/SeasonFixture.h"
+
+namespace {
+
+// A player of team 7 (the organisation fixture's club) whose rating lines sit inside the bands
+// of talent grade 3 in every statistic.
+class Development : public SeasonFixture {
+protected:
+    CPlayer* Batter(int age) {
+        CPlayer* p = NewPlayer(3, 300, "Lane");
+        p->m_age = static_cast<int16_t>(age);
+        for (uint8_t& grade : p->m_batTalent) grade = 3;
+        CBattingLine line{};
+        line.m_atBats = 550;
+        line.m_hits = 151;  // .275
+        line.m_avg = 151 / 550.0;
+        line.m_doubles = 27;
+        line.m_triples = 4;
+        line.m_homeRuns = 20;
+        line.m_walks = 60;
+        line.m_strikeouts = 100;
+        p->m_batRating = p->m_batRatingVsLhp = p->m_batRatingVsRhp = line;
+        Sign(p, 1);
+        return p;
+    }
+    CPlayer* Pitcher(int age) {
+        CPlayer* p = NewPitcher(1, 300, "Hurl");
+        p->m_age = static_cast<int16_t>(age);
+        for (uint8_t& grade : p->m_pitTalent) grade = 3;
+        CPitchingLine line{};
+        line.m_atBats = 550;
+        line.m_hits = 151;
+        line.m_oppAvg = 151 / 550.0;
+        line.m_doubles = 27;
+        line.m_triples = 4;
+        line.m_homeRuns = 20;
+        line.m_walks = 60;
+        line.m_strikeouts = 100;
+        p->m_pitRating = p->m_pitRatingVsLhb = p->m_pitRatingVsRhb = line;
+        Sign(p, 1);
+        return p;
+    }
+    std::string DevNews() const { return News("news/tdev7.txt"); }
+    std::string LastDevLine() const {
+        std::string text = DevNews();
+        if (text.empty()) return text;
+        text.pop_back();
+        return text.substr(text.rfind('\n') + 1);
+    }
+    using Draws = std::vector<std::pair<int, int>>;
+    // The draws of the rare events at the end of a quiet week: none happen.
+    static void AppendQuietEnd(Draws& draws, bool pitcher) {
+        if (pitcher) {
+            draws.insert(draws.end(), {{400, 2}, {400, 2}});
+        } else {
+            draws.insert(draws.end(), {{300, 2}, {300, 2}, {400, 2}, {500, 2}});
+        }
+        draws.insert(draws.end(), {{1000, 2}, {1000, 2}});
+    }
+};
+
+}  // namespace
+
+TEST_F(Development, TheBandTablesHoldTheGradesRanges) {
+    struct Case {
+        double (*table)(int, int);
+        int stat, grade;
+        double value;
+    } cases[] = {
+        {BattingBandLower, 1, 1, .150}, {BattingBandUpper, 1, 5, .400}, {BattingBandUpper, 3, 5, 15},
+        {BattingBandLower, 6, 5, 15},   {BattingBandUpper, 6, 1, 180},  {BattingBandUpper, 4, 5, 70},
+        {PitchingBandLower, 1, 1, .350}, {PitchingBandUpper, 3, 1, 20}, {PitchingBandLower, 6, 5, 160},
+        {PitchingBandUpper, 4, 1, 60},  {PitchingBandUpper, 5, 2, 96},  {BattingBandLower, 0, 3, 0},
+        {BattingBandUpper, 7, 3, 0},    {PitchingBandLower, 2, 0, 0},   {PitchingBandUpper, 2, 6, 0},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(c.table(c.stat, c.grade), c.value) << c.stat << "/" << c.grade;
+}
+
+TEST_F(Development, BandTestsAreStrictAndTurnForStrikeoutsAndPitchers) {
+    CPlayer* b = Batter(30);
+    EXPECT_FALSE(IsBelowTalentBand(*b, 1));
+    EXPECT_FALSE(IsAboveTalentBand(*b, 3));  // 4 triples at the band's lower end
+    b->m_batRating.m_avg = 0.2499;
+    EXPECT_TRUE(IsBelowTalentBand(*b, 1));
+    b->m_batRating.m_strikeouts = 121;
+    EXPECT_TRUE(IsBelowTalentBand(*b, 6));
+    b->m_batRating.m_strikeouts = 79;
+    EXPECT_TRUE(IsAboveTalentBand(*b, 6));
+    CPlayer* p = Pitcher(30);
+    p->m_pitRating.m_oppAvg = 0.31;
+    EXPECT_TRUE(IsBelowTalentBand(*p, 1));
+    p->m_pitRating.m_homeRuns = 15;
+    EXPECT_TRUE(IsAboveTalentBand(*p, 4));
+    p->m_pitRating.m_strikeouts = 121;
+    EXPECT_TRUE(IsAboveTalentBand(*p, 6));
+}
+
+TEST_F(Development, AStepMovesBothSplitsAndKeepsTheAverageWithTheHits) {
+    CPlayer* b = Batter(30);
+    {
+        CScriptedRandom draws({{2, 2}});  // + RR(2) - 1 = +1
+        ImproveBattingStat(1, 1, *b, m_team);
+    }
+    EXPECT_EQ(b->m_batRatingVsLhp.m_hits, 153);
+    EXPECT_EQ(b->m_batRatingVsRhp.m_hits, 153);
+    EXPECT_DOUBLE_EQ(b->m_batRatingVsLhp.m_avg, 153 / 550.0);
+    EXPECT_EQ(b->m_batRating.m_hits, 151) << "the overall line waits for the week's end";
+}
+
+TEST_F(Development, AGuardedSplitStaysWhereTheOtherMovesAndNoCountWraps) {
+    CPlayer* b = Batter(30);
+    b->m_batRatingVsLhp.m_doubles = 0;
+    b->m_batRatingVsLhp.m_strikeouts = 65535;
+    {
+        CScriptedRandom draws({{2, 1}, {2, 2}});  // doubles: less 0; strikeouts: no coin, 1 + 1
+        DeclineBattingStat(2, 1, *b, m_team);
+        DeclineBattingStat(6, 1, *b, m_team);
+    }
+    EXPECT_EQ(b->m_batRatingVsLhp.m_doubles, 0);
+    EXPECT_EQ(b->m_batRatingVsRhp.m_doubles, 26);
+    EXPECT_EQ(b->m_batRatingVsLhp.m_strikeouts, 65535);
+    EXPECT_EQ(b->m_batRatingVsRhp.m_strikeouts, 102);
+}
+
+TEST_F(Development, ARefusedStepMakesItsTalentDraw) {
+    CPlayer* b = Batter(30);
+    b->m_batRating.m_walks = 72;  // + 1 would pass the upper end
+    {
+        CScriptedRandom draws({{12, 1}});
+        ImproveBattingStat(5, 1, *b, m_team);
+    }
+    EXPECT_EQ(b->m_batTalent[5], 4);
+    EXPECT_EQ(LastDevLine(), "1   Sam Lane increases his talent in taking walks to Good !");
+    EXPECT_EQ(b->m_batRatingVsLhp.m_walks, 60);
+}
+
+TEST_F(Development, PitchersTriplesAreDrawnForButNeverDevelop) {
+    CPlayer* p = Pitcher(30);
+    {
+        CScriptedRandom draws({{2, 2}});
+        ImprovePitchingStat(3, 1, *p, m_team);
+    }
+    {
+        CScriptedRandom draws({{2, 2}});
+        DeclinePitchingStat(3, 1, *p, m_team);
+    }
+    EXPECT_EQ(p->m_pitRatingVsLhb.m_triples, 4);
+    EXPECT_EQ(DevNews(), "");
+}
+
+TEST_F(Development, AQuietWeekDrawsInItsOrderAndChangesNothing) {
+    CPlayer* b = Batter(30);
+    Draws script;
+    for (int stat = 1; stat <= 6; ++stat) script.insert(script.end(), {{2, 2}, {3, 2}});
+    script.push_back({2, 2});  // no improvement burst; not young
+    for (int stat = 1; stat <= 6; ++stat) script.push_back({5, 2});
+    AppendQuietEnd(script, false);
+    {
+        CScriptedRandom draws(script);
+        DevelopBatter(*b, m_team);
+    }
+    EXPECT_EQ(b->m_batRatingVsLhp.m_homeRuns, 20);
+    EXPECT_EQ(DevNews(), "");
+}
+
+TEST_F(Development, AnAgingBattersDeclineBurstGrowsAtHomerunsAndStaysGrown) {
+    CPlayer* b = Batter(35);
+    Draws script;
+    for (int stat = 1; stat <= 6; ++stat) script.insert(script.end(), {{2, 2}, {3, 2}});
+    script.insert(script.end(), {{7, 7}, {7, 7}});  // aging at 35: both draws give 6
+    script.push_back({2, 1});                        // the coin comes up, but he is aging
+    script.insert(script.end(), {{5, 2}, {2, 2}, {5, 2}, {2, 2}, {5, 2}, {2, 2}});  // 1-3 spared
+    script.insert(script.end(), {{5, 1}, {7, 6}, {2, 1}});  // homeruns hit with 3: kept, less 0
+    script.insert(script.end(), {{5, 2}, {2, 1}});          // walks hit by the coin, still 3
+    script.insert(script.end(), {{5, 2}, {2, 2}});          // strikeouts spared
+    script.push_back({15, 2});
+    AppendQuietEnd(script, false);
+    {
+        CScriptedRandom draws(script);
+        DevelopBatter(*b, m_team);
+    }
+    EXPECT_EQ(b->m_batRatingVsLhp.m_homeRuns, 17);
+    EXPECT_EQ(b->m_batRatingVsRhp.m_walks, 57);
+    EXPECT_EQ(b->m_batRatingVsRhp.m_strikeouts, 100);
+}
+
+TEST_F(Development, APitcherDrawsHisWeeklyAmountBeforeTheSetbackDraw) {
+    CPlayer* p = Pitcher(21);
+    p->m_status = 0;
+    Draws script = {{14, 10}, {200, 2}};  // amount 0, no setback
+    for (int stat = 1; stat <= 6; ++stat) script.insert(script.end(), {{2, 2}, {3, 2}});
+    script.insert(script.end(), {{2, 2}, {7, 3}});  // no coin; young, RR(7) = 3: decline burst
+    for (int stat = 1; stat <= 6; ++stat) script.push_back({5, 2});
+    AppendQuietEnd(script, true);
+    CScriptedRandom draws(script);
+    DevelopPitcher(*p, m_team);
+}
+
+TEST_F(Development, TalentLinesReadWholeAndStopAtTheirLimits) {
+    CPlayer* b = Batter(30);
+    RaiseTalent(*b, 4, m_team);
+    EXPECT_EQ(LastDevLine(), "1   Sam Lane increases his talent in hitting homers to Good !");
+    b->m_batTalent[4] = 1;
+    DropTalent(*b, 6, m_team);
+    EXPECT_EQ(b->m_batTalent[4], 1);
+    CPlayer* p = Pitcher(30);
+    DropTalent(*p, 6, m_team);
+    EXPECT_EQ(LastDevLine(), "1   Sam Hurl's talent in getting strikeouts drops to Fair ...");
+    DropTalent(*p, 3, m_team);
+    EXPECT_EQ(p->m_pitTalent[2], 3);
+    p->m_pitTalent[0] = 5;
+    RaiseTalent(*p, 1, m_team);
+    EXPECT_EQ(p->m_pitTalent[0], 5);
+    EXPECT_EQ(LastDevLine(), "1   Sam Hurl's talent in getting strikeouts drops to Fair ...");
+}
+
+TEST_F(Development, ATalentDropAt21To23GoesAheadOnlyOnAFour) {
+    CPlayer* b = Batter(22);
+    {
+        CScriptedRandom draws({{4, 3}});
+        DropTalent(*b, 1, m_team);
+    }
+    EXPECT_EQ(b->m_batTalent[0], 3);
+    {
+        CScriptedRandom draws({{4, 4}});
+        DropTalent(*b, 1, m_team);
+    }
+    EXPECT_EQ(b->m_batTalent[0], 2);
+    EXPECT_EQ(LastDevLine(), "1   Sam Lane's talent in hitting for average drops to Fair ...");
+    b->m_age = 24;
+    DropTalent(*b, 1, m_team);  // no draw at 24
+    EXPECT_EQ(b->m_batTalent[0], 1);
+}
+
+TEST_F(Development, SecondaryRatingsMoveOneStepWithTheirLines) {
+    CPlayer* c = NewPlayer(2, 300, "Mask");
+    c->m_range[2] = 3;
+    c->m_range[3] = 2;
+    c->m_range[7] = 1;
+    c->m_fielding[2].m_games = 11;
+    c->m_fielding[3].m_games = 10;
+    c->m_fieldingPct[2] = c->m_fieldingPct[3] = c->m_fieldingPct[7] = 0.990;
+    {
+        CScriptedRandom draws({{15, 15}, {15, 1}});
+        DropRange(*c, m_team);
+    }
+    EXPECT_EQ(c->m_range[2], 2);
+    EXPECT_EQ(c->m_range[3], 2);
+    EXPECT_EQ(LastDevLine(), "1   Sam Mask range at C  drops to D ...");
+    EXPECT_NEAR(c->m_fieldingPct[2], 0.975, 1e-12);
+    EXPECT_NEAR(c->m_fieldingPct[3], 0.989, 1e-12);
+    EXPECT_DOUBLE_EQ(c->m_fieldingPct[7], 0.990);
+
+    c->m_speed = 1;
+    c->m_stealing = 4;
+    {
+        CScriptedRandom draws({{2, 1}});  // speed chosen: already 1, stealing is not tried
+        DropSpeedOrStealing(*c, m_team);
+    }
+    EXPECT_EQ(c->m_stealing, 4);
+
+    CPlayer* p = Pitcher(30);
+    p->m_starterDuration = 1;
+    p->m_relieverDuration = 3;
+    DropDuration(*p, m_team);
+    EXPECT_EQ(p->m_relieverDuration, 2);
+    EXPECT_EQ(LastDevLine(), "1   Sam Hurl duration drops to D ...");
+    p->m_starterDuration = 5;
+    p->m_relieverDuration = 1;
+    RaiseDuration(*p, m_team);
+    EXPECT_EQ(p->m_relieverDuration, 1);
+    EXPECT_EQ(p->m_starterDuration, 5);
+}

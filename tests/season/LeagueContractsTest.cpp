@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "season/ScriptedRandom.h"
+#include "season/SeasonFixture.h"
+
+namespace {
+
+// The fixture's club 7 with players whose contracts run out this year.
+class LeagueContracts : public SeasonFixture {
+protected:
+    void SetUp() override {
+        SeasonFixture::SetUp();
+        m_league.m_teamCount = 7;
+        m_league.m_financialSystem = 1;
+    }
+    CPlayer* UnderContract(int years, int experience, bool played, const char* name) {
+        CPlayer* p = NewPlayer(3, 300, name);
+        p->m_bigLeagueContract = 1;
+        p->m_contractYearsLeft = years;
+        p->m_salary = 1000000;
+        p->m_experienceYears = static_cast<int16_t>(experience);
+        if (played) p->m_batReal.m_plateAppearances = 300;
+        p->m_offerTeam = 3;
+        p->m_offerSalary = 5;
+        Sign(p, 1);
+        return p;
+    }
+    bool InOrganisation7(int id) {
+        CTeam team;
+        team.ReadRecord(7);
+        for (int slot = 0; slot < 250; ++slot)
+            if (team.m_record.m_rosterSlots[slot] == id) return true;
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(LeagueContracts, TheYearEndKeepsYoungAndIdlePlayersAndFreesTheVeterans) {
+    CPlayer* young = UnderContract(1, 4, true, "Young");
+    CPlayer* veteran = UnderContract(1, 5, true, "Veteran");
+    CPlayer* idle = UnderContract(1, 8, false, "Idle");
+    CPlayer* extended = UnderContract(1, 9, true, "Extended");
+    extended->m_extension = CContractTerms{0, 1, {}, 3, 2000000, 0};
+    CPlayer* minor = UnderContract(2, 9, true, "Minor");
+    minor->m_bigLeagueContract = 0;
+    CPlayer* longer = UnderContract(3, 9, true, "Longer");
+    m_team.WriteRecord(7);
+
+    m_league.ProcessFreeAgents();
+
+    EXPECT_EQ(m_league.m_freeAgentPeriod, 1);
+    EXPECT_EQ(m_league.m_offseasonPhase, 1);
+    EXPECT_EQ(young->m_contractYearsLeft, 1);
+    EXPECT_EQ(young->m_salary, 1000000);
+    EXPECT_TRUE(InOrganisation7(young->m_playerId));
+    EXPECT_FALSE(InOrganisation7(veteran->m_playerId));
+    EXPECT_EQ(veteran->m_unsigned, 1);
+    EXPECT_EQ(idle->m_bigLeagueContract, 0);
+    EXPECT_EQ(idle->m_salary, 0);
+    EXPECT_TRUE(InOrganisation7(idle->m_playerId));
+    EXPECT_EQ(extended->m_contractYearsLeft, 3);
+    EXPECT_EQ(extended->m_salary, 2000000);
+    EXPECT_EQ(extended->m_extensionSalary, 0);
+    EXPECT_TRUE(InOrganisation7(extended->m_playerId));
+    EXPECT_EQ(minor->m_contractYearsLeft, 2);
+    EXPECT_TRUE(InOrganisation7(minor->m_playerId));
+    EXPECT_EQ(longer->m_contractYearsLeft, 2);
+    for (CPlayer* p : {young, idle, extended, minor, longer}) EXPECT_EQ(p->m_offerTeam, 0);
+
+    const std::string news = News("news/tnews7.txt");
+    EXPECT_NE(news.find("1    Sam Veteran becomes a free agent.\n"), std::string::npos);
+    EXPECT_EQ(news.find("Young"), std::string::npos);
+}
+
+TEST_F(LeagueContracts, TheWeeklyMovesDrawTheDirectionThenEachBestAvailableRoundAndItsClub) {
+    m_league.m_teamCount = 3;
+    for (int club = 1; club <= 3; ++club) WriteClub(club, 0, 0, 0, true);
+    m_league.m_subLeagues[1].m_option = 1;
+    {
+        // Down from club 3; a round (2 <= 2) at club 3, another (2 <= 2) at club 1, then 3 > 2.
+        CScriptedRandom draws({{2, 2}, {3, 2}, {3, 3}, {3, 2}, {3, 1}, {3, 2}});
+        m_league.RunComputerFreeAgentMoves();
+    }
+    m_league.m_subLeagues[1].m_option = 0;
+    {
+        CScriptedRandom none({});
+        m_league.RunComputerFreeAgentMoves();
+        m_league.m_subLeagues[1].m_option = 1;
+        m_league.m_financialSystem = 0;
+        m_league.RunComputerFreeAgentMoves();
+        m_league.OfferComputerExtensions();
+    }
+}
