@@ -27,8 +27,10 @@
 #include "core/Journal.h"
 #include "core/SimulationState.h"
 #include "game/Game.h"
+#include "minors/MinorLeagueGame.h"
 #include "model/InjuryType.h"
 #include "model/League.h"
+#include "model/ParkRecord.h"
 #include "model/Team.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
@@ -45,9 +47,13 @@ struct CTally {
            m_strikeouts = 0, m_errors = 0, m_runs = 0;
 };
 
-void AddGame(CTally& tally, CTally& pitchersAtBat, const CGame& game) {
+const CTeam* SideTeam(const CGame& game, int side) { return game.Team(side); }
+const CTeam* SideTeam(const CMinorLeagueGame& game, int side) { return game.Squad(side); }
+
+template <class Game>
+void AddGame(CTally& tally, CTally& pitchersAtBat, const Game& game) {
     for (int side = 0; side < 2; ++side) {
-        const CTeam* team = game.Team(side);
+        const CTeam* team = SideTeam(game, side);
         for (int i = 0; i < team->m_players.GetSize(); ++i) {
             const CPlayer* player = team->m_players.GetItem<CPlayer>(i);
             const CBattingLine& b = player->m_batGame;
@@ -194,6 +200,87 @@ std::string CopyLeague(const std::string& source, std::string& scratchRoot) {
     return error ? std::string() : name;
 }
 
+// Each outcome per plate appearance of the games beside the rate of the league's totals.
+void PrintRates(const CTally& tally, const CTally& pitchersAtBat, const CLeague& league) {
+    const int32_t* t = league.m_leagueTotals;  // AB, PA, H, 2B, 3B, HR, BB, K, HBP
+    const double pa = std::max(1.0, double(t[1]));
+    const double singles = t[2] - t[3] - t[4] - t[5];
+    const double pas = std::max(tally.m_pa, 1.0);
+    const double outInPlay = tally.m_pa - tally.m_singles - tally.m_doubles - tally.m_triples - tally.m_homeRuns -
+                             tally.m_walks - tally.m_hitByPitch - tally.m_strikeouts - tally.m_errors;
+    const double leagueOutInPlay = t[1] - t[2] - t[6] - t[7] - t[8];
+    std::printf("Per plate appearance (%0.f PA):  games    league\n", tally.m_pa);
+    PrintRate("walk", tally.m_walks / pas, t[6] / pa);
+    PrintRate("hit by pitch", tally.m_hitByPitch / pas, t[8] / pa);
+    PrintRate("strikeout", tally.m_strikeouts / pas, t[7] / pa);
+    PrintRate("single", tally.m_singles / pas, singles / pa);
+    PrintRate("double", tally.m_doubles / pas, t[3] / pa);
+    PrintRate("triple", tally.m_triples / pas, t[4] / pa);
+    PrintRate("home run", tally.m_homeRuns / pas, t[5] / pa);
+    PrintRate("out in play", outInPlay / pas, leagueOutInPlay / pa);
+    PrintRate("error", tally.m_errors / pas, 0.0);
+    std::printf("Pitchers at bat: %.1f%% of PA, walk %.4f, strikeout %.4f\n", 100 * pitchersAtBat.m_pa / pas,
+                pitchersAtBat.m_walks / std::max(pitchersAtBat.m_pa, 1.0),
+                pitchersAtBat.m_strikeouts / std::max(pitchersAtBat.m_pa, 1.0));
+
+}
+
+// The fixture league's AAA, AA and A squads: copies of its clubs' average players, so that the
+// minor-league games it plays come out at the league's rates; park 31 is its neutral park.
+void GiveLevelsAveragePlayers() {
+    for (int club = 1; club <= 2; ++club) {
+        CTeam team;
+        team.ReadRecord(club);
+        for (int level = 1; level <= 3; ++level) {
+            const int firstSlot = level == 1 ? 400 : level == 2 ? 350 : 300;
+            for (int k = 0; k < game_fixture::kPlayersPerTeam; ++k) {
+                const int id = g_players.GetSize() + 1;
+                g_players.Add(game_fixture::MakePlayer(id, club, k));
+                team.m_record.m_rosterSlots[firstSlot + k] = uint16_t(id);
+                team.m_record.m_rosterSlots[game_fixture::kPlayersPerTeam * level + k] = uint16_t(id);
+            }
+        }
+        team.WriteRecord(club);
+    }
+    WriteAllPlayers();
+    CParkRecord park{};
+    park.Read(1);
+    park.Write(31);
+    g_league->m_simMinors = 1;
+    g_league->WriteFile();
+}
+
+// Minor-league games on their own, the same pairings and each level, with their set-up and
+// teardown: their speed and their outcome rates.
+void BenchMinorGames(const CLeague& league, int games, int clubs) {
+    CTally tally, pitchersAtBat;
+    int played = 0;
+    const auto start = Clock::now();
+    for (int n = 0; n < games; ++n) {
+        const int home = 1 + n % clubs;
+        const int away = 1 + (n + 1 + n / clubs % (clubs - 1)) % clubs;
+        for (int level = 1; level <= 3; ++level) {
+            CMinorLeagueGame minors(home, away == home ? 1 + home % clubs : away, level);
+            minors.Play();
+            AddGame(tally, pitchersAtBat, minors);
+            ++played;
+        }
+        // As after a major-league game: the day's pitches into the clubs' five-day windows.
+        for (int club : {home, away == home ? 1 + home % clubs : away}) {
+            CTeam team;
+            team.ReadRecord(club);
+            team.BuildOrganisationList();
+            team.DailyUpdate(true);
+            team.ResetPlayersGameState();
+        }
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    std::printf("Minor-league games on their own: %d\n", played);
+    std::printf("With set-up and teardown:     %10.0f games/s\n", played / std::max(seconds, 1e-9));
+    std::printf("Runs per game (both sides):   %10.2f\n", tally.m_runs / std::max(played, 1));
+    PrintRates(tally, pitchersAtBat, league);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -219,7 +306,9 @@ int main(int argc, char** argv) {
                     g_players.GetSize());
     } else {
         scratch = game_fixture::CreateLeague(true);
-        std::printf("No league at %s: two clubs of average players in a neutral park\n", source.c_str());
+        GiveLevelsAveragePlayers();
+        std::printf("No league at %s: two clubs of average players in a neutral park, at every level\n",
+                    source.c_str());
     }
     CLeague& league = *g_league;
     g_simulating = argc > 3 && std::string(argv[3]) == "season";
@@ -258,34 +347,21 @@ int main(int argc, char** argv) {
     }
 
     std::printf("%d games played of %d\n", played, games);
+    // Every counted regular-season game is followed by its three minor-league games.
+    const int minorGames = league.m_simMinors && !league.m_inPostseason ? 3 * played : 0;
+    std::printf("Minor-league games played:    %10d\n", minorGames);
+    std::printf("Whole run:                    %10.2f s\n", totalSeconds);
     std::printf("Engine alone (Play):          %10.0f games/s\n", played / std::max(engineSeconds, 1e-9));
     std::printf("With set-up and the end:      %10.0f games/s\n", played / std::max(totalSeconds, 1e-9));
     std::printf("Runs per game (both sides):   %10.2f\n", tally.m_runs / std::max(played, 1));
     PrintManagerTally(managerTally);
 
-    const int32_t* t = league.m_leagueTotals;  // AB, PA, H, 2B, 3B, HR, BB, K, HBP
-    const double pa = std::max(1.0, double(t[1]));
-    const double singles = t[2] - t[3] - t[4] - t[5];
-    const double pas = std::max(tally.m_pa, 1.0);
-    const double outInPlay = tally.m_pa - tally.m_singles - tally.m_doubles - tally.m_triples - tally.m_homeRuns -
-                             tally.m_walks - tally.m_hitByPitch - tally.m_strikeouts - tally.m_errors;
-    const double leagueOutInPlay = t[1] - t[2] - t[6] - t[7] - t[8];
-    std::printf("Per plate appearance (%0.f PA):  games    league\n", tally.m_pa);
-    PrintRate("walk", tally.m_walks / pas, t[6] / pa);
-    PrintRate("hit by pitch", tally.m_hitByPitch / pas, t[8] / pa);
-    PrintRate("strikeout", tally.m_strikeouts / pas, t[7] / pa);
-    PrintRate("single", tally.m_singles / pas, singles / pa);
-    PrintRate("double", tally.m_doubles / pas, t[3] / pa);
-    PrintRate("triple", tally.m_triples / pas, t[4] / pa);
-    PrintRate("home run", tally.m_homeRuns / pas, t[5] / pa);
-    PrintRate("out in play", outInPlay / pas, leagueOutInPlay / pa);
-    PrintRate("error", tally.m_errors / pas, 0.0);
-    std::printf("Pitchers at bat: %.1f%% of PA, walk %.4f, strikeout %.4f\n", 100 * pitchersAtBat.m_pa / pas,
-                pitchersAtBat.m_walks / std::max(pitchersAtBat.m_pa, 1.0),
-                pitchersAtBat.m_strikeouts / std::max(pitchersAtBat.m_pa, 1.0));
+    PrintRates(tally, pitchersAtBat, league);
 
     std::printf("Files written (digest):       %016llx\n",
                 static_cast<unsigned long long>(DigestFolder(ResolvePath(g_programFolder + g_leagueName))));
+
+    if (league.m_simMinors) BenchMinorGames(league, std::min(games, 1000), clubs);
 
     g_players.DeleteAll();
     delete g_league;

@@ -4,22 +4,13 @@
 
 #include "core/Helpers.h"
 #include "game/DrawTable.h"
+#include "game/PlayTables.h"
 #include "game/Game.h"
 #include "model/Team.h"
 
 namespace {
 
-constexpr CDrawTo kAirFielderRight[] = {{23, 7}, {53, 8}, {75, 9}, {77, 2}, {82, 5}, {86, 6}, {89, 4}, {98, 3}, {99, 1}};
-constexpr CDrawTo kAirFielderLeft[] = {{25, 9}, {54, 8}, {75, 7}, {77, 2}, {82, 5}, {88, 6}, {92, 4}, {98, 3}, {99, 1}};
-constexpr CDrawTo kGroundFielderRight[] = {{25, 5}, {52, 6}, {76, 4}, {87, 3}, {88, 2}, {100, 1}};
-constexpr CDrawTo kGroundFielderLeft[] = {{1, 2}, {18, 3}, {48, 4}, {75, 6}, {89, 5}, {100, 1}};
 // Outfield direction by k = RandomRange(10): fly balls, then line drives and great catches.
-constexpr CDrawTo kLeftFly[] = {{7, 2}, {10, 3}};
-constexpr CDrawTo kLeftLine[] = {{3, 1}, {5, 2}, {8, 3}, {10, 8}};
-constexpr CDrawTo kCenterFly[] = {{3, 3}, {7, 4}, {10, 5}};
-constexpr CDrawTo kCenterLine[] = {{2, 8}, {4, 3}, {6, 4}, {8, 5}, {10, 9}};
-constexpr CDrawTo kRightFly[] = {{6, 5}, {10, 6}};
-constexpr CDrawTo kRightLine[] = {{2, 7}, {4, 5}, {7, 6}, {10, 9}};
 
 // Ground-ball direction of each infielder.
 constexpr int kInfieldDirection[7] = {0, 5, 5, 8, 6, 2, 4};

@@ -1,14 +1,12 @@
 // The sacrifice, the bunt for a hit and the squeeze.
 #include "core/Helpers.h"
 #include "game/DrawTable.h"
+#include "game/PlayTables.h"
 #include "game/Game.h"
 #include "model/Team.h"
 
 namespace {
 
-constexpr CDrawTo kSacrificeFielder[] = {{19, POS_C}, {59, POS_P}, {84, POS_3B}, {100, POS_1B}};
-constexpr CDrawTo kBuntHitFielder[] = {{19, POS_C}, {39, POS_P}, {84, POS_3B}, {100, POS_1B}};
-constexpr CDrawTo kSqueezeFielder[] = {{19, POS_P}, {64, POS_3B}, {100, POS_1B}};
 
 }  // namespace
 

@@ -4,37 +4,32 @@
 
 #include "core/Helpers.h"
 #include "game/Game.h"
+#include "game/GameSituation.h"
 #include "model/Team.h"
 
-bool CGame::BasesLoaded() const { return m_runner1 && m_runner2 && m_runner3; }
+bool CGame::BasesLoaded() const { return situation::BasesLoaded(*this); }
 
-bool CGame::BasesEmpty() const { return !m_runner1 && !m_runner2 && !m_runner3; }
+bool CGame::BasesEmpty() const { return situation::BasesEmpty(*this); }
 
-bool CGame::IsTied() const { return m_teamTotals[0].m_runs == m_teamTotals[1].m_runs; }
+bool CGame::IsTied() const { return situation::IsTied(*this); }
 
-bool CGame::IsLeading(int side) const { return LeadMargin(side) > 0; }
+bool CGame::IsLeading(int side) const { return situation::IsLeading(*this, side); }
 
-bool CGame::IsLeadingByOneToThree(int side) const { return LeadMargin(side) >= 1 && LeadMargin(side) <= 3; }
+bool CGame::IsLeadingByOneToThree(int side) const { return situation::IsLeadingByOneToThree(*this, side); }
 
-bool CGame::IsTrailingByOneToThree(int side) const { return TrailMargin(side) >= 1 && TrailMargin(side) <= 3; }
+bool CGame::IsTrailingByOneToThree(int side) const { return situation::IsTrailingByOneToThree(*this, side); }
 
-bool CGame::IsBlowout() const { return std::abs(m_teamTotals[0].m_runs - m_teamTotals[1].m_runs) >= 8; }
+bool CGame::IsBlowout() const { return situation::IsBlowout(*this); }
 
-bool CGame::IsCloseGame() const {
-    return IsTied() || IsLeadingByOneToThree(1) || IsTrailingByOneToThree(1);
-}
+bool CGame::IsCloseGame() const { return situation::IsCloseGame(*this); }
 
-bool CGame::RunnerInScoringPositionOnly() const { return (m_runner2 || m_runner3) && !m_runner1; }
+bool CGame::RunnerInScoringPositionOnly() const { return situation::RunnerInScoringPositionOnly(*this); }
 
-int CGame::RunnersOnBase() const { return (m_runner1 != nullptr) + (m_runner2 != nullptr) + (m_runner3 != nullptr); }
+int CGame::RunnersOnBase() const { return situation::RunnersOnBase(*this); }
 
-int CGame::LeadMargin(int side) const {
-    return std::max(0, m_teamTotals[side].m_runs - m_teamTotals[1 - side].m_runs);
-}
+int CGame::LeadMargin(int side) const { return situation::LeadMargin(*this, side); }
 
-int CGame::TrailMargin(int side) const {
-    return std::max(0, m_teamTotals[1 - side].m_runs - m_teamTotals[side].m_runs);
-}
+int CGame::TrailMargin(int side) const { return situation::TrailMargin(*this, side); }
 
 bool CGame::OnDeckBatterIsWeaker() const {
     CTeam* team = Team(m_battingSide);

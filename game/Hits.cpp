@@ -2,6 +2,7 @@
 // extra bases and the batter thrown out stretching his hit.
 #include "core/Helpers.h"
 #include "game/DrawTable.h"
+#include "game/PlayTables.h"
 #include "game/Game.h"
 #include "model/Team.h"
 
@@ -23,13 +24,6 @@ constexpr COutfieldHitPlace kOutfieldHitPlaces[10] = {
     {POS_RF, 0, 1, true, 0},       {POS_LF, POS_CF, 1, true, -1}, {POS_RF, POS_CF, 2, true, -1},
 };
 
-constexpr CDrawTo kGroundSingleRight[] = {{4, 1}, {44, 3}, {74, 5}, {94, 7}, {100, 9}};
-constexpr CDrawTo kGroundSingleLeft[] = {{4, 9}, {44, 7}, {74, 5}, {94, 3}, {100, 1}};
-constexpr CDrawTo kSingleDirectionLeft[] = {{2, 1}, {4, 2}, {7, 3}, {9, 8}};
-constexpr CDrawTo kSingleDirectionCenter[] = {{1, 8}, {3, 3}, {5, 4}, {7, 5}, {9, 9}};
-constexpr CDrawTo kSingleDirectionRight[] = {{2, 7}, {4, 5}, {7, 6}, {9, 9}};
-constexpr CDrawTo kDoubleDirectionRight[] = {{29, 1}, {64, 8}, {74, 9}, {79, 3}, {84, 7}, {91, 4}, {96, 2}, {100, 6}};
-constexpr CDrawTo kDoubleDirectionLeft[] = {{29, 7}, {64, 9}, {74, 8}, {79, 5}, {84, 1}, {91, 4}, {96, 6}, {100, 2}};
 constexpr CDrawTo kTripleDirection[] = {{29, 7}, {64, 9}, {74, 8}, {79, 5}, {80, 1}, {86, 4}, {91, 3}, {100, 6}};
 
 int SpeedOf(const CPlayer* player) { return player ? player->m_speed : 0; }

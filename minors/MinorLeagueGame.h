@@ -1,16 +1,273 @@
 #pragma once
+#include <cstdint>
+
+#include "model/ObjectArray.h"
+#include "model/Player.h"
 #include "platform/Object.h"
 
-// One text-free game between two clubs' minor-league rosters of a level (1 AAA, 2 AA, 3 A),
+class CTeam;
+struct CParkRecord;
+
+// The per-inning tallies hold innings 0..79; later innings of a very long game are left out.
+constexpr int MINOR_INNINGS = 80;
+// The pitcher's batting-order entry when he does not bat.
+constexpr int NO_PITCHER_SLOT = 100;
+
+// One text-free game between two clubs' minor-league squads of a level (1 AAA, 2 AA, 3 A),
 // played after a counted regular-season game when the league simulates its minor leagues.
+// The computer manages both sides. Nothing is shown and no file is written: the game leaves
+// only the players' level rows, their pitches of the day and their statuses, in memory.
+// Sides are 0 away, 1 home.
 class CMinorLeagueGame : public CObject {
 public:
-    CMinorLeagueGame(int homeTeam, int awayTeam, int level) : m_homeTeam(homeTeam), m_awayTeam(awayTeam), m_level(level) {}
-    // Plays the game and keeps the minor-league statistics. Until the minor-league engine is
-    // written the levels play no games and their statistics stay as they are.
-    void Play() {}
+    // Builds both squads (with filler players where a level is short), starters and lineups.
+    CMinorLeagueGame(int homeTeam, int awayTeam, int level);
+    // Settles the statuses and deletes the filler players, whether the game ended or not.
+    ~CMinorLeagueGame() override;
+    CMinorLeagueGame(const CMinorLeagueGame&) = delete;
+    CMinorLeagueGame& operator=(const CMinorLeagueGame&) = delete;
 
-    int m_homeTeam;
-    int m_awayTeam;
-    int m_level;
+    // Plays from the first pitch to the last out, then settles the pitchers of record.
+    void Play();
+
+    // --- Set-up and teardown (MinorSetup.cpp) ---
+    void SetUpTeams(int homeTeam, int awayTeam);
+    void FillSquad(CTeam* squad);
+    void AddFillerPlayer(CTeam* squad, int code);
+    bool IsFiller(const CPlayer* player) const;
+    void SetUpLineup(int side);
+    void GiveRestDays(CTeam* squad, int chart);
+    void MarkLineupStatus(CTeam* squad);
+    CTeam* Squad(int side) const { return m_teams[side]; }
+    CPlayer* FielderAt(int position) const;
+    bool IsInBattingOrder(int playerId, const CTeam* squad) const;
+    bool LineupHasPlayer(const CTeam* squad, int playerId) const { return IsInBattingOrder(playerId, squad); }
+    CPlayer* PlayerAtEntry(const CTeam* squad, int entry) const;
+    int EntryOfPlayer(const CTeam* squad, int playerId) const;
+
+    // --- Predicates (MinorLoop.cpp) ---
+    bool BasesLoaded() const;
+    bool BasesEmpty() const;
+    bool IsTied() const;
+    bool IsLeading(int side) const;
+    bool IsLeadingByOneToThree(int side) const;
+    bool IsTrailingByOneToThree(int side) const;
+    bool IsTrailingByOneToFive(int side) const;
+    bool IsBlowout() const;
+    bool IsCloseGame() const;
+    bool RunnerInScoringPositionOnly() const;
+    int RunnersOnBase() const;
+    int LeadMargin(int side) const;
+    int TrailMargin(int side) const;
+    bool OnDeckBatterIsWeaker() const;
+
+    // --- The loop and the outcome (MinorLoop.cpp, MinorOutcome.cpp) ---
+    void NextBatter();
+    void ChangeSides();
+    int PitchOutcome();
+    void MakeCount(int outcome);
+    void ResolvePlateAppearance(int outcome);
+    bool TryBunt();
+    void ResolveOutcome(int outcome);
+    void CreditPlateAppearanceRuns();
+    void CreditHit(int kind);
+
+    // --- Computer calls (MinorCalls.cpp) ---
+    void MakeComputerCall(int kind);
+    void ChoosePitchingCall();
+    void ChooseDefensiveAlignment();
+    void ChooseOffensiveCall();
+
+    // --- Pitchers of record and the end (MinorRecord.cpp) ---
+    void UpdateLeadAndPitchersOfRecord();
+    void FinishGame();
+
+    // --- Statistics credits (MinorCredits.cpp) ---
+    void CreditBatting(int pa, int ab, int h, int b1, int b2, int b3, int hr, int rbi, int bb, int k, int hbp,
+                       int sh, int sf);
+    void CreditPitching(int bf, int ab, int outs, int h, int b2, int b3, int hr, int r, int er, int bb, int k,
+                        int hbp, int wp, int bk, CPlayer* pitcher);
+    void CreditOuts(int outs) { CreditPitching(0, 0, outs, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher); }
+    void CreditRunner(int runs, int stolenBases, int caughtStealing, CPlayer* runner);
+    void CreditFielding(int errors);
+    void ComputeMinorBattingRates(CPlayer* player);
+    void ComputeMinorPitchingRates(CPlayer* player, int level);
+    int InningRow() const;
+
+    // --- Pitching staff (MinorPitching.cpp) ---
+    void ChooseStartingPitcher(int side);
+    void SetPitchLimit(CPlayer* pitcher);
+    bool IsRested(const CPlayer* pitcher) const;
+    int LastHeavyWorkDay(const CPlayer* pitcher) const;
+    CPlayer* PickStartingPitcherFallback();
+    bool WantsPitchingChange(int side);
+    bool WantsStarterChanged(int side);
+    bool WantsRelieverChanged(int side);
+    int ChooseBullpenRole(int side);
+    void BuildBullpenList(int role);
+    int PickReliever(int role, int hand);
+    int PickAnyReliever();
+    bool FindMatchupReliever();
+    bool BatterHitsRight() const;
+    void ChangePitcher(int side);
+
+    // --- Substitutions and repairs (MinorSubstitutions.cpp, MinorLineupRepair.cpp) ---
+    void SubstitutePlayer(int entry, int playerId, int code, CTeam* squad, int side);
+    void SetLineupPosition(int entry, int code, CTeam* squad, int side);
+    bool IsLineupComplete(const CTeam* squad, bool strict) const;
+    int FirstMissingPosition() const;
+    int SlotOfPosition(int position) const;
+    bool HasAvailableSubstitute(int code) const;
+    int PickPlayerForPosition(int position);
+    int PickPositionReplacement(int position);
+    int PickAnyBenchPlayer() const;
+    void FillLineupHoles();
+    bool WantsPinchHitter(int side);
+    bool PitcherDueUpWantsPinchHitter(int side);
+    bool FindBetterPinchHitter();
+    int PickPinchHitter();
+    void MakePinchHitter(int side);
+    bool WantsPinchRunner(int side);
+    void MakePinchRunner(int side);
+    void RepairDefence();
+    void MakeDefensiveReplacements(int side);
+    int DefensiveReplacementFor(int position) const;
+    int WeakerFielderPosition(const CPlayer* player) const;
+    int EntryWithoutFielderPosition(int skipEntry) const;
+
+    // --- Runner moves, errors and throws (MinorBaserunning.cpp) ---
+    void AdvanceRunnerFromFirst(int kind);
+    void AdvanceRunnerFromSecond(int kind);
+    void ScoreRunnerFromThird();
+    void AdvanceAllRunners();
+    void ScorePlayRuns();
+    void BookScoringRunners(bool battedIn);
+    bool CheckError(int position, bool onCatch, int base);
+    void ChargeError(int bases);
+    void RunnerFromThirdTries(bool tagUp);
+    void RunnerFromSecondTries(bool tagUp);
+    bool TrailingRunnerToSecond(int result);
+    void ThrowOutStretchingBatter(int base);
+    void BatterToFirst() { m_runner1 = m_batter; }
+
+    // --- Offensive plays (MinorOffense.cpp) ---
+    void DrawPriorPitch();
+    void AddPriorPitchToCount();
+    bool AttemptStealSecond();
+    bool AttemptStealThird(bool doubleSteal);
+    bool ResolveHitAndRun();
+    bool CheckWildPitchPassedBallBalk(int kind);
+    void RedrawCountForBatteryPlay();
+    bool ResolveBunt(int kind);
+    void ResolveSacrifice();
+    void ResolveBuntForHit();
+    void ResolveSqueeze();
+    void BuntFouledOff();
+
+    // --- Hits and strikeouts (MinorHits.cpp) ---
+    void ConvertPlay(int outcome, int fielderPos, int direction, bool inAir, bool fromDouble);
+    void ResolveSingle();
+    void ResolveGroundSingle();
+    void ResolveOutfieldSingle();
+    void ResolveDouble();
+    void ResolveDoubleToOutfield();
+    void ResolveDoubleDownLine();
+    void ScoreOnExtraBaseHit();
+    void ResolveTriple();
+    void ResolveHomeRun();
+    void ResolveStrikeout();
+    int RangeOfFielder(int position) const;
+
+    // --- Ball in play (MinorBallInPlay.cpp) ---
+    void ResolveBallInPlay();
+    void ResolveAirBall();
+    bool ResolveAirDoublePlays();
+    void ResolveGroundBall();
+    void ResolveGroundOut();
+    void ResolveForceAtSecond(bool fewerThanTwoOuts);
+    void ResolveForceAtThird(bool fewerThanTwoOuts);
+    void ResolveForceAtHome(bool flag);
+    void ResolveGroundTriplePlay();
+    void ResolveDoublePlay();
+    void ResolveLineDriveDoublePlay(int base);
+    void ResolveLineDriveTriplePlay();
+    void CreditBatterOut(int outs);
+
+    // Flags of the plate appearance.
+    uint8_t m_batterBatsRight = 0;
+    uint8_t m_batterOutStretching = 0;
+    uint8_t m_callNextBatter = 0;
+    uint8_t m_stealDecided = 0;
+    uint8_t m_setupPhase = 0;
+    uint8_t m_gameOver = 0;
+    uint8_t m_noRbi = 0;
+    CPlayerArray m_scoringRunners;   // not owning: who scored on the current play, in order
+    CObArray m_pitchersUsed[2];      // not owning: each side's pitchers, the starter first
+    CPlayer* m_runner1 = nullptr;
+    CPlayer* m_runner2 = nullptr;
+    CPlayer* m_runner3 = nullptr;
+    CPlayer* m_batter = nullptr;
+    // A play converted into another, resolved again (hits and balls in play).
+    int32_t m_redoFielderPos = 0;
+    int32_t m_redoDirection = 0;
+    int32_t m_redoOutcome = 0;
+    uint8_t m_redoInAir = 0;
+    uint8_t m_redoFromDouble = 0;
+    uint8_t m_redoPending = 0;
+    // The park the ratings are scaled by; null for a league whose park record is all zero.
+    CParkRecord* m_park = nullptr;
+    const CParkRecord* m_parkInPlay = nullptr;
+    int32_t m_lastOutcome = 10;
+    int32_t m_prevOutcome = 10;
+    // The batted ball of the current play.
+    int32_t m_fielderPos = 0;
+    int32_t m_fielderPos2 = 0;
+    int32_t m_flyDepth = 0;
+    int32_t m_groundDirection = 0;
+    int32_t m_airDirection = 0;
+    int32_t m_ballStrength = 0;
+    int32_t m_ballType = 0;
+    uint8_t m_pitcherPinchHit[2] = {};
+    uint8_t m_closerIn[2] = {};
+    uint8_t m_playerPicked = 0;
+    uint8_t m_teamsReady = 0;
+    CTeam* m_teams[2] = {};          // owned: the two squads
+    CTeam* m_currentTeam = nullptr;
+    int32_t m_outcome = 0;
+    int32_t m_balls = 0;
+    int32_t m_strikes = 0;
+    int32_t m_outs = 0;
+    uint8_t m_playMade = 0;
+    CPlayer* m_winningPitcher = nullptr;
+    CPlayer* m_losingPitcher = nullptr;
+    CPlayer* m_pickedPlayer = nullptr;
+    struct CSideTotals {
+        int32_t m_runs;
+        int32_t m_hits;
+        int32_t m_errors;
+    };
+    CSideTotals m_teamTotals[2] = {};
+    int32_t m_battingSide = 0;
+    int32_t m_fieldingSide = 1;
+    int32_t m_pitchingCall = 0;
+    int32_t m_offensiveCall = 0;
+    int32_t m_defensiveAlignment = 0;
+    int32_t m_battingOrderSlot[2] = {};
+    int32_t m_tendencies[6][2] = {};
+    int32_t m_inning = 1;
+    int32_t m_leadState = 2;
+    uint8_t m_batterReachedOnError = 0;
+    uint8_t m_twoOutError = 0;
+    CPlayer* m_pitcher = nullptr;
+    int32_t m_inningRuns[MINOR_INNINGS][2] = {};
+    int32_t m_inningHits[MINOR_INNINGS][2] = {};
+    int32_t m_inningErrors[MINOR_INNINGS][2] = {};
+    int32_t m_priorBalls = 0;
+    int32_t m_priorStrikes = 0;
+    int32_t m_pitcherLineupSlot[2] = {};
+    int32_t m_level = 1;
+    // The filler players of both squads (owned), told apart from the league's players by this
+    // list rather than by their value, and numbered above every id of the league.
+    CPlayerArray m_fillers;
+    int32_t m_nextFillerId = 0;
 };

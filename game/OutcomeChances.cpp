@@ -1,0 +1,93 @@
+#include "game/OutcomeChances.h"
+
+#include <algorithm>
+
+#include "core/Helpers.h"
+#include "model/League.h"
+
+namespace {
+
+double Share(double part, double whole) { return whole != 0 ? part / whole : 0.0; }
+
+int Weight(double batterShare, double pitcherShare, double leagueShare) {
+    return leagueShare != 0 ? RoundHalfUp(batterShare * pitcherShare / leagueShare * OUTCOME_SCALE) : 0;
+}
+
+}  // namespace
+
+COutcomeChances BaseOutcomeChances(const CBattingLine& b, const CPitchingLine& p, double batterAvg,
+                                   double pitcherAvg) {
+    const int32_t* t = g_league->m_leagueTotals;  // AB, PA, H, 2B, 3B, HR, BB, K, HBP
+    const double l2 = Share(t[3], t[2]);
+    const double l3 = Share(t[4], t[2]);
+    const double lHr = Share(t[5], t[2]);
+    const double lAvg = g_league->m_leagueAvg;
+
+    const int b1 = b.m_hits - b.m_doubles - b.m_triples - b.m_homeRuns;
+    const int p1 = p.m_hits - p.m_doubles - p.m_triples - p.m_homeRuns;
+    COutcomeChances c{};
+    c.m_hit = lAvg != 0 ? RoundHalfUp(batterAvg * pitcherAvg / lAvg * OUTCOME_SCALE) : 0;
+    c.m_single = Weight(Share(b1, b.m_hits), Share(p1, p.m_hits), 1 - l2 - l3 - lHr);
+    c.m_double = Weight(Share(b.m_doubles, b.m_hits), Share(p.m_doubles, p.m_hits), l2);
+    c.m_triple = Weight(Share(b.m_triples, b.m_hits), Share(p.m_triples, p.m_hits), l3);
+    c.m_homeRun = Weight(Share(b.m_homeRuns, b.m_hits), Share(p.m_homeRuns, p.m_hits), lHr);
+    c.m_strikeout = Weight(Share(b.m_strikeouts, b.m_atBats), Share(p.m_strikeouts, p.m_atBats), Share(t[7], t[0]));
+    c.m_walk = Weight(Share(b.m_walks, b.m_plateAppearances), Share(p.m_walks, p.m_battersFaced), Share(t[6], t[1]));
+    c.m_hitByPitch = Weight(Share(b.m_hitByPitch, b.m_plateAppearances), Share(p.m_hitBatsmen, p.m_battersFaced),
+                            Share(t[8], t[1]));
+    return c;
+}
+
+void RaiseForFatigue(COutcomeChances& chances, int k) {
+    chances.m_walk += RoundHalfUp(chances.m_walk * k / 40.0);
+    chances.m_hit += RoundHalfUp(chances.m_hit * k / 40.0);
+}
+
+void ShiftForHitAndRun(COutcomeChances& c) {
+    c.m_single += RoundHalfUp(c.m_double / 2.0) + RoundHalfUp(c.m_homeRun / 2.0);
+    c.m_homeRun = RoundHalfUp(c.m_homeRun / 2.0);
+    c.m_double = RoundHalfUp(c.m_double / 2.0);
+    c.m_strikeout = 0;
+}
+
+int DrawHitKind(const COutcomeChances& c) {
+    const int total = c.m_single + c.m_double + c.m_triple + c.m_homeRun;
+    const int kind = RandomRange(std::max(1, total));
+    if (total <= 0 || kind <= c.m_single) return 1;
+    if (kind <= c.m_single + c.m_double) return 2;
+    return kind <= c.m_single + c.m_double + c.m_triple ? 3 : 4;
+}
+
+int DrawOutcome(COutcomeChances c, bool hitAndRun, int priorBalls) {
+    const int r = RandomRange(OUTCOME_SCALE);
+    if (r <= c.m_hitByPitch) return 6;
+    if (r <= c.m_walk + c.m_hitByPitch) return 5;
+    if (hitAndRun) ShiftForHitAndRun(c);
+    if (priorBalls == 2) c.m_hit = RoundHalfUp(c.m_hit * 0.6);
+    const int s = RandomRange(OUTCOME_SCALE);
+    if (s <= c.m_hit) return DrawHitKind(c);
+    return s <= c.m_hit + c.m_strikeout ? 7 : 10;
+}
+
+void DrawFinalCount(int outcome, bool threeOhStands, int priorBalls, int priorStrikes, int& balls, int& strikes) {
+    if (outcome == 5) {
+        balls = 3;
+        const int a = RandomRange(100);
+        strikes = a < 10 ? 0 : a < 60 ? 1 : 2;
+    } else if (outcome == 7) {
+        strikes = 2;
+        const int a = RandomRange(100);
+        balls = a < 25 ? 0 : a < 60 ? 1 : a < 85 ? 2 : 3;
+    } else {
+        if (RandomRange(100) < 60) {
+            balls = RandomRange(4) - 1;
+            strikes = RandomRange(3) - 1;
+        } else {
+            balls = RandomRange(3) - 1;
+            strikes = RandomRange(2) - 1;
+        }
+        if (balls == 3 && strikes == 0 && !threeOhStands) balls = 2;
+    }
+    balls = std::min(balls + priorBalls, 3);
+    strikes = std::min(strikes + priorStrikes, 2);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The arithmetic of a plate appearance that both game engines share: each event's chance is the
+// batter's rate times the pitcher's rate over the league's rate, per 300000 plate appearances;
+// the kind of hit and the final ball-strike count are drawn from fixed tables.
+#include "model/PlayerStats.h"
+
+constexpr int OUTCOME_SCALE = 300000;
+
+struct COutcomeChances {
+    int m_hit;
+    int m_single;
+    int m_double;
+    int m_triple;
+    int m_homeRun;
+    int m_strikeout;
+    int m_walk;
+    int m_hitByPitch;
+};
+
+// Batter line b against pitcher line p, their averages given (a hurt player's already moved),
+// over the base rates of g_league. A share whose divisor is 0 (a line or a league without hits,
+// at-bats or batters) counts as 0 instead of dividing by zero.
+COutcomeChances BaseOutcomeChances(const CBattingLine& b, const CPitchingLine& p, double batterAvg,
+                                   double pitcherAvg);
+
+// A tired pitcher: the walk and hit chances each grow by k/40 of themselves.
+void RaiseForFatigue(COutcomeChances& chances, int k);
+
+// On a hit and run the batter only tries to make contact: half the doubles and home runs become
+// singles, and he does not strike out.
+void ShiftForHitAndRun(COutcomeChances& chances);
+
+// The outcome past catcher's interference: 6 hit by pitch or 5 walk by one draw; else by a
+// second draw a hit (1..4, its kind by a third), 7 strikeout or 10 ball in play. On a hit and
+// run the hits shift; after two balls thrown on earlier plays of the plate appearance the
+// batter hits less often.
+int DrawOutcome(COutcomeChances chances, bool hitAndRun, int priorBalls);
+
+// One draw over the weights of the four kinds of hit: 1 single .. 4 home run. A hit whose four
+// kinds all weigh 0 is a single.
+int DrawHitKind(const COutcomeChances& chances);
+
+// The count a plate appearance ends on, for outcome 5 (walk), 7 (strikeout) or any other, with
+// the pitches thrown by earlier plays added and the whole capped at three balls and two strikes.
+// Of the other outcomes a drawn 3-0 stands only when threeOhStands, else it is 2-0.
+void DrawFinalCount(int outcome, bool threeOhStands, int priorBalls, int priorStrikes, int& balls, int& strikes);

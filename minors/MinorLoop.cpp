@@ -1,0 +1,138 @@
+// The minor-league game loop: substitutions and calls before each pitch, the plate appearance,
+// the change of batters and of sides, and the three ways a game ends.
+#include "core/Helpers.h"
+#include "game/Game.h"
+#include "game/GameSituation.h"
+#include "minors/MinorLeagueGame.h"
+#include "model/Team.h"
+
+bool CMinorLeagueGame::BasesLoaded() const { return situation::BasesLoaded(*this); }
+bool CMinorLeagueGame::BasesEmpty() const { return situation::BasesEmpty(*this); }
+bool CMinorLeagueGame::IsTied() const { return situation::IsTied(*this); }
+bool CMinorLeagueGame::IsLeading(int side) const { return situation::IsLeading(*this, side); }
+bool CMinorLeagueGame::IsLeadingByOneToThree(int side) const { return situation::IsLeadingByOneToThree(*this, side); }
+bool CMinorLeagueGame::IsTrailingByOneToThree(int side) const {
+    return situation::IsTrailingByOneToThree(*this, side);
+}
+bool CMinorLeagueGame::IsTrailingByOneToFive(int side) const {
+    return TrailMargin(side) >= 1 && TrailMargin(side) <= 5;
+}
+bool CMinorLeagueGame::IsBlowout() const { return situation::IsBlowout(*this); }
+bool CMinorLeagueGame::IsCloseGame() const { return situation::IsCloseGame(*this); }
+bool CMinorLeagueGame::RunnerInScoringPositionOnly() const { return situation::RunnerInScoringPositionOnly(*this); }
+int CMinorLeagueGame::RunnersOnBase() const { return situation::RunnersOnBase(*this); }
+int CMinorLeagueGame::LeadMargin(int side) const { return situation::LeadMargin(*this, side); }
+int CMinorLeagueGame::TrailMargin(int side) const { return situation::TrailMargin(*this, side); }
+
+bool CMinorLeagueGame::OnDeckBatterIsWeaker() const {
+    const CTeam* squad = m_teams[m_battingSide];
+    const int slot = m_battingOrderSlot[m_battingSide];
+    const CPlayer* current = PlayerAtEntry(squad, slot);
+    const CPlayer* next = PlayerAtEntry(squad, slot + 1 > 8 ? 0 : slot + 1);
+    if (!current || !next || !m_pitcher) return false;
+    const int element = m_pitcher->m_throws == 'R' ? 1 : 0;
+    return next->m_valueByRole[element] < current->m_valueByRole[element];
+}
+
+void CMinorLeagueGame::Play() {
+    if (!m_teamsReady) return;
+    while (!m_gameOver) {
+        m_scoringRunners.RemoveAll();
+        if (!m_playMade && WantsPitchingChange(m_fieldingSide)) {
+            ChangePitcher(m_fieldingSide);
+            m_playerPicked = 0;
+            m_pickedPlayer = nullptr;
+        }
+        if (!m_playMade && WantsPinchHitter(m_battingSide)) {
+            MakePinchHitter(m_battingSide);
+            m_playerPicked = 0;
+            m_pickedPlayer = nullptr;
+        }
+        if (!m_playMade && WantsPinchRunner(m_battingSide)) MakePinchRunner(m_battingSide);
+
+        m_playMade = 0;
+        MakeComputerCall(1);
+        MakeComputerCall(2);
+        MakeComputerCall(3);
+
+        if (m_pitchingCall != CALL_INTENTIONAL_WALK) {
+            bool play = false;
+            switch (m_offensiveCall) {
+            case CALL_HIT_AND_RUN: play = ResolveHitAndRun(); break;
+            case CALL_STEAL_SECOND: play = AttemptStealSecond(); break;
+            case CALL_STEAL_THIRD: play = AttemptStealThird(false); break;
+            case CALL_DOUBLE_STEAL: play = AttemptStealThird(true); break;
+            case CALL_SWING_AWAY:
+                // Wild pitch, passed ball, balk; a pickoff is never made in these games.
+                play = CheckWildPitchPassedBallBalk(0);
+                if (!play) play = CheckWildPitchPassedBallBalk(1);
+                if (!play) play = CheckWildPitchPassedBallBalk(2);
+                break;
+            default: break;
+            }
+            if (play) m_playMade = 1;
+        }
+        UpdateLeadAndPitchersOfRecord();
+
+        if (!m_playMade) {
+            ResolvePlateAppearance(PitchOutcome());
+            UpdateLeadAndPitchersOfRecord();
+            if (!m_playMade) NextBatter();
+        }
+        // The winning run scored on a play before the pitch.
+        if (m_playMade && m_battingSide == 1 && m_inning >= 9 && IsLeading(1)) m_callNextBatter = 1;
+        if (m_callNextBatter) NextBatter();
+        UpdateLeadAndPitchersOfRecord();
+        m_scoringRunners.RemoveAll();
+    }
+    FinishGame();
+}
+
+void CMinorLeagueGame::NextBatter() {
+    m_batterReachedOnError = 0;
+    m_redoPending = 0;
+    m_noRbi = 0;
+    m_stealDecided = 0;
+    m_priorBalls = 0;
+    m_priorStrikes = 0;
+    // After a third out made on the bases the same batter leads off the side's next inning.
+    if (!m_callNextBatter) ++m_battingOrderSlot[m_battingSide];
+    m_callNextBatter = 0;
+    if (m_battingOrderSlot[m_battingSide] > 8) m_battingOrderSlot[m_battingSide] = 0;
+
+    if (m_inning >= 9 && m_battingSide == 1 && IsLeading(1)) m_gameOver = 1;
+    if (m_outs >= 3) {
+        ChangeSides();
+        if (m_gameOver) return;
+    }
+    m_currentTeam = m_teams[m_battingSide];
+    m_balls = 0;
+    m_strikes = 0;
+    m_batter = PlayerAtEntry(m_currentTeam, m_battingOrderSlot[m_battingSide]);
+    if (m_batter) m_batter->m_reachedOnError = 0;
+}
+
+void CMinorLeagueGame::ChangeSides() {
+    if (m_inning >= 9 && m_battingSide == 1 && TrailMargin(1) > 0) m_gameOver = 1;
+    if (m_battingSide == 1) ++m_inning;
+    m_battingSide = 1 - m_battingSide;
+    m_fieldingSide = 1 - m_fieldingSide;
+    // After the top of the 9th or later with the home side ahead, the bottom half is not played.
+    if (m_inning >= 9 && m_battingSide == 1 && IsLeading(1)) m_gameOver = 1;
+    m_twoOutError = 0;
+    m_lastOutcome = m_prevOutcome = OUT_BALL_IN_PLAY;
+    m_outs = 0;
+    m_runner1 = m_runner2 = m_runner3 = nullptr;
+    m_pitcher = m_teams[m_fieldingSide]->m_fielders[POS_P - 1];
+    if (m_gameOver) return;
+
+    m_currentTeam = m_teams[m_fieldingSide];
+    if (!IsLineupComplete(m_currentTeam, true)) {
+        for (CLineupEntry& entry : m_currentTeam->m_battingOrder)
+            if (entry.m_position == POS_PH || entry.m_position == POS_PR) entry.m_position = 0;
+        if (!IsLineupComplete(m_currentTeam, true)) RepairDefence();
+        MakeDefensiveReplacements(m_fieldingSide);
+    }
+}
+
+int CMinorLeagueGame::InningRow() const { return m_inning >= 0 && m_inning < MINOR_INNINGS ? m_inning : -1; }

@@ -1,0 +1,236 @@
+// Building a minor-league game: the two squads of the level, filled up with filler players,
+// the computer manager's staff, charts and lineups, the starters and the batting orders; and
+// taking it down again.
+#include <algorithm>
+#include <cstring>
+
+#include "core/Helpers.h"
+#include "game/Game.h"
+#include "game/InGameManager.h"
+#include "minors/MinorLeagueGame.h"
+#include "model/Finances.h"
+#include "model/League.h"
+#include "model/ParkRecord.h"
+#include "model/Team.h"
+#include "model/TeamRecord.h"
+#include "season/PlayerGeneration.h"
+
+namespace {
+
+// Every minor-league game is played in park 31.
+constexpr int kMinorPark = 31;
+constexpr int kSquadSize = 25;
+constexpr int kFirstFillerId = 10000;
+constexpr int kActiveFirstSlot = 250;
+
+// The level's roster slots: AAA 400-449, AA 350-399, A 300-349.
+int LevelFirstSlot(int level) { return level == 1 ? 400 : level == 2 ? 350 : 300; }
+constexpr int kLevelSlots = 50;
+
+// What a squad must hold before the random fillers: position code and how many.
+struct CSquadNeed {
+    int m_code;
+    int m_count;
+};
+constexpr CSquadNeed kSquadNeeds[] = {{11, 5}, {12, 5}, {13, 1}, {2, 2}, {3, 1}, {4, 1},
+                                      {5, 1},  {6, 1},  {7, 1},  {8, 1}, {9, 1}};
+
+// The hit-and-run byte (-2..2) becomes the chance out of 25 that the call is made.
+constexpr int kHitAndRunChance[5] = {1, 3, 4, 6, 10};
+
+bool IsAllZero(const CParkRecord& park) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&park);
+    return std::all_of(bytes, bytes + sizeof park, [](unsigned char b) { return b == 0; });
+}
+
+}  // namespace
+
+CMinorLeagueGame::CMinorLeagueGame(int homeTeam, int awayTeam, int level) : m_level(level) {
+    m_park = new CParkRecord{};
+    m_park->Read(kMinorPark);
+    // A league without park 31 plays its minor-league games in a neutral park rather than one
+    // that halves every rate a park scales.
+    m_parkInPlay = IsAllZero(*m_park) ? nullptr : m_park;
+    SetUpTeams(homeTeam, awayTeam);
+    if (!m_teamsReady) return;
+
+    m_setupPhase = 1;
+    for (int side : {1, 0}) {
+        ChooseStartingPitcher(side);
+        CPlayer* starter = m_teams[side]->m_fielders[POS_P - 1];
+        m_pitchersUsed[side].Add(starter);
+        starter->m_status = STATUS_PLAYING;
+    }
+    for (int side : {1, 0}) SetUpLineup(side);
+    m_batter = PlayerAtEntry(m_teams[0], 0);
+    if (m_batter) m_batter->m_reachedOnError = 0;
+    m_pitcher = m_teams[1]->m_fielders[POS_P - 1];
+    m_currentTeam = m_teams[0];
+    m_setupPhase = 0;
+}
+
+void CMinorLeagueGame::SetUpTeams(int homeTeam, int awayTeam) {
+    CTeam organisations[2];
+    organisations[0].ReadRecord(awayTeam);
+    organisations[1].ReadRecord(homeTeam);
+    m_teamsReady = 1;
+    // Filler ids lie above every id of the league, so that no lookup by id finds a league
+    // player in a filler's place.
+    m_nextFillerId = std::max(kFirstFillerId, g_players.GetSize() + 1);
+
+    for (int side = 0; side < 2; ++side) {
+        CTeam* squad = new CTeam;
+        m_teams[side] = squad;
+        const uint16_t* slots = organisations[side].m_record.m_rosterSlots + LevelFirstSlot(m_level);
+        int next = kActiveFirstSlot;
+        for (int k = 0; k < kLevelSlots; ++k)
+            if (slots[k] != 0) squad->m_record.m_rosterSlots[next++] = slots[k];
+        squad->BuildActiveList();
+        FillSquad(squad);
+
+        squad->AutoPitchingStaff(false);
+        squad->AutoDepthCharts(false);
+        squad->AutoLineups(false);
+
+        const CTeamRecord& r = squad->m_record;
+        m_tendencies[TEND_STEAL][side] = r.m_tendencySteal;
+        const int hitAndRun = std::clamp<int>(r.m_tendencyHitAndRun, -2, 2);
+        m_tendencies[TEND_HIT_AND_RUN][side] = kHitAndRunChance[hitAndRun + 2];
+        m_tendencies[TEND_SAC_BUNT][side] = r.m_tendencySacBunt;
+        m_tendencies[TEND_HOOK][side] = r.m_tendencyHook;
+        m_tendencies[TEND_PITCH_AROUND][side] = r.m_tendencyPitchAround;
+        m_tendencies[TEND_WALK][side] = r.m_tendencyIntentionalWalk;
+    }
+}
+
+void CMinorLeagueGame::FillSquad(CTeam* squad) {
+    int counts[14] = {};
+    for (int i = 0; i < squad->m_players.GetSize(); ++i) {
+        const int code = PlayerPositionCode(*squad->m_players.GetItem<CPlayer>(i));
+        if (code >= 0 && code < 14) ++counts[code];
+    }
+    for (const CSquadNeed& need : kSquadNeeds)
+        for (int k = counts[need.m_code]; k < need.m_count; ++k) AddFillerPlayer(squad, need.m_code);
+    while (squad->m_players.GetSize() < kSquadSize) AddFillerPlayer(squad, RandomRange(8) + 1);
+}
+
+void CMinorLeagueGame::AddFillerPlayer(CTeam* squad, int code) {
+    CPlayer* filler = GenerateFillerPlayer(m_level, code, m_nextFillerId++);
+    m_fillers.Add(filler);
+    squad->m_players.Add(filler);
+}
+
+bool CMinorLeagueGame::IsFiller(const CPlayer* player) const {
+    for (int i = 0; i < m_fillers.GetSize(); ++i)
+        if (m_fillers.GetAt(i) == player) return true;
+    return false;
+}
+
+void CMinorLeagueGame::SetUpLineup(int side) {
+    CTeam* squad = m_teams[side];
+    m_currentTeam = squad;
+    const CPlayer* opposingStarter = m_teams[1 - side]->m_fielders[POS_P - 1];
+    const int chart = opposingStarter->m_throws == 'R' ? 0 : 2;
+    std::copy(std::begin(squad->m_record.m_lineups[chart]), std::end(squad->m_record.m_lineups[chart]),
+              squad->m_battingOrder);
+    GiveRestDays(squad, chart);
+    FillLineupHoles();
+
+    for (const CLineupEntry& entry : squad->m_battingOrder) {
+        CPlayer* player = squad->FindPlayer(entry.m_playerId);
+        if (!player || entry.m_position < POS_C || entry.m_position > POS_DH) continue;
+        squad->m_fielders[entry.m_position - 1] = player;
+        player->m_gamePosition = entry.m_position;
+    }
+    CPlayer* starter = squad->m_fielders[POS_P - 1];
+    starter->m_gamePosition = POS_P;
+    starter->m_pitGame.m_games++;
+    starter->m_pitGame.m_gamesStarted++;
+    starter->m_pitMinors[m_level - 1].m_games++;
+    starter->m_pitMinors[m_level - 1].m_gamesStarted++;
+
+    for (int i = 0; i < squad->m_players.GetSize(); ++i) {
+        CPlayer* player = squad->m_players.GetItem<CPlayer>(i);
+        if (player->m_isPitcher) SetPitchLimit(player);
+    }
+
+    // The pitcher bats in the last entry without a position. With none free he does not bat,
+    // and a reliever later takes his place on the mound directly.
+    m_pitcherLineupSlot[side] = NO_PITCHER_SLOT;
+    for (int entry = 8; entry >= 0; --entry) {
+        if (squad->m_battingOrder[entry].m_position == 0) {
+            squad->m_battingOrder[entry] = {static_cast<uint16_t>(starter->m_playerId), POS_P, 0};
+            m_pitcherLineupSlot[side] = entry;
+            break;
+        }
+    }
+    MarkLineupStatus(squad);
+    for (int entry = 0; entry < 9; ++entry)
+        if (CPlayer* player = PlayerAtEntry(squad, entry)) player->m_batMinors[m_level - 1].m_games++;
+}
+
+// A regular rests when his chart row names a backup (entries 3 to 5) whose start percentage
+// the draw falls within, or, playing hurt, on a coin flip.
+void CMinorLeagueGame::GiveRestDays(CTeam* squad, int chart) {
+    for (CLineupEntry& entry : squad->m_battingOrder) {
+        if (entry.m_playerId == 0 || entry.m_position > 12) continue;
+        const CPlayer* regular = squad->FindPlayer(entry.m_playerId);
+        for (int k = 2; k < 5; ++k) {
+            const CDepthChartEntry& backup = squad->m_record.m_depthCharts[chart][entry.m_position][k];
+            if (backup.m_playerId == 0) continue;
+            const bool rests = RandomRange(100) + 1 <= backup.m_startPct ||
+                               (regular && regular->m_injuryStatus && CoinFlip());
+            if (rests && !IsInBattingOrder(backup.m_playerId, squad)) {
+                entry.m_playerId = backup.m_playerId;
+                break;
+            }
+        }
+    }
+}
+
+void CMinorLeagueGame::MarkLineupStatus(CTeam* squad) {
+    for (int entry = 0; entry < 9; ++entry)
+        if (CPlayer* player = PlayerAtEntry(squad, entry))
+            player->m_status = player->m_injuryDays > 0 ? STATUS_INJURED : STATUS_PLAYING;
+}
+
+CMinorLeagueGame::~CMinorLeagueGame() {
+    m_scoringRunners.RemoveAll();
+    for (CTeam* squad : m_teams) {
+        if (!squad) continue;
+        for (int i = 0; i < squad->m_players.GetSize(); ++i) {
+            CPlayer* player = squad->m_players.GetItem<CPlayer>(i);
+            if (player->m_status < STATUS_TIRED) player->m_status = STATUS_AVAILABLE;
+            if (player->m_injuryStatus) player->m_status = STATUS_DAY_TO_DAY;
+            if (m_gameOver && !IsFiller(player)) {
+                player->m_batGame = CBattingLine{};
+                player->m_pitGame = CPitchingLine{};
+            }
+        }
+    }
+    for (CObArray& pitchers : m_pitchersUsed) pitchers.RemoveAll();
+    for (CTeam* squad : m_teams) delete squad;
+    m_fillers.DeleteAll();
+    delete m_park;
+}
+
+CPlayer* CMinorLeagueGame::FielderAt(int position) const {
+    if (position < 1 || position > 9) return nullptr;
+    return m_teams[m_fieldingSide]->m_fielders[position - 1];
+}
+
+bool CMinorLeagueGame::IsInBattingOrder(int playerId, const CTeam* squad) const {
+    return EntryOfPlayer(squad, playerId) >= 0;
+}
+
+int CMinorLeagueGame::EntryOfPlayer(const CTeam* squad, int playerId) const {
+    for (int entry = 0; entry < 9; ++entry)
+        if (squad->m_battingOrder[entry].m_playerId == playerId && playerId != 0) return entry;
+    return -1;
+}
+
+CPlayer* CMinorLeagueGame::PlayerAtEntry(const CTeam* squad, int entry) const {
+    if (entry < 0 || entry > 8) return nullptr;
+    const int id = squad->m_battingOrder[entry].m_playerId;
+    return id ? squad->FindPlayer(id) : nullptr;
+}

@@ -1,0 +1,66 @@
+#pragma once
+// Two organisations whose minor-league levels the tests fill: the game fixture's league (two
+// clubs of 25 average players on the active roster) with players added to the AAA, AA or A
+// slots, and a neutral park 31 for the minor-league games.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/Game.h"
+#include "minors/MinorLeagueGame.h"
+#include "model/League.h"
+#include "model/ParkRecord.h"
+#include "model/Team.h"
+#include "platform/Random.h"
+#include "tests/game/GameFixture.h"
+
+class MinorFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_root = game_fixture::CreateLeague(false);
+        ASSERT_FALSE(m_root.empty());
+        CParkRecord park{};
+        park.Read(1);
+        park.Write(31);
+        Srand(2024);
+    }
+    void TearDown() override {
+        SetRandomSource({});
+        game_fixture::RemoveLeague(m_root);
+    }
+
+    static int FirstLevelSlot(int level) { return level == 1 ? 400 : level == 2 ? 350 : 300; }
+
+    // A new league player, one of the fixture's kinds (k 0..24, as game_fixture::MakePlayer),
+    // placed in the club's level slots and in g_players; written to players.dat.
+    CPlayer* AddToLevel(int club, int level, int k) {
+        const int id = g_players.GetSize() + 1;
+        CPlayer* player = game_fixture::MakePlayer(id, club, k);
+        g_players.Add(player);
+        player->WriteRecord(id);
+        WritePlayerCount(g_players.GetSize());
+        CTeam team;
+        team.ReadRecord(club);
+        PutInFirstFreeSlot(team, FirstLevelSlot(level), 50, id);
+        PutInFirstFreeSlot(team, 0, 250, id);
+        team.WriteRecord(club);
+        return player;
+    }
+
+    static void PutInFirstFreeSlot(CTeam& team, int first, int count, int id) {
+        for (int slot = first; slot < first + count; ++slot) {
+            if (team.m_record.m_rosterSlots[slot] == 0) {
+                team.m_record.m_rosterSlots[slot] = static_cast<uint16_t>(id);
+                return;
+            }
+        }
+    }
+
+    // A whole squad of the fixture's 25 kinds at the level of both clubs.
+    void FillLevels(int level) {
+        for (int club = 1; club <= 2; ++club)
+            for (int k = 0; k < game_fixture::kPlayersPerTeam; ++k) AddToLevel(club, level, k);
+    }
+
+    std::string m_root;
+};

@@ -1,0 +1,110 @@
+// Seeded whole minor-league games on fixture organisations: every game ends, and what it leaves
+// in the players' level rows adds up with the score it played.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "minors/MinorFixture.h"
+
+namespace {
+
+struct CSideSums {
+    int m_pa = 0, m_ab = 0, m_walks = 0, m_hbp = 0, m_sacHits = 0, m_sacFlies = 0, m_runs = 0, m_hits = 0;
+    int m_outsPitched = 0, m_runsAllowed = 0, m_wins = 0, m_losses = 0, m_saves = 0, m_games = 0, m_starts = 0;
+};
+
+CSideSums SumSide(const CMinorLeagueGame& game, int side) {
+    CSideSums sums;
+    const int row = game.m_level - 1;
+    const CTeam* squad = game.Squad(side);
+    for (int i = 0; i < squad->m_players.GetSize(); ++i) {
+        const CPlayer* p = squad->m_players.GetItem<CPlayer>(i);
+        const CBattingLine& b = p->m_batMinors[row];
+        const CPitchingLine& q = p->m_pitMinors[row];
+        sums.m_pa += b.m_plateAppearances;
+        sums.m_ab += b.m_atBats;
+        sums.m_walks += b.m_walks;
+        sums.m_hbp += b.m_hitByPitch;
+        sums.m_sacHits += b.m_sacrificeHits;
+        sums.m_sacFlies += b.m_sacrificeFlies;
+        sums.m_runs += b.m_runs;
+        sums.m_hits += b.m_hits;
+        sums.m_outsPitched += 3 * q.m_inningsPitched + q.m_inningsThirds;
+        sums.m_runsAllowed += q.m_runs;
+        sums.m_wins += q.m_wins;
+        sums.m_losses += q.m_losses;
+        sums.m_saves += q.m_saves;
+        sums.m_games += q.m_games;
+        sums.m_starts += q.m_gamesStarted;
+        // Thirds are carried into whole innings; a batter's appearances are his at-bats, walks,
+        // hit-by-pitches, sacrifices and the rare catcher's interference.
+        EXPECT_LE(q.m_inningsThirds, 2);
+        EXPECT_GE(b.m_plateAppearances, b.m_atBats + b.m_walks + b.m_hitByPitch + b.m_sacrificeHits + b.m_sacrificeFlies);
+        EXPECT_LE(b.m_hits, b.m_atBats);
+    }
+    return sums;
+}
+
+// Plays one game and checks what it left before the game is taken down.
+void PlayAndCheck(int home, int away, int level) {
+    for (int i = 0; i < g_players.GetSize(); ++i) {
+        CPlayer* p = g_players.GetItem<CPlayer>(i);
+        p->m_batMinors[level - 1] = CBattingLine{};
+        p->m_pitMinors[level - 1] = CPitchingLine{};
+        p->ResetGameState();
+    }
+    auto game = std::make_unique<CMinorLeagueGame>(home, away, level);
+    ASSERT_TRUE(game->m_teamsReady);
+    game->Play();
+    ASSERT_TRUE(game->m_gameOver);
+    const CSideSums sums[2] = {SumSide(*game, 0), SumSide(*game, 1)};
+    const int runs[2] = {game->m_teamTotals[0].m_runs, game->m_teamTotals[1].m_runs};
+    EXPECT_NE(runs[0], runs[1]);
+    for (int side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side);
+        EXPECT_EQ(sums[side].m_runs, runs[side]);
+        EXPECT_EQ(sums[1 - side].m_runsAllowed, runs[side]);
+        int byInning = 0;
+        for (const auto& inning : game->m_inningRuns) byInning += inning[side];
+        EXPECT_EQ(byInning, runs[side]);
+        EXPECT_LE(sums[side].m_pa - sums[side].m_ab - sums[side].m_walks - sums[side].m_hbp - sums[side].m_sacHits -
+                      sums[side].m_sacFlies,
+                  3);
+        EXPECT_EQ(sums[side].m_starts, 1);
+        EXPECT_EQ(sums[side].m_games, game->m_pitchersUsed[side].GetSize());
+        const auto* starter = static_cast<const CPlayer*>(game->m_pitchersUsed[side].GetAt(0));
+        EXPECT_GT(starter->m_gamePitches, 0);
+    }
+    // The away side bats every half-inning it is owed; the home side all but a walk-off's last.
+    const int awayHalves = game->m_battingSide == 1 ? game->m_inning : game->m_inning - 1;
+    EXPECT_EQ(sums[1].m_outsPitched, 3 * awayHalves);
+    EXPECT_EQ(sums[0].m_outsPitched, 3 * (game->m_inning - 1) + game->m_outs);
+    EXPECT_GE(game->m_inning, 9);
+    EXPECT_EQ(sums[0].m_wins + sums[1].m_wins, 1);
+    EXPECT_EQ(sums[0].m_losses + sums[1].m_losses, 1);
+    const int winner = runs[1] > runs[0] ? 1 : 0;
+    EXPECT_EQ(sums[winner].m_wins, 1);
+    EXPECT_EQ(sums[1 - winner].m_saves, 0);
+}
+
+class MinorGames : public MinorFixture {};
+
+TEST_F(MinorGames, SeededGamesOfFillerSquadsEndAndAddUp) {
+    for (int seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        Srand(seed);
+        PlayAndCheck(1, 2, 1 + seed % 3);
+    }
+}
+
+TEST_F(MinorGames, SeededGamesOfLeagueSquadsEndAndAddUp) {
+    FillLevels(1);
+    FillLevels(3);
+    for (int seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        Srand(1000 + seed);
+        PlayAndCheck(seed % 2 ? 1 : 2, seed % 2 ? 2 : 1, seed % 2 ? 1 : 3);
+    }
+}
+
+}  // namespace
