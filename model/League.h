@@ -91,6 +91,20 @@ public:
     void OfferComputerExtensions();
     void RunComputerFreeAgentMoves();
 
+    // The whole schedule (season/ClearSchedule.cpp): ClearSchedule erases every game of days
+    // 1..365 and stamps the league's year into them, and the next game added is number 1;
+    // RenumberSchedule erases every result and added game and numbers the games again from 1;
+    // ShuffleScheduleTeams renumbers and exchanges the clubs of each division at random.
+    void ClearSchedule();
+    void RenumberSchedule();
+    void ShuffleScheduleTeams();
+    // Back to the opening day with every season figure of the league, its clubs and players
+    // cleared (season/ResetForNewSeason.cpp); the computer managers run when asked. Writes
+    // league.dat and the clubs; the players are changed in memory.
+    void ResetForNewSeason(bool newYear, bool runManagers);
+    // Last year's finances, cash and market size of every club from its payroll
+    // (season/AdjustTeamMarkets.cpp).
+    void AdjustTeamMarkets();
     // League batting totals and average from the players' real-life lines (season/LeagueTotals.cpp).
     // The caller saves league.dat.
     void RecalculateTotals();
