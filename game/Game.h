@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/Journal.h"
@@ -13,6 +14,9 @@
 
 class CTeam;
 class CRecordBook;
+struct CRecordCheck;
+struct CRecordCheckRow;
+struct CCareerHighRow;
 struct CParkRecord;
 struct CPlayerRecord;
 
@@ -345,6 +349,16 @@ public:
     void CreditFielding(int position, int assists, int putouts, int errors, int doublePlays);
     bool CheckInjury(CPlayer* player, int kind);
     const CInjuryType* PickInjuryType(int kindCode, int days);
+    void ReportInjury(CPlayer* player, CTeam* team, int kind, const CInjuryType* type);
+    // Record checks and career highs during play (gamestats/RecordChecks.cpp): one check of a
+    // player's count against the book, the checks of a table whose gate this call's changes
+    // open, one announcement, and the career-high notes of a table.
+    void CheckPlayerRecord(CPlayer& player, CTeam& club, int count, const CRecordCheck& check);
+    void RunRecordChecks(std::span<const CRecordCheckRow> table, const int* changes, CPlayer& player, CTeam& club);
+    void PostRecordNews(CTeam& club, const CString& leagueText, const CString& teamText);
+    void NoteCareerGameHigh(CPlayer& player, int change, int gameValue, uint8_t& best, int threshold,
+                            uint8_t& noted, const char* text);
+    void NoteCareerHighs(std::span<const CCareerHighRow> table, const int* changes, CPlayer& player);
     void RankLeaguePlayers();
     void ComputeAttendance();
     void PickPlayerOfTheGame();

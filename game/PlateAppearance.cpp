@@ -163,12 +163,13 @@ void CGame::CreditScoringRunners(bool withRbi) {
         CPlayer* runner = m_scoringRunners.GetItem<CPlayer>(i);
         ++m_runsThisPlay;
         CreditRunner(1, 0, 0, runner);
-        if (withRbi) CreditBatting(0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0);
+        // Only a run the batter is credited with reaches his RBI counts: a +1 taken back with a
+        // -1 would have run the RBI record checks and career-high notes for an RBI he never got.
+        if (withRbi && !m_noRbi && !(m_reachedOnInterference && !m_errorInInning))
+            CreditBatting(0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0);
         const bool earned = !m_errorInInning && !m_reachedOnInterference && !runner->m_reachedOnError;
         CPlayer* charged = runner->m_responsiblePitcher ? runner->m_responsiblePitcher : m_pitcher;
         CreditPitching(0, 0, 0, 0, 0, 0, 0, 0, 1, earned ? 1 : 0, 0, 0, 0, 0, 0, 0, charged);
-        if (withRbi && (m_noRbi || (m_reachedOnInterference && !m_errorInInning)))
-            CreditBatting(0, 0, 0, 0, 0, 0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0);
     }
 }
 

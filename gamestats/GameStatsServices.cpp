@@ -1,12 +1,11 @@
-// The statistics a game keeps while it is played, as far as the game itself reads them: the
-// players' lines of this game and their season (or postseason) totals, the innings tables,
-// the injuries, the pitchers of record, the standings and the club's season totals.
+// The end of a game as far as the game itself reads it: the crowd, the player of the game, the
+// pitchers of record, the standings and the club's season totals, the box score.
 #include <algorithm>
 
 #include "core/Helpers.h"
+#include "core/StyledText.h"
 #include "game/Game.h"
 #include "game/GameNotes.h"
-#include "model/InjuryType.h"
 #include "model/League.h"
 #include "model/ParkRecord.h"
 #include "model/Team.h"
@@ -16,177 +15,7 @@ namespace {
 
 bool InPostseason() { return g_league->m_inPostseason != 0; }
 
-template <class Line>
-void AddOuts(Line& line, int outs) {
-    int thirds = line.m_inningsThirds + outs;
-    int innings = line.m_inningsPitched;
-    while (thirds >= 3) {
-        thirds -= 3;
-        ++innings;
-    }
-    while (thirds < 0 && innings > 0) {
-        thirds += 3;
-        --innings;
-    }
-    line.m_inningsThirds = decltype(line.m_inningsThirds)(std::max(thirds, 0));
-    line.m_inningsPitched = decltype(line.m_inningsPitched)(innings);
-}
-
 }  // namespace
-
-void CGame::CreditBatting(int pa, int ab, int h, int b1, int b2, int b3, int hr, int rbi, int bb, int k, int hbp,
-                          int ibb, int ci, int gdp, int sh, int sf) {
-    CPlayer* batter = m_batter;
-    if (!batter) return;
-    const auto addLine = [&](CBattingLine& line) {
-        line.m_plateAppearances += pa;
-        line.m_atBats += ab;
-        line.m_hits += h;
-        line.m_doubles += b2;
-        line.m_triples += b3;
-        line.m_homeRuns += hr;
-        line.m_rbi += rbi;
-        line.m_walks += bb;
-        line.m_strikeouts += k;
-        line.m_hitByPitch += hbp;
-        line.m_sacrificeHits += sh;
-        line.m_sacrificeFlies += sf;
-        line.m_totalBases += b1 + 2 * b2 + 3 * b3 + 4 * hr;
-    };
-    addLine(batter->m_batGame);
-    m_inningHits[InningRow()][m_battingSide] += h;
-    if (InPostseason()) {
-        addLine(batter->m_batPostseason);
-        return;
-    }
-    CBattingTotals& season = batter->m_batSeason;
-    season.m_plateAppearances += pa;
-    season.m_atBats += ab;
-    season.m_hits += h;
-    season.m_singles += b1;
-    season.m_doubles += b2;
-    season.m_triples += b3;
-    season.m_homeRuns += hr;
-    season.m_rbi += rbi;
-    season.m_walks += bb;
-    season.m_strikeouts += k;
-    season.m_hitByPitch += hbp;
-    season.m_intentionalWalks += ibb;
-    season.m_catcherInterference += ci;
-    season.m_doublePlays += gdp;
-    season.m_sacrificeHits += sh;
-    season.m_sacrificeFlies += sf;
-    season.m_totalBases += b1 + 2 * b2 + 3 * b3 + 4 * hr;
-}
-
-void CGame::CreditPitching(int bf, int ab, int outs, int h, int b1, int b2, int b3, int hr, int r, int er, int bb,
-                           int k, int hbp, int, int wp, int bk, CPlayer* pitcher) {
-    if (!pitcher) return;
-    const auto add = [&](auto& line) {
-        line.m_battersFaced += bf;
-        line.m_atBats += ab;
-        line.m_hits += h;
-        line.m_doubles += b2;
-        line.m_triples += b3;
-        line.m_homeRuns += hr;
-        line.m_runs += r;
-        line.m_earnedRuns += er;
-        line.m_walks += bb;
-        line.m_strikeouts += k;
-        line.m_hitBatsmen += hbp;
-        line.m_wildPitches += wp;
-        line.m_balks += bk;
-        AddOuts(line, outs);
-    };
-    add(pitcher->m_pitGame);
-    if (InPostseason()) {
-        add(pitcher->m_pitPostseason);
-        return;
-    }
-    add(pitcher->m_pitSeason);
-    pitcher->m_pitSeason.m_singles += b1;
-}
-
-void CGame::CreditRunner(int runs, int stolenBases, int caughtStealing, CPlayer* runner) {
-    if (!runner) return;
-    CBattingLine& game = runner->m_batGame;
-    game.m_runs += runs;
-    game.m_stolenBases += stolenBases;
-    game.m_caughtStealing += caughtStealing;
-    if (InPostseason()) {
-        runner->m_batPostseason.m_runs += runs;
-        runner->m_batPostseason.m_stolenBases += stolenBases;
-        runner->m_batPostseason.m_caughtStealing += caughtStealing;
-        return;
-    }
-    runner->m_batSeason.m_runs += runs;
-    runner->m_batSeason.m_stolenBases += stolenBases;
-    runner->m_batSeason.m_caughtStealing += caughtStealing;
-}
-
-void CGame::CreditFielding(int position, int assists, int putouts, int errors, int doublePlays) {
-    m_inningErrors[InningRow()][m_fieldingSide] += errors;
-    CPlayer* fielder = FielderAt(position);
-    if (!fielder) return;
-    fielder->m_gameErrors += errors;
-    if (InPostseason()) return;
-    CFieldingLine& line = fielder->m_fielding[position];
-    line.m_assists += assists;
-    line.m_putouts += putouts;
-    line.m_errors += errors;
-    line.m_doublePlays += doublePlays;
-    line.m_totalChances = uint16_t(line.m_putouts + line.m_assists + line.m_errors);
-    if (line.m_totalChances != 0) line.m_fieldingPct = double(line.m_putouts + line.m_assists) / line.m_totalChances;
-}
-
-bool CGame::CheckInjury(CPlayer* player, int kind) {
-    if (!player || m_exhibition || !g_league->m_subLeagues[0].m_option) return false;
-    if (player->m_isPitcher && kind != 6) return false;
-    static constexpr int kDraws[8] = {1800, 3200, 38000, 3200, 6000, 6000, 32000, 8500};
-    int n = kDraws[kind];
-    int threshold = 50 * player->m_injuryRating + 10;
-    if (kind == 6) {
-        threshold = 30 * player->m_injuryRating + 10;
-        if (player->m_status == STATUS_TIRED)
-            n = 18000;
-        else if (!NotInRotation(Team(m_fieldingSide), player->m_playerId))
-            n = 35000;
-    }
-    if (RandomRange(n) > threshold) return false;
-    const int days = RandomRange(30);
-    const CInjuryType* type = PickInjuryType(kind + 1, days);
-    player->m_injuryType = int16_t(type ? type->m_number : 0);
-    player->m_injuryDays = int16_t(days);
-    if (!type || type->m_effectivenessPct == 0 || (days > 7 && !CoinFlip())) {
-        player->m_status = STATUS_INJURED;
-    } else {
-        player->m_status = STATUS_DAY_TO_DAY;
-        player->m_injuryStatus = 1;
-        player->m_effectivenessPct = int16_t(type->m_effectivenessPct);
-    }
-    m_injuredPlayer = player;
-    const bool batting = Team(m_battingSide)->FindPlayer(player->m_playerId) != nullptr;
-    m_injuryOnSide[batting ? m_battingSide : m_fieldingSide] = 1;
-    player->m_injuredThisGame = 1;
-    player->m_injuryDaysThisGame = uint16_t(days);
-    player->m_injuryPlayKind = int16_t(kind);
-    return true;
-}
-
-const CInjuryType* CGame::PickInjuryType(int kindCode, int days) {
-    m_injuryCandidates.RemoveAll();
-    for (int i = 0; i < g_injuryTypes.GetSize(); ++i) {
-        CInjuryType* type = g_injuryTypes.GetItem<CInjuryType>(i);
-        if (days < type->m_minDays || days > type->m_maxDays) continue;
-        if (std::find(std::begin(type->m_playKinds), std::end(type->m_playKinds), kindCode) == std::end(type->m_playKinds))
-            continue;
-        m_injuryCandidates.Add(type);
-    }
-    if (m_injuryCandidates.GetSize() == 0) return nullptr;
-    const CInjuryType* chosen = m_injuryCandidates.GetItem<CInjuryType>(RandomRange(m_injuryCandidates.GetSize()) - 1);
-    m_injuryCandidates.RemoveAll();
-    return chosen;
-}
 
 // The league ranks feed the commentary's introductions, which a game without commentary lacks.
 void CGame::RankLeaguePlayers() {}
@@ -311,7 +140,7 @@ void CGame::WriteBoxScore(int leagueGame) {
         return;
     for (int side = 0; side < 2; ++side) {
         const CTeamRecord& record = Team(side)->m_record;
-        CString line = "3 " + FieldToText(record.m_name, sizeof record.m_name);
+        CString line = "3 " + StripLinkMark(FieldToText(record.m_name, sizeof record.m_name));
         PadRight(line, 30);
         for (int inning = 1; inning < std::min<int>(m_inning + 1, GAME_INNINGS); ++inning)
             line += " " + IntToText(m_inningRuns[inning][side]);

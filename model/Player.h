@@ -35,7 +35,15 @@ struct CPlayerGameState {
     uint8_t m_saveSituation;
     uint8_t m_loggedIntro;
     uint8_t m_introduced;
-    uint8_t m_recordFlags[7];        // single-game records already announced
+    // A new career high of the game has been noted (or passed below its note's threshold):
+    // the game notes tell of each at most once a game.
+    uint8_t m_notedCareerHighHits;
+    uint8_t m_notedCareerHighRbi;
+    uint8_t m_notedCareerHighHomeRuns;
+    uint8_t m_notedStrikeoutsHigh;
+    uint8_t m_notedWalksHigh;
+    uint8_t m_notedHitsAllowedHigh;
+    uint8_t m_notedRunsHigh;
     uint8_t m_saveChance;
     uint8_t m_warmedUp;
     uint8_t m_warmingUp;
@@ -98,6 +106,9 @@ public:
     // Rate statistics and recent form.
     void ComputeBattingRates();
     void ComputeRealPitchingRates();
+    // The derived values of the season pitching and of the lines a game adds to: the hand lines,
+    // the home (or away) line, the week, the current month and the postseason.
+    void ComputePitchingRates(bool home);
     void RecentPitching(int n);
     void RecentBatting(int n);
     void BattingVsTeam(int team);
@@ -164,6 +175,10 @@ private:
 };
 
 class CPlayerArray : public CObjectArray {};
+
+// Index of the month lines: 0 March/April (and any earlier month) .. 5 September/October (and
+// any later month).
+int MonthLineIndex(int month);
 
 // Component ERA from hits, home runs, walks plus hit batsmen and batters faced over whole innings.
 double ComponentEra(int hits, int homeRuns, int walksAndHbp, int battersFaced, int innings);

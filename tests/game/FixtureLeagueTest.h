@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/GameFixture.h"
+#include "model/InjuryType.h"
 #include "platform/File.h"
 #include "platform/Headless.h"
 #include "platform/Random.h"
@@ -24,6 +25,7 @@ protected:
     }
     void TearDown() override {
         SetRandomSource({});
+        g_injuryTypes.DeleteAll();
         game_fixture::RemoveLeague(m_root);
         g_programFolder = m_savedFolder;
         g_leagueName = m_savedLeague;
@@ -35,6 +37,13 @@ protected:
         bytes.resize(size_t(file.GetLength()));
         if (!bytes.empty()) file.Read(bytes.data(), unsigned(bytes.size()));
         return bytes;
+    }
+
+    // The program's own injury table in the fixture's program folder, read as at start-up.
+    static void ReadProgramInjuryTable() {
+        ASSERT_TRUE(CopyFileTo(TEST_SOURCE_FOLDER "data/injury.txt", g_programFolder + "injury.txt"));
+        ReadInjuryTable();
+        ASSERT_GT(g_injuryTypes.GetSize(), 0);
     }
 
     bool m_useDH;

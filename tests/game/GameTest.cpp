@@ -132,6 +132,7 @@ TEST_F(GameTest, LeagueGamesWithInjuriesAndPitchersAtBatRunToTheirEnd) {
         team.WriteRecord(number);
     }
     g_league->m_subLeagues[0].m_option = 1;
+    ReadProgramInjuryTable();
     for (int i = 0; i < g_players.GetSize(); ++i) g_players.GetItem<CPlayer>(i)->m_injuryRating = 12;
     int injuries = 0;
     for (int n = 1; n <= 30; ++n) {

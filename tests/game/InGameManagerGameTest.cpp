@@ -20,6 +20,7 @@ protected:
             team.WriteRecord(number);
         }
         g_league->m_subLeagues[0].m_option = 1;  // injuries on
+        ReadProgramInjuryTable();
         for (int i = 0; i < g_players.GetSize(); ++i) {
             CPlayer* p = g_players.GetItem<CPlayer>(i);
             p->m_injuryRating = 12;
@@ -71,13 +72,20 @@ int LastFieldingSide(const CGame& game) {
     return walkOff ? game.m_fieldingSide : game.m_battingSide;
 }
 
-// Everyone fit again, so that every game starts with full clubs and only its own injuries count.
+// Everyone fit again and back on his club's roster (the clubs' injury management moves the
+// hurt to the disabled list), so that every game starts with full clubs and only its own
+// injuries count.
 void HealEverybody() {
     for (int i = 0; i < g_players.GetSize(); ++i) {
         CPlayer* p = g_players.GetItem<CPlayer>(i);
         p->m_injuryDays = 0;
         p->m_injuryStatus = 0;
         p->m_status = STATUS_AVAILABLE;
+    }
+    for (int number = 1; number <= 2; ++number) {
+        CTeam team;
+        game_fixture::FillTeam(team, number, 1 + (number - 1) * game_fixture::kPlayersPerTeam);
+        team.WriteRecord(number);
     }
 }
 

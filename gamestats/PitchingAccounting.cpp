@@ -1,0 +1,143 @@
+// Every pitching event of a game: the pitcher's lines, the fielders' defensive innings, the
+// runs of an earlier pitcher, the starter's run support, career-high notes and record checks.
+#include "game/Game.h"
+#include "gamestats/GameCounts.h"
+#include "gamestats/RecordChecks.h"
+#include "gamestats/StatLines.h"
+#include "model/League.h"
+#include "model/Team.h"
+
+namespace {
+
+// The sixteen changes of one call, in the order they are passed.
+enum PitchingChange {
+    PIT_BF, PIT_AB, PIT_OUTS, PIT_H, PIT_1B, PIT_2B, PIT_3B, PIT_HR, PIT_R, PIT_ER, PIT_BB, PIT_K, PIT_HBP,
+    PIT_RESERVED, PIT_WP, PIT_BK, PITCHING_CHANGES
+};
+
+// Every counter of a line but the innings; the hand lines take these alone.
+void AddCounts(CPitchingLine& line, const int* c) {
+    line.m_battersFaced += c[PIT_BF];
+    line.m_atBats += c[PIT_AB];
+    line.m_hits += c[PIT_H];
+    line.m_doubles += c[PIT_2B];
+    line.m_triples += c[PIT_3B];
+    line.m_homeRuns += c[PIT_HR];
+    line.m_runs += c[PIT_R];
+    line.m_earnedRuns += c[PIT_ER];
+    line.m_walks += c[PIT_BB];
+    line.m_strikeouts += c[PIT_K];
+    line.m_hitBatsmen += c[PIT_HBP];
+    line.m_wildPitches += c[PIT_WP];
+    line.m_balks += c[PIT_BK];
+}
+
+void AddToLine(CPitchingLine& line, const int* c) {
+    AddCounts(line, c);
+    AddOuts(line, c[PIT_OUTS]);
+}
+
+// clang-format off
+constexpr CCareerHighRow kPitchingCareerHighs[] = {
+    {PIT_K, [](const CPlayer& p) { return int(p.m_pitGame.m_strikeouts); }, &CPlayerRecord::m_bestGameStrikeouts,
+     &CPlayerGameState::m_notedStrikeoutsHigh, 5, " sets a career high for K's in a game !"},
+    {PIT_BB, [](const CPlayer& p) { return int(p.m_pitGame.m_walks); }, &CPlayerRecord::m_bestGameWalksAllowed,
+     &CPlayerGameState::m_notedWalksHigh, 4, " gives up a career high number of walks in this game."},
+    {PIT_H, [](const CPlayer& p) { return int(p.m_pitGame.m_hits); }, &CPlayerRecord::m_bestGameHitsAllowed,
+     &CPlayerGameState::m_notedHitsAllowedHigh, 10, " gives up a career high number of hits in this game."},
+};
+
+int SeasonWalks(const CPlayer& p) { return p.m_pitSeason.m_walks; }
+int SeasonStrikeouts(const CPlayer& p) { return p.m_pitSeason.m_strikeouts; }
+int GameWalks(const CPlayer& p) { return p.m_pitGame.m_walks; }
+int GameStrikeouts(const CPlayer& p) { return p.m_pitGame.m_strikeouts; }
+
+constexpr CRecordCheckRow kPitchingRecords[] = {
+    {PIT_BB, SeasonWalks, ANY_INNING, {30, 30, false, ROOKIE_NOT_NEEDED, 20, " sets a new season ",
+     "-Record for Bases on Balls with ", " sets a new season Team-Record for Bases on Balls with ", true}},
+    {PIT_BB, GameWalks, ANY_INNING, {NO_RECORD_ENTRY, 34, true, ROOKIE_NOT_NEEDED, 5, " sets a new single game ",
+     "-Record for Bases on Balls with ", nullptr, true}},
+    {PIT_K, SeasonStrikeouts, ANY_INNING, {31, 31, false, ROOKIE_NOT_NEEDED, 10, " sets a new season ",
+     "-Record for Strikeouts with ", " sets a new season Team-Record for Strikeouts with ", true}},
+    // The club's rookie mark is compared first and never written: while it is 0 the league's decides.
+    {PIT_K, SeasonStrikeouts, ANY_INNING, {NO_RECORD_ENTRY, 32, false, ROOKIE_PITCHER, 30, " sets a new season ",
+     " Rookie Record for Strikeouts with ", nullptr, true, 0, 32}},
+    {PIT_K, GameStrikeouts, ANY_INNING, {33, 33, true, ROOKIE_NOT_NEEDED, 10, " sets a new single game ",
+     "-Record for Strikeouts with ", " sets a new single game Team-Record for Strikeouts with ", true}},
+};
+// clang-format on
+
+}  // namespace
+
+void CGame::CreditPitching(int bf, int ab, int outs, int h, int b1, int b2, int b3, int hr, int r, int er, int bb,
+                           int k, int hbp, int reserved, int wp, int bk, CPlayer* pitcher) {
+    if (!pitcher) return;
+    CPlayer& p = *pitcher;
+    const int c[PITCHING_CHANGES] = {bf, ab, outs, h, b1, b2, b3, hr, r, er, bb, k, hbp, reserved, wp, bk};
+
+    AddToLine(p.m_pitGame, c);
+    NoteCareerHighs(kPitchingCareerHighs, c, p);
+    AddToLine(p.m_pitThisWeek, c);
+    if (g_league->m_inPostseason) {
+        AddToLine(p.m_pitPostseason, c);
+        p.ComputePitchingRates(m_fieldingSide == 1);
+        return;
+    }
+
+    CPitchingTotals& season = p.m_pitSeason;
+    season.m_battersFaced += bf;
+    season.m_atBats += ab;
+    season.m_inningsThirds += outs;
+    for (int position = POS_P; position <= POS_RF; ++position)
+        if (CPlayer* fielder = FielderAt(position)) {
+            CFieldingLine& line = fielder->m_fielding[position];
+            line.m_inningsThirds += outs;
+            if (line.m_inningsThirds >= 3) {
+                ++line.m_innings;
+                line.m_inningsThirds -= 3;
+            }
+        }
+    if (season.m_inningsThirds >= 3) {
+        ++season.m_inningsPitched;
+        if (m_pitchersUsed[m_fieldingSide].GetSize() == 1) ++season.m_starterInnings;
+        season.m_inningsThirds -= 3;
+    }
+    season.m_hits += h;
+    season.m_singles += b1;
+    season.m_doubles += b2;
+    season.m_triples += b3;
+    season.m_homeRuns += hr;
+    season.m_totalBases += h + b2 + 2 * b3 + 3 * hr;
+    season.m_runs += r;
+    season.m_earnedRuns += er;
+
+    // A run of a runner an earlier pitcher left on base: the scored shares are kept in percent,
+    // as every screen and report shows them.
+    if (&p != m_pitcher && m_pitcher && r > 0) {
+        CPitchingTotals& current = m_pitcher->m_pitSeason;
+        season.m_runnersLeftScored += r;
+        ++current.m_inheritedRunnersScored;
+        if (current.m_inheritedRunners != 0)
+            current.m_inheritedScoredPct = 100.0 * current.m_inheritedRunnersScored / current.m_inheritedRunners;
+        if (season.m_runnersLeft != 0)
+            season.m_runnersLeftScoredPct = 100.0 * season.m_runnersLeftScored / season.m_runnersLeft;
+    }
+    // Run support: the other side's runs while its starter is still its only pitcher.
+    if (m_pitchersUsed[m_battingSide].GetSize() == 1)
+        if (CPlayer* starter = Team(m_battingSide)->m_fielders[POS_P - 1]) {
+            CPitchingTotals& totals = starter->m_pitSeason;
+            totals.m_runSupportRuns += r;
+            if (totals.m_starterInnings > 0) totals.m_runSupport = totals.m_runSupportRuns * 9.0 / totals.m_starterInnings;
+        }
+
+    season.m_walks += bb;
+    season.m_strikeouts += k;
+    season.m_hitBatsmen += hbp;
+    season.m_wildPitches += wp;
+    season.m_balks += bk;
+    if (GameCounts(*this)) RunRecordChecks(kPitchingRecords, c, p, *Team(m_fieldingSide));
+    AddCounts(m_batsRight ? p.m_pitVsRhb : p.m_pitVsLhb, c);
+    AddToLine(m_fieldingSide == 0 ? p.m_pitAway : p.m_pitHome, c);
+    AddToLine(p.m_pitByMonth[MonthLineIndex(g_league->m_month)], c);
+    p.ComputePitchingRates(m_fieldingSide == 1);
+}

@@ -1,0 +1,116 @@
+// The one mechanism of every record kept during a game: reaching an entry, taking it, and the
+// announcements in the league news, the club's news and the game notes.
+#include "gamestats/RecordChecks.h"
+
+#include "core/Helpers.h"
+#include "core/StyledText.h"
+#include "game/Game.h"
+#include "game/GameNotes.h"
+#include "model/League.h"
+#include "model/Team.h"
+#include "records/RecordBook.h"
+
+namespace {
+
+constexpr const char* kNewsPrefix = "1     ";
+
+CString PlayerName(const CPlayer& player) { return StripLinkMark(player.FirstName() + " " + player.LastName()); }
+
+CRecordTaker Taker(const CPlayer& player, const CTeam& club) {
+    CRecordTaker taker;
+    taker.m_holderName = player.FirstName() + " " + player.LastName();
+    taker.m_teamName = FieldToText(club.m_record.m_name, sizeof club.m_record.m_name);
+    taker.m_playerId = player.m_playerId;
+    taker.m_year = g_league->m_year;
+    taker.m_month = g_league->m_month;
+    taker.m_day = g_league->m_dayOfMonth;
+    return taker;
+}
+
+bool PassesRookieRule(const CPlayer& player, RookieRule rule) {
+    switch (rule) {
+        case ROOKIE_BATTER: return IsRookieBatter(player);
+        case ROOKIE_PITCHER: return IsRookiePitcher(player);
+        case ROOKIE_NOT_NEEDED: break;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool IsRookieBatter(const CPlayer& player) { return player.CareerAtBats() - player.m_batSeason.m_atBats < 130; }
+
+bool IsRookiePitcher(const CPlayer& player) {
+    return player.CareerInningsPitched() - player.m_pitSeason.m_inningsPitched <= 25;
+}
+
+void CGame::PostRecordNews(CTeam& club, const CString& leagueText, const CString& teamText) {
+    const CString abbreviation =
+        StripLinkMark(FieldToText(club.m_record.m_abbreviation, sizeof club.m_record.m_abbreviation));
+    g_league->AppendLeagueNews(kNewsPrefix + abbreviation + ": " + leagueText);
+    club.AppendTeamNews(kNewsPrefix + teamText);
+    AppendGameNote(teamText);
+}
+
+void CGame::CheckPlayerRecord(CPlayer& player, CTeam& club, int count, const CRecordCheck& check) {
+    if (!PassesRookieRule(player, check.m_rookie)) return;
+    const int subLeague = club.m_record.m_subLeague;
+    const int teamNumber = club.m_record.m_teamNumber;
+    CRecordEntry* league = m_recordBook->LeagueEntry(subLeague, check.m_leagueEntry);
+    CRecordEntry* team =
+        check.m_teamEntry == NO_RECORD_ENTRY ? nullptr : m_recordBook->TeamEntry(teamNumber, check.m_teamEntry);
+    const CRecordEntry* gate =
+        check.m_teamGate == NO_RECORD_ENTRY ? nullptr : m_recordBook->TeamEntry(teamNumber, check.m_teamGate);
+    // A club or sub-league outside the book (the all-star clubs) has no entry: nothing to check.
+    if (!league || (check.m_teamEntry != NO_RECORD_ENTRY && !team) || (check.m_teamGate != NO_RECORD_ENTRY && !gate))
+        return;
+    if (gate && count < gate->m_value) return;
+    if (team && count < team->m_value) return;
+    if (!team && (count < check.m_leagueFrom || count < league->m_value)) return;
+
+    const CRecordTaker taker = Taker(player, club);
+    const CString name = PlayerName(player);
+    const CString number = IntToText(count);
+    const auto line = [&](const CString& place) { return name + check.m_kind + place + check.m_stat + number + " !!!"; };
+    const auto announce = [&](const CString& leagueText, const CString& teamText) {
+        if (check.m_setsNewHolder) m_newRecordHolder = 1;
+        PostRecordNews(club, leagueText, teamText);
+    };
+    m_recordsChanged = 1;
+    const bool newTeamHolder = team && CRecordBook::TakeValue(*team, count, taker, check.m_dated);
+    if (count >= check.m_leagueFrom && count >= league->m_value) {
+        const bool newLeagueHolder = CRecordBook::TakeValue(*league, count, taker, check.m_dated);
+        if (count >= check.m_minimum && newLeagueHolder) {
+            const CSubLeague& sub = g_league->m_subLeagues[subLeague];
+            const CString text = line(StripLinkMark(FieldToText(sub.m_abbreviation, sizeof sub.m_abbreviation)));
+            announce(text, text);
+        }
+    }
+    if (team && count >= check.m_minimum && newTeamHolder) {
+        const CString clubName = StripLinkMark(FieldToText(club.m_record.m_name, sizeof club.m_record.m_name));
+        announce(line(clubName), name + check.m_teamPhrase + number + " !!!");
+    }
+}
+
+void CGame::RunRecordChecks(std::span<const CRecordCheckRow> table, const int* changes, CPlayer& player, CTeam& club) {
+    for (const CRecordCheckRow& row : table) {
+        if (changes[row.m_gate] <= 0) continue;
+        if (row.m_innings == NINE_INNINGS && m_inning > 9) continue;
+        if (row.m_innings == EXTRA_INNINGS && m_inning <= 9) continue;
+        CheckPlayerRecord(player, club, row.m_count(player), row.m_check);
+    }
+}
+
+void CGame::NoteCareerGameHigh(CPlayer& player, int change, int gameValue, uint8_t& best, int threshold,
+                               uint8_t& noted, const char* text) {
+    if (change <= 0 || gameValue <= best) return;
+    best = uint8_t(gameValue);
+    if (gameValue > threshold && !noted) AppendGameNote(PlayerName(player) + text);
+    noted = 1;
+}
+
+void CGame::NoteCareerHighs(std::span<const CCareerHighRow> table, const int* changes, CPlayer& player) {
+    for (const CCareerHighRow& row : table)
+        NoteCareerGameHigh(player, changes[row.m_gate], row.m_count(player), player.*row.m_best, row.m_threshold,
+                           player.*row.m_noted, row.m_text);
+}

@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <span>
+
+#include "model/Player.h"
+
+// One record kept during a game. A record with a team entry encloses the league record of the
+// same statistic: the league entry is looked at only once the team entry has been taken. A
+// count that ties an entry takes it; the holder id decides whether the take is news.
+constexpr int NO_RECORD_ENTRY = -1;
+
+enum RookieRule {
+    ROOKIE_NOT_NEEDED,
+    ROOKIE_BATTER,    // fewer than 130 at-bats before this season
+    ROOKIE_PITCHER,   // at most 25 whole innings before this season
+};
+
+struct CRecordCheck {
+    int m_teamEntry;          // NO_RECORD_ENTRY: a record of the sub-league's block only
+    int m_leagueEntry;
+    bool m_dated;             // a single-game record keeps its day and month
+    RookieRule m_rookie;
+    int m_minimum;            // announced from this count on
+    const char* m_kind;       // " sets a new season ", " sets a new single game "...
+    const char* m_stat;       // "-Record for Hits with "
+    const char* m_teamPhrase; // the team announcement after the name (records with a team entry)
+    bool m_setsNewHolder;     // an announcement sets CGame::m_newRecordHolder
+    int m_leagueFrom = 0;     // the league entry is compared only from this count on
+    int m_teamGate = NO_RECORD_ENTRY;  // a team entry the count must reach, never written
+};
+
+// The innings in which a single-game check of at-bats or hits counts.
+enum InningsRule { ANY_INNING, NINE_INNINGS, EXTRA_INNINGS };
+
+// A check as a row of an accounting's table: the change of the call that must be positive and
+// the player's count that is held against the book.
+struct CRecordCheckRow {
+    int m_gate;
+    int (*m_count)(const CPlayer& player);
+    InningsRule m_innings;
+    CRecordCheck m_check;
+};
+
+// Rookies as the record book counts them.
+bool IsRookieBatter(const CPlayer& player);
+bool IsRookiePitcher(const CPlayer& player);
+
+// A player's best in one game, noted once a game when a new best passes the threshold.
+struct CCareerHighRow {
+    int m_gate;
+    int (*m_count)(const CPlayer& player);   // his count in this game
+    uint8_t CPlayerRecord::*m_best;
+    uint8_t CPlayerGameState::*m_noted;
+    int m_threshold;
+    const char* m_text;                      // the note after his name
+};
