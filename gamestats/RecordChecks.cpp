@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kNewsPrefix = "1     ";
 
-CString PlayerName(const CPlayer& player) { return StripLinkMark(player.FirstName() + " " + player.LastName()); }
+CString FullName(const CPlayer& player) { return StripLinkMark(player.FirstName() + " " + player.LastName()); }
 
 CRecordTaker Taker(const CPlayer& player, const CTeam& club) {
     CRecordTaker taker;
@@ -69,7 +69,7 @@ void CGame::CheckPlayerRecord(CPlayer& player, CTeam& club, int count, const CRe
     if (!team && (count < check.m_leagueFrom || count < league->m_value)) return;
 
     const CRecordTaker taker = Taker(player, club);
-    const CString name = PlayerName(player);
+    const CString name = FullName(player);
     const CString number = IntToText(count);
     const auto line = [&](const CString& place) { return name + check.m_kind + place + check.m_stat + number + " !!!"; };
     const auto announce = [&](const CString& leagueText, const CString& teamText) {
@@ -105,7 +105,7 @@ void CGame::NoteCareerGameHigh(CPlayer& player, int change, int gameValue, uint8
                                uint8_t& noted, const char* text) {
     if (change <= 0 || gameValue <= best) return;
     best = uint8_t(gameValue);
-    if (gameValue > threshold && !noted) AppendGameNote(PlayerName(player) + text);
+    if (gameValue > threshold && !noted) AppendGameNote(FullName(player) + text);
     noted = 1;
 }
 
