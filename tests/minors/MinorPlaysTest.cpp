@@ -1,0 +1,156 @@
+// Minor-league plays number by number: the steal call's threshold, the error chances by fielding
+// percentage, and a major-league game that hands its minor-league pitches on.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "minors/MinorFixture.h"
+#include "tests/game/ScriptedDraws.h"
+
+namespace {
+
+class MinorPlays : public MinorFixture {
+protected:
+    void SetUp() override {
+        MinorFixture::SetUp();
+        FillLevels(1);
+        m_game = std::make_unique<CMinorLeagueGame>(1, 2, 1);
+        m_game->m_pitchingCall = CALL_PITCH;
+        m_game->m_offensiveCall = CALL_SWING_AWAY;
+        m_game->m_defensiveAlignment = ALIGN_NORMAL;
+    }
+    void TearDown() override {
+        m_game.reset();
+        MinorFixture::TearDown();
+    }
+    CPlayer* AwayPlayer(int i) { return m_game->Squad(0)->m_players.GetItem<CPlayer>(i); }
+    std::unique_ptr<CMinorLeagueGame> m_game;
+};
+
+TEST_F(MinorPlays, AFastThiefAgainstANoArmCatcherGoesOnADrawOfUpTo475) {
+    CPlayer* runner = AwayPlayer(3);
+    runner->m_stealing = 5;
+    m_game->FielderAt(POS_C)->m_catcherArm = 0;
+    m_game->m_batter->m_sacrificeBunt = 0;
+    m_game->m_batter->m_buntForHit = 0;
+    m_game->m_runner1 = runner;
+    for (const auto& [draw, call] : {std::pair{475, CALL_STEAL_SECOND}, std::pair{476, CALL_SWING_AWAY}}) {
+        CScriptedDraws draws;
+        draws.Draw(draw, 1000);
+        m_game->ChooseOffensiveCall();
+        EXPECT_EQ(m_game->m_offensiveCall, call) << draw;
+        EXPECT_TRUE(draws.AllUsed());
+    }
+    // Once a steal was decided in this plate appearance, no second draw is made.
+    m_game->m_stealDecided = 1;
+    CScriptedDraws none;
+    m_game->ChooseOffensiveCall();
+    EXPECT_EQ(m_game->m_offensiveCall, CALL_SWING_AWAY);
+}
+
+struct CErrorCase {
+    const char* m_name;
+    int m_position;
+    bool m_onCatch;
+    int m_base;
+    double m_fieldingPct;
+    std::vector<std::pair<int, int>> m_draws;  // value, range (2 for a coin: 1 heads)
+    bool m_error;
+    int m_batterOn;  // base the batter reached, 0 none
+};
+
+class MinorErrors : public MinorPlays, public ::testing::WithParamInterface<CErrorCase> {};
+
+TEST_P(MinorErrors, ComeFromTheFieldingPercentage) {
+    const CErrorCase& test = GetParam();
+    m_game->m_ballType = 0;
+    m_game->m_outs = 1;
+    CPlayer* fielder = m_game->FielderAt(test.m_position);
+    fielder->m_fieldingPct[test.m_position] = test.m_fieldingPct;
+    const int errorsBefore = m_game->m_teamTotals[1].m_errors;
+    const int atBatsBefore = m_game->m_batter->m_batMinors[0].m_atBats;
+    CScriptedDraws draws;
+    for (const auto& [value, range] : test.m_draws) draws.Draw(value, range);
+    EXPECT_EQ(m_game->CheckError(test.m_position, test.m_onCatch, test.m_base), test.m_error);
+    EXPECT_TRUE(draws.AllUsed());
+    EXPECT_EQ(m_game->m_teamTotals[1].m_errors, errorsBefore + (test.m_error ? 1 : 0));
+    EXPECT_EQ(m_game->m_runner1 == m_game->m_batter, test.m_batterOn == 1);
+    EXPECT_EQ(m_game->m_runner2 == m_game->m_batter, test.m_batterOn == 2);
+    if (test.m_batterOn) {
+        EXPECT_TRUE(m_game->m_batterReachedOnError);
+        EXPECT_EQ(m_game->m_batter->m_batMinors[0].m_atBats, atBatsBefore + 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MinorErrors,
+    ::testing::Values(
+        // A shortstop at .980: E = 1029 - 980 = 49 in 1000.
+        CErrorCase{"ShortstopAtTheLine", POS_SS, false, 1, 0.980, {{49, 1000}, {41, 100}}, true, 1},
+        CErrorCase{"ShortstopPastTheLine", POS_SS, false, 1, 0.980, {{50, 1000}}, false, 0},
+        CErrorCase{"ShortstopThrowsPastFirst", POS_SS, false, 1, 0.980, {{49, 1000}, {40, 100}, {1, 2}}, true, 2},
+        CErrorCase{"ShortstopThrowsOneBase", POS_SS, false, 1, 0.980, {{49, 1000}, {40, 100}, {2, 2}}, true, 1},
+        CErrorCase{"ShortstopErrsOnTheCatch", POS_SS, true, 1, 0.980, {{49, 1000}, {1, 100}}, true, 1},
+        // Second base: 5 fewer.
+        CErrorCase{"SecondBasemanAtTheLine", POS_2B, false, 1, 0.980, {{44, 1000}, {90, 100}}, true, 1},
+        CErrorCase{"SecondBasemanPastTheLine", POS_2B, false, 1, 0.980, {{45, 1000}}, false, 0},
+        // First base: 1.6 times (39 x 1.6 = 62.4), and never a throwing error.
+        CErrorCase{"FirstBasemanAtTheLine", POS_1B, false, 1, 0.990, {{62, 1000}, {1, 100}}, true, 1},
+        CErrorCase{"FirstBasemanPastTheLine", POS_1B, false, 1, 0.990, {{63, 1000}}, false, 0},
+        // An outfielder drops a fly: E = 1000 - 995; two bases on two heads.
+        CErrorCase{"OutfielderDropsTwoBases", POS_LF, true, 0, 0.995, {{5, 1000}, {1, 2}, {1, 2}}, true, 2},
+        CErrorCase{"OutfielderDropsOneBase", POS_LF, true, 0, 0.995, {{5, 1000}, {1, 2}, {2, 2}}, true, 1},
+        CErrorCase{"OutfielderHoldsOn", POS_LF, true, 0, 0.995, {{6, 1000}}, false, 0},
+        // A sure-handed outfielder still drops one in a thousand, on a coin flip.
+        CErrorCase{"PerfectOutfielderOnHeads", POS_RF, true, 0, 1.0, {{1, 2}, {1, 1000}, {2, 2}}, true, 1},
+        CErrorCase{"PerfectOutfielderOnTails", POS_RF, true, 0, 1.0, {{2, 2}, {1, 1000}}, false, 0},
+        // A throw after a runner was judged safe: 320 / .98 = 327 in 1000, 60 fewer in centre.
+        CErrorCase{"CentreFielderThrowsHome", POS_CF, false, 4, 0.980, {{267, 1000}}, true, 0},
+        CErrorCase{"CentreFielderThrowsOnTarget", POS_CF, false, 4, 0.980, {{268, 1000}}, false, 0}),
+    [](const ::testing::TestParamInfo<CErrorCase>& info) { return std::string(info.param.m_name); });
+
+TEST_F(MinorPlays, NoErrorOnAHardHitBallOrAConvertedPlay) {
+    m_game->FielderAt(POS_SS)->m_fieldingPct[POS_SS] = 0.0;
+    CScriptedDraws none;
+    m_game->m_ballType = 1;
+    EXPECT_FALSE(m_game->CheckError(POS_SS, false, 1));
+    m_game->m_ballType = 0;
+    m_game->m_redoPending = 1;
+    EXPECT_FALSE(m_game->CheckError(POS_SS, false, 1));
+}
+
+// A major-league game of a league that simulates its minor leagues plays the three levels and
+// hands the pitches of their pitchers to the five-day windows.
+class MinorAfterMajor : public MinorFixture {};
+
+TEST_F(MinorAfterMajor, ACountedGameFillsTheLevelRowsAndThePitchCounts) {
+    FillLevels(1);
+    FillLevels(2);
+    g_league->m_simMinors = 1;
+    const int players = g_players.GetSize();
+    CGame* game = new CGame(1, 2, 1, 0, 1);
+    ASSERT_TRUE(game->m_setupComplete);
+    game->Play();
+    delete game;
+    EXPECT_EQ(g_players.GetSize(), players);
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        int starters = 0, games = 0;
+        for (int i = 0; i < g_players.GetSize(); ++i) {
+            const CPlayer* p = g_players.GetItem<CPlayer>(i);
+            games += p->m_batMinors[level - 1].m_games;
+            if (p->m_pitMinors[level - 1].m_gamesStarted == 0) continue;
+            ++starters;
+            EXPECT_GT(p->m_pitchCounts[4], 0);
+            EXPECT_EQ(p->m_gamePitches, 0);
+            EXPECT_EQ(p->m_pitGame.m_battersFaced, 0);
+        }
+        // The third level is empty: its squads are all fillers, gone with the game.
+        EXPECT_EQ(starters, level == 3 ? 0 : 2);
+        EXPECT_EQ(games > 0, level != 3);
+    }
+}
+
+}  // namespace
