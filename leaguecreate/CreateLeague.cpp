@@ -1,5 +1,8 @@
 #include "leaguecreate/CreateLeague.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "core/Helpers.h"
 #include "core/Journal.h"
 #include "leaguecreate/ButtonTable.h"
@@ -14,12 +17,27 @@
 
 namespace {
 
-
 constexpr CButtonSpec kFirstPage[] = {
     {"Standard 2000 Career", 100, 260, 350, 310, 1}, {"Standard 1999 Replay", 450, 260, 700, 310, 2},
     {"Custom League", 100, 340, 350, 390, 3},        {"Historic League", 450, 340, 700, 390, 40},
     {"Cancel", 350, 500, 450, 520, CMD_QUIT},
 };
+
+constexpr const char* kPlayersOptions[3] = {"Real Players", "Fictional Players", "NONE"};
+constexpr int MAX_TEAMS_PER_DIVISION = 10;
+constexpr int MAX_LEAGUE_TEAMS = 40;
+
+// The number typed at a prompt; empty or non-numeric text is 0.
+int PromptNumber(const char* line1, const char* line2) { return std::atoi(PromptText(line1, line2)); }
+
+void DrawPanel(int x, int y, int width, int height) { BlitSurface(g_schedb1Surface, x, y, width, height, 0); }
+
+void DrawValue(int x, int y, const CString& text) {
+    SelectFontIndex(1);
+    SetAlign(6);
+    SetTextColorIndex(0);
+    PutText(x, y, text);
+}
 
 }  // namespace
 
@@ -35,9 +53,46 @@ void CCreateLeagueScreen::Draw() {
     SelectFontIndex(3);
     PutShadowText(150, 30, "Create League");
     ClearButtons();
-    for (const CButtonSpec& b : kFirstPage) AddButton(b.left, b.top, b.right, b.bottom, b.command, 1, b.caption);
+    if (m_customPage)
+        DrawCustomPage();
+    else
+        DrawFirstPage();
     FlipScreen();
     FocusFirst();
+}
+
+void CCreateLeagueScreen::DrawFirstPage() {
+    for (const CButtonSpec& b : kFirstPage) AddButton(b.left, b.top, b.right, b.bottom, b.command, 1, b.caption);
+}
+
+void CCreateLeagueScreen::DrawCustomPage() {
+    DrawPanel(100, 100, 295, 30);
+    AddButton(105, 105, 350, 125, 10, 0, "Number of Leagues :");
+    DrawValue(370, 106, IntToText(m_leagueCount));
+    DrawPanel(405, 100, 295, 30);
+    AddButton(410, 105, 655, 125, 11, 0, "Number of Divisions in a League :");
+    DrawValue(675, 106, IntToText(m_divisionCount));
+    for (int s = 0; s < m_leagueCount; ++s) {
+        const int left = s == 0 ? 100 : 405;
+        DrawPanel(left, 140, 295, 90);
+        for (int d = 0; d < m_divisionCount; ++d) {
+            const int top = 145 + 30 * d;
+            AddButton(left + 5, top, left + 250, top + 20, 20 + 10 * s + d + 1, 0,
+                      "Number of Teams in Division " + IntToText(d + 1) + " :");
+            DrawValue(left + 275, top + 2, IntToText(m_teamsPerDivision[s][d]));
+        }
+    }
+    DrawPanel(100, 300, 295, 30);
+    AddButton(105, 305, 280, 325, 4, 0, "Players :");
+    DrawValue(340, 306, kPlayersOptions[m_playersOption]);
+    DrawPanel(405, 300, 295, 30);
+    AddButton(410, 305, 580, 325, 5, 0, "Record Book :");
+    DrawValue(650, 306, m_blankRecordBook ? "Blank" : "Real Records");
+    DrawPanel(100, 350, 295, 30);
+    AddButton(105, 355, 280, 375, 6, 0, "League Starting Year :");
+    DrawValue(340, 356, IntToText(m_startYear));
+    AddButton(320, 460, 480, 490, 7, 0, "CONTINUE");
+    AddButton(350, 500, 450, 520, CMD_QUIT, 0, "Cancel");
 }
 
 void CCreateLeagueScreen::HandleCommand(int command) {
@@ -47,13 +102,90 @@ void CCreateLeagueScreen::HandleCommand(int command) {
             CreateStandardLeague(command);
             g_command = CMD_QUIT;
             return;
-        case 3:   // the custom and historic leagues are not offered yet: back to the screen
-        case 40:
+        case 3:
+            m_customPage = 1;
             break;
-        default: return;
+        case 40:
+            m_startYear = PromptNumber("Enter Year :", "(1900 ... 2000)");
+            if (m_startYear >= 1900 && m_startYear <= 2000) CreateHistoricLeague();
+            g_command = CMD_QUIT;
+            return;
+        default:
+            if (!m_customPage) return;
+            HandleCustomCommand(command);
+            if (g_command == CMD_QUIT) return;
+            break;
     }
     g_command = 0;
     Draw();
+}
+
+void CCreateLeagueScreen::HandleCustomCommand(int command) {
+    switch (command) {
+        case 4: m_playersOption = (m_playersOption + 1) % 3; break;
+        case 5: m_blankRecordBook = m_blankRecordBook ? 0 : 1; break;
+        case 6: {
+            // The year goes into a 16-bit field: a year no calendar of the game has keeps the old one.
+            const int year = PromptNumber("Enter starting year :", "");
+            if (year >= 1 && year <= 9999) m_startYear = year;
+            break;
+        }
+        case 7:
+            if (!CheckCustomStructure()) return;
+            CreateCustomLeague();
+            g_command = CMD_QUIT;
+            return;
+        case 10: m_leagueCount = m_leagueCount % 2 + 1; break;
+        case 11: m_divisionCount = m_divisionCount % 3 + 1; break;
+        case 21: case 22: case 23: case 31: case 32: case 33: {
+            // A negative count would be added by the checks but build no team: it is 0.
+            const int teams = PromptNumber("Enter number of teams:", "");
+            m_teamsPerDivision[command / 10 - 2][command % 10 - 1] = std::clamp(teams, 0, MAX_TEAMS_PER_DIVISION);
+            break;
+        }
+        default: break;
+    }
+}
+
+bool CCreateLeagueScreen::CheckCustomStructure() {
+    bool odd = false;
+    int total = 0;
+    for (int s = 0; s < m_leagueCount; ++s) {
+        int teams = 0;
+        for (int d = 0; d < m_divisionCount; ++d) teams += m_teamsPerDivision[s][d];
+        if (!odd && teams % 2 != 0) {
+            odd = true;
+            ShowInfoBox("Each league has to have", "an even number of teams !");
+        }
+        total += teams;
+    }
+    if (total > MAX_LEAGUE_TEAMS) ShowInfoBox(" Too many teams !", "Max. 40 teams are allowed.");
+    return !odd && total <= MAX_LEAGUE_TEAMS;
+}
+
+CNewLeagueStructure CCreateLeagueScreen::Structure() const {
+    CNewLeagueStructure structure;
+    structure.leagueCount = m_leagueCount;
+    structure.divisionCount = m_divisionCount;
+    for (int s = 0; s < 2; ++s)
+        for (int d = 0; d < 3; ++d) structure.teamsPerDivision[s][d] = m_teamsPerDivision[s][d];
+    return structure;
+}
+
+CString CCreateLeagueScreen::AskLeagueName() {
+    const CString name = PromptText("Enter League Name :", "");
+    if (name.IsEmpty()) return name;
+    // A name with a path in it would make the league somewhere else.
+    if (!IsValidLeagueName(name)) {
+        ShowInfoBox("Invalid league name !", "");
+        return CString();
+    }
+    const CString missing = MissingTemplateFile("2000");
+    if (!missing.IsEmpty()) {
+        ShowInfoBox("Template file missing :", missing);
+        return CString();
+    }
+    return name;
 }
 
 void CCreateLeagueScreen::CreateStandardLeague(int templateChoice) {

@@ -170,16 +170,22 @@ TEST_F(CreateLeague, MissingTemplateFileLeavesNoLeagueBehind) {
 }
 
 TEST_F(CreateLeague, ScreenOffersTheFourKindsAndCancel) {
-    Headless::QueueKey(VK_DOWN);
-    Headless::QueueKey(VK_DOWN);
-    Headless::QueueKey(VK_RETURN);   // "Custom League" comes back to the screen
-    Headless::QueueKey(VK_ESCAPE);
     CCreateLeagueScreen screen;
     screen.Draw();
-    screen.Run();
     ASSERT_EQ(screen.m_buttons.GetSize(), 5);
     EXPECT_EQ(screen.m_buttons.GetItem<CScreenButton>(0)->m_caption, "Standard 2000 Career");
     EXPECT_EQ(screen.m_buttons.GetItem<CScreenButton>(3)->m_command, 40);
+    EXPECT_EQ(screen.m_focusIndex, 0);
+
+    Headless::QueueKey(VK_DOWN);
+    Headless::QueueKey(VK_DOWN);
+    Headless::QueueKey(VK_RETURN);   // "Custom League" turns to the custom page
+    Headless::QueueKey(VK_ESCAPE);
+    screen.Run();
+    EXPECT_EQ(screen.m_customPage, 1);
+    ASSERT_EQ(screen.m_buttons.GetSize(), 11);
+    EXPECT_EQ(screen.m_buttons.GetItem<CScreenButton>(0)->m_caption, "Number of Leagues :");
+    EXPECT_EQ(screen.m_buttons.GetItem<CScreenButton>(9)->m_caption, "CONTINUE");
     EXPECT_EQ(screen.m_focusIndex, 0);
     EXPECT_STREQ(g_leagueName, "OLD.LG");
 }

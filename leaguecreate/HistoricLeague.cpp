@@ -1,0 +1,49 @@
+#include "leaguecreate/HistoricLeague.h"
+
+#include "leaguecreate/TemplateData.h"
+
+namespace {
+
+// The divisions of each sub-league and the clubs of its divisions, by years.
+struct CHistoricStructure {
+    int first;
+    int last;
+    int divisions;
+    int teams[2][3];
+};
+
+constexpr CHistoricStructure kStructures[] = {
+    {1900, 1960, 1, {{8, 0, 0}, {8, 0, 0}}},  {1961, 1961, 1, {{10, 0, 0}, {8, 0, 0}}},
+    {1962, 1968, 1, {{10, 0, 0}, {10, 0, 0}}}, {1969, 1976, 2, {{6, 6, 0}, {6, 6, 0}}},
+    {1977, 1992, 2, {{7, 7, 0}, {6, 6, 0}}},   {1993, 1993, 2, {{7, 7, 0}, {7, 7, 0}}},
+    {1994, 1997, 3, {{5, 5, 4}, {5, 5, 4}}},   {1998, 2000, 3, {{5, 5, 4}, {5, 6, 5}}},
+};
+
+// Before 1973 neither major league played with the designated hitter.
+constexpr int FIRST_DH_YEAR = 1973;
+
+}  // namespace
+
+CNewLeagueStructure HistoricStructure(int year) {
+    CNewLeagueStructure structure;
+    structure.leagueCount = 2;
+    for (auto& sub : structure.teamsPerDivision)
+        for (int& teams : sub) teams = 0;
+    for (const CHistoricStructure& era : kStructures) {
+        if (year < era.first || year > era.last) continue;
+        structure.divisionCount = era.divisions;
+        for (int s = 0; s < 2; ++s)
+            for (int d = 0; d < 3; ++d) structure.teamsPerDivision[s][d] = era.teams[s][d];
+    }
+    return structure;
+}
+
+CNewLeagueNames HistoricNames(int year) {
+    CNewLeagueNames names;
+    names.teamName = [year](int n) { return HistoricCityName(n, year).Left(50); };
+    names.teamAbbreviation = [year](int n) { return CString(CityAbbreviation(HistoricCityName(n, year).Left(50))); };
+    names.subLeagueAbbreviations[0] = "A";
+    names.subLeagueAbbreviations[1] = "N";
+    names.firstWithoutDh = year < FIRST_DH_YEAR;
+    return names;
+}
