@@ -7,9 +7,13 @@
 #include "core/Folders.h"
 #include "core/Helpers.h"
 #include "game/GameStateFixture.h"
+#include "game/ScriptedDraws.h"
 #include "model/League.h"
 #include "model/Team.h"
 #include "platform/File.h"
+#include "ui/Graphics.h"
+#include "ui/Input.h"
+#include "ui/Window.h"
 
 // A league game set up for its first pitch, with the game log on, whose log lines and panel lines
 // a test reads back after reporting events.
@@ -58,4 +62,47 @@ protected:
         TextToField(last, player->m_lastName, sizeof player->m_lastName);
         TextToField(nickname, player->m_nickname, sizeof player->m_nickname);
     }
+};
+
+// The same game watched: the headless window is open with the program folder's fonts, the
+// pitcher has been introduced, the batter has been up before, one out, a 1-2 count, bases empty,
+// so that a quiet pitch takes four known draws (QuietPitch). Names have no nicknames.
+class WatchedPbpFixture : public PbpFixture {
+protected:
+    static void SetUpTestSuite() {
+        const CString saved = g_programFolder;
+        g_programFolder = TEST_PROGRAM_FOLDER;
+        ASSERT_EQ(InitApp(), 0);
+        AcquireBackDC();
+        InitGraphicsObjects();
+        LoadGraphics();
+        g_programFolder = saved;
+    }
+    void SetUp() override {
+        PbpFixture::SetUp();
+        g_command = 0;
+        CGame& g = G();
+        g.m_quickSim = 0;
+        g.m_panelLine = 1;
+        g.m_pbpSpeed = -1;
+        g.m_batter = Batter(g.m_battingOrderSlot[g.m_battingSide]);
+        g.m_pitcher = g.FielderAt(POS_P);
+        Name(g.m_batter, "Al", "Bat");
+        Name(g.m_pitcher, "Pete", "Arm");
+        g.m_pitcher->m_introduced = 1;
+        g.m_batter->m_batGame.m_plateAppearances = 1;
+        g.m_outs = 1;
+        g.m_balls = 1;
+        g.m_strikes = 2;
+        g.m_inning = 3;
+    }
+
+public:
+    // The draws of a pitch told as "The 1 and 2 pitch ...": no introduction, no outs line.
+    static CScriptedDraws& QuietPitch(CScriptedDraws& draws) {
+        return draws.Coin(false).Coin(false).Draw(1, 2).Draw(4, 11);
+    }
+    static constexpr const char* kQuietPitchLine = "The 1 and 2 pitch ...";
+    // A full name drawn by PlayerName for a player without a nickname.
+    static CScriptedDraws& FullName(CScriptedDraws& draws) { return draws.Draw(5, 10); }
 };

@@ -16,22 +16,11 @@ namespace {
 
 using Block = std::vector<uint32_t>;
 
-class PbpPanel : public PbpFixture {
+class PbpPanel : public WatchedPbpFixture {
 protected:
-    static void SetUpTestSuite() {
-        const CString saved = g_programFolder;
-        g_programFolder = TEST_PROGRAM_FOLDER;
-        ASSERT_EQ(InitApp(), 0);
-        AcquireBackDC();
-        InitGraphicsObjects();
-        LoadGraphics();
-        g_programFolder = saved;
-    }
     void SetUp() override {
-        PbpFixture::SetUp();
-        g_command = 0;
-        G().m_quickSim = 0;
-        G().m_panelLine = 1;
+        WatchedPbpFixture::SetUp();
+        G().m_pbpSpeed = 0;
         G().ClearPbpPanel();
     }
 
