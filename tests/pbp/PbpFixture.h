@@ -57,6 +57,7 @@ protected:
         return lines;
     }
 
+public:
     static void Name(CPlayer* player, const char* first, const char* last, const char* nickname = "") {
         TextToField(first, player->m_firstName, sizeof player->m_firstName);
         TextToField(last, player->m_lastName, sizeof player->m_lastName);
