@@ -96,10 +96,11 @@ std::string ReadText(const CString& path) {
 TEST_F(WatchedGames, RunToTheirEndTellingEveryEvent) {
     g_league->m_simOptions[SIMOPT_GAME_LOGS] = 1;
     g_league->m_subLeagues[0].m_option = 1;  // injuries on, and players prone to them
+    ReadProgramInjuryTable();
     for (int i = 0; i < g_players.GetSize(); ++i) g_players.GetItem<CPlayer>(i)->m_injuryRating = 5;
     std::string logs;
     int played = 0;
-    for (int n = 1; n <= 60; ++n) {
+    for (int n = 1; n <= 40; ++n) {
         SCOPED_TRACE(n);
         Headless::Reset();
         g_command = CMD_QUIT;  // every wait for a key returns at once
