@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Journal.h"
+#include "gamescreens/ManagerScreen.h"
 #include "model/InjuryType.h"
 #include "model/ObjectArray.h"
 #include "model/Player.h"
@@ -387,7 +388,7 @@ public:
     CPlayer* PlayerInSlot(CTeam* team, int slot) const;
     void ClearPlayDetails();
 
-    CScreenButtonArray m_buttons;
+    CManagerScreen m_screen{this};   // the manager screen of a watched game: buttons and focus
     CObjectArray m_pbpLines;
     CInjuryTypeArray m_injuryCandidates;
     uint8_t m_quickSim = 0;
@@ -425,7 +426,6 @@ public:
     int32_t m_simUntilInning = 0;
     int32_t m_panelLine = 1;
     int32_t m_screenMode = 0;
-    int32_t m_focus = 0;
     int32_t m_fielderPos = 0;
     int32_t m_fielderPos2 = 0;
     int32_t m_eventType = 0;

@@ -36,7 +36,6 @@ CGame::~CGame() {
     CLeague& league = *g_league;
     m_pbpLines.DeleteAll();
     m_scoringRunners.RemoveAll();
-    m_buttons.DeleteAll();
     m_logFile.Close();
     const bool watched = !m_quickSim || m_simUntil;
 

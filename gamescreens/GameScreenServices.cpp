@@ -1,27 +1,8 @@
-// The manager screen's calls as the game makes them. A watched game hands itself to quick
-// simulation at the first turn ("Simulate" to the end), so every call after that is the
-// computer manager's.
+// The in-game roster screen as the game makes it: until the user's screen is built, his side's
+// starter and lineup are settled the way the computer manager settles them.
 #include "game/Game.h"
 #include "gamescreens/GameScreens.h"
 #include "model/Team.h"
-
-void CGame::DrawScreen() {}
-
-void CGame::DrawLineScore() {}
-
-int CGame::RunScreen() {
-    m_savedHumanFlags[0] = m_humanOffense[0];
-    m_savedHumanFlags[1] = m_humanOffense[1];
-    m_savedHumanFlags[2] = m_humanDefense[0];
-    m_savedHumanFlags[3] = m_humanDefense[1];
-    m_savedHumanFlags[4] = m_humanSubstitutions[0];
-    m_savedHumanFlags[5] = m_humanSubstitutions[1];
-    m_savedHumanFlags[6] = m_humanBaseRunning[0];
-    m_savedHumanFlags[7] = m_humanBaseRunning[1];
-    m_simUntilInning = 0;
-    m_simUntil = 1;
-    return CALL_PITCH;
-}
 
 void CGameRosterScreen::Run() {
     CGame& game = *m_game;

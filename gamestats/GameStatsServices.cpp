@@ -6,6 +6,7 @@
 #include "core/StyledText.h"
 #include "game/Game.h"
 #include "game/GameNotes.h"
+#include "gamescreens/BoxScoreScreen.h"
 #include "model/League.h"
 #include "model/ParkRecord.h"
 #include "model/Team.h"
@@ -150,4 +151,10 @@ void CGame::WriteBoxScore(int leagueGame) {
     }
     for (int i = 0; i < g_gameNotes.GetSize(); ++i) file.WriteString(g_gameNotes.GetItem<CNoteLine>(i)->m_text);
     if (g_gameNoteLine) file.WriteString(g_gameNoteLine->m_text + "\n");
+    file.Close();
+    // A watched game shows what was written.
+    if (!m_quickSim || m_simUntil) {
+        CBoxScoreScreen viewer(number, 1, "");
+        viewer.Run();
+    }
 }

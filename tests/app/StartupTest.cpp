@@ -163,6 +163,11 @@ TEST_F(Startup, ExhibitionGameFromTheMenuChangesNoLeagueFile) {
     Headless::QueueKey(VK_RETURN);    // the second club at home
     Headless::QueueKey(VK_ESCAPE);    // GAME OPTIONS as they are
     Headless::QueueKey(VK_ESCAPE);    // the PREGAME SHOW
+    Headless::QueueClick(760, 62);    // "Simulate" at the first plate appearance
+    Headless::QueueMouseMove(0, 0);
+    Headless::QueueKey(VK_LEFT);      // "Sim until :" to the end of the game
+    Headless::QueueKey(VK_RETURN);
+    Headless::QueueKey(VK_ESCAPE);    // the box score
     Headless::QueueKey(VK_ESCAPE);
     EXPECT_EQ(Run(), 0);
     EXPECT_FALSE(Headless::RanDry());

@@ -1,0 +1,88 @@
+#include "gamescreens/BoxScoreScreen.h"
+
+#include "core/Folders.h"
+#include "core/Helpers.h"
+#include "platform/File.h"
+#include "gamescreens/GameScreenFixture.h"
+#include "ui/Input.h"
+
+namespace {
+
+class BoxScoreViewer : public GameScreenTest {
+protected:
+    static void WriteLines(const char* name, const char* prefix, int count) {
+        CStdioFile out;
+        ASSERT_TRUE(out.Open(LeagueFilePath(CString("box\\") + name), unsigned(CFile::modeCreate) | CFile::modeWrite));
+        for (int i = 1; i <= count; ++i) out.WriteString(CString("1") + prefix + " " + IntToText(i) + "\n");
+    }
+};
+
+TEST_F(BoxScoreViewer, ShowsTheBoxScoreWithItsButtonsAndNeverTheTitle) {
+    WriteLines("box12.txt", "box", 3);
+    CBoxScoreScreen viewer(12, 1, "BOX SCORES");
+    const std::vector<ButtonRow> expected = {
+        {1001, "Pg Up", 725, 100, 795, 120},        {1002, "Up", 725, 122, 795, 142},
+        {1003, "Down", 725, 150, 795, 170},         {1004, "Pg Down", 725, 172, 795, 192},
+        {1006, "PRINT", 725, 445, 795, 465},        {1005, "HTML Ex.", 725, 470, 795, 490},
+        {1, "Show Box Scores", 200, 535, 350, 555}, {2, "Show Game Log", 450, 535, 600, 555},
+        {CMD_QUIT, "CONTINUE", 320, 565, 480, 585},
+    };
+    EXPECT_EQ(ButtonRows(viewer.m_buttons), expected);
+    EXPECT_EQ(FocusedButton(viewer.m_buttons), 0);
+    EXPECT_TRUE(DrawnAt("Box Scores", 150, 30));
+    EXPECT_EQ(TimesDrawn("BOX SCORES"), 0);
+    EXPECT_EQ(viewer.m_page->LineCount(), 3);
+    EXPECT_STREQ(viewer.m_page->LineText(0), "1box 1\n");
+}
+
+TEST_F(BoxScoreViewer, UpAndDownScrollWhileLeftAndRightMoveTheFocus) {
+    WriteLines("box3.txt", "box", 60);
+    CBoxScoreScreen viewer(3, 1, "");
+    Headless::QueueKey(VK_DOWN);
+    Headless::QueueKey(VK_DOWN);
+    Headless::QueueKey(VK_UP);
+    Headless::QueueKey(VK_RIGHT);
+    Headless::QueueKey(VK_ESCAPE);
+    viewer.Run();
+    EXPECT_EQ(viewer.m_page->m_topLine, 1);
+    EXPECT_EQ(viewer.m_focusIndex, 1);
+    EXPECT_EQ(g_command, 0);
+    EXPECT_FALSE(Headless::RanDry());
+
+    Headless::Reset();
+    Headless::QueueKey(VK_NEXT);
+    Headless::QueueKey(VK_ESCAPE);
+    viewer.Run();
+    EXPECT_GT(viewer.m_page->m_topLine, 1);
+}
+
+TEST_F(BoxScoreViewer, SwitchingToTheLogAndBackReloadsFromTheFirstLine) {
+    WriteLines("box4.txt", "box", 60);
+    WriteLines("log4.txt", "log", 5);
+    CBoxScoreScreen viewer(4, 1, "");
+    Headless::QueueKey(VK_NEXT);
+    ClickAt(525, 545);   // "Show Game Log"
+    Headless::QueueKey(VK_ESCAPE);
+    viewer.Run();
+    EXPECT_EQ(viewer.m_showBoxScore, 0);
+    EXPECT_EQ(viewer.m_page->LineCount(), 5);
+    EXPECT_TRUE(LastDrawn("Game Log"));
+
+    ClickAt(275, 545);   // "Show Box Scores"
+    Headless::QueueKey(VK_ESCAPE);
+    viewer.Run();
+    EXPECT_EQ(viewer.m_showBoxScore, 1);
+    EXPECT_EQ(viewer.m_page->m_topLine, 0);
+    EXPECT_EQ(viewer.m_page->LineCount(), 60);
+}
+
+TEST_F(BoxScoreViewer, MissingFileGivesAnEmptyPage) {
+    CBoxScoreScreen viewer(77, 0, "");
+    EXPECT_EQ(viewer.m_page->LineCount(), 0);
+    EXPECT_TRUE(DrawnAt("Game Log", 150, 30));
+    ClickAt(400, 575);   // "CONTINUE"
+    viewer.Run();
+    EXPECT_FALSE(Headless::RanDry());
+}
+
+}  // namespace

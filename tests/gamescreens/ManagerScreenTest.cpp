@@ -1,0 +1,451 @@
+#include "gamescreens/ManagerScreen.h"
+
+#include <algorithm>
+
+#include "core/Folders.h"
+#include "core/Helpers.h"
+#include "gamescreens/GameScreenFixture.h"
+#include "gamescreens/SimUntilScreen.h"
+#include "model/League.h"
+#include "ui/Input.h"
+
+namespace {
+
+class ManagerScreen : public GameScreenTest {
+protected:
+    void SetUp() override {
+        GameScreenTest::SetUp();
+        SetClub(1, true);
+        SetClub(2, true);
+        MakeWatchedGame();
+        Headless::Reset();
+        CGame& g = *m_game;
+        g.m_inning = 1;
+        g.m_battingSide = 0;
+        g.m_fieldingSide = 1;
+        g.m_battingOrderSlot[0] = 0;
+        g.m_batter = g.PlayerInSlot(g.m_awayTeam, 0);
+        g.m_pitcher = g.m_homeTeam->m_fielders[0];
+    }
+    CGame& G() { return *m_game; }
+    void Show(int mode) {
+        G().m_screenMode = mode;
+        DrawnTexts().clear();
+        G().DrawScreen();
+    }
+    std::vector<ButtonRow> CallButtons() {
+        std::vector<ButtonRow> rows = ButtonRows(G().m_screen.m_buttons);
+        rows.erase(rows.begin(), rows.begin() + 6);
+        return rows;
+    }
+    CPlayer* Someone(int side, int slot) { return G().PlayerInSlot(G().Team(side), slot); }
+};
+
+// A button's left edge of 1 is kept at 3, where its focus frame fits in the buffer.
+TEST_F(ManagerScreen, StandingButtonsComeFirstAndTheFirstCallHasTheFocus) {
+    Show(0);
+    const std::vector<ButtonRow> expected = {
+        {11, "Quit", 720, 25, 799, 49},          {7, "Simulate", 720, 50, 799, 74},
+        {5, "Box Score", 640, 25, 719, 49},      {6, "Replay PbP", 640, 50, 719, 74},
+        {1, "Offensive Roster", 3, 25, 120, 49}, {2, "Defensive Roster", 3, 50, 120, 74},
+        {17, "Pitch", 3, 200, 120, 224},         {18, "Pitch Around", 3, 225, 120, 249},
+        {19, "Intentional BB", 3, 250, 120, 274},
+    };
+    EXPECT_EQ(ButtonRows(G().m_screen.m_buttons), expected);
+    EXPECT_EQ(G().m_screen.m_focusIndex, 6);
+    EXPECT_EQ(FocusedButton(G().m_screen.m_buttons), 6);
+
+    G().m_runner2 = Someone(0, 5);
+    Show(0);
+    EXPECT_EQ(CallButtons().back(), (ButtonRow{34, "Hold Runner", 3, 275, 120, 299}));
+
+    Show(4);
+    EXPECT_EQ(G().m_screen.m_buttons.GetSize(), 6);
+    EXPECT_EQ(FocusedButton(G().m_screen.m_buttons), 0);
+}
+
+TEST_F(ManagerScreen, AlignmentAndWatchButtons) {
+    Show(1);
+    EXPECT_EQ(CallButtons(), (std::vector<ButtonRow>{{36, "Normal", 3, 200, 120, 224},
+                                                     {33, "Guard Lines", 3, 225, 120, 249},
+                                                     {35, "Corners In", 3, 250, 120, 274},
+                                                     {30, "Infield In", 3, 275, 120, 299},
+                                                     {31, "Outfield In", 3, 300, 120, 324},
+                                                     {38, "Back to Pitch", 3, 330, 120, 355}}));
+    Show(3);
+    EXPECT_EQ(CallButtons(), (std::vector<ButtonRow>{{17, "Continue", 3, 200, 120, 224}}));
+}
+
+// The offensive calls stack 25 pixels apart as far as the situation allows them.
+struct OffenceCase {
+    const char* name;
+    int strikes, outs;
+    bool first, second, third;
+    bool stealTried, hitAndRunMissed, humanDefence;
+    std::vector<int> commands;
+};
+
+class ManagerScreenOffence : public ManagerScreen, public ::testing::WithParamInterface<OffenceCase> {};
+
+TEST_P(ManagerScreenOffence, ShowsThePossibleCallsStacked) {
+    const OffenceCase& c = GetParam();
+    CGame& g = G();
+    g.m_strikes = c.strikes;
+    g.m_outs = c.outs;
+    g.m_runner1 = c.first ? Someone(0, 4) : nullptr;
+    g.m_runner2 = c.second ? Someone(0, 5) : nullptr;
+    g.m_runner3 = c.third ? Someone(0, 6) : nullptr;
+    g.m_stealAttempted = c.stealTried;
+    g.m_hitAndRunMissed = c.hitAndRunMissed;
+    g.m_humanDefense[1] = c.humanDefence;
+    Show(2);
+    const std::vector<ButtonRow> rows = CallButtons();
+    std::vector<int> commands;
+    for (const ButtonRow& row : rows) commands.push_back(row.command);
+    EXPECT_EQ(commands, c.commands);
+    int y = 200;
+    for (const ButtonRow& row : rows) {
+        if (row.command == 38) y += 5;
+        EXPECT_EQ(row.top, y) << row;
+        EXPECT_EQ(row.bottom, y + 24) << row;
+        EXPECT_EQ(row.left, 3);
+        EXPECT_EQ(row.right, 120);
+        y += 25;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Situations, ManagerScreenOffence,
+    ::testing::Values(
+        OffenceCase{"BasesEmpty", 0, 0, false, false, false, false, false, false, {21, 22}},
+        OffenceCase{"TwoStrikesOnlySwingAway", 2, 0, true, true, false, false, false, true, {21, 38}},
+        OffenceCase{"RunnerOnThirdFewerThanTwoOuts", 1, 1, false, false, true, false, false, false, {21, 22, 23, 27}},
+        OffenceCase{"RunnerOnThirdTwoOuts", 1, 2, false, false, true, false, false, false, {21, 22, 23}},
+        OffenceCase{"RunnerOnFirst", 0, 0, true, false, false, false, false, false, {21, 22, 23, 25}},
+        OffenceCase{"FirstAndSecond", 0, 0, true, true, false, false, false, true, {21, 22, 23, 26, 28, 38}},
+        OffenceCase{"AfterAStealTry", 0, 0, true, true, false, true, false, false, {21, 22, 23}},
+        OffenceCase{"AfterAMissedHitAndRun", 0, 0, true, false, false, false, true, false, {21, 22, 25}},
+        OffenceCase{"BasesLoadedNoBunt", 0, 0, true, true, true, false, false, false, {21, 23, 27}}),
+    [](const ::testing::TestParamInfo<OffenceCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ManagerScreen, DefenceLabelAndLineupPanel) {
+    G().m_defensiveAlignment = ALIGN_CORNERS_IN;
+    G().m_battingOrderSlot[0] = 2;
+    Show(2);
+    ASSERT_TRUE(DrawnAt("Defense : CORNERS IN", 10, 345));
+    EXPECT_EQ(LastDrawn("Defense : CORNERS IN")->m_color, 7);
+    EXPECT_TRUE(DrawnAt("Club1 Lineup :", 10, 365));
+    EXPECT_TRUE(DrawnAt("Name                 Pos B   Avg  HR  Rbi", 20, 392));
+    for (int slot = 0; slot < 9; ++slot) {
+        const CPlayer* p = Someone(0, slot);
+        const CString name = p->FirstName().Left(1) + ". " + p->LastName();
+        ASSERT_TRUE(DrawnAt(name, 27, 412 + 20 * slot)) << slot;
+        const int color = slot == 2 ? 2 : 0;
+        for (const CDrawnText& t : DrawnTexts()) {
+            if (t.m_x == 27 && t.m_y == 412 + 20 * slot) {
+                EXPECT_EQ(t.m_color, color) << slot;
+            }
+        }
+    }
+    Show(1);
+    EXPECT_EQ(TimesDrawn("Defense : CORNERS IN"), 0);
+}
+
+TEST_F(ManagerScreen, EmptyLineupEntryAndEmptyFieldAreLeftOut) {
+    CTeam* home = G().m_homeTeam;
+    G().m_awayTeam->m_battingOrder[4].m_playerId = 0;
+    home->m_fielders[POS_SS - 1] = nullptr;
+    home->m_fielders[POS_P - 1] = nullptr;
+    G().m_batter = nullptr;
+    Show(0);
+    EXPECT_TRUE(DrawnAt("5)", 12, 492));
+    for (const CDrawnText& t : DrawnTexts()) {
+        EXPECT_FALSE(t.m_x == 27 && t.m_y == 492) << t.m_text;
+        EXPECT_FALSE(t.m_x == 280 && t.m_y == 190) << t.m_text;
+        EXPECT_FALSE(t.m_x == 450 && t.m_y == 340) << t.m_text;
+    }
+}
+
+TEST_F(ManagerScreen, BatterPanelNamesThePreviousYearOrReal) {
+    Show(0);
+    EXPECT_TRUE(DrawnAt("2000", 651, 425));
+    EXPECT_TRUE(DrawnAt("1999", 682, 425));
+    g_league->m_leagueMode = 1;
+    Show(0);
+    EXPECT_TRUE(DrawnAt("Real", 682, 425));
+    for (const char* label : {"AVG", "AB", "H", "2B", "3B", "HR", "RBI", "SB", "OBP", "SLG"}) EXPECT_TRUE(LastDrawn(label));
+}
+
+TEST_F(ManagerScreen, BatterStandsOnTheSideHisHandAndThePitchersDecide) {
+    CPlayer* batter = G().m_batter;
+    CPlayer* pitcher = G().m_pitcher;
+    const CString name = batter->FirstName().Left(1) + ". " + batter->LastName();
+    const struct {
+        char bats, throws;
+        int x;
+    } cases[] = {{'R', 'R', 370}, {'R', 'L', 370}, {'L', 'L', 540}, {'L', 'R', 540}, {'S', 'L', 370}, {'S', 'R', 540}};
+    for (const auto& c : cases) {
+        batter->m_bats = c.bats;
+        pitcher->m_throws = c.throws;
+        Show(0);
+        EXPECT_TRUE(DrawnAt(name, c.x, 482)) << c.bats << c.throws;
+    }
+}
+
+TEST_F(ManagerScreen, PitcherPastHisLimitIsRedAndRunnersShowOnlyOnBase) {
+    CPlayer* pitcher = G().m_pitcher;
+    pitcher->m_gameStamina = 90;
+    pitcher->m_gamePitches = 91;
+    G().m_runner3 = Someone(0, 7);
+    Show(0);
+    const CString line = CString(pitcher->m_throws) + "   " + pitcher->FirstName() + " " + pitcher->LastName();
+    ASSERT_TRUE(DrawnAt(line, 450, 340));
+    EXPECT_EQ(LastDrawn(line)->m_color, 2);
+    const CPlayer* runner = G().m_runner3;
+    EXPECT_TRUE(DrawnAt(runner->FirstName().Left(1) + ". " + runner->LastName(), 255, 330));
+    EXPECT_FALSE(DrawnAt(runner->FirstName().Left(1) + ". " + runner->LastName(), 655, 325));
+    pitcher->m_gamePitches = 90;
+    Show(0);
+    EXPECT_EQ(LastDrawn(line)->m_color, 0);
+}
+
+// The runs drawn in each column of the line score, by row (42 away, 58 home).
+std::vector<std::pair<int, std::string>> LineScoreRow(int y) {
+    std::vector<std::pair<int, std::string>> cells;
+    for (const CDrawnText& t : DrawnTexts())
+        if (t.m_y == y && t.m_x >= 350 && t.m_x <= 510) cells.push_back({t.m_x, std::string(t.m_text)});
+    return cells;
+}
+
+TEST_F(ManagerScreen, LineScoreOfTheTwelfthShowsInningsFourToTwelve) {
+    CGame& g = G();
+    for (int inning = 1; inning <= 11; ++inning) {
+        g.m_inningRuns[inning][0] = inning % 3;
+        g.m_inningRuns[inning][1] = inning % 2;
+    }
+    g.m_inning = 12;
+    g.m_battingSide = 0;
+    Show(0);
+    std::vector<std::string> heads;
+    for (const CDrawnText& t : DrawnTexts())
+        if (t.m_y == 26 && t.m_x >= 350 && t.m_x <= 510) heads.push_back(std::string(t.m_text));
+    EXPECT_EQ(heads, (std::vector<std::string>{"4", "5", "6", "7", "8", "9", "10", "11", "12"}));
+    // Top of the 12th, nothing scored yet: its column is empty on both rows.
+    EXPECT_EQ(LineScoreRow(42).size(), 8u);
+    EXPECT_EQ(LineScoreRow(58).size(), 8u);
+    EXPECT_EQ(LineScoreRow(42).front(), (std::pair<int, std::string>{350, "1"}));   // inning 4
+
+    g.m_inningRuns[12][0] = 2;
+    Show(0);
+    EXPECT_EQ(LineScoreRow(42).back(), (std::pair<int, std::string>{510, "2"}));
+    EXPECT_EQ(LineScoreRow(58).size(), 8u);
+
+    // Bottom half before the home side scores: only the away runs.
+    g.m_battingSide = 1;
+    g.m_fieldingSide = 0;
+    Show(0);
+    EXPECT_EQ(LineScoreRow(42).size(), 9u);
+    EXPECT_EQ(LineScoreRow(58).size(), 8u);
+    EXPECT_EQ(LastDrawn("*Club2")->m_color, 6);
+}
+
+TEST_F(ManagerScreen, LineScorePastTheInningTablesReadsTheLastRow) {
+    G().m_inning = 95;
+    G().m_battingSide = 1;
+    G().m_fieldingSide = 0;
+    G().m_inningRuns[GAME_INNINGS - 1][0] = 1;
+    G().m_inningRuns[GAME_INNINGS - 1][1] = 1;
+    Show(0);
+    EXPECT_EQ(LineScoreRow(58).back(), (std::pair<int, std::string>{510, "1"}));
+}
+
+// Hit areas are open rectangles tested in order.
+TEST_F(ManagerScreen, PlayerAtMouseHitsInsideTheAreasAndNotOnTheirEdges) {
+    CGame& g = G();
+    g.m_runner1 = Someone(0, 3);
+    CTeam* home = g.m_homeTeam;
+    const struct {
+        int x, y;
+        const CPlayer* expected;
+    } cases[] = {
+        {11, 411, Someone(0, 0)},     {10, 420, nullptr},           {249, 429, Someone(0, 0)},
+        {100, 430, nullptr},          {100, 431, Someone(0, 1)},    {311, 480, g.m_batter},       {430, 490, nullptr},
+        {541, 498, g.m_batter},       {161, 118, home->m_fielders[POS_LF - 1]},
+        {160, 118, nullptr},          {279, 118, home->m_fielders[POS_LF - 1]},
+        {281, 118, nullptr},          {391, 338, home->m_fielders[POS_P - 1]},
+        {596, 323, g.m_runner1},      {714, 356, g.m_runner1},      {715, 340, nullptr},
+        {400, 240, nullptr},
+    };
+    for (const auto& c : cases) {
+        Headless::QueueMouseMove(c.x, c.y);
+        PlatformEvent event;
+        PumpMessage(event);
+        EXPECT_EQ(g.m_screen.PlayerAtMouse(), c.expected) << c.x << "," << c.y;
+    }
+    Headless::QueueMouseMove(100, 420);
+    PlatformEvent event;
+    PumpMessage(event);
+    g.m_screen.PlayerAtMouse();
+    EXPECT_EQ(g.m_currentTeam, g.m_awayTeam);
+    Headless::QueueMouseMove(700, 300);
+    PumpMessage(event);
+    g.m_screen.PlayerAtMouse();
+    EXPECT_EQ(g.m_currentTeam, g.m_homeTeam);
+}
+
+TEST_F(ManagerScreen, CallsReturnTheirCodesAndSideFunctionsKeepTheScreen) {
+    CGame& g = G();
+    Show(0);
+    Headless::QueueKey(VK_DOWN);     // "Pitch Around"
+    Headless::QueueKey(VK_RETURN);
+    EXPECT_EQ(g.RunScreen(), 18);
+
+    Show(1);
+    ClickAt(60, 340);                // "Back to Pitch"
+    EXPECT_EQ(g.RunScreen(), 0);
+    EXPECT_EQ(g.m_backToPitch, 1);
+
+    Show(2);
+    ClickAt(680, 62);                // "Replay PbP" with nothing to replay, then a key
+    Headless::QueueKey(' ');
+    ClickAt(60, 60);                 // "Defensive Roster"
+    ClickAt(60, 212);                // "Swing Away"
+    EXPECT_EQ(g.RunScreen(), 21);
+    EXPECT_FALSE(Headless::RanDry());
+
+    Show(2);
+    Headless::QueueKey(VK_ESCAPE);
+    EXPECT_EQ(g.RunScreen(), CMD_QUIT);
+    Show(2);
+    Headless::QueueClose();
+    EXPECT_EQ(g.RunScreen(), CMD_QUIT);
+}
+
+TEST_F(ManagerScreen, QuitAsksAndIsRefusedInAnInternetLeague) {
+    CGame& g = G();
+    Show(0);
+    ClickAt(760, 37);                // "Quit"
+    Headless::QueueKey(VK_ESCAPE);   // the question left with Esc: the game goes on
+    ClickAt(760, 37);
+    Headless::QueueKey(VK_RIGHT);    // "No"
+    Headless::QueueKey(VK_RETURN);
+    Headless::QueueKey(VK_RETURN);   // "Pitch"
+    EXPECT_EQ(g.RunScreen(), 17);
+    EXPECT_EQ(g.m_quit, 0);
+
+    g_league->m_internetLeague = 1;
+    Show(0);
+    ClickAt(760, 37);
+    Headless::QueueKey(VK_RETURN);   // "OK" of "An online league game" / "cannot be quit !"
+    Headless::QueueKey(VK_RETURN);
+    EXPECT_EQ(g.RunScreen(), 17);
+    EXPECT_EQ(g.m_quit, 0);
+    EXPECT_TRUE(LastDrawn("cannot be quit !"));
+
+    g_league->m_internetLeague = 0;
+    g.m_gameOver = 1;
+    Show(0);
+    ClickAt(760, 37);
+    Headless::QueueKey(VK_RETURN);   // "Yes"
+    EXPECT_EQ(g.RunScreen(), 11);
+    EXPECT_EQ(g.m_quit, 1);
+    EXPECT_EQ(g.m_gameOver, 0);
+}
+
+TEST_F(ManagerScreen, SimulateBeforeTheNinthAsksTheInningAndKeepsTheHumanFlags) {
+    CGame& g = G();
+    g.m_inning = 8;
+    g.m_humanOffense[1] = 0;
+    Show(0);
+    ClickAt(760, 62);
+    Headless::QueueKey(VK_ESCAPE);   // nothing in the Sim until box
+    Headless::QueueKey(VK_RETURN);   // its first button: the 9th
+    EXPECT_EQ(g.RunScreen(), 17);
+    EXPECT_EQ(g.m_simUntil, 1);
+    EXPECT_EQ(g.m_simUntilInning, 9);
+    EXPECT_EQ(std::vector<int>(g.m_savedHumanFlags, g.m_savedHumanFlags + 8),
+              (std::vector<int>{1, 0, 1, 1, 1, 1, 1, 1}));
+
+    // From the 9th on: to the end, without the box, flags untouched.
+    std::fill(std::begin(g.m_savedHumanFlags), std::end(g.m_savedHumanFlags), 0);
+    g.m_inning = 9;
+    g.m_simUntil = 0;
+    Show(0);
+    ClickAt(760, 62);
+    EXPECT_EQ(g.RunScreen(), 17);
+    EXPECT_EQ(g.m_simUntil, 1);
+    EXPECT_EQ(g.m_simUntilInning, 0);
+    EXPECT_EQ(std::vector<int>(g.m_savedHumanFlags, g.m_savedHumanFlags + 8), std::vector<int>(8, 0));
+}
+
+TEST_F(ManagerScreen, BoxScoreIsWrittenShownAndTheLogGoesOnAtItsEnd) {
+    CGame& g = G();
+    g.WriteLogLine("1 first line");
+    Show(0);
+    ClickAt(680, 37);                // "Box Score"
+    Headless::QueueKey(VK_ESCAPE);   // leaves the viewer
+    Headless::QueueKey(VK_RETURN);   // "Pitch"
+    EXPECT_EQ(g.RunScreen(), 17);
+    EXPECT_TRUE(LastDrawn("Box Scores"));
+    EXPECT_TRUE(FileExists(LeagueFilePath("box\\box0.txt")));
+    g.WriteLogLine("1 second line");
+    g.m_logFile.Close();
+    CStdioFile log;
+    ASSERT_TRUE(log.Open(LeagueFilePath("box\\log0.txt"), unsigned(CFile::modeRead) | CStdioFile::typeText));
+    CString line;
+    std::vector<std::string> lines;
+    while (log.ReadString(line)) lines.push_back(std::string(line));
+    EXPECT_EQ(lines, (std::vector<std::string>{"1 first line", "1 second line"}));
+}
+
+TEST_F(ManagerScreen, ReplayShowsTheStoredLinesAndScrollsFromTheEleventh) {
+    CGame& g = G();
+    for (int i = 1; i <= 14; ++i) g.m_pbpLines.Add(new CPbpLine(("line " + std::to_string(i)).c_str()));
+    Show(2);
+    DrawnTexts().clear();
+    ClickAt(680, 62);                // "Replay PbP"
+    Headless::QueueKey(' ');         // the key the prompt waits for
+    Headless::QueueKey(VK_RETURN);   // "Swing Away"
+    EXPECT_EQ(g.RunScreen(), 21);
+    EXPECT_EQ(g.m_panelLine, 1);
+    EXPECT_TRUE(DrawnAt("line 1", 260, 395));
+    EXPECT_TRUE(DrawnAt("line 10", 260, 530));
+    // The 14th step shows lines 4 to 14 on rows 1 to 11.
+    EXPECT_TRUE(DrawnAt("line 4", 260, 395));
+    EXPECT_TRUE(DrawnAt("line 14", 260, 545));
+    EXPECT_TRUE(DrawnAt("Press a key or mouse button to continue ....", 260, 570));
+    EXPECT_EQ(Headless::PendingEvents(), 0);
+}
+
+TEST(SimUntilBox, OffersTheInningsLeftThenEnd) {
+    for (const int inning : {1, 8}) {
+        CSimUntilScreen box(inning);
+        box.Draw();
+        std::vector<ButtonRow> expected;
+        int x = 260;
+        const char* names[] = {"", "", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th"};
+        for (int i = inning + 1; i <= 9; ++i, x += 32) expected.push_back({i, names[i], x, 325, x + 30, 345});
+        expected.push_back({10, "End", x, 325, x + 35, 345});
+        EXPECT_EQ(ButtonRows(box.m_buttons), expected) << inning;
+    }
+}
+
+using SimUntilRun = HeadlessScreen;
+
+TEST_F(SimUntilRun, EscDoesNothingAndEndOrAClosedWindowGiveZero) {
+    CSimUntilScreen box(3);
+    box.Draw();
+    Headless::QueueKey(VK_ESCAPE);
+    Headless::QueueKey(VK_RIGHT);
+    Headless::QueueKey(VK_RETURN);
+    EXPECT_EQ(box.Run(), 5);
+    box.Draw();
+    Headless::QueueKey(VK_LEFT);
+    Headless::QueueKey(VK_RETURN);
+    EXPECT_EQ(box.Run(), 0);
+    box.Draw();
+    Headless::QueueClose();
+    EXPECT_EQ(box.Run(), 0);
+}
+
+}  // namespace
