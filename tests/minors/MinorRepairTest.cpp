@@ -1,0 +1,139 @@
+// The repairs that must always end with a playable side: lineup holes nobody fits, a defence
+// whose gap no free entry can take, a day without a rested starter, a pitcher who does not bat.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "minors/MinorFixture.h"
+
+namespace {
+
+class MinorRepair : public MinorFixture {
+protected:
+    void SetUp() override {
+        MinorFixture::SetUp();
+        FillLevels(1);
+        m_game = std::make_unique<CMinorLeagueGame>(1, 2, 1);
+    }
+    void TearDown() override {
+        m_game.reset();
+        MinorFixture::TearDown();
+    }
+    // Every position 2..9 is held by exactly one entry, and each has its fielder.
+    void ExpectFieldersComplete(int side) {
+        const CTeam* squad = m_game->Squad(side);
+        int held[13] = {};
+        for (const CLineupEntry& entry : squad->m_battingOrder) ++held[entry.m_position];
+        for (int position = 2; position <= 9; ++position) {
+            EXPECT_EQ(held[position], 1) << position;
+            EXPECT_NE(squad->m_fielders[position - 1], nullptr);
+        }
+    }
+    std::unique_ptr<CMinorLeagueGame> m_game;
+};
+
+TEST_F(MinorRepair, AHoleNobodyFitsIsFilledFromTheBench) {
+    CTeam* squad = m_game->Squad(0);
+    m_game->m_currentTeam = squad;
+    // The shortstop is hurt, and everybody off the batting order is hurt too.
+    const int shortstopEntry = [&] {
+        for (int e = 0; e < 9; ++e)
+            if (squad->m_battingOrder[e].m_position == POS_SS) return e;
+        return -1;
+    }();
+    ASSERT_GE(shortstopEntry, 0);
+    for (int i = 0; i < squad->m_players.GetSize(); ++i) {
+        CPlayer* p = squad->m_players.GetItem<CPlayer>(i);
+        if (!m_game->IsInBattingOrder(p->m_playerId, squad) && p != squad->m_fielders[0]) p->m_status = STATUS_INJURED;
+    }
+    m_game->PlayerAtEntry(squad, shortstopEntry)->m_status = STATUS_INJURED;
+    m_game->FillLineupHoles();
+    ExpectFieldersComplete(0);
+    EXPECT_NE(squad->m_battingOrder[shortstopEntry].m_playerId, 0);
+}
+
+TEST_F(MinorRepair, AGapWithNoFreeEntryIsTakenByAnEntryWithoutAFieldingPlace) {
+    m_game->m_inning = 5;
+    m_game->m_fieldingSide = 0;
+    m_game->m_battingSide = 1;
+    CTeam* squad = m_game->Squad(0);
+    m_game->m_currentTeam = squad;
+    // The catcher's entry is marked as a designated hitter: the catcher's place is open and no
+    // entry is without a position.
+    for (CLineupEntry& entry : squad->m_battingOrder)
+        if (entry.m_position == POS_C) entry.m_position = POS_DH;
+    m_game->RepairDefence();
+    ExpectFieldersComplete(0);
+}
+
+TEST_F(MinorRepair, WithoutARestedOrHealthyPitcherSomebodyStillStarts) {
+    CTeam* squad = m_game->Squad(0);
+    for (int i = 0; i < squad->m_players.GetSize(); ++i) {
+        CPlayer* p = squad->m_players.GetItem<CPlayer>(i);
+        p->m_pitchCounts[4] = 50;
+        if (p->m_isPitcher) p->m_status = STATUS_INJURED;
+    }
+    squad->m_fielders[0] = nullptr;
+    m_game->ChooseStartingPitcher(0);
+    ASSERT_NE(squad->m_fielders[0], nullptr);
+    EXPECT_EQ(squad->m_fielders[0], squad->m_players.GetItem<CPlayer>(0));
+
+    // A pitcher who is not injured comes before a position player.
+    CPlayer* tired = nullptr;
+    for (int i = 0; i < squad->m_players.GetSize() && !tired; ++i)
+        if (squad->m_players.GetItem<CPlayer>(i)->m_isPitcher) tired = squad->m_players.GetItem<CPlayer>(i);
+    ASSERT_NE(tired, nullptr);
+    tired->m_status = STATUS_TIRED;
+    m_game->ChooseStartingPitcher(0);
+    EXPECT_EQ(squad->m_fielders[0], tired);
+}
+
+TEST_F(MinorRepair, APitcherWhoDoesNotBatIsRelievedOnTheMoundAlone) {
+    CTeam* squad = m_game->Squad(1);
+    CLineupEntry before[9];
+    std::copy(std::begin(squad->m_battingOrder), std::end(squad->m_battingOrder), before);
+    m_game->m_pitcherLineupSlot[1] = NO_PITCHER_SLOT;
+    CPlayer* starter = squad->m_fielders[0];
+    m_game->ChangePitcher(1);
+    CPlayer* reliever = squad->m_fielders[0];
+    ASSERT_NE(reliever, starter);
+    EXPECT_EQ(m_game->m_pitcher, reliever);
+    EXPECT_EQ(starter->m_status, STATUS_REMOVED);
+    EXPECT_EQ(reliever->m_status, STATUS_PLAYING);
+    EXPECT_EQ(reliever->m_pitMinors[0].m_games, 1);
+    ASSERT_EQ(m_game->m_pitchersUsed[1].GetSize(), 2);
+    EXPECT_EQ(m_game->m_pitchersUsed[1].GetAt(1), reliever);
+    for (int e = 0; e < 9; ++e) {
+        EXPECT_EQ(squad->m_battingOrder[e].m_playerId, before[e].m_playerId);
+        EXPECT_EQ(squad->m_battingOrder[e].m_position, before[e].m_position);
+    }
+}
+
+TEST_F(MinorRepair, APinchHitterForThePitcherLeavesHisEntryToTheNextReliever) {
+    // The home side bats; its pitcher is due up late in a close game and is hit for.
+    m_game->m_inning = 8;
+    m_game->m_battingSide = 1;
+    m_game->m_fieldingSide = 0;
+    const int slot = m_game->m_pitcherLineupSlot[1];
+    m_game->m_battingOrderSlot[1] = slot;
+    CTeam* squad = m_game->Squad(1);
+    m_game->m_batter = m_game->PlayerAtEntry(squad, slot);
+    m_game->m_pitcher = m_game->Squad(0)->m_fielders[0];
+    m_game->MakePinchHitter(1);
+    ASSERT_TRUE(m_game->m_pitcherPinchHit[1]);
+    EXPECT_EQ(squad->m_battingOrder[slot].m_position, POS_PH);
+    EXPECT_FALSE(m_game->m_batter->m_isPitcher);
+    // Taking the field: the pinch hitter's entry loses its code, and the change of pitchers
+    // puts the reliever where the pitcher batted.
+    m_game->m_outs = 3;
+    m_game->NextBatter();
+    ASSERT_EQ(m_game->m_fieldingSide, 1);
+    EXPECT_TRUE(m_game->WantsPitchingChange(1));
+    m_game->ChangePitcher(1);
+    const int newSlot = m_game->m_pitcherLineupSlot[1];
+    EXPECT_EQ(squad->m_battingOrder[newSlot].m_position, POS_P);
+    EXPECT_EQ(squad->m_battingOrder[newSlot].m_playerId, m_game->m_pitcher->m_playerId);
+    ExpectFieldersComplete(1);
+}
+
+}  // namespace
