@@ -1,7 +1,9 @@
 // Plays quick games through the real CGame and reports their speed and outcome rates.
 //
-//   bench_game [league folder] [games] [season]
+//   bench_game [league folder] [games] [season] [--logs on|off]
 //
+// "--logs on" or "--logs off" switches the league's game logs for the run; without it the
+// league's own option holds (the default league keeps them).
 // With "season" the games are played as in a multi-day simulation, which writes the players
 // back once at its end instead of after every game, the whole run being one save; it prints
 // the run's time with that save.
@@ -284,6 +286,17 @@ void BenchMinorGames(const CLeague& league, int games, int clubs) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The switch comes after the positional arguments.
+    int logs = -1;
+    if (argc > 2 && std::string(argv[argc - 2]) == "--logs") {
+        const std::string value = argv[argc - 1];
+        if (value != "on" && value != "off") {
+            std::fprintf(stderr, "--logs takes on or off\n");
+            return 1;
+        }
+        logs = value == "on";
+        argc -= 2;
+    }
     std::string source = argc > 1 ? argv[1] : "build/program/car2000.lg";
     const int games = argc > 2 ? std::max(1, std::atoi(argv[2])) : 2000;
     while (!source.empty() && source.back() == '/') source.pop_back();
@@ -311,6 +324,8 @@ int main(int argc, char** argv) {
                     source.c_str());
     }
     CLeague& league = *g_league;
+    if (logs >= 0) league.m_simOptions[SIMOPT_GAME_LOGS] = uint8_t(logs);
+    std::printf("Game logs %s\n", league.m_simOptions[SIMOPT_GAME_LOGS] ? "on" : "off");
     g_simulating = argc > 3 && std::string(argv[3]) == "season";
     const int clubs = std::max<int>(2, league.m_teamCount);
     Srand(12345);

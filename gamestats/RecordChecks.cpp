@@ -68,10 +68,12 @@ void CGame::CheckPlayerRecord(CPlayer& player, CTeam& club, int count, const CRe
     if (team && count < team->m_value) return;
     if (!team && (count < check.m_leagueFrom || count < league->m_value)) return;
 
+    // The texts are made only for what is taken or announced: most checks of a play take an
+    // entry its holder already holds, silently.
     const CRecordTaker taker = Taker(player, club);
-    const CString name = FullName(player);
-    const CString number = IntToText(count);
-    const auto line = [&](const CString& place) { return name + check.m_kind + place + check.m_stat + number + " !!!"; };
+    const auto line = [&](const CString& place) {
+        return FullName(player) + check.m_kind + place + check.m_stat + IntToText(count) + " !!!";
+    };
     const auto announce = [&](const CString& leagueText, const CString& teamText) {
         if (check.m_setsNewHolder) m_newRecordHolder = 1;
         PostRecordNews(club, leagueText, teamText);
@@ -88,7 +90,7 @@ void CGame::CheckPlayerRecord(CPlayer& player, CTeam& club, int count, const CRe
     }
     if (team && count >= check.m_minimum && newTeamHolder) {
         const CString clubName = StripLinkMark(FieldToText(club.m_record.m_name, sizeof club.m_record.m_name));
-        announce(line(clubName), name + check.m_teamPhrase + number + " !!!");
+        announce(line(clubName), FullName(player) + check.m_teamPhrase + IntToText(count) + " !!!");
     }
 }
 

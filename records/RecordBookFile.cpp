@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/Helpers.h"
+#include "core/Journal.h"
 #include "model/League.h"
 #include "platform/File.h"
 #include "platform/Paths.h"
@@ -44,6 +45,13 @@ bool CRecordBook::ReadFile() {
 
 bool CRecordBook::WriteFile() const {
     const CString path = LeagueFilePath("records.dat");
+    // Within a league save the save's journal makes the write all or nothing: the image goes over
+    // the start of the file, whose longer tail stays.
+    if (IsLeagueSaveOpen()) {
+        CFile file;
+        return file.Open(path, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite | CFile::typeBinary) &&
+               file.Write(static_cast<const CRecordBookImage*>(this), FILE_SIZE) && file.Flush();
+    }
     const CString scratchPath = LeagueFilePath(kScratchName);
     bool written = false;
     {

@@ -1,0 +1,317 @@
+#include <gtest/gtest.h>
+
+#include "gamestats/AccountingFixture.h"
+
+namespace {
+
+using namespace plays;
+
+class BattingAccounting : public AccountingFixture {};
+
+struct CCounts {
+    int m_pa, m_ab, m_h, m_tb, m_rbi, m_bb, m_sf;
+};
+
+template <class Line>
+void ExpectCounts(const Line& line, const CCounts& c, const char* which) {
+    SCOPED_TRACE(which);
+    EXPECT_EQ(line.m_plateAppearances, c.m_pa);
+    EXPECT_EQ(line.m_atBats, c.m_ab);
+    EXPECT_EQ(line.m_hits, c.m_h);
+    EXPECT_EQ(line.m_totalBases, c.m_tb);
+    EXPECT_EQ(line.m_rbi, c.m_rbi);
+    EXPECT_EQ(line.m_walks, c.m_bb);
+    EXPECT_EQ(line.m_sacrificeFlies, c.m_sf);
+}
+
+struct CPlayCase {
+    const char* m_name;
+    std::vector<std::array<int, 16>> m_calls;
+    CCounts m_counts;
+    int m_extraBaseHits;
+};
+
+TEST_F(BattingAccounting, EveryPlayReachesTheGameWeekSeasonAndSplitLinesAndThePitchersShare) {
+    const CPlayCase kCases[] = {
+        {"walk", {kWalk}, {1, 0, 0, 0, 0, 1, 0}, 0},
+        {"home run with its separate run", {kHomeRun, kRbi}, {1, 1, 1, 4, 1, 0, 0}, 1},
+        {"sacrifice fly: the correction, then the fly out and the run", {kSacrificeFlyCorrection, kOut, kRbi},
+         {1, 0, 0, 0, 1, 0, 1}, 0},
+        {"a run taken back lowers every RBI counter", {kSingle, kRbi, kRbiTakenBack}, {1, 1, 1, 1, 0, 0, 0}, 0},
+    };
+    for (const CPlayCase& c : kCases) {
+        SCOPED_TRACE(c.m_name);
+        SetUp();
+        CPlayer& batter = *G().m_batter;
+        CPlayer& pitcher = *G().m_pitcher;
+        pitcher.m_throws = 'R';
+        batter.m_bats = 'L';
+        for (const auto& call : c.m_calls) Bat(call);
+        ExpectCounts(batter.m_batGame, c.m_counts, "game");
+        ExpectCounts(batter.m_batThisWeek, c.m_counts, "week");
+        ExpectCounts(batter.m_batSeason, c.m_counts, "season");
+        ExpectCounts(batter.m_batAway, c.m_counts, "away");
+        ExpectCounts(batter.m_batByMonth[1], c.m_counts, "May");
+        ExpectCounts(batter.m_batVsRhp, c.m_counts, "against right-handers");
+        EXPECT_EQ(batter.m_batSeason.m_extraBaseHits, c.m_extraBaseHits);
+        EXPECT_EQ(batter.m_batHome.m_plateAppearances + batter.m_batVsLhp.m_plateAppearances +
+                      batter.m_batPostseason.m_plateAppearances + batter.m_batPinchHitting.m_plateAppearances,
+                  0);
+        EXPECT_EQ(pitcher.m_pitSeason.m_sacrificeFlies, c.m_counts.m_sf);
+        EXPECT_EQ(pitcher.m_pitSeason.m_rbiAllowed, c.m_counts.m_rbi);
+        EXPECT_EQ(pitcher.m_pitVsLhb.m_rbiAllowed, c.m_counts.m_rbi);
+        EXPECT_EQ(G().m_inningHits[3][0], c.m_counts.m_h);
+        TearDown();
+    }
+    SetUp();
+}
+
+TEST_F(BattingAccounting, PostseasonMovesOnlyTheGameWeekAndPostseasonLinesAndStillNotesCareerHighs) {
+    g_league->m_inPostseason = 1;
+    CPlayer& batter = *G().m_batter;
+    batter.m_bestGameHits = 2;
+    const CPitchingTotals pitcherBefore = G().m_pitcher->m_pitSeason;
+    for (int i = 0; i < 3; ++i) Bat(kSingle);
+    Bat(kRbi);
+    EXPECT_EQ(batter.m_batGame.m_hits, 3);
+    EXPECT_EQ(batter.m_batThisWeek.m_hits, 3);
+    EXPECT_EQ(batter.m_batPostseason.m_hits, 3);
+    EXPECT_EQ(batter.m_batPostseason.m_rbi, 1);
+    EXPECT_EQ(batter.m_batSeason.m_plateAppearances, 0);
+    EXPECT_EQ(batter.m_batAway.m_plateAppearances, 0);
+    EXPECT_EQ(std::memcmp(&pitcherBefore, &G().m_pitcher->m_pitSeason, sizeof pitcherBefore), 0);
+    EXPECT_EQ(League(4).m_value, 0);
+    EXPECT_FALSE(G().m_recordsChanged);
+    EXPECT_NE(Notes().find(Name(&batter) + " set a career high for hits in a game !"), std::string::npos);
+}
+
+TEST_F(BattingAccounting, MonthLinesGatherTheSeasonsEnds) {
+    constexpr int kMonths[][2] = {{3, 0}, {4, 0}, {5, 1}, {8, 4}, {9, 5}, {10, 5}};
+    for (const auto& [month, index] : kMonths) {
+        SCOPED_TRACE(month);
+        g_league->m_month = int16_t(month);
+        const int before = G().m_batter->m_batByMonth[index].m_plateAppearances;
+        Bat(kOut);
+        EXPECT_EQ(G().m_batter->m_batByMonth[index].m_plateAppearances, before + 1);
+    }
+}
+
+TEST_F(BattingAccounting, ASwitchHitterIsChargedToThePitcherAsBattingAgainstHisHand) {
+    struct CCase {
+        char m_throws;
+        CPitchingLine CPlayerRecord::*m_pitcherLine;
+        CBattingLine CPlayerRecord::*m_batterLine;
+    };
+    const CCase kCases[] = {{'L', &CPlayerRecord::m_pitVsRhb, &CPlayerRecord::m_batVsLhp},
+                            {'R', &CPlayerRecord::m_pitVsLhb, &CPlayerRecord::m_batVsRhp}};
+    for (const CCase& c : kCases) {
+        SCOPED_TRACE(c.m_throws);
+        SetUp();
+        G().m_batter->m_bats = 'S';
+        G().m_pitcher->m_throws = c.m_throws;
+        Bat(kSingle);
+        Bat(kRbi);
+        EXPECT_EQ((G().m_pitcher->*c.m_pitcherLine).m_rbiAllowed, 1);
+        EXPECT_EQ((G().m_batter->*c.m_batterLine).m_hits, 1);
+        TearDown();
+    }
+    SetUp();
+}
+
+TEST_F(BattingAccounting, OnlyAPinchHitterGetsThePinchHittingLine) {
+    constexpr int kCodes[][2] = {{POS_PH, 1}, {POS_DH, 0}, {POS_SS, 0}, {POS_PR, 0}};
+    for (const auto& [code, counted] : kCodes) {
+        SCOPED_TRACE(code);
+        G().m_batter->m_gamePosition = uint8_t(code);
+        const int before = G().m_batter->m_batPinchHitting.m_plateAppearances;
+        Bat(kOut);
+        EXPECT_EQ(G().m_batter->m_batPinchHitting.m_plateAppearances, before + counted);
+    }
+}
+
+TEST_F(BattingAccounting, RatesCountInterferenceAndSacrificeFliesOnBaseAndKeepValuesWithoutADivisor) {
+    CPlayer& batter = *G().m_batter;
+    batter.m_batSeason.m_runsCreated = 1.5;
+    // Interference alone: a plate appearance without at-bat, walk or hit: no runs-created divisor.
+    Bat(kInterference);
+    EXPECT_EQ(batter.m_batSeason.m_runsCreated, 1.5);
+    ++batter.m_batSeason.m_catcherInterference;  // the simulator counts it itself
+    Bat(kSacrificeFlyCorrection);
+    Bat(kOut);
+    Bat(kWalk);
+    Bat(kDouble);
+    const CBattingTotals& s = batter.m_batSeason;
+    EXPECT_EQ(s.m_plateAppearances, 4);
+    EXPECT_DOUBLE_EQ(s.m_obp, (1 + 1 + 0 + 1 + 1) / 4.0);
+    EXPECT_DOUBLE_EQ(s.m_avg, 1.0);
+    EXPECT_DOUBLE_EQ(s.m_slg, 2.0);
+    EXPECT_DOUBLE_EQ(s.m_isolatedPower, 1.0);
+    EXPECT_DOUBLE_EQ(s.m_ops, 3.0);
+    // (H + BB + HBP + CS - GDP) x (TB + 0.26 (BB - IBB + HBP) + 0.52 (SH + SF + SB)) / (AB + BB + HBP + SH + SB)
+    EXPECT_DOUBLE_EQ(s.m_runsCreated, 2 * (2 + 0.26 + 0.52) / 2);
+    EXPECT_DOUBLE_EQ(batter.m_batAway.m_obp, 2 / 4.0);
+}
+
+TEST_F(BattingAccounting, ACareerHighIsNotedOnceAGameAndOnlyAboveTwo) {
+    struct CCase {
+        const char* m_name;
+        int m_best;
+        int m_hits;
+        bool m_noted;
+        int m_bestAfter;
+    };
+    constexpr CCase kCases[] = {
+        {"best 2, four hits: noted at the third", 2, 4, true, 4},
+        {"best 1, three hits: the raise to 2 sets the flag", 1, 3, false, 3},
+        {"best 5, three hits: no new high", 5, 3, false, 5},
+    };
+    for (const CCase& c : kCases) {
+        SCOPED_TRACE(c.m_name);
+        SetUp();
+        CPlayer& batter = *G().m_batter;
+        batter.m_bestGameHits = uint8_t(c.m_best);
+        for (int i = 0; i < c.m_hits; ++i) Bat(kSingle);
+        const std::string note = Name(&batter) + " set a career high for hits in a game !";
+        const std::string notes = Notes();
+        EXPECT_EQ(notes.find(note) != std::string::npos, c.m_noted);
+        EXPECT_EQ(notes.find(note), notes.rfind(note));
+        EXPECT_EQ(batter.m_bestGameHits, c.m_bestAfter);
+        TearDown();
+    }
+    SetUp();
+}
+
+TEST_F(BattingAccounting, SingleGameAtBatsCountTowardTheExtraInningEntryFromTheTenthOn) {
+    g_league->m_year = 2001;
+    g_league->m_month = 6;
+    g_league->m_dayOfMonth = 14;
+    CPlayer& batter = *G().m_batter;
+    League(36).m_value = 6;
+    League(36).m_playerId = 999;
+    G().m_inning = 9;
+    for (int i = 0; i < 6; ++i) Bat(kOut);
+    EXPECT_EQ(League(36).m_value, 6);
+    EXPECT_EQ(League(36).m_playerId, batter.m_playerId);
+    EXPECT_EQ(League(36).m_day, 14);
+    EXPECT_EQ(League(36).m_month, 6);
+    EXPECT_EQ(League(36).m_year, 2001);
+    EXPECT_EQ(CRecordBook::HolderName(League(36)), Name(&batter).c_str());
+    EXPECT_EQ(CRecordBook::TeamName(League(36)), "Club1");
+    EXPECT_EQ(League(35).m_value, 0);
+    G().m_inning = 11;
+    Bat(kOut);
+    EXPECT_EQ(League(36).m_value, 6);
+    EXPECT_EQ(League(35).m_value, 7);
+    // At-bat records are news, but not for the commentary after a hit.
+    EXPECT_FALSE(G().m_newRecordHolder);
+    const std::string name = Name(&batter);
+    const std::vector<std::string> expected = {
+        "1     C1: " + name + " sets a new single game NL-Record for At-Bats with 6 !!!",
+        "1     C1: " + name + " sets a new single Extra-Inning Game NL-Record for At-Bats with 7 !!!"};
+    EXPECT_EQ(NewsLines("news\\lnews.txt"), expected);
+}
+
+TEST_F(BattingAccounting, RookiesHaveFewerThan130AtBatsBeforeTheSeason) {
+    constexpr int kCases[][2] = {{129, 1}, {130, 0}};
+    for (const auto& [earlier, rookie] : kCases) {
+        SCOPED_TRACE(earlier);
+        SetUp();
+        CPlayer& batter = *G().m_batter;
+        batter.m_batHistory[0].m_year = 1999;
+        batter.m_batHistory[0].m_atBats = uint16_t(earlier);
+        Bat(kSingle);
+        EXPECT_EQ(League(5).m_value, rookie);
+        EXPECT_EQ(League(5).m_playerId, rookie ? batter.m_playerId : 0);
+        EXPECT_EQ(League(4).m_value, 1);
+        TearDown();
+    }
+    SetUp();
+}
+
+TEST_F(BattingAccounting, PassingATeammateWhoHoldsBothAtBatRecordsAnnouncesTheLeagueThenTheClub) {
+    CPlayer& batter = *G().m_batter;
+    const CPlayer* mate = Batter(1);
+    for (CRecordEntry* entry : {&League(2), &Club(2)}) {
+        entry->m_value = 40;
+        entry->m_playerId = mate->m_playerId;
+    }
+    batter.m_batSeason.m_atBats = 40;
+    Bat(kOut);
+    const std::string name = Name(&batter);
+    EXPECT_EQ(NewsLines("news\\lnews.txt"),
+              (std::vector<std::string>{"1     C1: " + name + " sets a new season NL-Record for At-Bats with 41 !!!",
+                                        "1     C1: " + name + " sets a new season Club1-Record for At-Bats with 41 !!!"}));
+    EXPECT_EQ(NewsLines("news\\tnews1.txt"),
+              (std::vector<std::string>{"1     " + name + " sets a new season NL-Record for At-Bats with 41 !!!",
+                                        "1     " + name + " sets a new season Team-Record for At-Bats with 41 !!!"}));
+    EXPECT_NE(Notes().find(name + " sets a new season NL-Record for At-Bats with 41 !!!"), std::string::npos);
+    EXPECT_NE(Notes().find(name + " sets a new season Team-Record for At-Bats with 41 !!!"), std::string::npos);
+    EXPECT_EQ(League(2).m_playerId, batter.m_playerId);
+    EXPECT_EQ(Club(2).m_playerId, batter.m_playerId);
+    EXPECT_FALSE(G().m_newRecordHolder);
+    EXPECT_TRUE(G().m_recordsChanged);
+}
+
+TEST_F(BattingAccounting, AClubRecordBelowItsThresholdPassesSilently) {
+    constexpr int kCases[][2] = {{9, 0}, {10, 1}};
+    for (const auto& [walks, announced] : kCases) {
+        SCOPED_TRACE(walks);
+        SetUp();
+        CPlayer& batter = *G().m_batter;
+        // A teammate's record that the league mark does not reach further.
+        Club(18).m_value = walks;
+        Club(18).m_playerId = Batter(1)->m_playerId;
+        League(18).m_value = 50;
+        batter.m_batSeason.m_walks = uint8_t(walks - 1);
+        Bat(kWalk);
+        EXPECT_EQ(Club(18).m_playerId, batter.m_playerId);
+        EXPECT_EQ(League(18).m_value, 50);
+        EXPECT_EQ(NewsLines("news\\tnews1.txt").size(), size_t(announced));
+        EXPECT_EQ(bool(G().m_newRecordHolder), bool(announced));
+        TearDown();
+    }
+    SetUp();
+}
+
+TEST_F(BattingAccounting, ARookiesLeagueHomeRunMarkIsComparedOnlyFromTheFifth) {
+    CPlayer& batter = *G().m_batter;
+    batter.m_batSeason.m_homeRuns = 3;
+    Club(13).m_playerId = Batter(1)->m_playerId;
+    Club(13).m_value = 4;
+    Bat(kHomeRun);
+    EXPECT_EQ(Club(13).m_value, 4);
+    EXPECT_EQ(Club(13).m_playerId, batter.m_playerId);
+    EXPECT_EQ(League(13).m_value, 0);
+    EXPECT_EQ(League(13).m_playerId, 0);
+    EXPECT_TRUE(NewsLines("news\\lnews.txt").empty());
+    Club(13).m_playerId = Batter(1)->m_playerId;
+    Bat(kHomeRun);
+    EXPECT_EQ(League(13).m_value, 5);
+    const std::string name = Name(&batter);
+    EXPECT_EQ(NewsLines("news\\lnews.txt"),
+              (std::vector<std::string>{
+                  "1     C1: " + name + " sets a new season NL Rookie-Record for Homeruns with 5 !!!",
+                  "1     C1: " + name + " sets a new season Club1 Rookie-Record for Homeruns with 5 !!!"}));
+    EXPECT_EQ(NewsLines("news\\tnews1.txt").back(),
+              "1     " + name + " sets a new season Team Rookie-Record for Homeruns with 5 !!!");
+}
+
+TEST_F(BattingAccounting, ExhibitionsAndTheAllStarDayTakeNoRecord) {
+    for (int which = 0; which < 2; ++which) {
+        SCOPED_TRACE(which == 0 ? "exhibition" : "all-star day");
+        SetUp();
+        if (which == 0) G().m_exhibition = 1;
+        else g_league->m_allStarDay = g_league->m_currentDay;
+        G().m_batter->m_bestGameHits = 2;
+        for (int i = 0; i < 3; ++i) Bat(kSingle);
+        EXPECT_EQ(G().m_batter->m_batSeason.m_hits, 3);
+        EXPECT_EQ(League(4).m_value, 0);
+        EXPECT_EQ(League(39).m_value, 0);
+        EXPECT_FALSE(G().m_recordsChanged);
+        EXPECT_NE(Notes().find("career high for hits"), std::string::npos);
+        TearDown();
+    }
+    SetUp();
+}
+
+}  // namespace
