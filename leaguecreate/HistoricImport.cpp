@@ -31,24 +31,25 @@ CString ImportProgressText(const CPlayer& player, int entriesLeft) {
     return player.FirstName().Left(1) + "." + player.LastName() + " (" + IntToText(entriesLeft) + " left)";
 }
 
+void CompleteRealPlayer(CPlayer& player, const CString& playerId, int year, bool rotate) {
+    BuildRealFielding(year, playerId, player);
+    BuildRealBatting(year, playerId, player);
+    BuildRealPitching(year, playerId, player);
+    DeriveImportedRatings(player);
+    DeriveImportedAbilities(player, rotate);
+    FinishImportedPlayer(player);
+}
+
 void SaveImportedPlayer(CPlayer* player) {
     g_players.Add(player);
     player->WriteRecord(player->m_playerId);
     WritePlayerCount(g_players.GetSize());
 }
 
-namespace {
-
 // The league's clubs by sub-league: abbreviation of the sub-league and, for each club from its
 // first to its last team number, its abbreviation and team number. Numbers outside the league
 // (a damaged league.dat) are left out.
-struct CImportClub {
-    CString subLeague;
-    CString abbreviation;
-    int teamNumber;
-};
-
-std::vector<CImportClub> LeagueClubs() {
+std::vector<CImportClub> ImportClubs() {
     std::vector<CImportClub> clubs;
     const int teamCount = std::clamp<int>(g_league->m_teamCount, 0, MAX_TEAMS);
     const int subLeagues = std::clamp<int>(g_league->m_subLeagueCount, 0, 2);
@@ -76,6 +77,8 @@ int ClubOfRow(const std::vector<CImportClub>& clubs, const CString& row) {
     return found;
 }
 
+namespace {
+
 void ListPlayersOfYear(const CImportRowArray& rows, int year, const std::vector<CImportClub>& clubs) {
     for (int k = 0; k < rows.Count(); ++k) {
         const CString& row = rows.Row(k);
@@ -98,7 +101,7 @@ void SignToClub(int teamNumber, int playerId) {
 }  // namespace
 
 void BuildImportIdList(int year) {
-    const std::vector<CImportClub> clubs = LeagueClubs();
+    const std::vector<CImportClub> clubs = ImportClubs();
     ListPlayersOfYear(g_importBattingRows, year, clubs);
     ListPlayersOfYear(g_importPitchingRows, year, clubs);
 }
@@ -124,12 +127,7 @@ bool ImportHistoricLeagueFrom(const CString& folder, int year, const ImportProgr
         if (masterRow < 0) continue;
         CPlayer* player = PlayerFromMasterRow(g_importMasterRows.Row(masterRow), year);
         report(ImportProgressText(*player, entries - i));
-        BuildRealFielding(year, id, *player);
-        BuildRealBatting(year, id, *player);
-        BuildRealPitching(year, id, *player);
-        DeriveImportedRatings(*player);
-        DeriveImportedAbilities(*player, true);
-        FinishImportedPlayer(*player);
+        CompleteRealPlayer(*player, id, year, true);
         SaveImportedPlayer(player);
         SignToClub(entry.m_team, player->m_playerId);
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "model/ObjectArray.h"
 #include "platform/Object.h"
@@ -34,9 +35,23 @@ bool IsNewImportId(const CString& id);
 int FindMasterRow(const CString& upperCaseId, int firstRow);
 // The wait box text of a player being built: first initial, ".", last name, " (n left)".
 CString ImportProgressText(const CPlayer& player, int entriesLeft);
+// A player from his master row completed for the import year: the builders, the conversion
+// (rotating center fielders when asked) and the finishing steps.
+void CompleteRealPlayer(CPlayer& player, const CString& playerId, int year, bool rotate);
 // Appends the new player to g_players and saves him: his record at his id first, then the
 // player count, so that the count never names a record that is not there.
 void SaveImportedPlayer(CPlayer* player);
+
+// The league's clubs as the imports match them: a row belongs to a club when its team code is
+// the club's abbreviation and its league code the club's sub-league's.
+struct CImportClub {
+    CString subLeague;
+    CString abbreviation;
+    int teamNumber;
+};
+std::vector<CImportClub> ImportClubs();
+// The last club of the row's team and league codes; 0 when none.
+int ClubOfRow(const std::vector<CImportClub>& clubs, const CString& row);
 
 // The players of the year's batting rows, then the pitchers without one, each with the club
 // of his first row whose team and league codes are a club's and its sub-league's abbreviations.

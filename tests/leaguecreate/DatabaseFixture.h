@@ -10,12 +10,15 @@
 #include "model/League.h"
 #include "model/Player.h"
 #include "platform/Paths.h"
+#include "tests/ui/ScreenFixture.h"
 
 // A program folder under /tmp with a database folder DB holding the files a test writes, a
-// league in play dated 1 April (1998 unless the test says otherwise) and no players.
-class DatabaseFixture : public ::testing::Test {
+// league TEST.LG in play dated 1 April 1998 and no players; the headless window for the
+// dialogues.
+class DatabaseFixture : public HeadlessScreen {
 protected:
     void SetUp() override {
+        HeadlessScreen::SetUp();
         char pattern[] = "/tmp/statsdbXXXXXX";
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         m_root = pattern;
