@@ -9,8 +9,10 @@
 #include "core/SimulationState.h"
 #include "model/InjuryType.h"
 #include "model/League.h"
+#include "model/LeagueCheck.h"
 #include "model/Player.h"
 #include "platform/Random.h"
+#include "season/NamePools.h"
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"
@@ -18,11 +20,20 @@
 
 namespace {
 
-// The name pools are needed to make players; without them the game cannot run.
+// The name pools are needed to make players; without them, or with one whose weights do not
+// add up to a usable total, the game cannot run.
 bool NamePoolsPresent() {
     for (const char* name : {"fnames.dat", "names.dat"}) {
         if (!FileExists(g_programFolder + name)) {
             std::fprintf(stderr, "Cannot start: %s is missing from the program folder %s\n", name, g_programFolder.c_str());
+            return false;
+        }
+        CNamePool pool;
+        int32_t total = 0;
+        const bool usable = LoadNamePool(g_programFolder + name, pool, total);
+        pool.DeleteAll();
+        if (!usable) {
+            std::fprintf(stderr, "Cannot start: %s in the program folder %s is damaged\n", name, g_programFolder.c_str());
             return false;
         }
     }
@@ -48,15 +59,18 @@ void ReadLeague() {
     // A save that a kill or a power cut interrupted is finished or dropped before anything is read.
     RecoverLeague(g_programFolder + g_leagueName);
     g_league = new CLeague();
-    g_league->ReadFile();
+    g_league->m_damagedFile = FindDamagedLeagueFile(g_leagueName);
     ReadInjuryTable();
+    if (!g_league->IsLoaded()) return;
+    g_league->ReadFile();
     ReadAllPlayers();
 }
 
 void SaveLeague() {
     ResetDrawColor();
     ShowWaitBox("SAVING LEAGUE");
-    {
+    // A league that did not read whole is left as it is on disk.
+    if (g_league->IsLoaded()) {
         CLeagueSave save;
         g_league->WriteFile();
         WriteAllPlayers();
@@ -89,6 +103,7 @@ int RunApplication() {
     ResetDrawColor();
 
     ReadLeague();
+    if (!g_league->IsLoaded()) ShowLeagueNotLoaded();
     g_command = 0;
     RunMainMenu();
     SaveLeague();

@@ -3,6 +3,7 @@
 #include "core/Helpers.h"
 #include "core/Journal.h"
 #include "model/League.h"
+#include "model/LeagueCheck.h"
 #include "model/Player.h"
 #include "platform/File.h"
 #include "ui/Choosers.h"
@@ -42,14 +43,21 @@ void LoadLeague() {
         ShowInfoBox("This folder holds no league :", name);
         return;
     }
+    const CString damaged = FindDamagedLeagueFile(name);
+    if (!damaged.IsEmpty()) {
+        ShowInfoBox("Damaged league file :", name + "\\" + damaged);
+        return;
+    }
     ShowWaitBox("LOADING LEAGUE");
-    // Switching after a failed save would lose what was played since the last one.
-    if (!SaveRunningLeague()) {
+    // Switching after a failed save would lose what was played since the last one; a league
+    // that was not loaded is left as it is on disk.
+    if (g_league->IsLoaded() && !SaveRunningLeague()) {
         ShowInfoBox("The running league could not be saved.", "No other league was loaded.");
         return;
     }
     g_players.DeleteAll();
     g_leagueName = name;
+    g_league->m_damagedFile.Empty();
     g_league->ReadFile();
     ReadAllPlayers();
 }

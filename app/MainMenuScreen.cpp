@@ -6,6 +6,7 @@
 #include "leaguecreate/CreateLeague.h"
 #include "model/League.h"
 #include "ui/Choosers.h"
+#include "ui/Dialogs.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"
 #include "ui/Window.h"
@@ -25,6 +26,8 @@ constexpr MenuEntry MAIN_MENU[] = {
 };
 
 constexpr const char* VERSION_LINE = "Version 2.0";
+// Stands for a command that needs the league while it is not loaded.
+constexpr int CMD_LEAGUE_NOT_LOADED = -1;
 
 // Two clubs of the league, the same one twice if the user likes, played with the computer
 // managing the sides the user does not. Closing a chooser plays nothing.
@@ -55,6 +58,7 @@ void CMainMenuScreen::Draw() {
     SelectFontIndex(1);
     SetTextColorIndex(6);
     CString leagueName = g_league ? FieldToText(g_league->m_name, sizeof g_league->m_name) : CString();
+    if (g_league && !g_league->IsLoaded()) leagueName = "not loaded";
     PutShadowText(525, 493, CString("Active League : ") + leagueName);
     SetTextColorIndex(100);
     PutShadowText(525, 523, VERSION_LINE);
@@ -66,7 +70,13 @@ void CMainMenuScreen::Draw() {
 
 // Every command returns to the menu, drawn anew, whatever way its screen was left.
 void CMainMenuScreen::HandleCommand(int command) {
+    // Nothing is played in a league that did not read whole.
+    const bool needsLeague = command == 1 || command == 4 || command == 5;
+    if (needsLeague && g_league && !g_league->IsLoaded()) command = CMD_LEAGUE_NOT_LOADED;
     switch (command) {
+        case CMD_LEAGUE_NOT_LOADED:
+            ShowLeagueNotLoaded();
+            break;
         case 2:
             LoadLeague();
             break;
@@ -84,6 +94,10 @@ void CMainMenuScreen::HandleCommand(int command) {
     }
     g_command = 0;
     Draw();
+}
+
+void ShowLeagueNotLoaded() {
+    ShowInfoBox("Damaged league file :", g_leagueName + "\\" + g_league->m_damagedFile);
 }
 
 void RunMainMenu() {

@@ -10,3 +10,5 @@ public:
 };
 
 void RunMainMenu();
+// The information box that names the file which kept the active league from loading.
+void ShowLeagueNotLoaded();

@@ -1,5 +1,7 @@
 #include "core/Helpers.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +22,10 @@ bool CoinFlip() { return RandomRange(2) == 1; }
 
 // Whole part plus one when the fraction reaches a half; a negative value keeps its whole part.
 int RoundHalfUp(double x) {
+    // Beyond what an int holds (a damaged value from a file) the result is the nearest int;
+    // what is not a number rounds to 0.
+    if (std::isnan(x)) return 0;
+    x = std::clamp(x, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX) - 1);
     double whole;
     double fraction = std::modf(x, &whole);
     return static_cast<int>(whole) + (fraction >= 0.5 ? 1 : 0);

@@ -65,6 +65,9 @@ struct CSideTotals {
 
 // One game in progress: both teams, the park, the score, the base-out-count state and the calls.
 // Sides are 0 away, 1 home. Created, played once with Play and deleted; the destructor closes it.
+// The plate appearances and plays after which a game ends whatever its score (see EndRunawayGame).
+constexpr int MAX_GAME_TURNS = 1000;
+
 class CGame : public CObject {
 public:
     CGame(int homeTeam, int awayTeam, int quickSim, int exhibition, int gameNumber);
@@ -95,6 +98,7 @@ public:
 
     // --- Loop (GameLoop.cpp) ---
     void NextBatter();
+    void EndRunawayGame();
     void UpdateWarmups();
     void UpdateLeadAndPitchersOfRecord();
     void AskPitchingCall();
@@ -403,6 +407,7 @@ public:
     uint8_t m_backToPitch = 0;
     uint8_t m_gameOver = 0;
     uint8_t m_started = 0;
+    int m_turns = 0;  // passes of the play loop: plate appearances and the plays between them
     uint8_t m_skipPrompt = 0;
     uint8_t m_redraw = 0;
     uint8_t m_runnersInScoringPosition = 0;

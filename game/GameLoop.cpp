@@ -1,6 +1,7 @@
 // The game loop: one pass per pitch decision, and the change of batters and half-innings.
 #include "core/Helpers.h"
 #include "game/Game.h"
+#include "game/GameNotes.h"
 #include "gamescreens/GameScreens.h"
 #include "model/League.h"
 #include "model/Team.h"
@@ -134,6 +135,7 @@ void CGame::Play() {
         if (m_inning > 8 && m_battingSide == 1 && IsLeading(1) && m_playMade) m_keepBatter = 1;
         if (m_keepBatter) NextBatter();
         UpdateLeadAndPitchersOfRecord();
+        EndRunawayGame();
 
         if (!m_quickSim && !m_skipPrompt) {
             m_panelActive = 1;
@@ -150,6 +152,16 @@ void CGame::Play() {
             return;
         }
     }
+}
+
+// Whatever the league's files hold (rates that make every batter reach, or none), a game
+// ends: after MAX_GAME_TURNS plate appearances and plays, far beyond any real game, it is over
+// as it stands, and its notes say so.
+void CGame::EndRunawayGame() {
+    if (++m_turns < MAX_GAME_TURNS || m_gameOver) return;
+    m_gameOver = 1;
+    AppendGameNote("Game stopped after " + IntToText(MAX_GAME_TURNS) + " plate appearances.");
+    ReportEvent(620000);
 }
 
 void CGame::ClearPlayDetails() {

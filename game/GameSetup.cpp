@@ -128,9 +128,7 @@ CGame::CGame(int homeTeam, int awayTeam, int quickSim, int exhibition, int gameN
 
     m_park = new CParkRecord{};
     m_park->Read(m_homeTeam->m_record.m_homePark);
-    if (!m_quickSim)
-        LoadBitmapToSurface(g_backgroundSurface, 800, 600,
-                            g_programFolder + "Graphics\\" + FieldToText(m_park->m_gamePicture, sizeof m_park->m_gamePicture));
+    if (!m_quickSim) LoadBitmapToSurface(g_backgroundSurface, 800, 600, CParkRecord::PicturePath(m_park->m_gamePicture));
 
     m_recordBook = new CRecordBook;
     m_recordBook->ReadFile();

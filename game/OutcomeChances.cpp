@@ -1,6 +1,7 @@
 #include "game/OutcomeChances.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Helpers.h"
 #include "model/League.h"
@@ -9,8 +10,14 @@ namespace {
 
 double Share(double part, double whole) { return whole != 0 ? part / whole : 0.0; }
 
+// However extreme the ratings or the league's rates a file holds, no weight goes beyond a
+// hundred times the draw's range: sums of weights and their raises stay far inside an int.
+constexpr double kWeightCap = 100.0 * OUTCOME_SCALE;
+
+int CappedWeight(double weight) { return RoundHalfUp(std::clamp(std::isnan(weight) ? 0.0 : weight, 0.0, kWeightCap)); }
+
 int Weight(double batterShare, double pitcherShare, double leagueShare) {
-    return leagueShare != 0 ? RoundHalfUp(batterShare * pitcherShare / leagueShare * OUTCOME_SCALE) : 0;
+    return leagueShare != 0 ? CappedWeight(batterShare * pitcherShare / leagueShare * OUTCOME_SCALE) : 0;
 }
 
 }  // namespace
@@ -26,7 +33,7 @@ COutcomeChances BaseOutcomeChances(const CBattingLine& b, const CPitchingLine& p
     const int b1 = b.m_hits - b.m_doubles - b.m_triples - b.m_homeRuns;
     const int p1 = p.m_hits - p.m_doubles - p.m_triples - p.m_homeRuns;
     COutcomeChances c{};
-    c.m_hit = lAvg != 0 ? RoundHalfUp(batterAvg * pitcherAvg / lAvg * OUTCOME_SCALE) : 0;
+    c.m_hit = lAvg != 0 ? CappedWeight(batterAvg * pitcherAvg / lAvg * OUTCOME_SCALE) : 0;
     c.m_single = Weight(Share(b1, b.m_hits), Share(p1, p.m_hits), 1 - l2 - l3 - lHr);
     c.m_double = Weight(Share(b.m_doubles, b.m_hits), Share(p.m_doubles, p.m_hits), l2);
     c.m_triple = Weight(Share(b.m_triples, b.m_hits), Share(p.m_triples, p.m_hits), l3);

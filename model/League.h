@@ -46,6 +46,10 @@ public:
     uint8_t m_htmlTeamHistory;
     uint8_t m_quietRosterMoves;
     uint8_t m_tradeOfferArrived;
+    // The league file that did not read whole (model/LeagueCheck.h): the league is then not
+    // loaded, nothing is played in it and nothing is written over its files. Empty when loaded.
+    CString m_damagedFile;
+    bool IsLoaded() const { return m_damagedFile.IsEmpty(); }
 
     // The league news files: each call appends one line under the day's dated heading.
     void AppendLeagueNews(const char* line);

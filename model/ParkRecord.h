@@ -2,8 +2,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/String.h"
+
 // One ballpark of Park.dat. Park number i is the record at i x 140; record 0 is not a park.
 // A new record is all zero: a park missing from Park.dat leaves the reader an empty park.
+// The picture shown for a park whose picture name is not a plain file name.
+constexpr const char* DEFAULT_PICTURE = "bb1.bmp";
+
 #pragma pack(push, 1)
 struct CParkRecord {
     char m_name[40] = {};
@@ -27,6 +32,11 @@ struct CParkRecord {
 
     // Reads park i when Park.dat exists; otherwise (or past the end) the record keeps its contents.
     void Read(int parkNumber);
+    // The path of a picture named in the record (m_picture or m_gamePicture) in the graphics
+    // folder; empty text when the name is empty. A name that is not a plain file name (a
+    // separator, "..", a control character) would reach outside the graphics folder, to any
+    // file or device: the default picture stands in for it.
+    static CString PicturePath(const char* field);
     // Writes park i, creating Park.dat when it is missing; other parks are untouched.
     void Write(int parkNumber) const;
 };

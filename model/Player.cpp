@@ -1,6 +1,7 @@
 #include "model/Player.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -46,9 +47,55 @@ bool WriteCount(const char* fileName, int count) {
 // with it, every player of the league.
 bool IsPlayerRecordNumber(int recordNumber) { return recordNumber >= 1; }
 
+void ZeroUnlessFinite(double& value) {
+    if (!std::isfinite(value)) value = 0;
+}
+
+void CheckLine(CBattingLine& line) {
+    for (double* value : {&line.m_avg, &line.m_obp, &line.m_slg}) ZeroUnlessFinite(*value);
+}
+
+void CheckLine(CPitchingLine& line) {
+    for (double* value : {&line.m_era, &line.m_oppAvg, &line.m_oppSlg, &line.m_oppObp}) ZeroUnlessFinite(*value);
+}
+
+// The values a player's ratings and lines are derived from, checked as they come off the disk: a
+// rating that is not a number (NaN or infinite) reads as 0, and the log counts stay within
+// their logs, so that no arithmetic downstream starts from a value it cannot hold.
+void CheckRecordValues(CPlayerRecord& record) {
+    for (CBattingLine* line : {&record.m_batVsLhp, &record.m_batVsRhp, &record.m_batRealVsLhp, &record.m_batRealVsRhp,
+                               &record.m_batRating, &record.m_batRatingVsLhp, &record.m_batRatingVsRhp,
+                               &record.m_batPostseason, &record.m_batThisWeek, &record.m_batLastWeek,
+                               &record.m_batPinchHitting, &record.m_batHome, &record.m_batAway,
+                               &record.m_batCloseLate, &record.m_batRisp})
+        CheckLine(*line);
+    for (CBattingLine& line : record.m_batByMonth) CheckLine(line);
+    for (CBattingLine& line : record.m_batMinors) CheckLine(line);
+    for (CPitchingLine* line : {&record.m_pitVsLhb, &record.m_pitVsRhb, &record.m_pitRealVsLhb, &record.m_pitRealVsRhb,
+                                &record.m_pitRating, &record.m_pitRatingVsLhb, &record.m_pitRatingVsRhb,
+                                &record.m_pitPostseason, &record.m_pitThisWeek, &record.m_pitLastWeek,
+                                &record.m_pitHome, &record.m_pitAway})
+        CheckLine(*line);
+    for (CPitchingLine& line : record.m_pitByMonth) CheckLine(line);
+    for (CPitchingLine& line : record.m_pitMinors) CheckLine(line);
+    for (double& value : record.m_fieldingPct) ZeroUnlessFinite(value);
+    record.m_batGameLogCount = static_cast<decltype(record.m_batGameLogCount)>(
+        std::clamp<int>(record.m_batGameLogCount, 0, kBattingGameLogCapacity));
+    record.m_pitGameLogCount = static_cast<decltype(record.m_pitGameLogCount)>(
+        std::clamp<int>(record.m_pitGameLogCount, 0, kPitchingGameLogCapacity));
+}
+
+// A player record as read: its values checked and, in players.dat, its id the record's place.
+// A stored id that says otherwise (a damaged record) would have the player saved over another.
+void TakeRecord(CPlayerRecord& record, int recordNumber, bool placeIsId) {
+    CheckRecordValues(record);
+    if (placeIsId) record.m_playerId = static_cast<int16_t>(recordNumber);
+}
+
 void ReadPlayerRecord(const char* fileName, int recordNumber, CPlayerRecord& record) {
     if (!IsPlayerRecordNumber(recordNumber)) return;
-    ReadRecordAt(LeagueFilePath(fileName), recordNumber, &record, sizeof record);
+    if (ReadRecordAt(LeagueFilePath(fileName), recordNumber, &record, sizeof record) == sizeof record)
+        TakeRecord(record, recordNumber, fileName == kPlayerFile);
 }
 
 bool WritePlayerRecord(const char* fileName, int recordNumber, const CPlayerRecord& record) {
@@ -66,7 +113,8 @@ void ReadPlayersInto(const char* countFile, const char* recordFile, CPlayerArray
     file.Seek(kPlayerRecordSize, CFile::begin);
     for (int id = 1; id <= count; ++id) {
         auto player = std::make_unique<CPlayer>();
-        file.Read(&player->Record(), kPlayerRecordSize);
+        if (file.Read(&player->Record(), kPlayerRecordSize) == kPlayerRecordSize)
+            TakeRecord(player->Record(), id, recordFile == kPlayerFile);
         players.Add(player.release());
     }
 }

@@ -35,15 +35,14 @@ int ByteMaskShift(uint32_t mask) {
     return -1;
 }
 
-bool ReadWholeFile(const char* path, std::vector<uint8_t>& data) {
-    FILE* file = std::fopen(ResolvePath(path).c_str(), "rb");
-    if (!file) return false;
-    uint8_t buffer[65536];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) data.insert(data.end(), buffer, buffer + n);
-    bool ok = !std::ferror(file);
-    std::fclose(file);
-    return ok;
+// Far beyond an 800 x 600 picture of 32 bits.
+constexpr size_t kMaxBmpBytes = 32u << 20;
+
+bool ReadBmpFile(const char* path, std::vector<uint8_t>& data) {
+    std::string bytes;
+    if (!ReadWholeFile(path, kMaxBmpBytes, bytes)) return false;
+    data.assign(bytes.begin(), bytes.end());
+    return true;
 }
 
 }  // namespace
@@ -145,7 +144,7 @@ bool DecodeBmp(const uint8_t* data, size_t size, CSurface& picture) {
 
 bool LoadBmp(const char* path, CSurface& picture) {
     std::vector<uint8_t> data;
-    if (!path || !ReadWholeFile(path, data)) return false;
+    if (!path || !ReadBmpFile(path, data)) return false;
     return DecodeBmp(data.data(), data.size(), picture);
 }
 

@@ -225,6 +225,28 @@ bool CopyFileTo(const char* from, const char* to) {
     return ok;
 }
 
+bool ReadWholeFile(const char* path, size_t cap, std::string& bytes) {
+    bytes.clear();
+    const std::string resolved = ResolvePath(path);
+    bool held = false;
+    int64_t size = 0;
+    if (!HeldFileStatus(resolved, held, size)) {
+        struct stat info;
+        held = ::stat(resolved.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+        size = held ? static_cast<int64_t>(info.st_size) : 0;
+    }
+    if (!held || size < 0 || static_cast<uint64_t>(size) > cap) return false;
+    FILE* file = OpenResolvedFile(resolved, "rb");
+    if (!file) return false;
+    // Never more than cap bytes, should the file grow while it is read.
+    bytes.resize(static_cast<size_t>(size));
+    const size_t read = std::fread(bytes.data(), 1, bytes.size(), file);
+    const bool whole = read == bytes.size() && std::fgetc(file) == EOF && !std::ferror(file);
+    std::fclose(file);
+    if (!whole) bytes.clear();
+    return whole;
+}
+
 bool DeleteFileAt(const char* path) {
     const std::string resolved = ResolvePath(path);
     bool removed = false;

@@ -23,6 +23,9 @@ bool IsFolder(const char* path);
 // Creates one folder; false when it exists already or cannot be made.
 bool MakeFolder(const char* path);
 bool CopyFileTo(const char* from, const char* to);
+// Reads a whole regular file of at most cap bytes; false (bytes empty) for anything else: a
+// device or folder under the name, a longer file, or no file.
+bool ReadWholeFile(const char* path, size_t cap, std::string& bytes);
 bool DeleteFileAt(const char* path);
 // Moves a file onto another name of the same folder in one step, replacing what was there.
 bool RenameFileTo(const char* from, const char* to);

@@ -32,19 +32,30 @@ CNameEntry* MakeEntry(const CString& line) {
 
 }  // namespace
 
-void LoadNamePool(const char* path, CNamePool& pool, int32_t& total) {
+bool LoadNamePool(const char* path, CNamePool& pool, int32_t& total) {
     total = 0;
-    if (!FileExists(path)) return;
+    if (!FileExists(path)) return false;
     CStdioFile file;
-    if (!file.Open(path, CFile::modeRead)) return;
+    if (!file.Open(path, CFile::modeRead)) return false;
     CString line;
+    // Summed wide: weights as large as a file can hold would wrap an int.
+    int64_t sum = 0;
+    const int first = pool.GetSize();
     // A file without the closing "#" keeps what it held up to its end.
-    while (file.ReadString(line)) {
-        if (line == "#") break;
+    while (file.ReadString(line) && line != "#" && pool.GetSize() - first < MAX_POOL_NAMES) {
         CNameEntry* entry = MakeEntry(line);
-        total += entry->m_weight;
+        sum += entry->m_weight;
         pool.Add(entry);
     }
+    if (sum <= 0 || sum > MAX_POOL_TOTAL) {
+        while (pool.GetSize() > first) {
+            delete pool.GetItem<CNameEntry>(pool.GetSize() - 1);
+            pool.RemoveAt(pool.GetSize() - 1);
+        }
+        return false;
+    }
+    total = static_cast<int32_t>(sum);
+    return true;
 }
 
 void LoadLastNamePool() { LoadNamePool(g_programFolder + "names.dat", g_lastNames, g_lastNamesTotal); }
@@ -52,7 +63,7 @@ void LoadFirstNamePool() { LoadNamePool(g_programFolder + "fnames.dat", g_firstN
 
 CString PickName(const CNamePool& pool, int32_t total) {
     const int target = RandomRange(total);
-    int sum = 0;
+    int64_t sum = 0;
     for (int k = 0; k < pool.GetSize(); ++k) {
         const auto* entry = pool.GetItem<CNameEntry>(k);
         sum += entry->m_weight;

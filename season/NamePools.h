@@ -20,11 +20,18 @@ extern CNamePool g_firstNames;
 extern int32_t g_lastNamesTotal;
 extern int32_t g_firstNamesTotal;
 
+// The most a pool's weights may add up to: the draw is a 15-bit number, so a larger total
+// leaves names it can never reach, and weights near an int's limit would wrap it.
+constexpr int64_t MAX_POOL_TOTAL = 32768;
+// The most names a pool is read with, far beyond any real list.
+constexpr int MAX_POOL_NAMES = 1000000;
+
 // Appends the pool file's entries (up to the "#" line or the end of the file) and sets the
-// total to the sum of their weights; a missing file adds nothing and leaves the total 0.
+// total to the sum of their weights. A missing file, or one whose total is 0 or above
+// MAX_POOL_TOTAL, adds nothing, leaves the total 0 and returns false.
 void LoadLastNamePool();
 void LoadFirstNamePool();
-void LoadNamePool(const char* path, CNamePool& pool, int32_t& total);
+bool LoadNamePool(const char* path, CNamePool& pool, int32_t& total);
 
 // Weighted picks: RandomRange(total) against the running sum of the weights in file order.
 // Empty text when no entry reaches the target (an empty pool).

@@ -9,8 +9,8 @@ void DrawParkBackground(int parkNumber) {
     if (parkNumber == 0) parkNumber = RandomRange(30);
     CParkRecord park{};
     park.Read(parkNumber);
-    const CString picture = FieldToText(park.m_picture, sizeof park.m_picture);
+    const CString picture = CParkRecord::PicturePath(park.m_picture);
     // A park without a picture name would name the graphics folder itself.
     if (picture.IsEmpty()) return;
-    LoadBitmapToSurface(g_backgroundSurface, 800, 600, g_programFolder + "Graphics\\" + picture);
+    LoadBitmapToSurface(g_backgroundSurface, 800, 600, picture);
 }

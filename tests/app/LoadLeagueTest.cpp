@@ -5,6 +5,7 @@
 #include "core/Helpers.h"
 #include "model/Player.h"
 #include "ui/Choosers.h"
+#include "tests/model/SoundLeague.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ protected:
         ASSERT_TRUE(MakeFolder(g_programFolder + folder));
         CLeague league;
         TextToField(name, league.m_name, sizeof league.m_name);
+        MakeLeagueSound(league);
+        ASSERT_TRUE(WriteTeamsFileForEveryClub());
         CLeague* running = g_league;
         g_league = &league;
         ASSERT_TRUE(g_league->WriteFile());

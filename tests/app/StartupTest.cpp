@@ -14,10 +14,11 @@
 #include "model/Player.h"
 #include "platform/Headless.h"
 #include "ui/Input.h"
+#include "tests/model/SoundLeague.h"
 
 namespace {
 
-// A scratch program folder with empty name pools and a default league folder.
+// A scratch program folder with one-name pools and a default league folder.
 class Startup : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -25,9 +26,9 @@ protected:
         ASSERT_NE(mkdtemp(folder), nullptr);
         m_folder = folder;
         ASSERT_EQ(getcwd(m_savedCwd, sizeof m_savedCwd) != nullptr, true);
-        Touch("names.dat");
-        Touch("fnames.dat");
-        mkdir((m_folder + "/car2000.lg").c_str(), 0755);
+        WritePool("names.dat", "Smith 10\n#\n");
+        WritePool("fnames.dat", "John 10\n#\n");
+        PutSoundLeague("car2000.lg");
         Headless::Reset();
         g_leagueName = "";
     }
@@ -36,7 +37,17 @@ protected:
         std::filesystem::remove_all(m_folder);
     }
 
-    void Touch(const std::string& name) { std::ofstream(m_folder + "/" + name) << ""; }
+    void WritePool(const std::string& name, const std::string& text) { std::ofstream(m_folder + "/" + name) << text; }
+    // A league folder the game loads: league.dat, an empty players.dat and teams.dat.
+    void PutSoundLeague(const std::string& name) {
+        const std::string folder = m_folder + "/" + name;
+        mkdir(folder.c_str(), 0755);
+        CLeagueRecord record{};
+        MakeLeagueSound(record);
+        std::ofstream(folder + "/league.dat", std::ios::binary).write(reinterpret_cast<const char*>(&record), sizeof record);
+        std::ofstream(folder + "/players.dat", std::ios::binary) << std::string(4, '\0');
+        std::ofstream(folder + "/teams.dat", std::ios::binary) << std::string(sizeof(CTeamRecord) * (MAX_TEAMS + 1), '\0');
+    }
     void WriteSetup(const std::string& name) {
         std::string bytes = name;
         bytes.resize(100, '\0');
@@ -75,7 +86,7 @@ TEST_F(Startup, MissingNamePoolEndsBeforeAnyWindowWithAnError) {
 }
 
 TEST_F(Startup, LowerCaseLeagueNameRunsInCapitals) {
-    mkdir((m_folder + "/myleague.lg").c_str(), 0755);
+    PutSoundLeague("myleague.lg");
     WriteSetup("myleague.lg");
     Headless::QueueKey(VK_ESCAPE);
     EXPECT_EQ(Run(), 0);
@@ -128,6 +139,7 @@ TEST_F(Startup, PlayersAreReadAtStartAndWrittenBackAtTheEnd) {
     for (const char* name : {"Alvarez", "Brennan"}) {
         auto* player = new CPlayer();
         TextToField(name, player->m_lastName, sizeof player->m_lastName);
+        player->m_playerId = static_cast<int16_t>(g_players.GetSize() + 1);
         g_players.Add(player);
     }
     ASSERT_TRUE(WritePlayerCount(2));

@@ -1,0 +1,15 @@
+#pragma once
+#include "model/LeagueRecord.h"
+#include "platform/String.h"
+
+// The files a league cannot be played without, checked before anything is read from them:
+// league.dat (one whole record whose totals hold), players.dat (a count its size holds) and
+// Teams.dat (a record for every club). Returns the name of the first that does not read
+// whole, or empty text; such a league is not loaded, and nothing is written over its files.
+// The folder is a league folder's name inside the program folder.
+CString FindDamagedLeagueFile(const char* leagueFolderName);
+
+// The league's batting totals as the outcome model divides by them: every total above 0, plate
+// appearances made of at-bats, walks and hit batsmen (and a few sacrifices), every rate within
+// 0..1, and the batting average the one the totals give.
+bool LeagueTotalsHold(const CLeagueRecord& record);
