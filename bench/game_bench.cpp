@@ -365,7 +365,7 @@ int main(int argc, char** argv) {
     // Every counted regular-season game is followed by its three minor-league games.
     const int minorGames = league.m_simMinors && !league.m_inPostseason ? 3 * played : 0;
     std::printf("Minor-league games played:    %10d\n", minorGames);
-    std::printf("Whole run:                    %10.2f s\n", totalSeconds);
+    std::printf("Games without the save:       %10.2f s\n", totalSeconds);
     std::printf("Engine alone (Play):          %10.0f games/s\n", played / std::max(engineSeconds, 1e-9));
     std::printf("With set-up and the end:      %10.0f games/s\n", played / std::max(totalSeconds, 1e-9));
     std::printf("Runs per game (both sides):   %10.2f\n", tally.m_runs / std::max(played, 1));

@@ -2,6 +2,7 @@
 // and what is left of them afterwards, in memory and on disk.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -121,6 +122,28 @@ TEST_F(MinorSetup, AGameLeavesTheLeagueFilesAsTheyWere) {
     EXPECT_EQ(FileBytes("Teams.dat"), teams);
     // No filler found its way into the league.
     for (int i = 0; i < g_players.GetSize(); ++i) EXPECT_LT(g_players.GetItem<CPlayer>(i)->m_playerId, 10000);
+}
+
+TEST_F(MinorSetup, AGameChangesOnlyTheLevelRowsStatusesAndPositionsOfItsPlayers) {
+    FillLevels(2);
+    std::vector<CPlayerRecord> before;
+    for (int i = 0; i < g_players.GetSize(); ++i) before.push_back(g_players.GetItem<CPlayer>(i)->Record());
+    {
+        CMinorLeagueGame game(2, 1, 2);
+        game.Play();
+    }
+    int played = 0;
+    for (int i = 0; i < g_players.GetSize(); ++i) {
+        const CPlayer* p = g_players.GetItem<CPlayer>(i);
+        CPlayerRecord expected = before[size_t(i)];
+        played += p->m_batMinors[1].m_games + p->m_pitMinors[1].m_games;
+        expected.m_batMinors[1] = p->m_batMinors[1];
+        expected.m_pitMinors[1] = p->m_pitMinors[1];
+        expected.m_status = p->m_status;
+        expected.m_gamePosition = p->m_gamePosition;
+        EXPECT_EQ(std::memcmp(&expected, &p->Record(), sizeof expected), 0) << p->m_playerId;
+    }
+    EXPECT_GT(played, 18);
 }
 
 TEST_F(MinorSetup, ALeagueWithoutParkThirtyOnePlaysInANeutralPark) {
