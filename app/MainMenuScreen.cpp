@@ -5,6 +5,7 @@
 #include "game/Game.h"
 #include "leaguecreate/CreateLeague.h"
 #include "model/League.h"
+#include "season/LeagueMenuScreen.h"
 #include "ui/Choosers.h"
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"
@@ -86,7 +87,9 @@ void CMainMenuScreen::HandleCommand(int command) {
         case 5:
             PlayExhibitionGame();
             break;
-        case 1:   // Continue League
+        case 1:
+            ContinueLeague();
+            break;
         case 4:   // League Setup
             break;
         default:

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchLeague.h"
 #include "core/Helpers.h"
 #include "core/Journal.h"
 #include "core/SimulationState.h"
@@ -165,43 +166,6 @@ void PrintRate(const char* name, double measured, double league) {
     std::printf("  %-14s %7.4f   %7.4f\n", name, measured, league);
 }
 
-// FNV-1a over every file of the league folder, by name without regard to case: two runs that
-// wrote the same bytes print the same digest.
-uint64_t DigestFolder(const fs::path& root) {
-    std::vector<std::pair<std::string, fs::path>> files;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (!entry.is_regular_file()) continue;
-        std::string name = fs::relative(entry.path(), root).generic_string();
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-        files.emplace_back(name, entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    uint64_t hash = 1469598103934665603ull;
-    auto add = [&hash](const char* bytes, size_t count) {
-        for (size_t i = 0; i < count; ++i) hash = (hash ^ uint8_t(bytes[i])) * 1099511628211ull;
-    };
-    std::vector<char> buffer(1 << 16);
-    for (const auto& [name, path] : files) {
-        add(name.c_str(), name.size() + 1);
-        std::ifstream in(path, std::ios::binary);
-        while (in.read(buffer.data(), std::streamsize(buffer.size())) || in.gcount() > 0) add(buffer.data(), size_t(in.gcount()));
-    }
-    return hash;
-}
-
-std::string CopyLeague(const std::string& source, std::string& scratchRoot) {
-    char pattern[] = "/tmp/gamebenchXXXXXX";
-    if (!::mkdtemp(pattern)) return std::string();
-    scratchRoot = pattern;
-    const fs::path from(source);
-    const std::string name = from.filename().string();
-    std::error_code error;
-    fs::copy(from, fs::path(scratchRoot) / name, fs::copy_options::recursive, error);
-    const fs::path programFolder = from.parent_path();
-    fs::copy(programFolder / "injury.txt", fs::path(scratchRoot) / "injury.txt", error);
-    return error ? std::string() : name;
-}
-
 // Each outcome per plate appearance of the games beside the rate of the league's totals.
 void PrintRates(const CTally& tally, const CTally& pitchersAtBat, const CLeague& league) {
     const int32_t* t = league.m_leagueTotals;  // AB, PA, H, 2B, 3B, HR, BB, K, HBP
@@ -304,17 +268,7 @@ int main(int argc, char** argv) {
     std::string scratch;
     const bool haveLeague = fs::is_directory(source);
     if (haveLeague) {
-        const std::string name = CopyLeague(source, scratch);
-        if (name.empty()) {
-            std::fprintf(stderr, "Could not copy %s\n", source.c_str());
-            return 1;
-        }
-        g_programFolder = (scratch + "/").c_str();
-        g_leagueName = name.c_str();
-        g_league = new CLeague;
-        g_league->ReadFile();
-        ReadInjuryTable();
-        ReadAllPlayers();
+        if (!bench::OpenLeagueCopy(source, scratch)) return 1;
         std::printf("League %s, %d clubs, %d players\n", source.c_str(), int(g_league->m_teamCount),
                     g_players.GetSize());
     } else {
@@ -374,7 +328,7 @@ int main(int argc, char** argv) {
     PrintRates(tally, pitchersAtBat, league);
 
     std::printf("Files written (digest):       %016llx\n",
-                static_cast<unsigned long long>(DigestFolder(ResolvePath(g_programFolder + g_leagueName))));
+                static_cast<unsigned long long>(bench::DigestFolder(ResolvePath(g_programFolder + g_leagueName))));
 
     if (league.m_simMinors) BenchMinorGames(league, std::min(games, 1000), clubs);
 

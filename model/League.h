@@ -86,6 +86,8 @@ public:
     void AdvancePostseason();
     // One postseason win for the club, called after every postseason game with its winner.
     void CreditPlayoffWin(int team);
+    // The turn of a finished career season into the next year (season/SeasonRollover.cpp).
+    void ProceedToNextSeason();
     // The two all-star clubs of the all-star day, stored as clubs N + 1 and N + 2 of Teams.dat
     // and announced (season/AllStarTeams.cpp). The game itself is the day's game 5000.
     void PlayAllStarGame();

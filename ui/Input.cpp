@@ -47,6 +47,12 @@ bool PumpMessage(PlatformEvent& event) {
     return true;
 }
 
+bool TakeWaitingEvent(PlatformEvent& event) {
+    if (!PlatformPeekEvent(event, true)) return false;
+    DispatchInput(event);
+    return true;
+}
+
 bool PollClick() {
     PlatformEvent event;
     if (PlatformPeekEvent(event, false) && event.type == PlatformEvent::MouseDown) {

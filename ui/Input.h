@@ -18,6 +18,9 @@ void DispatchInput(const PlatformEvent& event);
 // Takes one pending event off the queue and dispatches it; false when none is waiting
 // (the caller's pass then idles briefly, so that polling loops do not spin a core).
 bool PumpMessage(PlatformEvent& event);
+// Takes one waiting event and dispatches it like PumpMessage, without waiting when there is
+// none (false then).
+bool TakeWaitingEvent(PlatformEvent& event);
 
 // True once for each press of the left button. A waiting press is taken off the queue and
 // dispatched here, so the loop's own pump never sees it a second time.

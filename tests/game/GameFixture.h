@@ -143,6 +143,21 @@ inline void FillTeam(CTeam& team, int number, int firstId) {
     }
 }
 
+// A park of average factors and dimensions as park n of Park.dat.
+inline void WriteNeutralPark(int number) {
+    CParkRecord park{};
+    std::strcpy(park.m_name, "Neutral Park");
+    const int16_t distances[7] = {330, 375, 400, 405, 400, 375, 330};
+    for (int d = 0; d < 7; ++d) {
+        park.m_distances[d] = distances[d];
+        park.m_wallHeights[d] = 10;
+    }
+    park.m_avgFactor = park.m_homeRunFactor = park.m_avgFactorVsRight = park.m_doublesFactor = 100;
+    park.m_triplesFactor = park.m_homeRunFactorVsRight = park.m_avgFactorVsLeft = park.m_homeRunFactorVsLeft = 100;
+    park.m_capacity = 45000;
+    park.Write(number);
+}
+
 // Creates the program folder and league, fills g_league and g_players and writes the league's
 // files. Returns the program folder (ending in '/').
 inline std::string CreateLeague(bool useDH) {
@@ -185,17 +200,7 @@ inline std::string CreateLeague(bool useDH) {
         team.m_record.m_useDh = useDH ? 1 : 0;
         team.WriteRecord(number);
     }
-    CParkRecord park{};
-    std::strcpy(park.m_name, "Neutral Park");
-    const int16_t distances[7] = {330, 375, 400, 405, 400, 375, 330};
-    for (int d = 0; d < 7; ++d) {
-        park.m_distances[d] = distances[d];
-        park.m_wallHeights[d] = 10;
-    }
-    park.m_avgFactor = park.m_homeRunFactor = park.m_avgFactorVsRight = park.m_doublesFactor = 100;
-    park.m_triplesFactor = park.m_homeRunFactorVsRight = park.m_avgFactorVsLeft = park.m_homeRunFactorVsLeft = 100;
-    park.m_capacity = 45000;
-    park.Write(1);
+    WriteNeutralPark(1);
     return root;
 }
 

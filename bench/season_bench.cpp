@@ -1,0 +1,171 @@
+// Simulates a whole season through the schedule screen's own drivers and reports its speed.
+//
+//   bench_season [league folder] [--keep DIR]
+//
+// The league folder (default: car2000.lg of the built program folder) is copied to a scratch
+// folder, so the original is never written. In the headless window, from the league's current
+// day, it runs "Sim Season" stopping before the playoffs and then through the postseason, with
+// the delay between games off. It prints, for the regular season and the postseason, the games,
+// days, seconds and games per second, with the time spent in games, in the daily advance and in
+// drawing; whether minor-league games and box scores were written; a digest of every file
+// written (a speed-up that leaves it alone changed no result); and, last, the regular season's
+// league batting totals in one machine-readable line. --keep DIR leaves the simulated league
+// folder in DIR.
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "bench/BenchLeague.h"
+#include "model/League.h"
+#include "model/Player.h"
+#include "model/Team.h"
+#include "platform/Paths.h"
+#include "platform/Random.h"
+#include "season/ScheduleScreen.h"
+#include "ui/Graphics.h"
+#include "ui/Window.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+void PrintPhase(const char* phase, const CScheduleScreen::CRunFigures& figures, double seconds) {
+    std::printf("%s: %d games, %d days, %.2f s, %.0f games/s\n", phase, figures.games, figures.days, seconds,
+                figures.games / std::max(seconds, 1e-9));
+    std::printf("  in games %.2f s, in the daily advance %.2f s, drawing %.2f s\n", figures.secondsInGames,
+                figures.secondsAdvancing, figures.secondsDrawing);
+}
+
+CScheduleScreen::CRunFigures Since(const CScheduleScreen::CRunFigures& now, const CScheduleScreen::CRunFigures& then) {
+    CScheduleScreen::CRunFigures d;
+    d.games = now.games - then.games;
+    d.days = now.days - then.days;
+    d.secondsInGames = now.secondsInGames - then.secondsInGames;
+    d.secondsAdvancing = now.secondsAdvancing - then.secondsAdvancing;
+    d.secondsDrawing = now.secondsDrawing - then.secondsDrawing;
+    return d;
+}
+
+bool AnyFileLike(const fs::path& folder, const std::string& prefix) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        std::string name = entry.path().filename().string();
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        if (name.rfind(prefix, 0) == 0) return true;
+    }
+    return false;
+}
+
+bool AnyMinorLeagueGames() {
+    for (int i = 0; i < g_players.GetSize(); ++i) {
+        const CPlayer& player = *g_players.GetItem<CPlayer>(i);
+        for (const auto& row : player.m_batMinors)
+            if (row.m_plateAppearances > 0) return true;
+    }
+    return false;
+}
+
+// The season batting lines of every player summed, and the clubs' games.
+std::string LeagueLine() {
+    long long pa = 0, ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, so = 0, hbp = 0, sf = 0, r = 0, g = 0;
+    for (int i = 0; i < g_players.GetSize(); ++i) {
+        const CBattingTotals& b = g_players.GetItem<CPlayer>(i)->m_batSeason;
+        pa += b.m_plateAppearances;
+        ab += b.m_atBats;
+        h += b.m_hits;
+        d += b.m_doubles;
+        t += b.m_triples;
+        hr += b.m_homeRuns;
+        bb += b.m_walks;
+        so += b.m_strikeouts;
+        hbp += b.m_hitByPitch;
+        sf += b.m_sacrificeFlies;
+        r += b.m_runs;
+    }
+    for (int number = 1; number <= g_league->m_teamCount; ++number) {
+        CTeam team;
+        team.ReadRecord(number);
+        g += team.m_record.m_gamesPlayed;
+    }
+    char line[512];
+    std::snprintf(line, sizeof line,
+                  "league line: PA %lld AB %lld H %lld 2B %lld 3B %lld HR %lld BB %lld SO %lld HBP %lld SF %lld R %lld G %lld",
+                  pa, ab, h, d, t, hr, bb, so, hbp, sf, r, g);
+    return line;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string source = "build/program/car2000.lg";
+    std::string keep;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--keep" && i + 1 < argc)
+            keep = argv[++i];
+        else
+            source = arg;
+    }
+    while (!source.empty() && source.back() == '/') source.pop_back();
+    if (!fs::is_directory(source)) {
+        std::fprintf(stderr, "No league folder at %s\n", source.c_str());
+        return 1;
+    }
+    const fs::path programFolder = fs::absolute(fs::path(source)).parent_path();
+
+    // The window's pictures and fonts come from the program folder the league sits in.
+    g_programFolder = (programFolder.string() + "/").c_str();
+    if (InitApp() != 0) {
+        std::fprintf(stderr, "Could not open the headless window\n");
+        return 1;
+    }
+    AcquireBackDC();
+    InitGraphicsObjects();
+    LoadGraphics();
+
+    std::string scratch;
+    if (!bench::OpenLeagueCopy(source, scratch)) return 1;
+    g_league->m_simOptions[SIMOPT_DELAY_BETWEEN_GAMES] = 0;
+    std::printf("League %s, %d clubs, %d players, day %d\n", source.c_str(), int(g_league->m_teamCount),
+                g_players.GetSize(), int(g_league->m_currentDay));
+    Srand(12345);
+
+    auto* screen = new CScheduleScreen();
+    const CScheduleScreen::CRunFigures start = screen->m_figures;
+    auto clock = Clock::now();
+    screen->SimulateSeason(true);
+    const double regularSeconds = std::chrono::duration<double>(Clock::now() - clock).count();
+    const CScheduleScreen::CRunFigures regular = screen->m_figures;
+    PrintPhase("Regular season", Since(regular, start), regularSeconds);
+    const bool minors = AnyMinorLeagueGames();
+    const std::string leagueLine = LeagueLine();
+
+    clock = Clock::now();
+    screen->SimulateSeason(false);
+    const double postSeconds = std::chrono::duration<double>(Clock::now() - clock).count();
+    PrintPhase("Postseason", Since(screen->m_figures, regular), postSeconds);
+    delete screen;
+
+    const fs::path leagueFolder = ResolvePath(g_programFolder + g_leagueName);
+    std::printf("Minor-league games written: %s\n", minors ? "yes" : "no");
+    std::printf("Box scores written: %s\n", AnyFileLike(leagueFolder / "box", "box") ? "yes" : "no");
+    std::printf("Champion: %d, season over: %d\n", int(g_league->m_championTeam), int(g_league->m_postseasonState));
+    std::printf("Files written (digest): %016llx\n", static_cast<unsigned long long>(bench::DigestFolder(leagueFolder)));
+    std::printf("%s\n", leagueLine.c_str());
+
+    std::error_code ignored;
+    if (!keep.empty()) {
+        fs::remove_all(keep, ignored);
+        fs::rename(leagueFolder, keep, ignored);
+        if (ignored) fs::copy(leagueFolder, keep, fs::copy_options::recursive, ignored);
+    }
+    g_players.DeleteAll();
+    delete g_league;
+    g_league = nullptr;
+    fs::remove_all(scratch, ignored);
+    return 0;
+}

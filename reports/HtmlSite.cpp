@@ -1,0 +1,3 @@
+#include "reports/HtmlSite.h"
+
+void GenerateHtmlSite() {}

@@ -1,0 +1,241 @@
+#include <algorithm>
+#include <chrono>
+
+#include "core/Helpers.h"
+#include "core/Journal.h"
+#include "core/SimulationState.h"
+#include "game/Game.h"
+
+#include "model/League.h"
+#include "model/Player.h"
+#include "model/ScheduleDay.h"
+#include "model/Team.h"
+#include "season/DayCompletion.h"
+#include "season/ScheduleScreen.h"
+#include "season/StandingsPanels.h"
+#include "ui/Dialogs.h"
+#include "ui/Graphics.h"
+#include "ui/Input.h"
+#include "ui/Window.h"
+
+namespace {
+
+constexpr int SLOTS = 20;
+constexpr int DELAY_BETWEEN_GAMES_MS = 500;
+
+// Adds the time from its making to its end to a figure of the run.
+class CStopwatch {
+public:
+    explicit CStopwatch(double& total) : m_total(total), m_start(std::chrono::steady_clock::now()) {}
+    ~CStopwatch() { m_total += std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count(); }
+    CStopwatch(const CStopwatch&) = delete;
+    CStopwatch& operator=(const CStopwatch&) = delete;
+
+private:
+    double& m_total;
+    std::chrono::steady_clock::time_point m_start;
+};
+
+uint8_t ByteOf(int value) { return uint8_t(std::clamp(value, 0, 255)); }
+
+int PlayerIdOf(const CPlayer* player) { return player ? player->m_playerId : 0; }
+
+CString CityName(const CTeam& team) { return FieldToText(team.m_record.m_name, sizeof team.m_record.m_name); }
+
+// "First Last  (W-L)" of a pitcher of record; empty when the game has none.
+CString DecisionPitcherText(const CPlayer* pitcher) {
+    if (!pitcher) return CString();
+    return pitcher->FirstName() + " " + pitcher->LastName() + "  (" + IntToText(pitcher->m_pitSeason.m_wins) + "-" +
+           IntToText(pitcher->m_pitSeason.m_losses) + ")";
+}
+
+}  // namespace
+
+CGame* CScheduleScreen::PlaySlot(CScheduleDayRecord& day, int dayNumber, int slotIndex, bool quick) {
+    CScheduleSlot& slot = day.m_slots[slotIndex];
+    if (slot.m_gameNumber <= 0) return nullptr;
+    auto* game = new CGame(slot.m_homeTeam, slot.m_awayTeam, quick ? 1 : 0, 0, slot.m_gameNumber);
+    if (g_league->m_internetLeague && slot.m_started == 1) game->m_restarted = 1;
+    if (game->m_setupComplete) {
+        // Saved before the first pitch, so that a game begun and not finished shows as started.
+        slot.m_started = 1;
+        CScheduleDay record;
+        record.m_record = day;
+        record.Write(dayNumber);
+        game->Play();
+    }
+    return game;
+}
+
+void CScheduleScreen::StoreResult(CScheduleSlot& slot, const CGame& game) {
+    slot.m_homeTeam = game.m_homeTeam->m_record.m_teamNumber;
+    slot.m_awayTeam = game.m_awayTeam->m_record.m_teamNumber;
+    slot.m_awayRuns = ByteOf(game.m_teamTotals[0].m_runs);
+    slot.m_homeRuns = ByteOf(game.m_teamTotals[1].m_runs);
+    slot.m_innings = ByteOf(game.m_halfInningsBegun);
+    slot.m_winningPitcher = PlayerIdOf(game.m_winningPitcher);
+    slot.m_losingPitcher = PlayerIdOf(game.m_losingPitcher);
+    slot.m_timesPlayed = ByteOf(slot.m_timesPlayed + 1);
+    slot.m_played = 1;
+    if (g_league->m_inPostseason) g_league->CreditPlayoffWin(game.IsLeading(0) ? slot.m_awayTeam : slot.m_homeTeam);
+}
+
+void CScheduleScreen::PlayGame(int slotIndex, bool quick) {
+    if (slotIndex < 0 || slotIndex >= SLOTS) return;
+    // The game, its slot and the close of the day it completes are saved as one.
+    CLeagueSave save;
+    CScheduleDay day;
+    day.Read(m_displayedDay);
+    CGame* game = PlaySlot(day.m_record, m_displayedDay, slotIndex, quick);
+    if (!game) return;
+    CScheduleSlot& slot = day.m_record.m_slots[slotIndex];
+    if (game->m_gameOver)
+        StoreResult(slot, *game);
+    else
+        slot.m_played = 0;
+    delete game;
+    day.Write(m_displayedDay);
+    CompleteDayIfCurrent(m_displayedDay);
+}
+
+void CScheduleScreen::DrawResultStrip(const CGame& game) {
+    g_drawColor = 1;
+    FillBox(0, 550, 800, 600);
+    ResetDrawColor();
+    for (int side = 0; side < 2; ++side) {
+        const int y = side == 0 ? 560 : 580;
+        const bool won = game.IsLeading(side);
+        SelectFontIndex(6);
+        SetAlign(0);
+        SetTextColorIndex(won ? 3 : 2);
+        PutShadowText(10, y, CityName(*game.Team(side)));
+        SetTextColorIndex(100);
+        PutText(200, y, IntToText(game.m_teamTotals[side].m_runs));
+        SetTextColorIndex(6);
+        PutShadowText(240, y, won ? "W:" : "L:");
+        SetTextColorIndex(100);
+        PutShadowText(265, y, DecisionPitcherText(won ? game.m_winningPitcher : game.m_losingPitcher));
+    }
+}
+
+void CScheduleScreen::PollInterruptKey() {
+    PlatformEvent event;
+    m_stopRequested = TakeWaitingEvent(event) && event.type == PlatformEvent::KeyDown;
+}
+
+void CScheduleScreen::SimulateDay() {
+    CLeague& league = *g_league;
+    m_stopRequested = false;
+    // A simulated day is saved as one: after a crash the league is at the start or the end of it.
+    CLeagueSave save;
+    const int dayNumber = league.m_currentDay;
+    CScheduleDay day;
+    day.Read(dayNumber);
+    for (int s = 0; s < SLOTS; ++s) {
+        CScheduleSlot& slot = day.m_record.m_slots[s];
+        if (!HoldsGame(slot) || slot.m_played) continue;
+        CGame* game = nullptr;
+        {
+            CStopwatch watch(m_figures.secondsInGames);
+            game = PlaySlot(day.m_record, dayNumber, s, true);
+        }
+        ++m_figures.games;
+        slot.m_homeTeam = game->m_homeTeam->m_record.m_teamNumber;
+        slot.m_awayTeam = game->m_awayTeam->m_record.m_teamNumber;
+        bool jumpedIn = false;
+        if (game->m_gameOver) {
+            StoreResult(slot, *game);
+            {
+                CStopwatch watch(m_figures.secondsDrawing);
+                DrawResultStrip(*game);
+            }
+            jumpedIn = game->m_jumpedIn != 0;
+            PollInterruptKey();
+            if (league.m_simOptions[SIMOPT_NOTICE_INJURIES]) {
+                for (int side = 0; side < 2; ++side) {
+                    const CTeam& team = *game->Team(side);
+                    if (!game->m_injuryOnSide[side] || !team.m_record.m_humanControlled) continue;
+                    if (AskYesNo("A " + CityName(team) + " Player has been injured !", "Stop simulation ?"))
+                        m_stopRequested = true;
+                }
+            }
+        } else {
+            // Not set up, or left before its end: the run stops after it.
+            m_stopRequested = true;
+        }
+        {
+            // The game's end (statistics, box score, minor-league games) is part of the game.
+            CStopwatch watch(m_figures.secondsInGames);
+            delete game;
+        }
+        {
+            CStopwatch watch(m_figures.secondsDrawing);
+            if (jumpedIn) DrawProgress();
+            PresentScreen();
+        }
+        if (league.m_simOptions[SIMOPT_DELAY_BETWEEN_GAMES]) Delay(DELAY_BETWEEN_GAMES_MS);
+        if (league.m_tradeOfferArrived) {
+            m_stopRequested = true;
+            league.m_tradeOfferArrived = 0;
+        }
+        if (m_stopRequested) break;
+    }
+    day.Write(dayNumber);
+    ++m_figures.days;
+    {
+        CStopwatch watch(m_figures.secondsAdvancing);
+        CompleteDayIfCurrent(dayNumber);
+    }
+    {
+        CStopwatch watch(m_figures.secondsDrawing);
+        DrawProgress();
+    }
+    if (!m_stopRequested) PollInterruptKey();
+}
+
+template <class TEnd>
+void CScheduleScreen::RunDays(TEnd isOver) {
+    CLeague& league = *g_league;
+    league.m_tradeOfferArrived = 0;
+    DrawProgress();
+    g_simulating = 1;
+    // Every run also ends with the season: the calendar stands still once it is over.
+    do {
+        SimulateDay();
+    } while (!m_stopRequested && !isOver() && !league.m_postseasonState);
+    m_displayedDay = league.m_currentDay;
+    g_simulating = 0;
+    CLeagueSave save;
+    WriteAllPlayers();
+}
+
+void CScheduleScreen::SimulateWeek() {
+    RunDays([] { return g_league->m_weekday == 1; });
+}
+
+void CScheduleScreen::SimulateMonth() {
+    RunDays([] { return g_league->m_dayOfMonth == 1; });
+}
+
+void CScheduleScreen::SimulateSeason(bool stopBeforePlayoffs) {
+    if (stopBeforePlayoffs)
+        RunDays([] { return g_league->m_inPostseason != 0; });
+    else
+        RunDays([] { return false; });
+}
+
+void CScheduleScreen::DrawProgress() {
+    const CLeague& league = *g_league;
+    DrawScreenFrame("");
+    SelectFontIndex(1);
+    SetTextColorIndex(6);
+    SetAlign(6);
+    PutShadowText(150, 20, "SIMULATE");
+    PutShadowText(530, 30,
+                  "Current date :  " + DayName(league.m_weekday) + ", " + IntToText(league.m_month) + "/" +
+                      IntToText(league.m_dayOfMonth) + "/" + IntToText(league.m_year));
+    SetTextColorIndex(100);
+    PutText(150, 33, "Press a key to interrupt ...");
+    DrawStandingsPanel(VIEW_STANDARD, false);
+    FlipScreen();
+}

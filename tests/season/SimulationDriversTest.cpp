@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "season/DayCompletion.h"
+#include "season/ScheduleScreen.h"
+#include "tests/season/SeasonScreenFixture.h"
+
+namespace {
+
+using season_fixture::CGameSpec;
+using season_fixture::WriteDay;
+
+// The weekday and date of a day of the fixture's year: day 1 is Monday 1 May.
+void WriteSeasonDay(int day, const std::vector<CGameSpec>& games) {
+    const int weekday = 1 + (day - 1) % 7;
+    const int month = day <= 31 ? 5 : 6;
+    WriteDay(day, weekday, month, day <= 31 ? day : day - 31, games);
+}
+
+class SimulationDrivers : public SeasonScreenTest {
+protected:
+    // Starts the league on Monday 1 May, day 1, with `days` days of two games each between the
+    // two clubs of each sub-league (or of the one sub-league), home sides taking turns.
+    void WriteSeason(int days) {
+        CLeague& league = *g_league;
+        league.m_currentDay = 1;
+        league.m_openingDay = 1;
+        league.m_weekday = 1;
+        league.m_month = 5;
+        league.m_dayOfMonth = 1;
+        league.m_gamesPerSeason = int16_t(days);
+        league.m_allStarDay = 300;
+        league.m_playoffRounds = 1;
+        league.m_bestOf[0] = 3;   // mapped to a series of 5
+        league.WriteFile();
+        int number = 1;
+        for (int day = 1; day <= days; ++day) {
+            std::vector<CGameSpec> games;
+            for (int pair = 0; pair < m_teams / 2; ++pair) {
+                const int a = 1 + 2 * pair;
+                games.push_back({pair, number++, day % 2 ? a : a + 1, day % 2 ? a + 1 : a});
+            }
+            WriteSeasonDay(day, games);
+        }
+        league.m_gameCounter = int16_t(number);
+        league.WriteFile();
+    }
+    static std::vector<CScheduleSlot> PlayedSlots(int lastDay) {
+        std::vector<CScheduleSlot> slots;
+        for (int day = 1; day <= lastDay; ++day) {
+            CScheduleDay record;
+            record.Read(day);
+            for (const CScheduleSlot& slot : record.m_record.m_slots)
+                if (slot.m_gameNumber > 0) slots.push_back(slot);
+        }
+        return slots;
+    }
+};
+
+class SimulationDriversOneSubLeague : public SimulationDrivers {
+protected:
+    SimulationDriversOneSubLeague() { m_teams = 2, m_subLeagues = 1; }
+};
+
+}  // namespace
+
+TEST_F(SimulationDrivers, SimDayOnADayWithoutGamesMovesTheCalendarOnByOneDay) {
+    WriteSeason(3);
+    CScheduleDay empty;
+    empty.Read(2);
+    empty.m_record.m_slots[0].m_gameNumber = 0;
+    empty.m_record.m_slots[1].m_gameNumber = 0;
+    empty.Write(2);
+    g_league->m_currentDay = 2;
+    CScheduleScreen screen;
+    screen.HandleCommand(3);
+    EXPECT_EQ(g_league->m_currentDay, 3);
+    EXPECT_TRUE(Drew("SIMULATE"));
+    // The screen still shows the day that was simulated.
+    EXPECT_EQ(screen.m_displayedDay, 2);
+}
+
+TEST_F(SimulationDrivers, SimDayPlaysEveryOpenGameInSlotOrderAndClosesTheDay) {
+    WriteSeason(3);
+    CScheduleScreen screen;
+    screen.SimulateDay();
+    CScheduleDay day;
+    day.Read(1);
+    for (int s = 0; s < 2; ++s) {
+        const CScheduleSlot& slot = day.m_record.m_slots[s];
+        EXPECT_EQ(slot.m_played, 1) << s;
+        EXPECT_EQ(slot.m_started, 1) << s;
+        EXPECT_NE(slot.m_homeRuns, slot.m_awayRuns) << s;
+        EXPECT_TRUE(FindPlayer(slot.m_winningPitcher) && FindPlayer(slot.m_losingPitcher)) << s;
+    }
+    EXPECT_EQ(g_league->m_currentDay, 2);
+    // The result strip of the last game: both clubs with a decision each.
+    EXPECT_TRUE(Drew("W:"));
+    EXPECT_TRUE(Drew("L:"));
+}
+
+TEST_F(SimulationDrivers, AKeyPressedDuringAWeekStopsItAfterTheGameInProgress) {
+    WriteSeason(10);
+    CScheduleScreen screen;
+    Headless::QueueKey(VK_RETURN);
+    screen.SimulateWeek();
+    // The key is taken after the first game: its day stays open, the second game unplayed.
+    CScheduleDay day;
+    day.Read(1);
+    EXPECT_EQ(day.m_record.m_slots[0].m_played, 1);
+    EXPECT_EQ(day.m_record.m_slots[1].m_played, 0);
+    EXPECT_EQ(g_league->m_currentDay, 1);
+    EXPECT_EQ(screen.m_displayedDay, 1);
+    EXPECT_EQ(g_simulating, 0);
+    // The next Sim Day carries on with the open game.
+    screen.SimulateDay();
+    day.Read(1);
+    EXPECT_EQ(day.m_record.m_slots[1].m_played, 1);
+    EXPECT_EQ(g_league->m_currentDay, 2);
+}
+
+TEST_F(SimulationDrivers, AWeekRunsToMondayAndShowsTheNewCurrentDay) {
+    WriteSeason(12);
+    g_league->m_currentDay = 3;
+    g_league->m_weekday = 3;
+    g_league->m_dayOfMonth = 3;
+    CScheduleScreen screen;
+    screen.SimulateWeek();
+    EXPECT_EQ(g_league->m_currentDay, 8);
+    EXPECT_EQ(g_league->m_weekday, 1);
+    EXPECT_EQ(screen.m_displayedDay, 8);
+    EXPECT_EQ(g_simulating, 0);
+}
+
+TEST_F(SimulationDrivers, AWholeSeasonEndsWithAChampionEveryGamePlayedOnceAndStandingsFromTheResults) {
+    const int days = 12;
+    WriteSeason(days);
+    CScheduleScreen screen;
+    // "Stop before playoffs ?" answered yes: the run ends on the postseason's first day.
+    screen.SimulateSeason(true);
+    EXPECT_EQ(g_league->m_inPostseason, 1);
+    EXPECT_EQ(g_league->m_postseasonState, 0);
+    std::map<int, int> wins, losses;
+    for (const CScheduleSlot& slot : PlayedSlots(days)) {
+        EXPECT_EQ(slot.m_played, 1);
+        EXPECT_EQ(slot.m_timesPlayed, 1);
+        const bool homeWon = slot.m_homeRuns > slot.m_awayRuns;
+        ++wins[homeWon ? slot.m_homeTeam : slot.m_awayTeam];
+        ++losses[homeWon ? slot.m_awayTeam : slot.m_homeTeam];
+    }
+    for (int number = 1; number <= 4; ++number) {
+        CTeam team;
+        team.ReadRecord(number);
+        EXPECT_EQ(team.m_record.m_wins, wins[number]) << number;
+        EXPECT_EQ(team.m_record.m_losses, losses[number]) << number;
+    }
+    // Then through the postseason: each postseason game credits one series win.
+    screen.SimulateSeason(false);
+    EXPECT_EQ(g_league->m_postseasonState, 1);
+    EXPECT_GT(g_league->m_championTeam, 0);
+    int postseasonGames = 0;
+    for (const CScheduleSlot& slot : PlayedSlots(365))
+        if (slot.m_played && slot.m_gameNumber > days * 2) ++postseasonGames;
+    int seriesWins = 0;
+    for (const auto& row : g_league->m_seriesWins)
+        for (uint8_t w : row) seriesWins += w;
+    EXPECT_EQ(seriesWins, postseasonGames);
+    EXPECT_GE(postseasonGames, 3);
+    // Once the season is over nothing moves the calendar any more.
+    const int day = g_league->m_currentDay;
+    screen.m_displayedDay = day;
+    screen.HandleCommand(3);
+    screen.HandleCommand(4);
+    EXPECT_EQ(g_league->m_currentDay, day);
+}
+
+TEST_F(SimulationDriversOneSubLeague, WithOneSubLeagueStopBeforePlayoffsEndsWithTheSeason) {
+    WriteSeason(6);
+    CScheduleScreen screen;
+    screen.SimulateSeason(true);
+    EXPECT_EQ(g_league->m_postseasonState, 1);
+    EXPECT_EQ(g_league->m_inPostseason, 0);
+    const int day = g_league->m_currentDay;
+    EXPECT_LE(day, 8);
+}
+
+TEST_F(SimulationDrivers, InAnInternetLeagueALaterDayPlayedFirstLeavesTheCalendarAlone) {
+    g_league->m_internetLeague = 1;
+    WriteSeason(3);
+    CScheduleScreen screen;
+    screen.m_displayedDay = 2;
+    screen.PlayGame(0, true);
+    screen.PlayGame(1, true);
+    CScheduleDay day;
+    day.Read(2);
+    EXPECT_EQ(day.m_record.m_slots[0].m_played, 1);
+    EXPECT_EQ(day.m_record.m_slots[1].m_played, 1);
+    EXPECT_EQ(g_league->m_currentDay, 1);
+    EXPECT_FALSE(CompleteDayIfCurrent(2));
+    // The current day's games are still played, and then the calendar moves.
+    screen.m_displayedDay = 1;
+    screen.PlayGame(0, true);
+    EXPECT_EQ(g_league->m_currentDay, 1);
+    screen.PlayGame(1, true);
+    EXPECT_EQ(g_league->m_currentDay, 2);
+}
