@@ -1,9 +1,29 @@
 // Players who must leave at once, injured or ejected: the runner, the batter's slot, the
-// fielder, the pitcher. The computer picks the replacement on the spot. Until the in-game
-// roster screen takes a user's side, his side is repaired the same way.
+// fielder, the pitcher. For a computer side the computer picks the replacement on the spot;
+// for a side whose substitutions are the user's the place is emptied and he fills it on the
+// in-game roster screen.
 #include "game/Game.h"
 #include "game/GameRanking.h"
+#include "gamescreens/GameRosterScreen.h"
 #include "model/Team.h"
+
+namespace {
+
+void EmptyEntry(CLineupEntry& entry) {
+    entry.m_playerId = 0;
+    entry.m_position = 0;
+}
+
+// The roster screen on the batter list, which the user leaves only with nine players in nine
+// positions and a pitcher in the game.
+void LetUserRepair(CGame& game, int side) {
+    CGameRosterScreen screen(&game, game.Team(side), side, 0);
+    screen.Draw();
+    screen.Run();
+    game.m_skipPrompt = 1;
+}
+
+}  // namespace
 
 // The best available position player comes in as a pinch runner (code 12): on the base of the
 // runner he replaces, or, for a batter who is out, holding the slot until the repair at the
@@ -13,6 +33,11 @@ void CGame::ReplaceInOrder(int slot) {
     CTeam* team = Team(side);
     m_currentTeam = team;
     if (slot < 0 || slot > 8) return;
+    if (m_humanSubstitutions[side]) {
+        EmptyEntry(team->m_battingOrder[slot]);
+        LetUserRepair(*this, side);
+        return;
+    }
     CObjectArray& candidates = team->m_candidates;
     candidates.RemoveAll();
     for (int i = 0; i < team->m_players.GetSize(); ++i) {
@@ -50,15 +75,35 @@ void CGame::ReplaceInjuredFielder() {
     CPlayer* injured = m_injuredPlayer;
     if (!injured) return;
     if (injured == team->m_fielders[0]) {
-        ChangePitcher(side);
+        ReplacePitcher();
         return;
     }
     const int slot = BattingSlotOf(team, injured->m_playerId);
     if (slot < 0) return;
+    if (m_humanSubstitutions[side]) {
+        EmptyEntry(team->m_battingOrder[slot]);
+        LetUserRepair(*this, side);
+        return;
+    }
     const int position = team->m_battingOrder[slot].m_position;
     if (position < POS_C || position > POS_DH) return;
     const int id = PickPlayerForPosition(position);
     if (id != 0) SubstitutePlayer(slot, id, position, team, side);
 }
 
-void CGame::ReplacePitcher() { ChangePitcher(m_fieldingSide); }
+// The user's pitcher leaves the game with his batting-order place; the one the user brings in
+// comes in warm.
+void CGame::ReplacePitcher() {
+    const int side = m_fieldingSide;
+    if (!m_humanSubstitutions[side]) {
+        ChangePitcher(side);
+        return;
+    }
+    CTeam* team = Team(side);
+    m_currentTeam = team;
+    m_sidePitcher[side] = nullptr;
+    for (CLineupEntry& entry : team->m_battingOrder)
+        if (entry.m_position == POS_P) EmptyEntry(entry);
+    LetUserRepair(*this, side);
+    if (team->m_fielders[POS_P - 1]) team->m_fielders[POS_P - 1]->m_warmedUp = 1;
+}

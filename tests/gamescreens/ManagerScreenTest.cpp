@@ -309,6 +309,7 @@ TEST_F(ManagerScreen, CallsReturnTheirCodesAndSideFunctionsKeepTheScreen) {
     ClickAt(680, 62);                // "Replay PbP" with nothing to replay, then a key
     Headless::QueueKey(' ');
     ClickAt(60, 60);                 // "Defensive Roster"
+    Headless::QueueKey(VK_ESCAPE);   // back from the roster screen
     ClickAt(60, 212);                // "Swing Away"
     EXPECT_EQ(g.RunScreen(), 21);
     EXPECT_FALSE(Headless::RanDry());

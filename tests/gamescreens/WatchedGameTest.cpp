@@ -25,6 +25,8 @@ TEST_F(WatchedGame, UserCallsAPlateAppearanceThenSimulatesToTheEnd) {
     SetClub(1, true);
     SetClub(2, true);
     Headless::QueueKey(VK_ESCAPE);   // GAME OPTIONS
+    for (int screen = 0; screen < 4; ++screen)
+        Headless::QueueKey(VK_ESCAPE);   // the starters and the lineups as they are, home side first
     Headless::QueueKey(VK_ESCAPE);   // PREGAME SHOW
     Headless::QueueKey(VK_RETURN);   // "Pitch"
     Headless::QueueKey(VK_RETURN);   // "Normal"
@@ -49,8 +51,7 @@ TEST_F(WatchedGame, UserCallsAPlateAppearanceThenSimulatesToTheEnd) {
 
 TEST_F(WatchedGame, QuitEndsTheGameWithoutAnEnd) {
     SetClub(2, true);
-    Headless::QueueKey(VK_ESCAPE);
-    Headless::QueueKey(VK_ESCAPE);
+    for (int screen = 0; screen < 4; ++screen) Headless::QueueKey(VK_ESCAPE);   // options, starter, lineup, show
     ClickAt(760, 37);                // "Quit"
     Headless::QueueKey(VK_RETURN);   // "Yes"
     CGame& game = MakeWatchedGame();

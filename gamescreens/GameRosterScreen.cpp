@@ -1,0 +1,360 @@
+// The in-game roster screen's drawing: frame, legend, buttons by form, list, lineup card and
+// the sorting of the list by its column headers.
+#include "gamescreens/GameRosterScreen.h"
+
+#include <iterator>
+#include <span>
+
+#include "core/Helpers.h"
+#include "game/Game.h"
+#include "gamescreens/GameScreenText.h"
+#include "model/Comparators.h"
+#include "model/League.h"
+#include "model/Team.h"
+#include "teamscreens/ChoiceBoxes.h"
+#include "ui/Graphics.h"
+#include "ui/Input.h"
+#include "ui/PlayerList.h"
+#include "ui/Window.h"
+
+int g_rosterSortColumn = 20;
+
+namespace {
+
+struct LegendEntry {
+    const char* text;
+    int color;
+    int x, y;
+    int warmupRule;   // 1 only with the rule, 0 only without, -1 always
+};
+
+constexpr LegendEntry LEGEND[] = {
+    {"WHITE : Available", 100, 310, 23, -1},         {"GREEN : In Lineup", 9, 410, 23, -1},
+    {"LIGHT RED : Unavailable", 13, 530, 23, -1},    {"YELLOW : Tired", 6, 670, 23, -1},
+    {"RED : Injured", 2, 310, 36, -1},               {"ORANGE : Day-to-Day", 12, 410, 36, -1},
+    {"DARK GRAY : Warming up", 5, 540, 36, 1},       {"LIGHT BLUE : Ready to pitch", 7, 670, 36, 1},
+    {"LIGHT BLUE : Ejected", 7, 540, 36, 0},
+};
+
+struct FormButton {
+    const char* caption;
+    int command;
+    int left, top, right, bottom;
+};
+
+constexpr int LIST_TOGGLE = 6;
+
+constexpr FormButton STARTER_FORM[] = {
+    {"Choose Todays Starting Pitcher", 1, 1, 570, 400, 600}, {"Continue", CMD_QUIT, 401, 570, 800, 600}};
+constexpr FormButton COMPUTER_FORM[] = {{nullptr, LIST_TOGGLE, 150, 525, 400, 550}, {"Back", CMD_QUIT, 150, 570, 400, 600}};
+constexpr FormButton SETUP_BATTER_FORM[] = {
+    {"Insert Player", 1, 1, 570, 160, 600},     {"Remove Player", 2, 161, 570, 320, 600},
+    {"Exchange Players", 3, 321, 570, 480, 600}, {"Change Defense", 4, 481, 570, 640, 600},
+    {"Continue", CMD_QUIT, 641, 570, 800, 600}};
+constexpr FormButton PLAY_BATTER_FORM[] = {
+    {"Insert Player", 1, 1, 570, 300, 600}, {"Change Defensive Position", 4, 301, 570, 600, 600},
+    {"OK", CMD_QUIT, 601, 570, 800, 600}, {nullptr, LIST_TOGGLE, 150, 525, 400, 550}};
+constexpr FormButton PLAY_PITCHER_FORM[] = {
+    {"Insert Pitcher", 1, 1, 570, 300, 600}, {"Change Defensive Position", 4, 301, 570, 600, 600},
+    {"OK", CMD_QUIT, 601, 570, 800, 600}, {nullptr, LIST_TOGGLE, 150, 525, 400, 550}};
+constexpr FormButton WARMUP_PITCHER_FORM[] = {
+    {"Insert Pitcher", 1, 1, 570, 200, 600},      {"Change Defensive Position", 4, 201, 570, 400, 600},
+    {"Warm Up Pitcher", 200, 401, 570, 520, 600}, {"Sit Pitcher Down", 201, 521, 570, 650, 600},
+    {"Bullpen", 202, 651, 570, 720, 600},         {"OK", CMD_QUIT, 721, 570, 800, 600},
+    {nullptr, LIST_TOGGLE, 150, 525, 400, 550}};
+
+struct ViewButton {
+    const char* caption;
+    int command;
+    int left, right;
+};
+
+constexpr ViewButton BATTER_VIEWS[] = {{"Batting Stats", 10, 10, 110},    {"Batting Stats 2", 16, 110, 230},
+                                       {"Batting Ratings", 11, 230, 340}, {"Pitching Stats", 12, 340, 460},
+                                       {"General Info", 14, 460, 563}};
+constexpr ViewButton PITCHER_VIEWS[] = {{"Pitching Stats", 12, 10, 110},   {"Pitching Stats 2", 15, 110, 230},
+                                        {"Pitching Ratings", 13, 230, 340}, {"Batting Stats", 10, 340, 460},
+                                        {"General Info", 14, 460, 563}};
+
+// A column header: caption, command, width and the step to the next header (0: the width).
+struct Header {
+    const char* caption;
+    int command;
+    int width;
+    int step;
+};
+
+constexpr Header VIEW1[] = {{"Avg", 30, 32, 0}, {"HR", 28, 30, 0}, {"Rbi", 29, 30, 0}, {"H", 25, 30, 0},
+                            {"2B", 26, 30, 0},  {"3B", 27, 30, 0}, {"AB", 24, 30, 0},  {"R", 31, 30, 0},
+                            {"SB", 32, 30, 0},  {"CS", 33, 30, 0}, {"BB", 34, 30, 0},  {"K", 35, 40, 0},
+                            {"B", 22, 23, 0},   {"T", 23, 23, 0}};
+constexpr Header VIEW2[] = {{"B", 22, 23, 0},      {"T", 23, 23, 0},      {"AB", 24, 30, 0},     {"Avg", 30, 40, 0},
+                            {"Obp", 130, 40, 0},   {"Slg", 131, 40, 0},   {"L Avg", 132, 45, 0}, {"L Slg", 133, 45, 0},
+                            {"R Avg", 134, 45, 0}, {"R Slg", 135, 45, 0}};
+constexpr Header VIEW3[] = {{"Era", 54, 30, 0},    {"W", 51, 30, 0},      {"L", 52, 30, 0},  {"S", 53, 30, 0},
+                            {"G", 50, 30, 0},      {"IP", 55, 40, 0},     {"HA", 56, 30, 0}, {"BB", 57, 30, 0},
+                            {"K", 58, 30, 0},      {"L Avg", 59, 45, 0},  {"R Avg", 60, 45, 0},
+                            {"B", 22, 23, 0},      {"T", 23, 23, 0}};
+constexpr Header VIEW4[] = {{"B", 22, 23, 0},    {"T", 23, 23, 0},    {"BF", 110, 40, 0},  {"2B", 111, 30, 0},
+                            {"3B", 112, 30, 0},  {"HR", 113, 30, 0},  {"WP", 114, 30, 0},  {"GS", 115, 30, 0},
+                            {"CG", 116, 30, 0},  {"Sho", 117, 30, 0}, {"R/9", 118, 40, 0}, {"H/9", 119, 40, 0},
+                            {"BB/9", 120, 43, 0}};
+constexpr Header VIEW5[] = {{"B", 22, 23, 0},     {"T", 23, 23, 0},     {"Avg", 70, 30, 0},   {"2B", 71, 30, 0},
+                            {"3B", 72, 30, 0},    {"HR", 73, 30, 0},    {"BB", 74, 30, 0},    {"K", 75, 30, 0},
+                            {"L Avg", 76, 45, 0}, {"L HR", 77, 45, 0},  {"R Avg", 78, 45, 0}, {"R HR", 79, 55, 0}};
+constexpr Header VIEW6[] = {{"B", 22, 23, 0},     {"T", 23, 23, 0},    {"Era", 80, 30, 0},   {"Avg", 81, 30, 0},
+                            {"2B", 82, 30, 0},    {"HR", 83, 30, 0},   {"BB", 84, 30, 0},    {"K", 85, 30, 0},
+                            {"L Avg", 86, 45, 0}, {"L K", 87, 45, 0},  {"R Avg", 88, 45, 0}, {"R K", 89, 55, 0}};
+// Two irregular steps: "Role" is 33 wide with the next header 30 on, "DS" is followed 44 on.
+constexpr Header VIEW7[] = {{"B", 22, 23, 0},  {"T", 23, 23, 0},   {"Age", 90, 30, 0},  {"Sp", 91, 30, 0},
+                            {"Sta", 92, 30, 0}, {"BS", 93, 30, 0},  {"BH", 94, 30, 0},   {"Role", 95, 33, 30},
+                            {"DR", 96, 30, 0},  {"DS", 97, 30, 44}, {"P", 100, 11, 0},   {"C", 101, 11, 0},
+                            {"1", 102, 11, 0},  {"2", 103, 11, 0},  {"3", 104, 11, 0},   {"S", 105, 11, 0},
+                            {"L", 106, 11, 0},  {"C", 107, 11, 0},  {"R", 108, 11, 0}};
+
+struct ViewHeaders {
+    const Header* first;
+    int count;
+};
+
+const ViewHeaders VIEW_HEADERS[] = {
+    {VIEW1, int(std::size(VIEW1))}, {VIEW2, int(std::size(VIEW2))}, {VIEW3, int(std::size(VIEW3))},
+    {VIEW4, int(std::size(VIEW4))}, {VIEW5, int(std::size(VIEW5))}, {VIEW6, int(std::size(VIEW6))},
+    {VIEW7, int(std::size(VIEW7))},
+};
+
+// A header's comparator, and its "Real" twin while the list shows the real statistics.
+struct ColumnSort {
+    int command;
+    CompareFunc season;
+    CompareFunc real;
+};
+
+const ColumnSort COLUMN_SORTS[] = {
+    {20, CmpPlayerPosition, nullptr}, {21, CmpPlayerLastName, nullptr}, {22, CmpPlayerBats, nullptr},
+    {23, CmpPlayerThrows, nullptr},
+    {24, CmpPlayerSeasonAtBats, CmpPlayerRealAtBats}, {25, CmpPlayerSeasonHits, CmpPlayerRealHits},
+    {26, CmpPlayerSeasonDoubles, CmpPlayerRealDoubles}, {27, CmpPlayerSeasonTriples, CmpPlayerRealTriples},
+    {28, CmpPlayerSeasonHomeRuns, CmpPlayerRealHomeRuns}, {29, CmpPlayerSeasonRbi, CmpPlayerRealRbi},
+    {30, CmpPlayerSeasonBattingAvg, CmpPlayerRealBattingAvg}, {31, CmpPlayerSeasonRuns, CmpPlayerRealRuns},
+    {32, CmpPlayerSeasonStolenBases, CmpPlayerRealStolenBases},
+    {33, CmpPlayerSeasonCaughtStealing, CmpPlayerRealCaughtStealing},
+    {34, CmpPlayerSeasonWalks, CmpPlayerRealWalks}, {35, CmpPlayerSeasonStrikeouts, CmpPlayerRealStrikeouts},
+    {130, CmpPlayerSeasonOnBasePct, CmpPlayerRealOnBasePct},
+    {131, CmpPlayerSeasonSluggingPct, CmpPlayerRealSluggingPct},
+    {132, CmpPlayerSeasonBattingAvgVsLhp, CmpPlayerRealBattingAvgVsLhp},
+    {133, CmpPlayerSeasonSluggingPctVsLhp, CmpPlayerRealSluggingPctVsLhp},
+    {134, CmpPlayerSeasonBattingAvgVsRhp, CmpPlayerRealBattingAvgVsRhp},
+    {135, CmpPlayerSeasonSluggingPctVsRhp, CmpPlayerRealSluggingPctVsRhp},
+    {50, CmpPlayerSeasonPitchingGames, CmpPlayerRealPitchingGames}, {51, CmpPlayerSeasonWins, CmpPlayerRealWins},
+    {52, CmpPlayerSeasonLosses, CmpPlayerRealLosses}, {53, CmpPlayerSeasonSaves, CmpPlayerRealSaves},
+    {54, CmpPlayerSeasonEra, CmpPlayerRealEra}, {55, CmpPlayerSeasonInningsPitched, CmpPlayerRealInningsPitched},
+    {56, CmpPlayerSeasonHitsAllowed, CmpPlayerRealHitsAllowed},
+    {57, CmpPlayerSeasonWalksAllowed, CmpPlayerRealWalksAllowed},
+    {58, CmpPlayerSeasonPitchingStrikeouts, CmpPlayerRealPitchingStrikeouts},
+    {59, CmpPlayerSeasonOppAvgVsLhb, CmpPlayerRealOppAvgVsLhb}, {60, CmpPlayerSeasonOppAvgVsRhb, CmpPlayerRealOppAvgVsRhb},
+    {110, CmpPlayerSeasonBattersFaced, CmpPlayerRealBattersFaced},
+    {111, CmpPlayerSeasonDoublesAllowed, CmpPlayerRealDoublesAllowed},
+    {112, CmpPlayerSeasonTriplesAllowed, CmpPlayerRealTriplesAllowed},
+    {113, CmpPlayerSeasonHomeRunsAllowed, CmpPlayerRealHomeRunsAllowed},
+    {114, CmpPlayerSeasonWildPitches, CmpPlayerRealWildPitches},
+    {115, CmpPlayerSeasonPitchingGamesStarted, CmpPlayerRealPitchingGamesStarted},
+    {116, CmpPlayerSeasonCompleteGames, CmpPlayerRealCompleteGames},
+    {117, CmpPlayerSeasonShutouts, CmpPlayerRealShutouts}, {118, CmpPlayerSeasonRunnersPer9, CmpPlayerRealRunnersPer9},
+    {119, CmpPlayerSeasonHitsPer9, CmpPlayerRealHitsPer9}, {120, CmpPlayerSeasonWalksPer9, CmpPlayerRealWalksPer9},
+    {70, CmpPlayerBatGradeHits, nullptr}, {71, CmpPlayerBatGradeDoubles, nullptr},
+    {72, CmpPlayerBatGradeTriples, nullptr}, {73, CmpPlayerBatGradeHomeRuns, nullptr},
+    {74, CmpPlayerBatGradeWalks, nullptr}, {75, CmpPlayerBatGradeStrikeouts, nullptr},
+    {76, CmpPlayerBatGradeHitsVsLhp, nullptr}, {77, CmpPlayerBatGradeHomeRunsVsLhp, nullptr},
+    {78, CmpPlayerBatGradeHitsVsRhp, nullptr}, {79, CmpPlayerBatGradeHomeRunsVsRhp, nullptr},
+    {80, CmpPlayerPitEraGrade, nullptr}, {81, CmpPlayerPitGradeHits, nullptr}, {82, CmpPlayerPitGradeDoubles, nullptr},
+    {83, CmpPlayerPitGradeHomeRuns, nullptr}, {84, CmpPlayerPitGradeWalks, nullptr},
+    {85, CmpPlayerPitGradeStrikeouts, nullptr}, {86, CmpPlayerPitGradeHitsVsLhb, nullptr},
+    {87, CmpPlayerPitGradeStrikeoutsVsLhb, nullptr}, {88, CmpPlayerPitGradeHitsVsRhb, nullptr},
+    {89, CmpPlayerPitGradeStrikeoutsVsRhb, nullptr},
+    {90, CmpPlayerAge, nullptr}, {91, CmpPlayerSpeed, nullptr}, {92, CmpPlayerStealing, nullptr},
+    {93, CmpPlayerSacrificeBunt, nullptr}, {94, CmpPlayerBuntForHit, nullptr}, {95, CmpPlayerRole, nullptr},
+    {96, CmpPlayerRelieverDuration, nullptr}, {97, CmpPlayerStarterDuration, nullptr},
+    {100, CmpPlayerRangeAtPitcher, nullptr}, {101, CmpPlayerRangeAtCatcher, nullptr},
+    {102, CmpPlayerRangeAtFirstBase, nullptr}, {103, CmpPlayerRangeAtSecondBase, nullptr},
+    {104, CmpPlayerRangeAtThirdBase, nullptr}, {105, CmpPlayerRangeAtShortstop, nullptr},
+    {106, CmpPlayerRangeAtLeftField, nullptr}, {107, CmpPlayerRangeAtCenterField, nullptr},
+    {108, CmpPlayerRangeAtRightField, nullptr},
+};
+
+void PutCardText(int x, int y, int color, const CString& text) {
+    SelectFontIndex(1);
+    SetAlign(0);
+    SetTextColorIndex(color);
+    PutText(x, y, text);
+}
+
+// The card's box: light grey with a dark blue frame and its nine row lines, the title in red.
+void DrawCardBox(int top, const char* title) {
+    g_drawColor = 4;
+    FillBox(605, top, 795, top + 200);
+    g_drawColor = 1;
+    DrawFrame(605, top, 795, top + 200);
+    for (int i = 0; i < 9; ++i) DrawLine(605, top + 20 + 20 * i, 795, top + 20 + 20 * i);
+    PutCardText(615, top, 2, title);
+}
+
+CString HandAndName(char hand, const CPlayer& player) { return CString(hand) + "  " + ShortName(player); }
+
+}  // namespace
+
+int LineupSpotTop(int spot) { return spot >= 1 && spot <= 9 ? 75 + 20 * (spot - 1) : 0; }
+
+void ShowRosterPrompt(const char* text) { ShowHint(text); }
+
+CGameRosterScreen::CGameRosterScreen(CGame* game, CTeam* team, int side, int pitcherList)
+    : m_team(team), m_game(game), m_side(side), m_pitcherList(pitcherList ? 1 : 0) {
+    RebuildList();
+}
+
+CGameRosterScreen::~CGameRosterScreen() { delete m_list; }
+
+void CGameRosterScreen::RebuildList() {
+    delete m_list;
+    m_list = new CPlayerList(10, 120, 610, 537, m_pitcherList ? 7 : 8, m_team, false, 0);
+    m_list->m_view = m_pitcherList ? 3 : 1;
+}
+
+bool CGameRosterScreen::PitcherChoice() const { return m_pitcherList && m_game->m_setupPhase; }
+
+bool CGameRosterScreen::IsBattingSide() const { return m_team == m_game->Team(m_game->m_battingSide); }
+
+void CGameRosterScreen::Draw() {
+    const CGame& game = *m_game;
+    ResetDrawColor();
+    BlitSurface(g_backgroundSurface, 0, 0, 800, 600, 1000);
+    BlitSurface(g_eckeSurface, 0, 0, 300, 50, 0);
+    g_drawColor = 1;
+    FillBox(301, 0, 800, 50);
+    g_drawColor = 100;
+    DrawLine(0, 50, 800, 50);
+    DrawLine(300, 0, 300, 50);
+
+    SelectFontIndex(9);
+    SetAlign(0);
+    for (const LegendEntry& entry : LEGEND) {
+        if (entry.warmupRule >= 0 && entry.warmupRule != (game.m_warmupRule ? 1 : 0)) continue;
+        SetTextColorIndex(entry.color);
+        PutText(entry.x, entry.y, entry.text);
+    }
+    SetAlign(6);
+    SetTextColorIndex(6);
+    PutShadowText(150, 30, FieldToText(m_team->m_record.m_name, sizeof m_team->m_record.m_name));
+
+    ClearButtons();
+    AddFormButtons();
+    for (const ViewButton& b : m_pitcherList ? PITCHER_VIEWS : BATTER_VIEWS) AddButton(b.left, 60, b.right, 90, b.command, 0, b.caption);
+    AddButton(10, 95, 285, 115, 8, 0, "Reverse Order");
+    const CLeague& league = *g_league;
+    CString statistics = "Display " + IntToText(league.m_year) + " Stats";
+    if (!m_list->m_showReal)
+        statistics = league.m_leagueMode ? CString("Display Real Life Stats") : "Display " + IntToText(league.m_year - 1) + " Stats";
+    AddButton(286, 95, 563, 115, 9, 0, statistics);
+    AddColumnHeaders();
+    FocusFirst();
+
+    m_list->Draw();
+    DrawLineupCard();
+    FlipScreen();
+}
+
+void CGameRosterScreen::AddFormButtons() {
+    const CGame& game = *m_game;
+    std::span<const FormButton> form;
+    if (PitcherChoice())
+        form = STARTER_FORM;
+    else if (!game.m_humanSubstitutions[m_side])
+        form = COMPUTER_FORM;
+    else if (!m_pitcherList)
+        form = game.m_setupPhase ? std::span<const FormButton>(SETUP_BATTER_FORM) : PLAY_BATTER_FORM;
+    else
+        form = game.m_warmupRule ? std::span<const FormButton>(WARMUP_PITCHER_FORM) : PLAY_PITCHER_FORM;
+    for (const FormButton& b : form) {
+        const char* caption = b.caption ? b.caption : m_pitcherList ? "Show Batter List" : "Show Pitcher List";
+        AddButton(b.left, b.top, b.right, b.bottom, b.command, 0, caption);
+    }
+}
+
+void CGameRosterScreen::AddColumnHeaders() {
+    const int top = m_list->m_top;
+    int x = 10;
+    const auto add = [&](const Header& h) {
+        AddButton(x, top, x + h.width, top + 20, h.command, 0, h.caption);
+        x += h.step ? h.step : h.width;
+    };
+    add(m_pitcherList ? Header{"Role", 95, 30, 0} : Header{"Pos", 20, 30, 0});
+    add(Header{"Name", 21, 100, 0});
+    const int view = m_list->m_view;
+    if (view < 1 || view > int(std::size(VIEW_HEADERS))) return;
+    const ViewHeaders& headers = VIEW_HEADERS[view - 1];
+    for (int i = 0; i < headers.count; ++i) add(headers.first[i]);
+}
+
+void CGameRosterScreen::SortByColumn(int command) {
+    for (const ColumnSort& sort : COLUMN_SORTS) {
+        if (sort.command != command) continue;
+        m_list->m_players.SortBy(m_list->m_showReal && sort.real ? sort.real : sort.season);
+        break;
+    }
+    m_list->m_scrollOffset = 0;
+    m_list->Draw();
+    g_rosterSortColumn = command;
+}
+
+void CGameRosterScreen::DrawLineupRows(const CTeam* team, int top, int nextBatter) {
+    for (int slot = 0; slot < 9; ++slot) {
+        const int y = top + 20 * slot;
+        PutCardText(610, y, 2, IntToText(slot + 1) + ")");
+        const CLineupEntry& entry = team->m_battingOrder[slot];
+        const CPlayer* player = team->FindPlayer(entry.m_playerId);
+        if (!player) continue;
+        const int color = slot == nextBatter ? 2 : 0;
+        PutCardText(630, y, color, HandAndName(player->m_bats, *player));
+        PutCardText(770, y, color, PositionAbbrev(entry.m_position));
+    }
+}
+
+void CGameRosterScreen::DrawLineupCard() {
+    const CGame& game = *m_game;
+    if (PitcherChoice()) {
+        g_drawColor = 4;
+        FillBox(605, 60, 795, 100);
+        g_drawColor = 1;
+        DrawFrame(605, 60, 795, 100);
+        DrawLine(605, 80, 795, 80);
+        PutCardText(620, 60, 2, "Starting Pitcher");
+        if (const CPlayer* starter = m_team->m_fielders[POS_P - 1])
+            PutCardText(610, 80, 0, "1)  " + HandAndName(starter->m_throws, *starter));
+        return;
+    }
+    DrawCardBox(55, "Lineup");
+    DrawLineupRows(m_team, 75, game.m_battingOrderSlot[m_side]);
+
+    const int otherSide = 1 - m_side;
+    const CTeam* other = game.Team(otherSide);
+    SelectFontIndex(6);
+    SetAlign(0);
+    SetTextColorIndex(6);
+    PutShadowText(605, 270, "Opposing Pitcher :");
+    if (const CPlayer* pitcher = other->m_fielders[POS_P - 1]) {
+        SetTextColorIndex(100);
+        PutShadowText(610, 290, HandAndName(pitcher->m_throws, *pitcher));
+    }
+    if (game.m_setupPhase) return;
+    if (!IsBattingSide()) {
+        DrawCardBox(355, "Opposing Lineup");
+        DrawLineupRows(other, 375, game.m_battingOrderSlot[otherSide]);
+        return;
+    }
+    const CPlayer* runners[] = {game.m_runner1, game.m_runner2, game.m_runner3};
+    const char* const bases[] = {"1st BASE : ", "2nd BASE : ", "3rd BASE : "};
+    for (int base = 0; base < 3; ++base) {
+        PutCardText(615, 330 + 15 * base, 6, bases[base]);
+        if (runners[base]) PutCardText(690, 330 + 15 * base, 100, ShortName(*runners[base]));
+    }
+}
