@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "game/FixtureLeagueTest.h"
+#include "game/Game.h"
+#include "model/Team.h"
+#include "records/RecordBook.h"
+
+namespace {
+
+// A stretch of quick league games from an empty record book.
+class SeasonInvariants : public FixtureLeagueTest {
+protected:
+    SeasonInvariants() : FixtureLeagueTest(true, 4711) {}
+};
+
+// The counts compared: batting (AB, R, H, 2B, 3B, HR, RBI, BB, K, SB, PA) and pitching (BF,
+// walks, strikeouts, outs).
+struct CCounts {
+    int m_bat[11] = {};
+    int m_pit[4] = {};
+};
+
+void AddBatting(int (&counts)[11], const CBattingLine& b) {
+    const int values[11] = {b.m_atBats,   b.m_runs,  b.m_hits,       b.m_doubles,     b.m_triples,         b.m_homeRuns,
+                            b.m_rbi,      b.m_walks, b.m_strikeouts, b.m_stolenBases, b.m_plateAppearances};
+    for (int i = 0; i < 11; ++i) counts[i] += values[i];
+}
+
+CCounts SeasonCounts(const CPlayer& p) {
+    CCounts c;
+    const CBattingTotals& s = p.m_batSeason;
+    const int bat[11] = {s.m_atBats, s.m_runs,  s.m_hits,       s.m_doubles,     s.m_triples,         s.m_homeRuns,
+                         s.m_rbi,    s.m_walks, s.m_strikeouts, s.m_stolenBases, s.m_plateAppearances};
+    std::copy(std::begin(bat), std::end(bat), c.m_bat);
+    const CPitchingTotals& q = p.m_pitSeason;
+    const int pit[4] = {q.m_battersFaced, q.m_walks, q.m_strikeouts, 3 * q.m_inningsPitched + q.m_inningsThirds};
+    std::copy(std::begin(pit), std::end(pit), c.m_pit);
+    return c;
+}
+
+// A season entry and the count it keeps.
+struct CSeasonEntry {
+    int m_entry;
+    bool m_pitching;
+    int m_index;
+};
+
+constexpr CSeasonEntry kSeasonEntries[] = {
+    {2, false, 0},  {3, false, 1},  {4, false, 2},  {8, false, 3}, {10, false, 4}, {12, false, 5},
+    {16, false, 6}, {18, false, 7}, {19, false, 8}, {20, false, 9}, {30, true, 1},  {31, true, 2},
+};
+
+TEST_F(SeasonInvariants, SeasonLinesAddUpAndEveryRecordNamesItsLeader) {
+    std::map<int, CCounts> games;
+    for (int n = 1; n <= 24; ++n) {
+        CGame* game = new CGame(1 + n % 2, 2 - n % 2, 1, 0, n);
+        ASSERT_TRUE(game->m_setupComplete);
+        game->Play();
+        ASSERT_TRUE(game->m_gameOver);
+        for (int side = 0; side < 2; ++side) {
+            const CTeam* team = game->Team(side);
+            for (int i = 0; i < team->m_players.GetSize(); ++i) {
+                const CPlayer* p = team->m_players.GetItem<CPlayer>(i);
+                CCounts& c = games[p->m_playerId];
+                AddBatting(c.m_bat, p->m_batGame);
+                const CPitchingLine& q = p->m_pitGame;
+                c.m_pit[0] += q.m_battersFaced;
+                c.m_pit[1] += q.m_walks;
+                c.m_pit[2] += q.m_strikeouts;
+                c.m_pit[3] += 3 * q.m_inningsPitched + q.m_inningsThirds;
+            }
+        }
+        delete game;
+    }
+
+    std::map<int, CCounts> seasons;
+    for (int i = 0; i < g_players.GetSize(); ++i) {
+        const CPlayer* p = g_players.GetItem<CPlayer>(i);
+        seasons[p->m_playerId] = SeasonCounts(*p);
+        const CCounts& sum = games[p->m_playerId];
+        for (int k = 0; k < 11; ++k) EXPECT_EQ(seasons[p->m_playerId].m_bat[k], sum.m_bat[k]) << p->m_playerId << " bat " << k;
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(seasons[p->m_playerId].m_pit[k], sum.m_pit[k]) << p->m_playerId << " pit " << k;
+    }
+
+    CRecordBook book;
+    ASSERT_TRUE(book.ReadFile());
+    const auto count = [&](int id, const CSeasonEntry& e) {
+        const CCounts& c = seasons[id];
+        return e.m_pitching ? c.m_pit[e.m_index] : c.m_bat[e.m_index];
+    };
+    const auto clubOf = [](int id) { return 1 + (id - 1) / game_fixture::kPlayersPerTeam; };
+    for (const CSeasonEntry& e : kSeasonEntries) {
+        for (int block = 0; block <= 2; ++block) {  // the sub-league, then clubs 1 and 2
+            SCOPED_TRACE("entry " + std::to_string(e.m_entry) + " block " + std::to_string(block));
+            const CRecordEntry& entry = block == 0 ? *book.LeagueEntry(0, e.m_entry) : *book.TeamEntry(block, e.m_entry);
+            int best = 0;
+            for (const auto& [id, counts] : seasons)
+                if (block == 0 || clubOf(id) == block) best = std::max(best, count(id, e));
+            EXPECT_EQ(entry.m_value, best);
+            if (best == 0) continue;
+            ASSERT_GT(entry.m_playerId, 0);
+            EXPECT_EQ(count(entry.m_playerId, e), entry.m_value);
+            if (block != 0) {
+                EXPECT_EQ(clubOf(entry.m_playerId), block);
+            }
+            const CPlayer* holder = FindPlayer(entry.m_playerId);
+            EXPECT_EQ(CRecordBook::HolderName(entry), holder->FirstName() + " " + holder->LastName());
+            EXPECT_EQ(entry.m_year, g_league->m_year);
+        }
+    }
+}
+
+}  // namespace
