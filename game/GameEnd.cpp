@@ -42,10 +42,7 @@ CGame::~CGame() {
     if (m_setupComplete) {
         if (league.m_simMinors && !m_exhibition && !league.m_inPostseason && m_gameOver) {
             if (!m_quickSim) ShowWaitBox("SIMULATING MINOR LEAGUE");
-            for (int level = 1; level <= 3; ++level) {
-                CMinorLeagueGame minors(m_homeTeam->m_record.m_teamNumber, m_awayTeam->m_record.m_teamNumber, level);
-                minors.Play();
-            }
+            PlayMinorLeagueGames(m_homeTeam->m_record.m_teamNumber, m_awayTeam->m_record.m_teamNumber);
         }
         const bool allStar = m_gameNumber == ALL_STAR_GAME_NUMBER;
         if (m_gameOver && m_gameNumber != 0 && (!m_exhibition || allStar)) WriteBoxScore(1);

@@ -7,6 +7,7 @@
 
 class CTeam;
 struct CParkRecord;
+struct CTeamRecord;
 
 // The per-inning tallies hold innings 0..79; later innings of a very long game are left out.
 constexpr int MINOR_INNINGS = 80;
@@ -20,8 +21,11 @@ constexpr int NO_PITCHER_SLOT = 100;
 // Sides are 0 away, 1 home.
 class CMinorLeagueGame : public CObject {
 public:
-    // Builds both squads (with filler players where a level is short), starters and lineups.
+    // Builds both squads (with filler players where a level is short), starters and lineups,
+    // from the two organisations in Teams.dat and park 31 of Park.dat.
     CMinorLeagueGame(int homeTeam, int awayTeam, int level);
+    // The same from the organisations' records and the park as the caller read them.
+    CMinorLeagueGame(const CTeamRecord& home, const CTeamRecord& away, const CParkRecord& park, int level);
     // Settles the statuses and deletes the filler players, whether the game ended or not.
     ~CMinorLeagueGame() override;
     CMinorLeagueGame(const CMinorLeagueGame&) = delete;
@@ -31,7 +35,8 @@ public:
     void Play();
 
     // --- Set-up and teardown (MinorSetup.cpp) ---
-    void SetUpTeams(int homeTeam, int awayTeam);
+    void SetUp(const CTeamRecord& home, const CTeamRecord& away, const CParkRecord& park);
+    void SetUpTeams(const CTeamRecord& home, const CTeamRecord& away);
     void FillSquad(CTeam* squad);
     void AddFillerPlayer(CTeam* squad, int code);
     bool IsFiller(const CPlayer* player) const;
@@ -271,3 +276,7 @@ public:
     CPlayerArray m_fillers;
     int32_t m_nextFillerId = 0;
 };
+
+// The three games (AAA, AA, A) between two organisations after a counted major-league game,
+// both organisations and the park read once for the three.
+void PlayMinorLeagueGames(int homeTeam, int awayTeam);

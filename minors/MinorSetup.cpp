@@ -43,15 +43,45 @@ bool IsAllZero(const CParkRecord& park) {
     return std::all_of(bytes, bytes + sizeof park, [](unsigned char b) { return b == 0; });
 }
 
+// Both organisations (away first) and the park of the minor-league games.
+struct CMinorGameSources {
+    CMinorGameSources(int homeTeam, int awayTeam) {
+        away.ReadRecord(awayTeam);
+        home.ReadRecord(homeTeam);
+        park.Read(kMinorPark);
+    }
+    CTeam away;
+    CTeam home;
+    CParkRecord park{};
+};
+
 }  // namespace
 
 CMinorLeagueGame::CMinorLeagueGame(int homeTeam, int awayTeam, int level) : m_level(level) {
-    m_park = new CParkRecord{};
-    m_park->Read(kMinorPark);
+    const CMinorGameSources sources(homeTeam, awayTeam);
+    SetUp(sources.home.m_record, sources.away.m_record, sources.park);
+}
+
+CMinorLeagueGame::CMinorLeagueGame(const CTeamRecord& home, const CTeamRecord& away, const CParkRecord& park,
+                                   int level)
+    : m_level(level) {
+    SetUp(home, away, park);
+}
+
+void PlayMinorLeagueGames(int homeTeam, int awayTeam) {
+    const CMinorGameSources sources(homeTeam, awayTeam);
+    for (int level = 1; level <= 3; ++level) {
+        CMinorLeagueGame game(sources.home.m_record, sources.away.m_record, sources.park, level);
+        game.Play();
+    }
+}
+
+void CMinorLeagueGame::SetUp(const CTeamRecord& home, const CTeamRecord& away, const CParkRecord& park) {
+    m_park = new CParkRecord(park);
     // A league without park 31 plays its minor-league games in a neutral park rather than one
     // that halves every rate a park scales.
     m_parkInPlay = IsAllZero(*m_park) ? nullptr : m_park;
-    SetUpTeams(homeTeam, awayTeam);
+    SetUpTeams(home, away);
     if (!m_teamsReady) return;
 
     m_setupPhase = 1;
@@ -69,10 +99,8 @@ CMinorLeagueGame::CMinorLeagueGame(int homeTeam, int awayTeam, int level) : m_le
     m_setupPhase = 0;
 }
 
-void CMinorLeagueGame::SetUpTeams(int homeTeam, int awayTeam) {
-    CTeam organisations[2];
-    organisations[0].ReadRecord(awayTeam);
-    organisations[1].ReadRecord(homeTeam);
+void CMinorLeagueGame::SetUpTeams(const CTeamRecord& home, const CTeamRecord& away) {
+    const CTeamRecord* organisations[2] = {&away, &home};
     m_teamsReady = 1;
     // Filler ids lie above every id of the league, so that no lookup by id finds a league
     // player in a filler's place.
@@ -81,7 +109,7 @@ void CMinorLeagueGame::SetUpTeams(int homeTeam, int awayTeam) {
     for (int side = 0; side < 2; ++side) {
         CTeam* squad = new CTeam;
         m_teams[side] = squad;
-        const uint16_t* slots = organisations[side].m_record.m_rosterSlots + LevelFirstSlot(m_level);
+        const uint16_t* slots = organisations[side]->m_rosterSlots + LevelFirstSlot(m_level);
         int next = kActiveFirstSlot;
         for (int k = 0; k < kLevelSlots; ++k)
             if (slots[k] != 0) squad->m_record.m_rosterSlots[next++] = slots[k];
