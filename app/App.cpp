@@ -40,13 +40,6 @@ bool NamePoolsPresent() {
     return true;
 }
 
-// A league lives in a folder directly inside the program folder. An empty name would make the
-// program folder itself the league folder, and a name with a separator or only dots would put
-// the league's files into some other folder, writing league.dat over what is there at the end.
-bool IsLeagueFolderName(const CString& name) {
-    return !name.IsEmpty() && name != "." && name != ".." && name.Find('/') < 0 && name.Find('\\') < 0;
-}
-
 // The league named in setup.dat, or the default league when it names none or a missing folder.
 void ChooseActiveLeague() {
     ReadSetupFile();

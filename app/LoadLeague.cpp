@@ -35,7 +35,8 @@ void LoadLeague() {
     const bool listed = choice >= 1 && choice <= static_cast<int>(chooser->m_leagueNames.size());
     const CString name = listed ? chooser->m_leagueNames[choice - 1] : CString();
     delete chooser;
-    if (!listed) return;
+    // The chooser lists only such names; the rule is kept here too, where the name is used.
+    if (!listed || !IsLeagueFolderName(name)) return;
 
     // A save that a kill or a power cut interrupted is finished or dropped before anything is read.
     RecoverLeague(g_programFolder + name);

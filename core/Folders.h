@@ -8,3 +8,9 @@ extern CString g_leagueName;
 
 // g_programFolder + g_leagueName + "\" + fileName.
 CString LeagueFilePath(const char* fileName);
+
+// A league lives in a folder directly inside the program folder. An empty name would make the
+// program folder itself the league folder, and a name with a separator or ".." would put the
+// league's files into some other folder (a folder literally named "..\outside.lg" reads and
+// writes the folder above the program folder), writing league.dat over what is there.
+bool IsLeagueFolderName(const char* name);

@@ -34,7 +34,6 @@ public:
 // The typed arrays name what they hold and add nothing. CPlayerArray lives beside CPlayer.
 class CTeamArray : public CObjectArray {};
 class CScreenButtonArray : public CObjectArray {};
-class CTextLineArray : public CObjectArray {};
 class CInjuryTypeArray : public CObjectArray {};
 class CBoxLineList : public CObjectArray {};
 class CTradeCategoryList : public CObjectArray {};

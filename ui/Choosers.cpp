@@ -169,7 +169,8 @@ void CChooseDivisionScreen::Draw() {
 std::vector<CString> FindLeagueFolders() {
     std::vector<CString> names;
     for (const std::string& name : ListFolder(g_programFolder))
-        if (IsLeagueName(name)) names.emplace_back(name);
+        if (IsLeagueName(name) && IsLeagueFolderName(name.c_str()) && IsFolder(g_programFolder + name.c_str()))
+            names.emplace_back(name);
     return names;
 }
 

@@ -124,10 +124,10 @@ bool SendToPrinter(const std::string& program, const std::string& file) {
 
 }  // namespace
 
-CString BuildPrintText(const CTextLineArray& lines) {
+CString BuildPrintText(const CTextPage& page) {
     CString text;
-    for (int i = 0; i < lines.GetSize(); ++i) {
-        const CShownLine line = ShowLine(lines.GetItem<CTextLine>(i)->m_text);
+    for (int i = 0; i < page.LineCount(); ++i) {
+        const CShownLine line = ShowLine(page.LineText(i));
         text += line.m_rule ? CString('-', kRuleDashes) : line.m_text;
         text += '\n';
     }
@@ -231,7 +231,7 @@ void CTextPage::Print() {
     ShowWaitBox("PRINTING");
     const CString path = LeagueFilePath(PRINT_FILE_NAME);
     const CString shownPath = g_leagueName + "\\" + PRINT_FILE_NAME;
-    if (!WritePrintPdf(BuildPrintText(m_lines), path)) {
+    if (!WritePrintPdf(BuildPrintText(*this), path)) {
         ShowInfoBox("Printing failed !", shownPath);
         return;
     }

@@ -1,13 +1,14 @@
 #pragma once
 #include <vector>
 
-#include "model/ObjectArray.h"
 #include "platform/String.h"
+
+class CTextPage;
 
 // The text of a printout: every line of the page, first to last, in the one printer font.
 // Font digits are dropped, a rule becomes 74 dashes, a link line shows its label and rest,
 // and every line ends with "\n".
-CString BuildPrintText(const CTextLineArray& lines);
+CString BuildPrintText(const CTextPage& page);
 
 // The height of the first `length` characters of a text drawn word-wrapped in the page width.
 class CTextMeasurer {

@@ -1,9 +1,12 @@
 #include "ui/TextPage.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
 
 #include "core/StyledText.h"
 #include "platform/Paths.h"
+#include "ui/Dialogs.h"
 #include "ui/Graphics.h"
 
 namespace {
@@ -14,6 +17,7 @@ constexpr int kTextInset = 10;
 constexpr int kPageFont = 3;
 constexpr int kPageColor = 15;   // cream
 constexpr int kRuleColor = 2;    // red
+constexpr char kEmptyLine[] = "\n";
 
 // Reads the next piece as fgets with a 100-byte buffer would in text mode: at most 99
 // characters, up to and including the line end. "\r\n" is taken as one line end, so files
@@ -39,24 +43,49 @@ bool ReadPiece(FILE* file, char (&piece)[100]) {
 
 }  // namespace
 
-CTextLine::CTextLine() { std::memset(m_text, ' ', sizeof m_text); }
+CTextPage::CTextPage(int linesPerPage, int left, int top) : m_left(left), m_top(top), m_linesPerPage(linesPerPage) {
+    Clear();
+}
 
-CTextPage::CTextPage(int linesPerPage, int left, int top) : m_left(left), m_top(top), m_linesPerPage(linesPerPage) {}
+CTextPage::~CTextPage() = default;
 
-CTextPage::~CTextPage() { m_lines.DeleteAll(); }
+void CTextPage::Clear() {
+    m_topLine = 0;
+    m_lineStarts.clear();
+    m_text.assign(kEmptyLine, sizeof kEmptyLine);
+}
+
+void CTextPage::AddLine(const char* text) {
+    if (std::strcmp(text, kEmptyLine) == 0) {
+        m_lineStarts.push_back(0);
+        return;
+    }
+    m_lineStarts.push_back(static_cast<uint32_t>(m_text.size()));
+    m_text.append(text, std::strlen(text) + 1);
+}
 
 void CTextPage::LoadFile(const char* path) {
-    m_topLine = 0;
-    m_lines.DeleteAll();
-    FILE* file = OpenTextFile(path, "rb");
+    Clear();
+    const std::string resolved = ResolvePath(path);
+    bool held = false;
+    int64_t size = 0;
+    if (!HeldFileStatus(resolved, held, size)) {
+        struct stat info;
+        size = ::stat(resolved.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? static_cast<int64_t>(info.st_size) : 0;
+    }
+    if (size > static_cast<int64_t>(MAX_TEXT_PAGE_BYTES)) {
+        ShowInfoBox("File too large to show :", path);
+        return;
+    }
+    FILE* file = OpenResolvedFile(resolved, "rb");
     if (!file) return;
     char piece[100];
-    while (ReadPiece(file, piece)) {
-        auto* line = new CTextLine();
-        std::memcpy(line->m_text, piece, std::strlen(piece) + 1);
-        m_lines.Add(line);
-    }
+    // Never more than the cap, should the file grow while it is read.
+    for (size_t taken = 0; taken <= MAX_TEXT_PAGE_BYTES && ReadPiece(file, piece); taken += std::strlen(piece))
+        AddLine(piece);
     std::fclose(file);
+    m_text.shrink_to_fit();
+    m_lineStarts.shrink_to_fit();
 }
 
 void CTextPage::Draw() {

@@ -1,14 +1,15 @@
 #pragma once
-#include "model/ObjectArray.h"
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Object.h"
 #include "platform/String.h"
 
-// One line of a page: a piece of at most 99 characters of a line of the file, with its line
-// end when the piece holds it, zero-terminated.
-class CTextLine : public CObject {
-public:
-    CTextLine();
-    char m_text[100];
-};
+// The largest file a text page shows: far beyond any report, box score or news file the game
+// writes (a season's league leaders text is well under a megabyte).
+constexpr size_t MAX_TEXT_PAGE_BYTES = 32u << 20;
 
 // A styled text file shown in a box of L rows: row 0 and the last 15 pixels are margins, so
 // the page shows L - 1 lines from m_topLine on.
@@ -19,8 +20,11 @@ public:
     CTextPage(const CTextPage&) = delete;
     CTextPage& operator=(const CTextPage&) = delete;
 
-    // Replaces the lines by the file's; a file that cannot be opened leaves the page empty.
+    // Replaces the lines by the file's; a file that cannot be opened leaves the page empty. A
+    // file beyond MAX_TEXT_PAGE_BYTES is refused with a message, and the page left empty.
     void LoadFile(const char* path);
+    // Adds a line as the file would give it (at most 99 characters, with its line end).
+    void AddLine(const char* text);
     // Draws the box and the visible lines into the back buffer (the owner presents).
     void Draw();
 
@@ -37,14 +41,22 @@ public:
     // Asks for a file name and writes every line as an HTML page.
     void ExportHtml();
 
-    int LineCount() const { return m_lines.GetSize(); }
-    const char* LineText(int index) const { return m_lines.GetItem<CTextLine>(index)->m_text; }
+    int LineCount() const { return static_cast<int>(m_lineStarts.size()); }
+    const char* LineText(int index) const { return m_text.data() + m_lineStarts[static_cast<size_t>(index)]; }
 
-    CTextLineArray m_lines;
     int m_topLine = 0;
     int m_left;
     int m_top;
     int m_linesPerPage;
+
+private:
+    void Clear();
+
+    // The lines' texts one after another, each with its terminating zero, and where each
+    // begins: a page takes a few times its file's size, whatever the file (every empty line
+    // shares the first text).
+    std::string m_text;
+    std::vector<uint32_t> m_lineStarts;
 
 private:
     void DrawRow(int index, int y);

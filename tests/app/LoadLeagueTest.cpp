@@ -1,4 +1,5 @@
 #include <string>
+#include <sys/stat.h>
 
 #include "tests/ui/ShellFolder.h"
 #include "app/LoadLeague.h"
@@ -63,6 +64,21 @@ TEST_F(LoadLeagueTest, LeaguesAreListedInSortedOrder) {
     std::vector<std::string> names;
     for (const CString& name : FindLeagueFolders()) names.push_back(name.str());
     EXPECT_EQ(names, (std::vector<std::string>{"ALPHA.LG", "Bravo.lg", "Empty.lg", "TEST.LG"}));
+}
+
+// A folder literally named "..\outside.lg" (a backslash is an ordinary character here) would
+// have the league read from and written to the folder above the program folder; a file named
+// like a league is no folder at all.
+TEST_F(LoadLeagueTest, OnlyFoldersDirectlyInsideTheProgramFolderAreListed) {
+    ASSERT_EQ(::mkdir((std::string(g_programFolder) + "..\\outside.lg").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((std::string(g_programFolder) + "a..b.lg").c_str(), 0755), 0);
+    WriteFileText("file.lg", "not a folder");
+    std::vector<std::string> names;
+    for (const CString& name : FindLeagueFolders()) names.push_back(name.str());
+    EXPECT_EQ(names, (std::vector<std::string>{"ALPHA.LG", "Bravo.lg", "Empty.lg", "TEST.LG"}));
+    for (const char* name : {"..\\outside.lg", "../x.lg", "..", ".", "", "a/b.lg"})
+        EXPECT_FALSE(IsLeagueFolderName(name)) << name;
+    EXPECT_TRUE(IsLeagueFolderName("CAR2000.LG"));
 }
 
 TEST_F(LoadLeagueTest, RoundTripSavesTheRunningLeagueAndReadsTheChosenOne) {

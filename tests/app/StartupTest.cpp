@@ -186,3 +186,34 @@ TEST_F(Startup, ExhibitionGameFromTheMenuChangesNoLeagueFile) {
     EXPECT_TRUE(readFile("teams.dat") == teamsBefore);
     EXPECT_TRUE(readFile("players.dat") == playersBefore);   // an exhibition counts for nothing
 }
+
+// A league.dat cut short (here to 600 bytes) leaves the league not loaded: the start says so
+// in a box naming the file, the menu refuses to continue it, and the end writes nothing over it.
+TEST_F(Startup, ALeagueThatDoesNotReadWholeIsNamedAndLeftByteForByte) {
+    std::ifstream in(std::string(TEST_SOURCE_FOLDER) + "tests/data/damaged/short-league-dat/league-before-600-bytes.dat",
+                     std::ios::binary);
+    const std::string cut((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_EQ(cut.size(), 600u);
+    std::ofstream(m_folder + "/car2000.lg/league.dat", std::ios::binary | std::ios::trunc) << cut;
+    const int boxesBefore = Headless::PresentCount();
+    Headless::QueueKey(VK_RETURN);    // "OK" of the box at the start
+    Headless::QueueClick(100, 80);    // "Continue League"
+    Headless::QueueMouseMove(0, 0);
+    Headless::QueueKey(VK_RETURN);    // "OK" of its refusal
+    Headless::QueueKey(VK_ESCAPE);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_FALSE(Headless::RanDry());
+    EXPECT_GT(Headless::PresentCount(), boxesBefore);
+    std::ifstream after(m_folder + "/car2000.lg/league.dat", std::ios::binary);
+    EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(after)), {}) == cut);
+    EXPECT_FALSE(Exists("car2000.lg/journal.dat"));
+}
+
+TEST_F(Startup, ANamePoolWhoseWeightsOverflowEndsTheStartWithAnError) {
+    std::ifstream in(std::string(TEST_SOURCE_FOLDER) + "tests/data/damaged/name-pool-overflow/names.dat");
+    WritePool("names.dat", std::string((std::istreambuf_iterator<char>(in)), {}));
+    testing::internal::CaptureStderr();
+    EXPECT_NE(Run(), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("names.dat"), std::string::npos);
+    EXPECT_FALSE(Exists("setup.dat"));
+}

@@ -55,15 +55,11 @@ int CountPages(const std::string& pdf) {
 }  // namespace
 
 TEST(Printing, PrintTextTakesEveryLineInOneFont) {
-    CTextLineArray lines;
-    for (const char* text : {"2  TITLE\n", "~anything\n", "\xA7p1.htm$  Name\xA7 rest\n", "\n", " plain\n"}) {
-        auto* line = new CTextLine();
-        std::strcpy(line->m_text, text);
-        lines.Add(line);
-    }
-    EXPECT_EQ(std::string(BuildPrintText(lines)),
+    CTextPage page(30, 20, 55);
+    for (const char* text : {"2  TITLE\n", "~anything\n", "\xA7p1.htm$  Name\xA7 rest\n", "\n", " plain\n"})
+        page.AddLine(text);
+    EXPECT_EQ(std::string(BuildPrintText(page)),
               "  TITLE \n" + std::string(74, '-') + "\n  Name rest \n \n plain \n");
-    lines.DeleteAll();
 }
 
 TEST(Printing, ShortLinesAreCutIntoPagesByHeight) {

@@ -1,3 +1,6 @@
+#include <malloc.h>
+#include <unistd.h>
+
 #include <string>
 
 #include "ShellFolder.h"
@@ -132,4 +135,33 @@ TEST_F(TextPage, DrawsRowsBelowTheTopMarginAndRulesInRed) {
     EXPECT_FALSE(AnyInk(21, 56, 719, 70));
     EXPECT_FALSE(AnyInk(21, 85, 719, 100));
     EXPECT_TRUE(AnyInk(30, 100, 80, 115));
+}
+
+// A file of nothing but empty lines once took 130 bytes of memory a line (1.3 GB for 10 MB):
+// a page now takes at most a few times its file's size, whatever the file.
+TEST_F(TextPage, MemoryStaysWithinAFewTimesTheFileSize) {
+    const size_t fileSize = 2u << 20;
+    for (const std::string& line : {std::string("\n"), std::string("\r\n"), std::string("a\n"), std::string(99, 'x')}) {
+        std::string text;
+        while (text.size() + line.size() <= fileSize) text += line;
+        WriteFileText("big.txt", text);
+        const size_t before = mallinfo2().uordblks;
+        CTextPage page(30, 20, 55);
+        page.LoadFile(PathOf("big.txt").c_str());
+        const size_t used = mallinfo2().uordblks - before;
+        EXPECT_GT(page.LineCount(), 0);
+        EXPECT_LE(used, 4 * text.size() + 4096) << line.size() << " " << used;
+        EXPECT_STREQ(page.LineText(page.LineCount() - 1), line == "\r\n" ? "\n" : line.c_str());
+    }
+}
+
+TEST_F(TextPage, AFileBeyondTheCapIsRefusedWithAMessage) {
+    WriteFileText("huge.txt", "");
+    ASSERT_EQ(::truncate(PathOf("huge.txt").c_str(), static_cast<off_t>(MAX_TEXT_PAGE_BYTES) + 1), 0);
+    Headless::QueueKey(VK_RETURN);   // "OK" of the box
+    CTextPage page(30, 20, 55);
+    page.LoadFile(PathOf("huge.txt").c_str());
+    EXPECT_EQ(page.LineCount(), 0);
+    EXPECT_FALSE(Headless::RanDry());
+    EXPECT_EQ(Headless::PendingEvents(), 0);
 }
