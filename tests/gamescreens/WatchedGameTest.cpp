@@ -1,6 +1,8 @@
 // Watched games played through their screens with scripted input, to their end.
+#include "gamescreens/GameRosterScreen.h"
 #include "gamescreens/GameScreenFixture.h"
 #include "ui/Input.h"
+#include "ui/PlayerList.h"
 
 namespace {
 
@@ -21,12 +23,33 @@ using WatchedGame = GameScreenTest;
     return ::testing::AssertionSuccess();
 }
 
-TEST_F(WatchedGame, UserCallsAPlateAppearanceThenSimulatesToTheEnd) {
+// The row of the club's player in a roster list as the game's screens make it.
+int ListRow(int club, int kind, const CPlayer* player) {
+    CTeam team;
+    team.ReadRecord(club);
+    team.BuildActiveList();
+    CPlayerList list(10, 120, 610, 537, kind, &team, false, 0);
+    for (int i = 0; i < list.Count(); ++i)
+        if (list.PlayerAt(i) == player) return i;
+    return -1;
+}
+
+TEST_F(WatchedGame, UserSetsUpHisSideCallsAPlateAppearanceThenSimulatesToTheEnd) {
     SetClub(1, true);
     SetClub(2, true);
+    CPlayer* starter = FindPlayer(25 + 16);   // the home club's fourth starter
+    const int starterRow = ListRow(2, 7, starter);
+    ASSERT_GE(starterRow, 0);
     Headless::QueueKey(VK_ESCAPE);   // GAME OPTIONS
-    for (int screen = 0; screen < 4; ++screen)
-        Headless::QueueKey(VK_ESCAPE);   // the starters and the lineups as they are, home side first
+    ClickAt(200, 585);               // home: "Choose Todays Starting Pitcher"
+    ClickAt(200, 120 + 20 + 31 * starterRow + 12);
+    ClickAt(600, 585);               // "Continue"
+    Headless::QueueKey(VK_ESCAPE);   // away: the rotation's starter
+    ClickAt(400, 585);               // home: "Exchange Players", spots 1 and 2
+    ClickAt(700, LineupSpotTop(1) + 10);
+    ClickAt(700, LineupSpotTop(2) + 10);
+    Headless::QueueKey(VK_ESCAPE);   // leaves the lineup
+    Headless::QueueKey(VK_ESCAPE);   // away: the lineup as it is
     Headless::QueueKey(VK_ESCAPE);   // PREGAME SHOW
     Headless::QueueKey(VK_RETURN);   // "Pitch"
     Headless::QueueKey(VK_RETURN);   // "Normal"
@@ -37,6 +60,9 @@ TEST_F(WatchedGame, UserCallsAPlateAppearanceThenSimulatesToTheEnd) {
     Headless::QueueKey(VK_RETURN);
     CGame& game = MakeWatchedGame();
     ASSERT_TRUE(game.m_setupComplete);
+    EXPECT_EQ(game.m_sidePitcher[1], starter);
+    EXPECT_EQ(game.m_homeTeam->m_battingOrder[0].m_playerId, 25 + 2);
+    EXPECT_EQ(game.m_homeTeam->m_battingOrder[1].m_playerId, 25 + 1);
     game.Play();
     EXPECT_TRUE(game.m_gameOver);
     EXPECT_FALSE(game.m_quit);
