@@ -106,9 +106,9 @@ void BuildImportIdList(int year) {
     ListPlayersOfYear(g_importPitchingRows, year, clubs);
 }
 
-bool ImportHistoricLeagueFrom(const CString& folder, int year, const ImportProgress& progress) {
+bool ImportSeasonPlayers(const CString& folder, int year, const ImportProgress& progress) {
     g_rotatingOutfieldPosition = 7;
-    if (year > 2000 || year < 1900 || !CanOpenDatabase(folder)) return false;
+    if (!CanOpenDatabase(folder)) return false;
     const auto report = [&progress](const CString& text) {
         if (progress) progress(text);
     };
@@ -135,7 +135,12 @@ bool ImportHistoricLeagueFrom(const CString& folder, int year, const ImportProgr
     g_importBattingRows.Empty();
     g_importPitchingRows.Empty();
     g_importPlayerIds.DeleteAll();
+    return true;
+}
 
+bool ImportHistoricLeagueFrom(const CString& folder, int year, const ImportProgress& progress) {
+    g_rotatingOutfieldPosition = 7;
+    if (year > 2000 || year < 1900 || !ImportSeasonPlayers(folder, year, progress)) return false;
     g_league->RecalculateTotals();
     g_league->m_leagueMode = 1;
     g_league->AdjustTeamMarkets();

@@ -57,10 +57,13 @@ int ClubOfRow(const std::vector<CImportClub>& clubs, const CString& row);
 // of his first row whose team and league codes are a club's and its sub-league's abbreviations.
 void BuildImportIdList(int year);
 
+// The players of the season from the database in the folder (ending in a backslash), each
+// built, converted, saved and signed to his club or left unsigned. false, with nothing changed,
+// for a folder without a readable master.csv.
+bool ImportSeasonPlayers(const CString& folder, int year, const ImportProgress& progress);
 // The historic league import: asks for the database folder, then ImportHistoricLeagueFrom.
 void ImportHistoricLeague(int year);
-// Fills the active league with every player of the year from the database in the folder
-// (ending in a backslash): built, converted, saved and signed to his club, or left unsigned;
-// then the league totals, replay mode, team markets and the opening day. False, with nothing
-// changed, for a year outside 1900..2000 or a folder without a readable master.csv.
+// ImportSeasonPlayers, then the league totals, replay mode, team markets and the opening day
+// with the computer managers' rosters. false, with nothing changed, for a year outside
+// 1900..2000 or a folder without a readable master.csv.
 bool ImportHistoricLeagueFrom(const CString& folder, int year, const ImportProgress& progress);

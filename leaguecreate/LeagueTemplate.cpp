@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Helpers.h"
+#include "leaguecreate/HistoricImport.h"
 #include "leaguecreate/LeagueFolder.h"
 #include "leaguecreate/ScheduleGenerator.h"
 #include "leaguecreate/TemplateData.h"
@@ -64,7 +65,7 @@ void WriteCalendar(int year) {
     }
 }
 
-void SetLeagueRecord(CLeague& league, int year, bool replay, const CSeasonTotals& totals) {
+void SetLeagueRecord(CLeague& league, int year, bool replay) {
     TextToField(replay ? "Standard 1999" : "Standard 2000", league.m_name, 25);
     league.m_year = static_cast<int16_t>(year);
     league.m_openingDay = league.m_currentDay = static_cast<int16_t>(OpeningDay(year));
@@ -114,16 +115,6 @@ void SetLeagueRecord(CLeague& league, int year, bool replay, const CSeasonTotals
         sub.m_option = 1;  // in-game injuries in the first entry, computer trades in the second
     }
 
-    league.m_leagueTotals[0] = totals.atBats;
-    league.m_leagueTotals[1] = totals.atBats + totals.walks + totals.hitByPitch;
-    league.m_leagueTotals[2] = totals.hits;
-    league.m_leagueTotals[3] = totals.doubles;
-    league.m_leagueTotals[4] = totals.triples;
-    league.m_leagueTotals[5] = totals.homeRuns;
-    league.m_leagueTotals[6] = totals.walks;
-    league.m_leagueTotals[7] = totals.strikeouts;
-    league.m_leagueTotals[8] = totals.hitByPitch;
-    league.m_leagueAvg = totals.atBats > 0 ? static_cast<double>(totals.hits) / totals.atBats : 0;
 }
 
 void WriteParks() {
@@ -161,39 +152,21 @@ bool Schedule() {
     return generation.GenerateSeason() == ScheduleRefusal::None;
 }
 
-// Deals the generated players out position by position, best first, the first pick of each
-// position going round the clubs, so that every club gets a like share of every position.
-void DealPlayers() {
-    std::vector<CPlayer*> byCode[14];
-    for (int k = 0; k < g_players.GetSize(); ++k) {
-        CPlayer* player = g_players.GetItem<CPlayer>(k);
-        const int code = PlayerPositionCode(*player);
-        byCode[code >= 0 && code < 14 ? code : 0].push_back(player);
-    }
-    CTeam* teams[TEMPLATE_CLUBS];
-    for (int n = 1; n <= TEMPLATE_CLUBS; ++n) {
-        teams[n - 1] = new CTeam;
-        teams[n - 1]->ReadRecord(n);
-    }
-    int turn = 0;
-    for (auto& group : byCode) {
-        std::stable_sort(group.begin(), group.end(), [](const CPlayer* a, const CPlayer* b) { return a->m_value > b->m_value; });
-        for (CPlayer* player : group) {
-            CTeam* team = teams[turn++ % TEMPLATE_CLUBS];
-            if (team->AddPlayer(player->m_playerId)) player->m_unsigned = 0;
-        }
-    }
-    for (int n = 1; n <= TEMPLATE_CLUBS; ++n) {
-        teams[n - 1]->WriteRecord(n);
-        delete teams[n - 1];
-    }
+// The smallest squad a minor-league level is left with.
+constexpr int MINOR_SQUAD = 8;
+
+bool HasMinorSquads(const CTeam& team) {
+    return team.CountA() >= MINOR_SQUAD && team.CountAa() >= MINOR_SQUAD && team.CountAaa() >= MINOR_SQUAD;
 }
 
+// Generated players fill what each minor level lacks. The computer manager then moves the real
+// players who are not on the active roster down among them, which can leave the lowest level
+// short: it is filled again until every level has its squad.
 void FillOrganisations() {
     for (int n = 1; n <= TEMPLATE_CLUBS; ++n) {
         CTeam team;
         team.ReadRecord(n);
-        FillMinorsWithFictionalPlayers(&team);
+        for (int pass = 0; pass < 3 && (pass == 0 || !HasMinorSquads(team)); ++pass) FillMinorsWithFictionalPlayers(&team);
         team.WriteRecord(n);
     }
 }
@@ -221,29 +194,7 @@ int WeekdayOf(int year, int month, int dayOfMonth) {
     return sundayFirst == 0 ? 7 : sundayFirst;
 }
 
-bool ReadSeasonTotals(const char* path, int year, CSeasonTotals& totals) {
-    FILE* file = OpenTextFile(path, "rb");
-    if (!file) return false;
-    totals = CSeasonTotals{};
-    bool found = false;
-    for (CString line = ReadLine(file); !line.IsEmpty() || !feof(file); line = ReadLine(file)) {
-        const CString league = CsvField(line, 1);
-        if (std::atoi(CsvField(line, 0)) != year || (league != "AL" && league != "NL")) continue;
-        totals.atBats += std::atoi(CsvField(line, 5));
-        totals.hits += std::atoi(CsvField(line, 6));
-        totals.doubles += std::atoi(CsvField(line, 7));
-        totals.triples += std::atoi(CsvField(line, 8));
-        totals.homeRuns += std::atoi(CsvField(line, 9));
-        totals.walks += std::atoi(CsvField(line, 10));
-        totals.strikeouts += std::atoi(CsvField(line, 11));
-        totals.hitByPitch += std::atoi(CsvField(line, 14));
-        found = true;
-    }
-    fclose(file);
-    return found;
-}
-
-bool WriteLeagueTemplate(const char* folder, int year, bool replay, const CSeasonTotals& totals) {
+bool WriteLeagueTemplate(const char* folder, int year, bool replay, const CString& database) {
     g_leagueName = folder;
     // The files are made empty first, so that they carry the names a league folder shows
     // whatever spelling the writers use.
@@ -256,16 +207,23 @@ bool WriteLeagueTemplate(const char* folder, int year, bool replay, const CSeaso
     auto* league = new CLeague;
     g_league = league;
 
-    SetLeagueRecord(*league, year, replay, totals);
+    SetLeagueRecord(*league, year, replay);
     WriteCalendar(year);
     WriteParks();
     WriteClubs();
     bool written = Schedule();
 
     WritePlayerCount(0);
-    GenerateLeaguePlayers(TEMPLATE_CLUBS);
-    ReadAllPlayers();
-    DealPlayers();
+    written = ImportSeasonPlayers(database, year, nullptr) && written;
+    league->RecalculateTotals();
+    if (!replay) {
+        // In a career league every player may be used; the values follow.
+        for (int k = 0; k < g_players.GetSize(); ++k) {
+            CPlayer* player = g_players.GetItem<CPlayer>(k);
+            player->m_inRealSeason = 1;
+            player->ComputeValues();
+        }
+    }
     FillOrganisations();
     written = WriteAllPlayers() && written;
     written = WriteEmptyRecordBook() && written;

@@ -17,8 +17,8 @@
 
 namespace {
 
-// One 2000 template written into a fresh program folder for the whole suite, then read back
-// through the game's own readers.
+// One 2000 template written into a fresh program folder for the whole suite from the real
+// database the program comes with, then read back through the game's own readers.
 class LeagueTemplate : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -36,13 +36,8 @@ protected:
         }
         ASSERT_TRUE(MakeFolder(g_programFolder + "create"));
         ASSERT_TRUE(MakeFolder(g_programFolder + "create\\2000"));
-        CSeasonTotals totals;
-        totals.atBats = 167290;
-        totals.hits = 45246;
-        totals.walks = 18237;
-        totals.hitByPitch = 1573;
         Srand(2000);
-        s_written = WriteLeagueTemplate("create\\2000", 2000, false, totals);
+        s_written = WriteLeagueTemplate("create\\2000", 2000, false, CString(TEST_PROGRAM_FOLDER) + "STATS/");
         g_leagueName = "create\\2000";
         g_league = &s_league;
         s_league.ReadFile();
@@ -88,6 +83,9 @@ TEST_F(LeagueTemplate, LeagueRecordHasTheYear2000Structure) {
     EXPECT_EQ(league.m_bestOf[0], 5);
     EXPECT_EQ(league.m_bestOf[2], 7);
     EXPECT_EQ(league.m_simMinors, 1);
+    // The real 2000 totals of both leagues: at-bats, hits, walks and hit batsmen.
+    EXPECT_EQ(league.m_leagueTotals[0], 167290);
+    EXPECT_EQ(league.m_leagueTotals[2], 45246);
     EXPECT_NEAR(league.m_leagueAvg, .2705, .0001);
     EXPECT_EQ(league.m_leagueTotals[1], 167290 + 18237 + 1573);
     EXPECT_GT(league.m_allStarDay, league.m_openingDay);

@@ -1,7 +1,8 @@
-// make_templates <programFolder>/ <sourceFolder>/
-// Writes the standard league templates create/2000 and create/1999 with the game's own
-// creation and generation code, and the default league car2000.lg as a copy of the 2000
-// template. The default league is written when it is missing, and replaced by a changed
+// make_templates <programFolder>/ <databaseFolder>/
+// Writes the standard league templates with the game's own creation and import code:
+// create/2000 from the real 2000 season as a career league, create/1999 from the real 1999
+// season as a replay league, both read from the historical statistics database; and the
+// default league car2000.lg as a copy of the 2000 template. The default league is written when it is missing, and replaced by a changed
 // template only while it is still exactly the copy it was made as: a league played in the
 // program folder survives every rebuild.
 #include <cstdio>
@@ -41,17 +42,14 @@ std::string ReadMark(const CString& path) {
     return line.str();
 }
 
-bool MakeTemplate(const char* yearText, int year, bool replay, const char* totalsPath) {
-    CSeasonTotals totals;
-    if (!ReadSeasonTotals(totalsPath, year, totals)) {
-        fprintf(stderr, "make_templates: no totals for %d in %s\n", year, totalsPath);
-        return false;
-    }
+bool MakeTemplate(const char* yearText, int year, bool replay, const CString& database) {
     const CString folder = TemplateFolder(yearText);
     if (!IsFolder(folder)) MakeFolder(folder);
     // The same seed gives the same template at every build.
     Srand(static_cast<unsigned>(year));
-    return WriteLeagueTemplate((CString("create\\") + yearText).c_str(), year, replay, totals);
+    if (WriteLeagueTemplate((CString("create\\") + yearText).c_str(), year, replay, database)) return true;
+    fprintf(stderr, "make_templates: the %d season could not be written from %s\n", year, database.c_str());
+    return false;
 }
 
 bool CopyDefaultLeague() {
@@ -80,15 +78,15 @@ bool CopyDefaultLeague() {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        fprintf(stderr, "usage: make_templates <programFolder>/ <sourceFolder>/\n");
+        fprintf(stderr, "usage: make_templates <programFolder>/ <databaseFolder>/\n");
         return 2;
     }
     g_programFolder = argv[1];
-    const std::string totals = std::string(argv[2]) + "league-totals.csv";
+    const CString database = argv[2];
     const CString create = g_programFolder + "create";
     if (!IsFolder(create)) MakeFolder(create);
-    bool done = MakeTemplate("2000", 2000, false, totals.c_str());
-    done = MakeTemplate("1999", 1999, true, totals.c_str()) && done;
+    bool done = MakeTemplate("2000", 2000, false, database);
+    done = MakeTemplate("1999", 1999, true, database) && done;
     done = done && CopyDefaultLeague();
     if (!done) fprintf(stderr, "make_templates: the league templates could not be written\n");
     return done ? 0 : 1;
