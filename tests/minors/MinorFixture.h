@@ -4,6 +4,7 @@
 // slots, and a neutral park 31 for the minor-league games.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "game/Game.h"
@@ -63,4 +64,23 @@ protected:
     }
 
     std::string m_root;
+};
+
+// One AAA game of two full league squads, set up and ready for its first pitch, with the calls
+// of a plain pitch: for tests that play its steps one by one.
+class MinorGameFixture : public MinorFixture {
+protected:
+    void SetUp() override {
+        MinorFixture::SetUp();
+        FillLevels(1);
+        m_game = std::make_unique<CMinorLeagueGame>(1, 2, 1);
+        m_game->m_pitchingCall = CALL_PITCH;
+        m_game->m_offensiveCall = CALL_SWING_AWAY;
+        m_game->m_defensiveAlignment = ALIGN_NORMAL;
+    }
+    void TearDown() override {
+        m_game.reset();
+        MinorFixture::TearDown();
+    }
+    std::unique_ptr<CMinorLeagueGame> m_game;
 };

@@ -8,23 +8,13 @@
 
 namespace {
 
-class MinorHits : public MinorFixture {
+class MinorHits : public MinorGameFixture {
 protected:
     void SetUp() override {
-        MinorFixture::SetUp();
-        FillLevels(1);
-        m_game = std::make_unique<CMinorLeagueGame>(1, 2, 1);
-        m_game->m_pitchingCall = CALL_PITCH;
-        m_game->m_offensiveCall = CALL_SWING_AWAY;
-        m_game->m_defensiveAlignment = ALIGN_NORMAL;
+        MinorGameFixture::SetUp();
         m_game->m_batterBatsRight = 1;
     }
-    void TearDown() override {
-        m_game.reset();
-        MinorFixture::TearDown();
-    }
     CPlayer* Runner(int i) { return m_game->Squad(0)->m_players.GetItem<CPlayer>(10 + i); }
-    std::unique_ptr<CMinorLeagueGame> m_game;
 };
 
 TEST_F(MinorHits, AGrandSlamScoresFourWithTheBatterLast) {

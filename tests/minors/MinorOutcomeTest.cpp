@@ -9,19 +9,8 @@
 
 namespace {
 
-class MinorOutcome : public MinorFixture {
+class MinorOutcome : public MinorGameFixture {
 protected:
-    void SetUp() override {
-        MinorFixture::SetUp();
-        FillLevels(1);
-        m_game = std::make_unique<CMinorLeagueGame>(1, 2, 1);
-        m_game->m_pitchingCall = CALL_PITCH;
-        m_game->m_offensiveCall = CALL_SWING_AWAY;
-    }
-    void TearDown() override {
-        m_game.reset();
-        MinorFixture::TearDown();
-    }
     // The chances the batter and pitcher of the game have against each other.
     COutcomeChances Chances() {
         CPlayer& b = *m_game->m_batter;
@@ -31,7 +20,6 @@ protected:
         p.DeriveRatings(batsLeft, false, m_game->m_parkInPlay);
         return BaseOutcomeChances(b.m_batScratch, p.m_pitScratch, b.m_batScratch.m_avg, p.m_pitScratch.m_oppAvg);
     }
-    std::unique_ptr<CMinorLeagueGame> m_game;
 };
 
 TEST_F(MinorOutcome, ScriptedDrawsGiveEachOutcome) {

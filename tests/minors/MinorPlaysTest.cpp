@@ -11,22 +11,9 @@
 
 namespace {
 
-class MinorPlays : public MinorFixture {
+class MinorPlays : public MinorGameFixture {
 protected:
-    void SetUp() override {
-        MinorFixture::SetUp();
-        FillLevels(1);
-        m_game = std::make_unique<CMinorLeagueGame>(1, 2, 1);
-        m_game->m_pitchingCall = CALL_PITCH;
-        m_game->m_offensiveCall = CALL_SWING_AWAY;
-        m_game->m_defensiveAlignment = ALIGN_NORMAL;
-    }
-    void TearDown() override {
-        m_game.reset();
-        MinorFixture::TearDown();
-    }
     CPlayer* AwayPlayer(int i) { return m_game->Squad(0)->m_players.GetItem<CPlayer>(i); }
-    std::unique_ptr<CMinorLeagueGame> m_game;
 };
 
 TEST_F(MinorPlays, AFastThiefAgainstANoArmCatcherGoesOnADrawOfUpTo475) {

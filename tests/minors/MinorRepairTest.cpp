@@ -8,17 +8,8 @@
 
 namespace {
 
-class MinorRepair : public MinorFixture {
+class MinorRepair : public MinorGameFixture {
 protected:
-    void SetUp() override {
-        MinorFixture::SetUp();
-        FillLevels(1);
-        m_game = std::make_unique<CMinorLeagueGame>(1, 2, 1);
-    }
-    void TearDown() override {
-        m_game.reset();
-        MinorFixture::TearDown();
-    }
     // Every position 2..9 is held by exactly one entry, and each has its fielder.
     void ExpectFieldersComplete(int side) {
         const CTeam* squad = m_game->Squad(side);
@@ -29,7 +20,6 @@ protected:
             EXPECT_NE(squad->m_fielders[position - 1], nullptr);
         }
     }
-    std::unique_ptr<CMinorLeagueGame> m_game;
 };
 
 TEST_F(MinorRepair, AHoleNobodyFitsIsFilledFromTheBench) {

@@ -11,22 +11,12 @@
 
 namespace {
 
-class MinorStaff : public MinorFixture {
+class MinorStaff : public MinorGameFixture {
 protected:
-    void SetUp() override {
-        MinorFixture::SetUp();
-        FillLevels(1);
-        m_game = std::make_unique<CMinorLeagueGame>(1, 2, 1);
-    }
-    void TearDown() override {
-        m_game.reset();
-        MinorFixture::TearDown();
-    }
     CPlayer* StaffMember(int side, int slot) {
         CTeam* squad = m_game->Squad(side);
         return squad->FindPlayer(squad->m_record.m_staff[slot]);
     }
-    std::unique_ptr<CMinorLeagueGame> m_game;
 };
 
 struct CLimitCase {
