@@ -199,13 +199,15 @@ void CScheduleScreen::RunDays(TEnd isOver) {
     league.m_tradeOfferArrived = 0;
     DrawProgress();
     g_simulating = 1;
+    // The whole run is saved as one, with the players written at its end: a crash during it
+    // leaves the league where the run began.
+    CLeagueSave save;
     // Every run also ends with the season: the calendar stands still once it is over.
     do {
         SimulateDay();
     } while (!m_stopRequested && !isOver() && !league.m_postseasonState);
     m_displayedDay = league.m_currentDay;
     g_simulating = 0;
-    CLeagueSave save;
     WriteAllPlayers();
 }
 

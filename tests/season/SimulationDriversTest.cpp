@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <vector>
 
+#include "model/InjuryType.h"
 #include "season/DayCompletion.h"
 #include "season/ScheduleScreen.h"
 #include "tests/season/SeasonScreenFixture.h"
@@ -205,4 +208,56 @@ TEST_F(SimulationDrivers, InAnInternetLeagueALaterDayPlayedFirstLeavesTheCalenda
     EXPECT_EQ(g_league->m_currentDay, 1);
     screen.PlayGame(1, true);
     EXPECT_EQ(g_league->m_currentDay, 2);
+}
+
+TEST_F(SimulationDrivers, AnInjuryOnAHumanClubAsksWhetherToStopTheRun) {
+    // Injuries on, every club human-managed, the notice option on.
+    auto setUpLeague = [this] {
+        WriteSeason(14);
+        g_league->m_subLeagues[0].m_option = 1;
+        g_league->m_simOptions[SIMOPT_NOTICE_INJURIES] = 1;
+        g_league->WriteFile();
+        for (int number = 1; number <= 4; ++number) {
+            CTeam team;
+            team.ReadRecord(number);
+            team.m_record.m_humanControlled = 1;
+            team.WriteRecord(number);
+        }
+        std::filesystem::copy_file(std::string(TEST_PROGRAM_FOLDER) + "injury.txt", m_root + "injury.txt",
+                                   std::filesystem::copy_options::overwrite_existing);
+        ReadInjuryTable();
+        Srand(4242);
+    };
+    setUpLeague();
+    // Answered "no" (the empty script closes the box): the week runs to Monday.
+    {
+        CScheduleScreen screen;
+        screen.SimulateWeek();
+    }
+    EXPECT_EQ(g_league->m_currentDay, 8);
+    size_t notice = 0;
+    while (notice < m_texts.size() && m_texts[notice].m_text.Find("Player has been injured !") < 0) ++notice;
+    ASSERT_LT(notice, m_texts.size()) << "no injury on a human club in a week";
+    // Every event the run took before the notice: one after each game, one after each day.
+    int polls = 0;
+    for (size_t i = 0; i < notice; ++i) {
+        const CDrawnText& text = m_texts[i];
+        if (text.m_color == 6 && text.m_x == 240 && text.m_text == "W:") ++polls;
+        if (text.m_color == 6 && text.m_text == "SIMULATE") ++polls;
+    }
+    --polls;   // the progress screen drawn at the start of the run follows no day
+
+    // The same week again, answered "yes": it stops after that game.
+    game_fixture::RemoveLeague(m_root);
+    m_root = season_fixture::CreateLeague(m_teams, m_subLeagues);
+    setUpLeague();
+    m_texts.clear();
+    for (int i = 0; i < polls; ++i) Headless::QueueMouseMove(1, 1);
+    Headless::QueueKey(VK_RETURN);
+    CScheduleScreen screen;
+    screen.SimulateWeek();
+    EXPECT_TRUE(std::any_of(m_texts.begin(), m_texts.end(),
+                            [](const CDrawnText& t) { return t.m_text.Find("Player has been injured !") >= 0; }));
+    EXPECT_LT(g_league->m_currentDay, 8);
+    EXPECT_EQ(screen.m_displayedDay, g_league->m_currentDay);
 }
