@@ -334,6 +334,47 @@ public:
     void CommentBatterRanks();
     // Substitutions, injuries, the brawl, the half-inning and the game's end
     // (PersonnelCommentary.cpp, InningCommentary.cpp).
+    // Balls in play: the ground-ball and air-ball building blocks (GroundBallPhrases.cpp,
+    // AirBallPhrases.cpp), the infield outs (InfieldOutCommentary.cpp), fly outs, runner advances
+    // and errors (FlyOutCommentary.cpp).
+    void ShowOrHoldPhrase(const CString& phrase);
+    void ShowDirectionLine(const CString& direction);
+    CString FielderCallName();
+    void GrounderPhrase();
+    void GrounderChancePhrase();
+    void CommentPickup();
+    void CommentThrow();
+    void CommentOutAtBase(int base);
+    void CommentOutAtFirst();
+    void CommentClosePlay();
+    void FlyBallPhrase();
+    void FlyDirectionPhrase();
+    void CommentFielderPursuit();
+    void CommentSecondOutfielder();
+    void CommentGreatCatch();
+    void CommentHustle();
+    void PitchAndSwing();
+    void GrounderOpening();
+    void ShowSafeLines();
+    void ShowOutTwoLine();
+    void ShowMaybeTwoLine();
+    void ShowDoublePlayChance();
+    void CommentGroundOut();
+    void CommentOffThePitcher();
+    void CommentForceAtSecond();
+    void CommentForceAtThird();
+    void CommentForceAtHome();
+    void CommentDoublePlayTry();
+    void CommentDoublePlay();
+    void CommentRelayedDoublePlay();
+    void CommentTriplePlay();
+    void AnnounceError();
+    void AnnounceErrorShort();
+    void CommentFlyOut();
+    void CommentRunnerAdvance();
+    void CommentThrowingError();
+    void CommentFieldingError();
+    void CommentErrorOnThrowHome();
     CPlayer* AnnouncedPlayer(int* position) const;
     void CommentInjury();
     void CommentPitchingChange();
@@ -522,6 +563,9 @@ public:
     int32_t m_hitQuality = 0;
     int32_t m_hitKind = 0;
     int32_t m_homeRunFeet = 0;
+    // Where the fielder of a ground ball throws, for the commentary: 2 second, 3 first, 4 home,
+    // 5 third. Set with the play; nothing in the simulation reads it.
+    int32_t m_throwTarget = 0;
     int32_t m_repeatFielderPos = 0;
     int32_t m_repeatDirection = 0;
     uint8_t m_repeatOutfield = 0;

@@ -67,6 +67,7 @@ void CGame::ResolveGroundOut() {
         else if (k <= 3 || m_infieldDirection < 8 || hard)
             m_pitcherCoversFirst = 1;
     }
+    m_throwTarget = 3;
     if (fielder == POS_C && BasesLoaded()) {
         CreditFielding(POS_C, 0, 1, 0, 0);
         ReportEvent(80002);
@@ -123,6 +124,8 @@ void CGame::ResolveForceAtSecond(int afterDoublePlayRoll) {
         if (ResolveError(fielder, 1, 0)) return;
         CreditFielding(fielder, 1, 0, 0, 0);
         CreditFielding(cover, 0, 1, 0, 0);
+        m_throwTarget = 2;
+        m_fielderPos2 = cover;
         ReportEvent(RandomRange(3) == 1 ? 160010 : 160000);
         CreditBatterOut(1);
         ++m_outs;
@@ -133,6 +136,8 @@ void CGame::ResolveForceAtSecond(int afterDoublePlayRoll) {
         return;
     }
     if (ResolveError(fielder, 1, 0)) return;
+    m_throwTarget = 2;
+    m_fielderPos2 = cover;
     ReportEvent(170003 + fielder * 1000 + cover * 100 + (RandomRange(10) <= 4 ? 10 : 0));
     CreditFielding(fielder, 1, 0, 0, 0);
     CreditFielding(cover, 0, 1, 0, 0);
@@ -152,6 +157,7 @@ void CGame::ResolveForceAtThird(int afterDoublePlayRoll) {
         }
         if (ResolveError(m_fielderPos, 1, 0)) return;
         CreditFielding(POS_3B, 0, 1, 0, 0);
+        m_throwTarget = 5;
         ReportEvent(RandomRange(3) == 1 ? 180010 : 180000);
         CreditBatterOut(1);
         m_runner2 = nullptr;
@@ -164,6 +170,7 @@ void CGame::ResolveForceAtThird(int afterDoublePlayRoll) {
     }
     if (ResolveError(m_fielderPos, 0, 1)) return;
     CreditFielding(POS_3B, 0, 1, 0, 0);
+    m_throwTarget = 5;
     ReportEvent(170040);
     CreditBatterOut(1);
     ++m_outs;
@@ -178,6 +185,8 @@ void CGame::ResolveForceAtHome(int afterDoublePlayRoll) {
     if (ResolveError(m_fielderPos, 0, 4)) return;
     CreditFielding(m_fielderPos, 1, 0, 0, 0);
     CreditFielding(POS_C, 0, 1, 0, 0);
+    m_throwTarget = 4;
+    m_fielderPos2 = POS_C;
     ReportEvent(afterDoublePlayRoll ? 170050 : 220000);
     CreditBatterOut(1);
     ++m_outs;
@@ -204,6 +213,8 @@ void CGame::ResolveDoublePlay() {
         CreditFielding(POS_C, 1, 1, 0, 1);
         CreditFielding(POS_1B, 0, 1, 0, 1);
         m_hitQuality = RandomRange(3) + 3;
+        m_throwTarget = 4;
+        m_fielderPos2 = POS_C;
         ReportEvent(150023 + fielder * 1000);
         CreditBatterOut(2);
         CreditGroundedIntoDoublePlay();
@@ -234,6 +245,8 @@ void CGame::ResolveDoublePlay() {
         event = fielder * 1000 + 150021;
     }
     m_hitQuality = m_hitKind == 1 ? RandomRange(3) + 3 : RandomRange(8) - 1;
+    m_throwTarget = runnerFromFirstOut ? 2 : 5;
+    m_fielderPos2 = runnerFromFirstOut ? cover : POS_3B;
     ReportEvent(event);
     CreditBatterOut(2);
     CreditGroundedIntoDoublePlay();
@@ -261,6 +274,8 @@ void CGame::ResolveGroundTriplePlay() {
     }
     m_hitQuality = RandomRange(4) + 3;
     const int cover = DoublePlayCover(fielder);
+    m_throwTarget = 2;
+    m_fielderPos2 = cover;
     ReportEvent(140001);
     for (int position : {fielder, cover, int(POS_1B)}) CreditFielding(position, 1, 1, 0, 1);
     CreditFielding(POS_C, 0, 1, 0, 1);
@@ -302,6 +317,7 @@ void CGame::ResolveLineDriveTriplePlay() {
         CreditFielding(fielder, 1, 1, 0, 1);
         CreditFielding(cover, 1, 1, 0, 1);
         CreditFielding(POS_1B, 0, 1, 0, 1);
+        m_fielderPos2 = cover;
         ReportEvent(140004);
     } else if (m_hitDirection == 5 && CoinFlip()) {
         CreditFielding(fielder, 0, 3, 0, 1);
@@ -311,6 +327,7 @@ void CGame::ResolveLineDriveTriplePlay() {
         CreditFielding(fielder, 1, 1, 0, 1);
         CreditFielding(cover, 1, 1, 0, 1);
         CreditFielding(POS_1B, 0, 1, 0, 1);
+        m_fielderPos2 = cover;
         ReportEvent(140003);
     }
     m_runner1 = m_runner2 = nullptr;

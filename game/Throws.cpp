@@ -207,6 +207,8 @@ bool CGame::ResolveError(int position, int catchOnly, int base) {
         } else {
             if ((base == 1 && CoinFlip()) || base == 4) basesTaken = 2;
             m_fielderPos2 = base == 1 ? POS_1B : base == 2 ? (position == POS_2B ? POS_SS : POS_2B) : base == 3 ? POS_3B : 0;
+            constexpr int kThrowTargets[5] = {0, 3, 2, 5, 4};  // by the base thrown to
+            m_throwTarget = base >= 1 && base <= 4 ? kThrowTargets[base] : 0;
             ReportEvent(252000 + base + (basesTaken == 2 ? 10 : 0));
             if (basesTaken == 2) {
                 ScoreRunnerFromThird();

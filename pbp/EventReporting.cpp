@@ -25,6 +25,18 @@ constexpr int kContinuePromptCode = 99;
 constexpr CEventRoute kCommentaryRoutes[] = {
     {0, &CGame::CommentStrikeout},
     {1, &CGame::CommentWalk},
+    {8, &CGame::CommentGroundOut},
+    {9, &CGame::CommentFlyOut},
+    {13, &CGame::CommentRunnerAdvance},
+    {14, &CGame::CommentTriplePlay},
+    {15, &CGame::CommentDoublePlay},
+    {16, &CGame::CommentForceAtSecond},
+    {17, &CGame::CommentDoublePlayTry},
+    {18, &CGame::CommentForceAtThird},
+    {22, &CGame::CommentForceAtHome},
+    {25, &CGame::CommentThrowingError},
+    {26, &CGame::CommentFieldingError},
+    {27, &CGame::CommentErrorOnThrowHome},
     {39, &CGame::CommentPitch},  // the balk: the delivery, then the umpire's call
     {50, &CGame::CommentPitchingChange},
     {51, &CGame::CommentNewFielder},

@@ -13,32 +13,17 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-struct CFlowCase {
-    const char* m_name;
-    std::function<void(CGame&)> m_setUp;
-    std::function<void(CScriptedDraws&)> m_draws;
-    int m_code;
-    Lines m_lines;
-};
 
-class GameFlow : public WatchedPbpFixture, public ::testing::WithParamInterface<CFlowCase> {};
+class GameFlow : public CommentCaseFixture {};
 
-TEST_P(GameFlow, ToldLineByLine) {
-    const CFlowCase& c = GetParam();
-    if (c.m_setUp) c.m_setUp(G());
-    {
-        CScriptedDraws draws;
-        c.m_draws(draws);
-        G().ShowCommentary(c.m_code);
-        EXPECT_TRUE(draws.AllUsed()) << draws.Left() << " draws left";
-    }
-    EXPECT_EQ(PanelLines(), c.m_lines);
-}
+TEST_P(GameFlow, ToldLineByLine) { RunCase(); }
 
 void Name(CPlayer* player, const char* first, const char* last) { PbpFixture::Name(player, first, last); }
 
-std::string CaseName(const ::testing::TestParamInfo<CFlowCase>& info) { return info.param.m_name; }
 void NoDraws(CScriptedDraws&) {}
+std::function<void(CGame&)> Event(int code) {
+    return [code](CGame& g) { g.ShowCommentary(code); };
+}
 
 void Hurt(CGame& g) {
     g.m_injuredPlayer = g.m_runner2 = g.m_batter;
@@ -54,33 +39,33 @@ std::function<void(CGame&)> NewInSlotTwo(int position) {
     };
 }
 
-const CFlowCase kSubstitutions[] = {
-    {"PitcherHurtPitching", Hurt, [](CScriptedDraws& d) { d.Coin(true).Coin(false); }, 700006,
+const CCommentCase kSubstitutions[] = {
+    {"PitcherHurtPitching", Hurt, [](CScriptedDraws& d) { d.Coin(true).Coin(false); }, Event(700006),
      {"Looks like if (Bat is in pain ...", "the trainer is talking to him ...", "and they have to take him out !"}},
-    {"CollisionAtHome", Hurt, [](CScriptedDraws& d) { d.Coin(false).Coin(true); }, 700004,
+    {"CollisionAtHome", Hurt, [](CScriptedDraws& d) { d.Coin(false).Coin(true); }, Event(700004),
      {"Bat signals that he is not OK ...", "the trainer is coming on ...", "and they have to take him out !",
       "Let`s hope he`s not seriously hurt."}},
-    {"HurtRunningOutADouble", Hurt, [](CScriptedDraws& d) { d.Coin(false).Coin(false); }, 700015,
+    {"HurtRunningOutADouble", Hurt, [](CScriptedDraws& d) { d.Coin(false).Coin(false); }, Event(700015),
      {"It seems like Bat has been hurt ...", "the trainer is talking to him ...", "and they have to take him out !"}},
-    {"NobodyHurtNothingSaid", [](CGame& g) { g.m_injuredPlayer = nullptr; }, NoDraws, 700000, {}},
-    {"PitchingChange", [](CGame& g) { g.m_pitcher->m_throws = 'L'; }, NoDraws, 500000,
+    {"NobodyHurtNothingSaid", [](CGame& g) { g.m_injuredPlayer = nullptr; }, NoDraws, Event(700000), {}},
+    {"PitchingChange", [](CGame& g) { g.m_pitcher->m_throws = 'L'; }, NoDraws, Event(500000),
      {"There is a pitching change for Club2 :", "The new pitcher is LHP Pete Arm."}},
-    {"NewCatcher", NewInSlotTwo(POS_C), NoDraws, 510002, {"There is a new C  : Ned New"}},
+    {"NewCatcher", NewInSlotTwo(POS_C), NoDraws, Event(510002), {"There is a new C  : Ned New"}},
     {"NewFielderInTheFirstSlot", [](CGame& g) {
          NewInSlotTwo(POS_LF)(g);
          g.m_currentTeam->m_battingOrder[0] = g.m_currentTeam->m_battingOrder[2];
      },
-     NoDraws, 510000, {"There is a new LF : Ned New"}},
-    {"NewPitcherIsNoNewFielder", NewInSlotTwo(POS_P), NoDraws, 510002, {}},
-    {"SlotBeyondTheNine", NewInSlotTwo(POS_C), NoDraws, 510009, {}},
+     NoDraws, Event(510000), {"There is a new LF : Ned New"}},
+    {"NewPitcherIsNoNewFielder", NewInSlotTwo(POS_P), NoDraws, Event(510002), {}},
+    {"SlotBeyondTheNine", NewInSlotTwo(POS_C), NoDraws, Event(510009), {}},
     {"Brawl", nullptr,
-     [](CScriptedDraws& d) { d.Coin(false).Draw(5, 10).Coin(true).Coin(false).Draw(5, 10).Draw(1, 5).Draw(2, 5); }, 650000,
+     [](CScriptedDraws& d) { d.Coin(false).Draw(5, 10).Coin(true).Coin(false).Draw(5, 10).Draw(1, 5).Draw(2, 5); }, Event(650000),
      {"Wow, now he goes after Pete Arm ...", "let's get ready to rumble ...", "Al Bat trys to punch the pitcher ...",
       "both benches empty ...", "Holy Cow !!", "and they really get into each other ...",
       "a punch here, a knock there ...", "two minutes later ...", "the dust slowly begins to settle ...", "that's it ...",
       "and the ump doesn't hesitate ...", "he ejects both the batter and the pitcher.", "WOW !"}},
 };
-INSTANTIATE_TEST_SUITE_P(Substitutions, GameFlow, ::testing::ValuesIn(kSubstitutions), CaseName);
+INSTANTIATE_TEST_SUITE_P(Substitutions, GameFlow, ::testing::ValuesIn(kSubstitutions), CommentCaseName);
 
 // The half-inning's runs, hits and errors with the runners left on base and the game's score.
 std::function<void(CGame&)> Half(int side, int runs, int hits, int errors, int runnersOn, int awayRuns, int homeRuns) {
@@ -99,22 +84,22 @@ std::function<void(CGame&)> Half(int side, int runs, int hits, int errors, int r
     };
 }
 
-const CFlowCase kSummaries[] = {
-    {"OneTwoThree", Half(0, 0, 0, 0, 0, 0, 0), [](CScriptedDraws& d) { d.Coin(true); }, 610000,
+const CCommentCase kSummaries[] = {
+    {"OneTwoThree", Half(0, 0, 0, 0, 0, 0, 0), [](CScriptedDraws& d) { d.Coin(true); }, Event(610000),
      {"That`s three down ...", "No runs, no hits, no errors.", "nobody left on ..."}},
-    {"TopOverWithAJamEscaped", Half(0, 0, 2, 1, 3, 0, 0), [](CScriptedDraws& d) { d.Coin(false).Coin(false); }, 610000,
+    {"TopOverWithAJamEscaped", Half(0, 0, 2, 1, 3, 0, 0), [](CScriptedDraws& d) { d.Coin(false).Coin(false); }, Event(610000),
      {"The top of the 4th is over ...", "No runs, 2 hits, one error.", "they leave the bases loaded ...",
       "Arm gets out of a jam nicely ..."}},
-    {"FirstRunOfTheGame", Half(1, 1, 1, 0, 1, 0, 1), [](CScriptedDraws& d) { d.Coin(false).Coin(true); }, 610000,
+    {"FirstRunOfTheGame", Half(1, 1, 1, 0, 1, 0, 1), [](CScriptedDraws& d) { d.Coin(false).Coin(true); }, Event(610000),
      {"That retires the side ...", "a runner left on ...", "Club2 scores the first run of this game."}},
-    {"ALaterRun", Half(1, 1, 2, 0, 2, 3, 2), [](CScriptedDraws& d) { d.Coin(false).Coin(false).Coin(false); }, 610000,
+    {"ALaterRun", Half(1, 1, 2, 0, 2, 3, 2), [](CScriptedDraws& d) { d.Coin(false).Coin(false).Coin(false); }, Event(610000),
      {"The inning is over ...", "two runners left on ...", "Club2 scores a run"}},
-    {"BigInning", Half(0, 5, 1, 0, 3, 5, 0), [](CScriptedDraws& d) { d.Coin(true); }, 610000,
+    {"BigInning", Half(0, 5, 1, 0, 3, 5, 0), [](CScriptedDraws& d) { d.Coin(true); }, Event(610000),
      {"That`s three down ...", "BIG inning !", "they score 5 runs on one hit."}},
-    {"HugeInning", Half(0, 7, 6, 2, 0, 7, 0), [](CScriptedDraws& d) { d.Coin(true); }, 610000,
+    {"HugeInning", Half(0, 7, 6, 2, 0, 7, 0), [](CScriptedDraws& d) { d.Coin(true); }, Event(610000),
      {"That`s three down ...", "WOW, what a huge inning !", "they score 7 runs on 6 hits."}},
 };
-INSTANTIATE_TEST_SUITE_P(Summaries, GameFlow, ::testing::ValuesIn(kSummaries), CaseName);
+INSTANTIATE_TEST_SUITE_P(Summaries, GameFlow, ::testing::ValuesIn(kSummaries), CommentCaseName);
 
 // The final: runs and hits of both clubs, the pitchers the winner used.
 std::function<void(CGame&)> Final(int awayRuns, int awayHits, int homeRuns, int homeHits, int winnersPitchers) {
@@ -150,30 +135,30 @@ const Lines kNoHitter = {"That`s the ballgame ...", "Club2 wins it, 2 to 0.", "P
                          "WOW ! I DON`T BELIEVE IT !!", "He was really untouchable today ..."};
 void Close(CScriptedDraws& d) { d.Draw(1, 5).Coin(true); }
 
-const CFlowCase kGameEnds[] = {
-    {"WinsIt", Final(5, 9, 4, 8, 2), Close, 620000, {"That`s the ballgame ...", "Club1 wins it, 5 to 4."}},
-    {"DestroysOnHitsNotRuns", Final(10, 17, 9, 9, 2), [](CScriptedDraws& d) { d.Draw(2, 5); }, 620000,
+const CCommentCase kGameEnds[] = {
+    {"WinsIt", Final(5, 9, 4, 8, 2), Close, Event(620000), {"That`s the ballgame ...", "Club1 wins it, 5 to 4."}},
+    {"DestroysOnHitsNotRuns", Final(10, 17, 9, 9, 2), [](CScriptedDraws& d) { d.Draw(2, 5); }, Event(620000),
      {"The game is over ...", "Club1 destroys Club2, 10 to 9."}},
     {"FifteenToTwoWithACloseHitCountBeats", Final(2, 9, 15, 14, 3), [](CScriptedDraws& d) { d.Draw(5, 5).Coin(false); },
-     620000, {"The game is in the books ...", "Club2 beats Club1, 15 to 2."}},
-    {"ShutOutByTwoPitchersNoTribute", Final(0, 0, 3, 6, 2), [](CScriptedDraws& d) { d.Draw(4, 5); }, 620000,
+     Event(620000), {"The game is in the books ...", "Club2 beats Club1, 15 to 2."}},
+    {"ShutOutByTwoPitchersNoTribute", Final(0, 0, 3, 6, 2), [](CScriptedDraws& d) { d.Draw(4, 5); }, Event(620000),
      {"That`s the end of the game ...", "Club2 shuts out Club1, 3 to 0."}},
-    {"FourHitShutout", Final(0, 4, 3, 6, 1), Close, 620000,
+    {"FourHitShutout", Final(0, 4, 3, 6, 1), Close, Event(620000),
      {"That`s the ballgame ...", "Club2 wins it, 3 to 0.", "Pete Arm has a 4-hit shutout,", "striking out 9 !"}},
     {"SixHitShutoutWithTenStrikeouts", [](CGame& g) {
          Final(0, 6, 3, 6, 1)(g);
          g.Team(1)->m_fielders[0]->m_pitGame.m_strikeouts = 10;
      },
-     [](CScriptedDraws& d) { Close(d); d.Coin(false); }, 620000,
+     [](CScriptedDraws& d) { Close(d); d.Coin(false); }, Event(620000),
      {"That`s the ballgame ...", "Club2 wins it, 3 to 0.", "Pete Arm shuts out Club1 on 6 hits ,", "striking out 10 !",
       "What a game for him !"}},
-    {"PerfectGame", Hitless(0, 0, 27, 0), Close, 620000, kPerfect},
-    {"PerfectWithAnErrorOfTheLosersOnly", Hitless(0, 2, 27, 0), Close, 620000, kPerfect},
-    {"AnErrorBehindHimIsANoHitter", Hitless(1, 0, 27, 0), Close, 620000, kNoHitter},
-    {"TenInningsIsANoHitter", Hitless(0, 0, 30, 0), Close, 620000, kNoHitter},
-    {"AWalkIsANoHitter", Hitless(0, 0, 28, 1), Close, 620000, kNoHitter},
+    {"PerfectGame", Hitless(0, 0, 27, 0), Close, Event(620000), kPerfect},
+    {"PerfectWithAnErrorOfTheLosersOnly", Hitless(0, 2, 27, 0), Close, Event(620000), kPerfect},
+    {"AnErrorBehindHimIsANoHitter", Hitless(1, 0, 27, 0), Close, Event(620000), kNoHitter},
+    {"TenInningsIsANoHitter", Hitless(0, 0, 30, 0), Close, Event(620000), kNoHitter},
+    {"AWalkIsANoHitter", Hitless(0, 0, 28, 1), Close, Event(620000), kNoHitter},
 };
-INSTANTIATE_TEST_SUITE_P(GameEnds, GameFlow, ::testing::ValuesIn(kGameEnds), CaseName);
+INSTANTIATE_TEST_SUITE_P(GameEnds, GameFlow, ::testing::ValuesIn(kGameEnds), CommentCaseName);
 
 // The postseason: a home win in a series of the given round, the wins before this game.
 std::function<void(CGame&)> SeriesWin(int round, int bestOf, int awayWins, int homeWins) {
@@ -191,23 +176,23 @@ std::function<void(CGame&)> SeriesWin(int round, int bestOf, int awayWins, int h
     };
 }
 
-const CFlowCase kSeriesEnds[] = {
-    {"RegularSeasonSaysNothing", Final(1, 9, 4, 9, 2), Close, 620000, {"That`s the ballgame ...", "Club2 wins it, 4 to 1."}},
-    {"TiesTheSeries", SeriesWin(1, 7, 2, 1), [](CScriptedDraws& d) { Close(d); d.Coin(false).Draw(3, 5); }, 620000,
+const CCommentCase kSeriesEnds[] = {
+    {"RegularSeasonSaysNothing", Final(1, 9, 4, 9, 2), Close, Event(620000), {"That`s the ballgame ...", "Club2 wins it, 4 to 1."}},
+    {"TiesTheSeries", SeriesWin(1, 7, 2, 1), [](CScriptedDraws& d) { Close(d); d.Coin(false).Draw(3, 5); }, Event(620000),
      {"That`s the ballgame ...", "Club2 wins it, 4 to 1.", "They have tied the series at 2 .", "My, oh my !"}},
-    {"TakesTheLead", SeriesWin(1, 7, 1, 1), Close, 620000,
+    {"TakesTheLead", SeriesWin(1, 7, 1, 1), Close, Event(620000),
      {"That`s the ballgame ...", "Club2 wins it, 4 to 1.", "Club2 now leads the series 2-1 !"}},
-    {"PullsOneBack", SeriesWin(1, 7, 2, 0), Close, 620000,
+    {"PullsOneBack", SeriesWin(1, 7, 2, 0), Close, Event(620000),
      {"That`s the ballgame ...", "Club2 wins it, 4 to 1.", "Club2 pulls one game back, but",
       "Club1 still leads the series 2-1 !"}},
-    {"WinsAnEarlierRound", SeriesWin(1, 5, 1, 2), [](CScriptedDraws& d) { Close(d); d.Draw(1, 5); }, 620000,
+    {"WinsAnEarlierRound", SeriesWin(1, 5, 1, 2), [](CScriptedDraws& d) { Close(d); d.Draw(1, 5); }, Event(620000),
      {"That`s the ballgame ...", "Club2 wins it, 4 to 1.", "Club2 has won the Semis 3-1 !!", "Holy Cow !!"}},
-    {"WinsTheTitle", SeriesWin(2, 7, 3, 3), [](CScriptedDraws& d) { Close(d); d.Draw(1, 5).Draw(2, 5); }, 620000,
+    {"WinsTheTitle", SeriesWin(2, 7, 3, 3), [](CScriptedDraws& d) { Close(d); d.Draw(1, 5).Draw(2, 5); }, Event(620000),
      {"That`s the ballgame ...", "Club2 wins it, 4 to 1.", "Club2 wins the Final !!", "Club2 wins the Final !!",
       "Club2 wins the Final !!", "Holy Cow !!", "WOW !", "And they are going crazy for joy !",
       "That's it ... 2001 comes to a close ...", "Club2 adds another chapter to the QUAV history !!", "C U next year !"}},
 };
-INSTANTIATE_TEST_SUITE_P(SeriesEnds, GameFlow, ::testing::ValuesIn(kSeriesEnds), CaseName);
+INSTANTIATE_TEST_SUITE_P(SeriesEnds, GameFlow, ::testing::ValuesIn(kSeriesEnds), CommentCaseName);
 
 TEST_F(WatchedPbpFixture, APinchHitterIsAnnouncedThenWaitsForAKeyOnAFreshPanel) {
     CGame& g = G();

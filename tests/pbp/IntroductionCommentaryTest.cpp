@@ -13,17 +13,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-struct CIntroCase {
-    const char* m_name;
-    std::function<void(CGame&)> m_setUp;
-    std::function<void(CScriptedDraws&)> m_draws;
-    std::function<void(CGame&)> m_comment;
-    Lines m_lines;
-};
 
 // The home club's pitcher facing the away club in the top of an inning, in a league whose first
 // sub-league is "National" and whose rounds are "Semis", "Final" and a third.
-class Introductions : public WatchedPbpFixture, public ::testing::WithParamInterface<CIntroCase> {
+class Introductions : public CommentCaseFixture {
 protected:
     void SetUp() override {
         WatchedPbpFixture::SetUp();
@@ -38,19 +31,8 @@ protected:
     }
 };
 
-TEST_P(Introductions, ToldLineByLine) {
-    const CIntroCase& c = GetParam();
-    if (c.m_setUp) c.m_setUp(G());
-    {
-        CScriptedDraws draws;
-        c.m_draws(draws);
-        c.m_comment(G());
-        EXPECT_TRUE(draws.AllUsed()) << draws.Left() << " draws left";
-    }
-    EXPECT_EQ(PanelLines(), c.m_lines);
-}
+TEST_P(Introductions, ToldLineByLine) { RunCase(); }
 
-std::string CaseName(const ::testing::TestParamInfo<CIntroCase>& info) { return info.param.m_name; }
 
 void Reliever(CGame& g) { g.CommentRelieverIntro(); }
 std::function<void(CGame&)> RelieverWith(int innings, int wins, int losses, int saves, int savesRank) {
@@ -66,7 +48,7 @@ std::function<void(CGame&)> RelieverWith(int innings, int wins, int losses, int 
     };
 }
 
-const CIntroCase kRelievers[] = {
+const CCommentCase kRelievers[] = {
     {"FourInningsOnlyTheName", RelieverWith(4, 1, 0, 0, 0), [](CScriptedDraws& d) { d.Draw(2, 3); }, Reliever,
      {"Now pitching for Club2 : Pete Arm."}},
     {"FiveInningsOneWin", RelieverWith(5, 1, 0, 0, 0), [](CScriptedDraws& d) { d.Draw(1, 3).Coin(true); }, Reliever,
@@ -84,7 +66,7 @@ const CIntroCase kRelievers[] = {
      {"Taking the mound for Club2 : Pete Arm.", "He has an ERA of 3.50,", "and opponents are batting .241 against him.",
       "He is 5th in saves in the National with 12 !"}},
 };
-INSTANTIATE_TEST_SUITE_P(Relievers, Introductions, ::testing::ValuesIn(kRelievers), CaseName);
+INSTANTIATE_TEST_SUITE_P(Relievers, Introductions, ::testing::ValuesIn(kRelievers), CommentCaseName);
 
 void Series(CGame& g) { g.CommentSeriesOpening(); }
 std::function<void(CGame&)> SeriesAt(int round, int bestOf, int away, int home) {
@@ -99,7 +81,7 @@ std::function<void(CGame&)> SeriesAt(int round, int bestOf, int away, int home) 
     };
 }
 
-const CIntroCase kSeriesOpenings[] = {
+const CCommentCase kSeriesOpenings[] = {
     {"GameOne", SeriesAt(1, 7, 0, 0), [](CScriptedDraws& d) { d.Coin(false); }, Series,
      {"Let`s get ready for game one", "of the Semis !!"}},
     {"TiedInTheLastGameOfTheFinal", SeriesAt(2, 5, 2, 2), [](CScriptedDraws& d) { d.Coin(true); }, Series,
@@ -120,7 +102,7 @@ const CIntroCase kSeriesOpenings[] = {
     {"ARoundWithoutANameIsEmpty", SeriesAt(4, 7, 0, 0), [](CScriptedDraws& d) { d.Coin(true); }, Series,
      {"Welcome to game one", "of the  !!"}},
 };
-INSTANTIATE_TEST_SUITE_P(SeriesOpenings, Introductions, ::testing::ValuesIn(kSeriesOpenings), CaseName);
+INSTANTIATE_TEST_SUITE_P(SeriesOpenings, Introductions, ::testing::ValuesIn(kSeriesOpenings), CommentCaseName);
 
 void Regular(CGame& g) { g.CommentRegularOpening(); }
 void Standings(CGame& g) {
@@ -152,7 +134,7 @@ std::function<void(CGame&)> SeasonSeries(int awayWins, int awayLosses) {
     };
 }
 
-const CIntroCase kRegularOpenings[] = {
+const CCommentCase kRegularOpenings[] = {
     {"OpeningDay", [](CGame& g) {
          Standings(g);
          g.m_homeTeam->m_record.m_homeWins = g.m_homeTeam->m_record.m_homeLosses = 0;
@@ -180,7 +162,7 @@ const CIntroCase kRegularOpenings[] = {
      {"Welcome to Brindlemark !", "The game between Club1 and Club2 begins soon ...",
       "The season series between both teams ...", "is led by Club2, 3-1.", "31000 fans have come to the ballpark today."}},
 };
-INSTANTIATE_TEST_SUITE_P(RegularOpenings, Introductions, ::testing::ValuesIn(kRegularOpenings), CaseName);
+INSTANTIATE_TEST_SUITE_P(RegularOpenings, Introductions, ::testing::ValuesIn(kRegularOpenings), CommentCaseName);
 
 void Starter(CGame& g) { g.CommentStarterIntro(); }
 std::function<void(CGame&)> StarterWith(int starts, int eraRank, int winsRank) {
@@ -197,7 +179,7 @@ std::function<void(CGame&)> StarterWith(int starts, int eraRank, int winsRank) {
     };
 }
 
-const CIntroCase kStarters[] = {
+const CCommentCase kStarters[] = {
     {"FirstStartOfTheSeason", StarterWith(1, 3, 2), [](CScriptedDraws& d) { d.Draw(3, 3).Coin(false); }, Starter,
      {"Pete Arm is starting for Club2.", "He`s starting for the first time this year."}},
     {"EraRankThenWinsRank", StarterWith(12, 8, 3), [](CScriptedDraws& d) { d.Draw(1, 3).Coin(false); }, Starter,
@@ -226,7 +208,7 @@ const CIntroCase kStarters[] = {
      },
      [](CScriptedDraws& d) { d.Draw(3, 3); }, Starter, {"Pete Arm is starting for Club2.", "This is his first start in postseason."}},
 };
-INSTANTIATE_TEST_SUITE_P(Starters, Introductions, ::testing::ValuesIn(kStarters), CaseName);
+INSTANTIATE_TEST_SUITE_P(Starters, Introductions, ::testing::ValuesIn(kStarters), CommentCaseName);
 
 TEST_F(WatchedPbpFixture, TheAllStarGameOpensWithItsOwnWelcome) {
     std::strcpy(G().m_park->m_name, "Star Field");
@@ -270,7 +252,7 @@ std::function<void(CGame&)> GameLine(int pa, int ab, int h, int b2, int hr, int 
     };
 }
 
-const CIntroCase kTodays[] = {
+const CCommentCase kTodays[] = {
     {"PerfectTwoForTwoWithADoubleAndTwoRbi", GameLine(2, 2, 2, 1, 0, 2, 0, 0), [](CScriptedDraws& d) { d.Coin(true); }, Today,
      {"He is a perfect 2 for 2 with 1 2B, 2 RBI!"}},
     {"OneForThree", GameLine(3, 3, 1, 0, 0, 0, 0, 0), [](CScriptedDraws& d) { d.Coin(false); }, Today, {"He`s 1 for 3."}},
@@ -286,7 +268,7 @@ const CIntroCase kTodays[] = {
     {"FirstTimeUpHomered", GameLine(1, 1, 1, 0, 1, 1, 0, 0), [](CScriptedDraws& d) { d.Coin(false).Coin(false); }, Today,
      {"He already homered in this game !"}},
 };
-INSTANTIATE_TEST_SUITE_P(Today, Introductions, ::testing::ValuesIn(kTodays), CaseName);
+INSTANTIATE_TEST_SUITE_P(Today, Introductions, ::testing::ValuesIn(kTodays), CommentCaseName);
 
 void Ranks(CGame& g) { g.CommentBatterRanks(); }
 std::function<void(CGame&)> RanksOf(int avg, int doubles, int homeRuns, int rbi, int atBats) {
@@ -302,7 +284,7 @@ std::function<void(CGame&)> RanksOf(int avg, int doubles, int homeRuns, int rbi,
     };
 }
 
-const CIntroCase kRanks[] = {
+const CCommentCase kRanks[] = {
     {"TripleCrownFrom71AtBats", RanksOf(1, 0, 1, 1, 71), [](CScriptedDraws&) {}, Ranks,
      {"He leads the National in all triple crown categories,", "with .321, 9 homers and 30 RBI !! Wow, he`s hot !"}},
     {"SeparateLinesAt70AtBats", RanksOf(1, 0, 1, 1, 70), [](CScriptedDraws&) {}, Ranks,
@@ -313,7 +295,7 @@ const CIntroCase kRanks[] = {
     {"BattingAlone", RanksOf(4, 0, 0, 0, 100), [](CScriptedDraws&) {}, Ranks, {"He is 4th in the National in batting with .321 !"}},
     {"DoublesSecond", RanksOf(0, 2, 0, 0, 100), [](CScriptedDraws&) {}, Ranks, {"He is 2nd in the National in doubles with 12 !"}},
 };
-INSTANTIATE_TEST_SUITE_P(Ranks, Introductions, ::testing::ValuesIn(kRanks), CaseName);
+INSTANTIATE_TEST_SUITE_P(Ranks, Introductions, ::testing::ValuesIn(kRanks), CommentCaseName);
 
 struct CNameLineCase {
     int m_code;

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -106,4 +107,32 @@ public:
     static constexpr const char* kQuietPitchLine = "The 1 and 2 pitch ...";
     // A full name drawn by PlayerName for a player without a nickname.
     static CScriptedDraws& FullName(CScriptedDraws& draws) { return draws.Draw(5, 10); }
+};
+
+// One commentary told draw by draw: the state it starts from, the scripted draws, the commentary
+// and the panel's lines.
+struct CCommentCase {
+    const char* m_name;
+    std::function<void(CGame&)> m_setUp;
+    std::function<void(CScriptedDraws&)> m_draws;
+    std::function<void(CGame&)> m_comment;
+    std::vector<std::string> m_lines;
+};
+
+inline std::string CommentCaseName(const ::testing::TestParamInfo<CCommentCase>& info) { return info.param.m_name; }
+
+// Runs a case in the watched game: the lines it showed, and every scripted draw used.
+class CommentCaseFixture : public WatchedPbpFixture, public ::testing::WithParamInterface<CCommentCase> {
+protected:
+    void RunCase() {
+        const CCommentCase& c = GetParam();
+        if (c.m_setUp) c.m_setUp(G());
+        {
+            CScriptedDraws draws;
+            c.m_draws(draws);
+            c.m_comment(G());
+            EXPECT_TRUE(draws.AllUsed()) << draws.Left() << " draws left";
+        }
+        EXPECT_EQ(PanelLines(), c.m_lines);
+    }
 };

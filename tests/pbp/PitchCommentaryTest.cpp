@@ -13,29 +13,11 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-struct CCommentCase {
-    const char* m_name;
-    std::function<void(CGame&)> m_setUp;
-    std::function<void(CScriptedDraws&)> m_draws;
-    std::function<void(CGame&)> m_comment;
-    Lines m_lines;
-};
 
-class Commentary : public WatchedPbpFixture, public ::testing::WithParamInterface<CCommentCase> {};
+class Commentary : public CommentCaseFixture {};
 
-TEST_P(Commentary, ToldLineByLine) {
-    const CCommentCase& c = GetParam();
-    if (c.m_setUp) c.m_setUp(G());
-    {
-        CScriptedDraws draws;
-        c.m_draws(draws);
-        c.m_comment(G());
-        EXPECT_TRUE(draws.AllUsed()) << draws.Left() << " draws left";
-    }
-    EXPECT_EQ(PanelLines(), c.m_lines);
-}
+TEST_P(Commentary, ToldLineByLine) { RunCase(); }
 
-std::string CaseName(const ::testing::TestParamInfo<CCommentCase>& info) { return info.param.m_name; }
 
 void Nicknamed(CGame& g) { TextToField("Slim", g.m_batter->m_nickname, sizeof g.m_batter->m_nickname); }
 void ShowBatterName(CGame& g) { g.ShowPbpLine(g.PlayerName(g.m_batter)); }
@@ -58,7 +40,7 @@ const CCommentCase kBuildingBlocks[] = {
     {"ExclaimOne", nullptr, [](CScriptedDraws& d) { d.Draw(1, 5); }, [](CGame& g) { g.Exclaim(); }, {"Holy Cow !!"}},
     {"ExclaimFive", nullptr, [](CScriptedDraws& d) { d.Draw(5, 5); }, [](CGame& g) { g.Exclaim(); }, {"Oh Man !"}},
 };
-INSTANTIATE_TEST_SUITE_P(BuildingBlocks, Commentary, ::testing::ValuesIn(kBuildingBlocks), CaseName);
+INSTANTIATE_TEST_SUITE_P(BuildingBlocks, Commentary, ::testing::ValuesIn(kBuildingBlocks), CommentCaseName);
 
 void Pitch(CGame& g) { g.CommentPitch(); }
 void FullCount(CGame& g) {
@@ -112,7 +94,7 @@ const CCommentCase kPitches[] = {
      [](CGame& g) { g.ShowCommentary(390000); },
      {"The count is 1 and 2 ...", "Pete Arm winds and deals ...", "hey, the ump called a balk !"}},
 };
-INSTANTIATE_TEST_SUITE_P(Pitches, Commentary, ::testing::ValuesIn(kPitches), CaseName);
+INSTANTIATE_TEST_SUITE_P(Pitches, Commentary, ::testing::ValuesIn(kPitches), CommentCaseName);
 
 void Strikeout(CGame& g) { g.ShowCommentary(0); }
 void Looking(CGame& g) { g.m_strikeoutWording = 1; }
@@ -157,7 +139,7 @@ const CCommentCase kStrikeouts[] = {
       "But Al Bat is really angry ...", "he gets into the face of the ump ...", "they exchange words ...",
       "and he gets ejected !", "Boy, he must have saying something real ugly !"}},
 };
-INSTANTIATE_TEST_SUITE_P(Strikeouts, Commentary, ::testing::ValuesIn(kStrikeouts), CaseName);
+INSTANTIATE_TEST_SUITE_P(Strikeouts, Commentary, ::testing::ValuesIn(kStrikeouts), CommentCaseName);
 
 void Count(CGame& g) { g.CommentStrikeoutCount(); }
 std::function<void(CGame&)> PitcherKs(int before) {
@@ -185,7 +167,7 @@ const CCommentCase kStrikeoutCounts[] = {
      {"Bat has struck out five times ...", "that`s the platinum sombrero ! Unbelieveable !!"}},
     {"SixthStrikeoutSaysNothing", BatterKs(5), [](CScriptedDraws&) {}, Count, {}},
 };
-INSTANTIATE_TEST_SUITE_P(StrikeoutCounts, Commentary, ::testing::ValuesIn(kStrikeoutCounts), CaseName);
+INSTANTIATE_TEST_SUITE_P(StrikeoutCounts, Commentary, ::testing::ValuesIn(kStrikeoutCounts), CommentCaseName);
 
 // A counting game for the record remarks: the club's season record at 30 held by somebody else,
 // the league's at 40, the rookie and single-game records out of reach.
@@ -233,7 +215,7 @@ const CCommentCase kStrikeoutRecords[] = {
      },
      [](CScriptedDraws&) {}, Count, {}},
 };
-INSTANTIATE_TEST_SUITE_P(StrikeoutRecords, Commentary, ::testing::ValuesIn(kStrikeoutRecords), CaseName);
+INSTANTIATE_TEST_SUITE_P(StrikeoutRecords, Commentary, ::testing::ValuesIn(kStrikeoutRecords), CommentCaseName);
 
 void Walk(int kind, CGame& g) { g.ShowCommentary(10000 + kind); }
 void PlainWalk(CGame& g) { Walk(0, g); }
@@ -276,7 +258,7 @@ const CCommentCase kWalks[] = {
     {"NineBeforeExclaims", WalksBefore(9), [](CScriptedDraws& d) { NearMissWalk(d).Coin(true).Draw(3, 3).Draw(5, 10).Draw(1, 5); },
      PlainWalk, WithCount("Pete Arm has walked 10 men today.", true)},
 };
-INSTANTIATE_TEST_SUITE_P(Walks, Commentary, ::testing::ValuesIn(kWalks), CaseName);
+INSTANTIATE_TEST_SUITE_P(Walks, Commentary, ::testing::ValuesIn(kWalks), CommentCaseName);
 
 // The first batter of a half-inning: the pitch introduces him, and his walk is a leadoff walk.
 TEST_F(WatchedPbpFixture, ALeadoffWalkIsToldAsOne) {
