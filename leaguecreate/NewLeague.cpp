@@ -65,7 +65,8 @@ void FillSubLeagues(CLeague& league, const CNewLeagueStructure& structure, const
         CSubLeague& sub = league.m_subLeagues[s];
         TextToField("League " + IntToText(s + 1), sub.m_name, sizeof sub.m_name);
         TextToField(names.subLeagueAbbreviations[s], sub.m_abbreviation, sizeof sub.m_abbreviation);
-        for (int d = 0; d < 3; ++d) TextToField("Division " + IntToText(d + 1), sub.m_divisionNames[d], sizeof sub.m_divisionNames[d]);
+        for (int d = 0; d < 3; ++d)
+            TextToField("Division " + IntToText(d + 1), sub.m_divisionNames[d], sizeof sub.m_divisionNames[d]);
         sub.m_firstTeam = static_cast<uint8_t>(counter);
         for (int d = 0; d < structure.divisionCount; ++d)
             for (int k = 0; k < structure.TeamsIn(s, d); ++k) sub.m_teams[d][k] = static_cast<uint8_t>(counter++);
