@@ -328,5 +328,7 @@ int StandingsTeamAt(int view, int x, int y) {
     pass.x = x;
     pass.y = y;
     WalkPanel(view, pass);
+    // A hit ends the walk with the hit club's division still read; nothing needs it after.
+    g_standingsTeams.DeleteAll();
     return pass.hit;
 }

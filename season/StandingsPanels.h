@@ -13,7 +13,7 @@ enum StandingsView { VIEW_STANDARD = 0, VIEW_EXPANDED_FIRST = 1, VIEW_EXPANDED_S
 void DrawStandingsPanel(int view, bool saveRanking);
 
 // The number of the club whose row of that view's panel holds (x, y), or 0. Ranks without
-// saving; the clubs read stay in g_standingsTeams until the next panel.
+// saving; the clubs it reads are freed before it returns.
 int StandingsTeamAt(int view, int x, int y);
 
 // Number formats of every standings row of the panels.

@@ -6,6 +6,7 @@
 #include "season/LeagueMenuScreen.h"
 #include "season/ReportMenuScreen.h"
 #include "season/SimulationOptionsScreen.h"
+#include "season/Standings.h"
 #include "season/StandingsPanels.h"
 #include "tests/season/SeasonScreenFixture.h"
 
@@ -123,8 +124,11 @@ TEST_F(LeagueMenu, TeamAtFindsTheClubRowsWithStrictEdges) {
         {VIEW_EXPANDED_FIRST, 26, 137, 1}, {VIEW_EXPANDED_FIRST, 774, 137, 1}, {VIEW_EXPANDED_FIRST, 775, 137, 0},
         {VIEW_EXPANDED_FIRST, 26, 156, 0}, {VIEW_EXPANDED_SECOND, 400, 158, 4},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(StandingsTeamAt(c.view, c.x, c.y), c.team) << c.view << " at " << c.x << "," << c.y;
+        // The clubs read for the walk are freed, a hit or not: none is left to leak at the end.
+        EXPECT_EQ(g_standingsTeams.GetSize(), 0) << c.view << " at " << c.x << "," << c.y;
+    }
 }
 
 TEST_F(LeagueMenu, WildcardShowsOnlyClubsPlacedBelowFirst) {

@@ -51,6 +51,7 @@ protected:
     void TearDown() override {
         g_simulating = 0;
         g_players.DeleteAll();
+        g_injuryTypes.DeleteAll();
         g_league = m_savedLeague;
         g_programFolder = m_savedFolder;
         g_leagueName = m_savedName;
@@ -114,8 +115,11 @@ TEST_P(SeasonSimulation, EveryScheduledGameIsPlayedOnceAndNoClubPassesItsRosterL
             read.Read(d);
             return read.m_record;
         }();
-        for (const CScheduleSlot& slot : day.m_slots)
-            if (HoldsGame(slot)) EXPECT_TRUE(slot.m_played) << "day " << d << " game " << slot.m_gameNumber;
+        for (const CScheduleSlot& slot : day.m_slots) {
+            if (HoldsGame(slot)) {
+                EXPECT_TRUE(slot.m_played) << "day " << d << " game " << slot.m_gameNumber;
+            }
+        }
     }
 }
 
