@@ -1,6 +1,4 @@
 // The manager screen's loop: the calls, the side functions and the players under the mouse.
-#include <memory>
-
 #include "core/Folders.h"
 #include "core/Helpers.h"
 #include "game/Game.h"
@@ -11,9 +9,7 @@
 #include "model/League.h"
 #include "model/Team.h"
 #include "ui/Dialogs.h"
-#include "ui/Graphics.h"
 #include "ui/Input.h"
-#include "ui/Window.h"
 
 namespace {
 
