@@ -375,6 +375,19 @@ public:
     void CommentThrowingError();
     void CommentFieldingError();
     void CommentErrorOnThrowHome();
+    // Hits (HitCommentary.cpp).
+    void GroundHitPhrase();
+    void CommentSingle();
+    void CommentGroundSingle();
+    void CommentAirSingle();
+    void CommentLinerOverTheInfield();
+    void CommentInfieldSingle();
+    void CommentDouble();
+    void CommentAtTheWall(const CString& name, int variant);
+    void CommentPastTheFielder(bool threeWays);
+    void CommentTriple();
+    void FinishTriple(bool closePlayAlways);
+    void CommentRunnerToSecondOnThrow();
     CPlayer* AnnouncedPlayer(int* position) const;
     void CommentInjury();
     void CommentPitchingChange();

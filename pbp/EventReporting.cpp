@@ -25,6 +25,9 @@ constexpr int kContinuePromptCode = 99;
 constexpr CEventRoute kCommentaryRoutes[] = {
     {0, &CGame::CommentStrikeout},
     {1, &CGame::CommentWalk},
+    {4, &CGame::CommentSingle},
+    {5, &CGame::CommentDouble},
+    {6, &CGame::CommentTriple},
     {8, &CGame::CommentGroundOut},
     {9, &CGame::CommentFlyOut},
     {13, &CGame::CommentRunnerAdvance},
@@ -38,6 +41,7 @@ constexpr CEventRoute kCommentaryRoutes[] = {
     {26, &CGame::CommentFieldingError},
     {27, &CGame::CommentErrorOnThrowHome},
     {39, &CGame::CommentPitch},  // the balk: the delivery, then the umpire's call
+    {42, &CGame::CommentRunnerToSecondOnThrow},
     {50, &CGame::CommentPitchingChange},
     {51, &CGame::CommentNewFielder},
     {52, &CGame::CommentPinchHitter},

@@ -54,6 +54,7 @@ TEST_F(WatchedGame, UserSetsUpHisSideCallsAPlateAppearanceThenSimulatesToTheEnd)
     Headless::QueueKey(VK_RETURN);   // "Pitch"
     Headless::QueueKey(VK_RETURN);   // "Normal"
     Headless::QueueKey(VK_RETURN);   // "Swing Away"
+    Headless::QueueKey(' ');         // the opening of the broadcast at the first pitch
     Headless::QueueKey(' ');         // the prompt after the play
     ClickAt(760, 62);                // "Simulate" at the next call
     Headless::QueueKey(VK_LEFT);     // "End"

@@ -303,4 +303,57 @@ const CCommentCase kPlays[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Plays, BallInPlay, ::testing::ValuesIn(kPlays), CommentCaseName);
 
+const CCommentCase kHits[] = {
+    {"ShortFormGroundSingle", Grounder(4, 5, POS_SS),
+     [](CScriptedDraws& d) { PitchAndSwing(d).Draw(1, 4).Draw(3, 4).Draw(4, 5).Draw(2, 4).Draw(4, 5); }, Event(41060),
+     After({"there`s a single ...", "a hot smash straight up the middle ...", "Short couldn`t reach that one ..."})},
+    {"LongFormGroundSingleDownTheLineIsCutOff", [](CGame& g) {
+         Grounder(5, 1, POS_3B)(g);
+         g.m_fielderPos2 = POS_LF;
+         g.m_repeatFlag = 1;
+     },
+     [](CScriptedDraws& d) {
+         FullFielderName(PitchAndSwing(d).Draw(2, 4).Coin(true).Coin(false).Coin(true)).Draw(1, 5).Coin(false).Draw(3, 3).Coin(false).Coin(true);
+     },
+     Event(41050),
+     After({"grounded hard ...", "down the third-base line ...", "a difficult task for Ted Third ...",
+            "it bounces into left field for a base-hit.", "Maybe a better fielder would have made that play.",
+            "Left cut that one off nicely."})},
+    {"InfieldSingleOffThePitcher", [](CGame& g) { g.m_fielderPos = POS_P; },
+     [](CScriptedDraws& d) { PitchAndSwing(d).Draw(2, 300).Coin(true).Coin(false).Draw(3, 3); }, Event(43019),
+     After({"line drive ...", "it hits Arm !!", "it bounces to Short ...", "he picks it up ...", "but he has no play.",
+            "An infield-hit for Bat !"})},
+    {"LinerOverTheSecondBaseman", [](CGame& g) { g.m_hitDirection = 5; },
+     [](CScriptedDraws& d) {
+         PitchAndSwing(d).Draw(60, 100).Coin(true).Coin(true).Draw(1, 3).Coin(false).Draw(5, 10).Coin(false).Coin(false).Coin(true);
+     },
+     Event(42000),
+     After({"line drive ...", "over the second baseman ...", "Tom Second jumps ...", "he cannot get it ...",
+            "it is a clean single."})},
+    {"GroundRuleDoubleEndsWithTheCall", [](CGame& g) {
+         AirBall(4, 3, 5, POS_CF)(g);
+         g.m_eventType = 5;
+         g.m_hitQuality = 3;
+     },
+     [](CScriptedDraws& d) { FullFielderName(PitchAndSwing(d).Coin(true).Coin(true)).Coin(false); }, Event(51000),
+     After({"well hit to deep right-center ...", "it is over his head ...", "and it bounces over the wall ...",
+            "man, a ground-rule double !!"})},
+    {"TripleDownTheFirstBaseLineWithTheRelay", [](CGame& g) {
+         g.m_hitQuality = 4;
+         g.FielderAt(POS_RF)->m_gamePosition = POS_RF;
+     },
+     [](CScriptedDraws& d) {
+         PitchAndSwing(d).Coin(true).Coin(false).Coin(true).Coin(true).Coin(false).Coin(true).Coin(true).Coin(false);
+         d.Draw(3, 5);
+     },
+     Event(62200),
+     After({"hit hard on the ground ...", "down the first-base line ...", "it is out of the reach of First ...",
+            "it is down into the corner ...", "Bat is around second ...", "he is heading for third ...",
+            "Right throws it to third ...", "Second with the relay ...", "Bat slides ...", "the tag ...",
+            "here is a close call ...", "SAFE !!! Triple !"})},
+    {"IntoSecondStandingUp", [](CGame& g) { g.m_fielderPos = POS_LF; }, [](CScriptedDraws& d) { d.Draw(8, 10).Coin(false).Coin(true); },
+     Event(420000), {"Lou Left just brings it back in ...", "Bat coasts into second standing up."}},
+};
+INSTANTIATE_TEST_SUITE_P(Hits, BallInPlay, ::testing::ValuesIn(kHits), CommentCaseName);
+
 }  // namespace
