@@ -423,6 +423,7 @@ public:
     void PickPlayerOfTheGame();
     void ProcessGameEnd();
     void UpdateTeamRecords();
+    void CreditDecisions();
     void ReportGameFeats();
     void SettleGameFinances();
     void WriteBoxScore(int leagueGame);
