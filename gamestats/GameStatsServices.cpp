@@ -28,21 +28,6 @@ void CGame::ComputeAttendance() {
     m_sellout = capacity > 0 && m_attendance * 100 >= capacity * 98;
 }
 
-void CGame::PickPlayerOfTheGame() {
-    int best = -1;
-    for (const auto& side : m_slotPlayers)
-        for (const CObArray& slot : side)
-            for (int i = 0; i < slot.GetSize(); ++i) {
-                CPlayer* player = static_cast<CPlayer*>(slot.GetAt(i));
-                const CBattingLine& line = player->m_batGame;
-                const int score = line.m_totalBases + line.m_rbi + line.m_runs;
-                if (score > best) {
-                    best = score;
-                    m_playerOfTheGame = player;
-                }
-            }
-}
-
 // The pitchers of record get their win and loss: in this game's line always, in the season or
 // postseason line when the game counts.
 void CGame::ProcessGameEnd() {
