@@ -25,8 +25,14 @@ CInjuryType* ParseInjuryType(const CString& line, int number) {
 
 }  // namespace
 
+namespace {
+constexpr size_t MAX_INJURY_LIST_BYTES = 1u << 20;
+}
+
 void ReadInjuryTable() {
     g_injuryTypes.DeleteAll();
+    // A list far longer than any real one (or a device under the name) is not read.
+    if (!IsRegularFileWithin(g_programFolder + "injury.txt", MAX_INJURY_LIST_BYTES)) return;
     FILE* file = OpenTextFile(g_programFolder + "injury.txt", "r");
     if (!file) return;
     ReadLine(file);

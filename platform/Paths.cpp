@@ -225,17 +225,30 @@ bool CopyFileTo(const char* from, const char* to) {
     return ok;
 }
 
+namespace {
+
+// The size of a regular file (as the store holds it, or on disk), or -1.
+int64_t RegularFileSize(const std::string& resolved) {
+    bool held = false;
+    int64_t size = 0;
+    if (HeldFileStatus(resolved, held, size)) return held ? size : -1;
+    struct stat info;
+    if (::stat(resolved.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+    return static_cast<int64_t>(info.st_size);
+}
+
+}  // namespace
+
+bool IsRegularFileWithin(const char* path, size_t cap) {
+    const int64_t size = RegularFileSize(ResolvePath(path));
+    return size >= 0 && static_cast<uint64_t>(size) <= cap;
+}
+
 bool ReadWholeFile(const char* path, size_t cap, std::string& bytes) {
     bytes.clear();
     const std::string resolved = ResolvePath(path);
-    bool held = false;
-    int64_t size = 0;
-    if (!HeldFileStatus(resolved, held, size)) {
-        struct stat info;
-        held = ::stat(resolved.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-        size = held ? static_cast<int64_t>(info.st_size) : 0;
-    }
-    if (!held || size < 0 || static_cast<uint64_t>(size) > cap) return false;
+    const int64_t size = RegularFileSize(resolved);
+    if (size < 0 || static_cast<uint64_t>(size) > cap) return false;
     FILE* file = OpenResolvedFile(resolved, "rb");
     if (!file) return false;
     // Never more than cap bytes, should the file grow while it is read.

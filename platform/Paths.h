@@ -23,6 +23,8 @@ bool IsFolder(const char* path);
 // Creates one folder; false when it exists already or cannot be made.
 bool MakeFolder(const char* path);
 bool CopyFileTo(const char* from, const char* to);
+// Whether path is a regular file of at most cap bytes (a device or folder is not).
+bool IsRegularFileWithin(const char* path, size_t cap);
 // Reads a whole regular file of at most cap bytes; false (bytes empty) for anything else: a
 // device or folder under the name, a longer file, or no file.
 bool ReadWholeFile(const char* path, size_t cap, std::string& bytes);

@@ -7,6 +7,7 @@
 #include "core/Helpers.h"
 #include "model/League.h"
 #include "platform/File.h"
+#include "platform/Paths.h"
 
 CNamePool g_lastNames;
 CNamePool g_firstNames;
@@ -34,7 +35,7 @@ CNameEntry* MakeEntry(const CString& line) {
 
 bool LoadNamePool(const char* path, CNamePool& pool, int32_t& total) {
     total = 0;
-    if (!FileExists(path)) return false;
+    if (!FileExists(path) || !IsRegularFileWithin(path, MAX_POOL_FILE_BYTES)) return false;
     CStdioFile file;
     if (!file.Open(path, CFile::modeRead)) return false;
     CString line;

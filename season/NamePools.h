@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "model/ObjectArray.h"
@@ -23,8 +24,9 @@ extern int32_t g_firstNamesTotal;
 // The most a pool's weights may add up to: the draw is a 15-bit number, so a larger total
 // leaves names it can never reach, and weights near an int's limit would wrap it.
 constexpr int64_t MAX_POOL_TOTAL = 32768;
-// The most names a pool is read with, far beyond any real list.
+// The most names a pool is read with, and the largest file, far beyond any real list.
 constexpr int MAX_POOL_NAMES = 1000000;
+constexpr size_t MAX_POOL_FILE_BYTES = 32u << 20;
 
 // Appends the pool file's entries (up to the "#" line or the end of the file) and sets the
 // total to the sum of their weights. A missing file, or one whose total is 0 or above

@@ -1,7 +1,5 @@
 #include "ui/TextPage.h"
 
-#include <sys/stat.h>
-
 #include <cstring>
 
 #include "core/StyledText.h"
@@ -66,18 +64,11 @@ void CTextPage::AddLine(const char* text) {
 
 void CTextPage::LoadFile(const char* path) {
     Clear();
-    const std::string resolved = ResolvePath(path);
-    bool held = false;
-    int64_t size = 0;
-    if (!HeldFileStatus(resolved, held, size)) {
-        struct stat info;
-        size = ::stat(resolved.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? static_cast<int64_t>(info.st_size) : 0;
-    }
-    if (size > static_cast<int64_t>(MAX_TEXT_PAGE_BYTES)) {
-        ShowInfoBox("File too large to show :", path);
+    if (!IsRegularFileWithin(path, MAX_TEXT_PAGE_BYTES)) {
+        if (IsRegularFile(path)) ShowInfoBox("File too large to show :", path);
         return;
     }
-    FILE* file = OpenResolvedFile(resolved, "rb");
+    FILE* file = OpenTextFile(path, "rb");
     if (!file) return;
     char piece[100];
     // Never more than the cap, should the file grow while it is read.
