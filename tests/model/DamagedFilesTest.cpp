@@ -214,7 +214,9 @@ TEST_F(DamagedLeagueGame, EndsWithinTheBoundAndSaysSoWhenTheBoundEndsIt) {
             noted = noted || g_gameNotes.GetItem<CNoteLine>(i)->m_text.Find("Game stopped after 1000") >= 0;
         if (g_gameNoteLine) noted = noted || g_gameNoteLine->m_text.Find("Game stopped after 1000") >= 0;
         EXPECT_EQ(noted, game.m_turns == MAX_GAME_TURNS) << c.m_file;
-        if (c.m_boundEnds) EXPECT_TRUE(noted) << c.m_file;
+        if (c.m_boundEnds) {
+            EXPECT_TRUE(noted) << c.m_file;
+        }
         g_league->Record() = sound;
     }
 }
