@@ -86,8 +86,6 @@ public:
     void AdvancePostseason();
     // One postseason win for the club, called after every postseason game with its winner.
     void CreditPlayoffWin(int team);
-    // The turn of a finished career season into the next year (season/SeasonRollover.cpp).
-    void ProceedToNextSeason();
     // The two all-star clubs of the all-star day, stored as clubs N + 1 and N + 2 of Teams.dat
     // and announced (season/AllStarTeams.cpp). The game itself is the day's game 5000.
     void PlayAllStarGame();
@@ -111,6 +109,17 @@ public:
     // Last year's finances, cash and market size of every club from its payroll
     // (season/AdjustTeamMarkets.cpp).
     void AdjustTeamMarkets();
+    // The turn of the season (season/SeasonRollover.cpp): the year's records, recap and history,
+    // aging and retirements, career rows, the rookie draft, club money, the reset, retired
+    // players to retired.dat, free agency, rookies and the reload of every player.
+    void ProceedToNextSeason();
+    // Its first two steps (season/SeasonRecap.cpp): the season's rate records in records.dat, and
+    // the final standings, playoff series and TOP 5 lists in the league and club histories.
+    void UpdateSeasonRateRecords();
+    void WriteSeasonRecap();
+    // League averages of the clubs' best values by role and position (season/RoleValueAverages.cpp).
+    void ComputeRoleValueAverages();
+
     // League batting totals and average from the players' real-life lines (season/LeagueTotals.cpp).
     // The caller saves league.dat.
     void RecalculateTotals();

@@ -7,6 +7,7 @@
 #include "core/Helpers.h"
 #include "model/League.h"
 #include "model/ScheduleDay.h"
+#include "platform/File.h"
 
 namespace {
 
@@ -35,6 +36,24 @@ int MapShuffledTeam(const std::vector<CShuffledTeam>& map, int team) {
     return 0;
 }
 
+// Days past 365 hold only what a late postseason added: every game, result and mark there goes,
+// so that no stale game waits in next year's postseason days.
+void ClearDaysAfterTheYear() {
+    CFile file;
+    int days = 0;
+    if (file.Open(LeagueFilePath("schedule.dat"), CFile::modeRead | CFile::typeBinary))
+        days = static_cast<int>(file.GetLength() / sizeof(CScheduleDayRecord));
+    file.Close();
+    CScheduleDay day;
+    for (int d = DAYS_IN_SCHEDULE + 1; d < days; ++d) {
+        day.Read(d);
+        std::memset(day.m_record.m_slots, 0, sizeof day.m_record.m_slots);
+        day.m_record.m_reserved500 = 0;
+        day.m_record.m_addedGames = 0;
+        day.Write(d);
+    }
+}
+
 }  // namespace
 
 void CLeague::ClearSchedule() {
@@ -47,6 +66,7 @@ void CLeague::ClearSchedule() {
         day.m_record.m_year = m_year;
         day.Write(d);
     }
+    ClearDaysAfterTheYear();
     m_gameCounter = 1;
 }
 
@@ -69,6 +89,7 @@ void CLeague::RenumberSchedule() {
         day.m_record.m_addedGames = 0;
         day.Write(d);
     }
+    ClearDaysAfterTheYear();
 }
 
 void CLeague::ShuffleScheduleTeams() {

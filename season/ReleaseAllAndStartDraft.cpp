@@ -68,6 +68,7 @@ void CLeague::ReleaseAllAndStartDraft() {
     // not exist.
     const int teams = std::clamp<int>(m_teamCount, 0, MAX_TEAMS);
     for (int n = 1; n <= teams; ++n) ReleaseOrganisation(n);
+    ResetForNewSeason(false, false);
 
     m_freeAgentPeriod = 1;
     m_offseasonPhase = 1;

@@ -51,14 +51,12 @@ void ResetTeam(int teamNumber) {
     team.WriteRecord(teamNumber);
 }
 
-// The age on the league's current date; a player born more than 50 years before the league's
-// year (or with no birth year) only grows a year younger, as every reset has always done.
+// The age on the league's current date. A player born more than 50 years before the league's
+// year (in practice: no birth year) keeps his age: taking a year off at every reset made a
+// restarted season's players younger each time; the birthdays and the rollover age him.
 void ResetAge(CPlayer& player, const CLeague& league) {
     const int difference = league.m_year - player.m_birthYear;
-    if (difference > 50) {
-        --player.m_age;
-        return;
-    }
+    if (difference > 50) return;
     if (player.m_birthYear > 1800) player.m_age = static_cast<int16_t>(difference);
     if (player.m_birthMonth > league.m_month ||
         (player.m_birthMonth == league.m_month && player.m_birthDay > league.m_dayOfMonth))
