@@ -157,14 +157,7 @@ void WriteCareerRows(CPlayer& player, int year) {
 }
 
 void AgeAndRetire() {
-    const int year = g_league->m_year;
-    ForEachPlayer([year](CPlayer& player) {
-        if (HasBirthdayBeforeOpeningDay(player)) ++player.m_age;
-        if (player.m_unsigned) ++player.m_seasonsUnsigned;
-        if (DecidesToRetire(player)) player.m_retiring = 1;
-        KeepLastSeason(player);
-        WriteCareerRows(player, year);
-    });
+    ForEachPlayer([](CPlayer& player) { CloseSeasonOfPlayer(player); });
 }
 
 // 5.-6. The clubs' history headings, then the rookie draft: five straight rounds, the worst
@@ -205,9 +198,22 @@ void StartSigningsLog() {
     std::fclose(log);
 }
 
+}  // namespace
+
+void CloseSeasonOfPlayer(CPlayer& player) {
+    if (HasBirthdayBeforeOpeningDay(player)) ++player.m_age;
+    if (player.m_unsigned) ++player.m_seasonsUnsigned;
+    if (DecidesToRetire(player)) player.m_retiring = 1;
+    KeepLastSeason(player);
+    WriteCareerRows(player, g_league->m_year);
+}
+
+namespace {
+
 int32_t Clamped32(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
 
-// 9. Last year's money, this year's cash, the revenue-sharing pot; the clubs that got owner money.
+}  // namespace
+
 int64_t SettleClubMoney(std::vector<int>& ownerMoney) {
     int64_t pot = 0;
     ForEachClub(true, [&](CTeam& team) {
@@ -237,6 +243,8 @@ int64_t SettleClubMoney(std::vector<int>& ownerMoney) {
     });
     return pot;
 }
+
+namespace {
 
 // The owner money is booked with the season's money but told after the reset, so that its lines
 // open the new season's news instead of being emptied with the old.
@@ -283,7 +291,8 @@ void AnnounceRetirements() {
     });
 }
 
-// 13. The pot goes in equal shares to the small markets in debt; a share of 0 tells nothing.
+}  // namespace
+
 void ShareRevenue(int64_t pot) {
     std::vector<int> receivers;
     for (int t = 1; t <= ClubCount(); ++t) {
@@ -306,9 +315,6 @@ void ShareRevenue(int64_t pot) {
     g_league->AppendLeagueNews(" ");
 }
 
-// 16. Retired players go to retired.dat; their records in players.dat become free. A freed id is
-// given to a rookie later: the all-star clubs stop listing him and the record book keeps his
-// records but no longer his id, so that the rookie inherits neither.
 void MoveRetiredPlayers() {
     std::vector<int> freed;
     for (int i = 0; i < g_players.GetSize(); ++i) {
@@ -346,6 +352,8 @@ void MoveRetiredPlayers() {
         for (CRecordEntry& entry : block) forget(entry);
     if (changed) book.WriteFile();
 }
+
+namespace {
 
 // 19. The first free career rows get the club's abbreviation for next season.
 void PrepareNextSeasonsClubTexts() {
