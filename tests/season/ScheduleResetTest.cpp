@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "season/SeasonFixture.h"
+
+namespace {
+
+// A league whose next season opens on day 92, 2 April 2001 (a Monday).
+class ScheduleReset : public SeasonFixture {
+protected:
+    void SetUp() override {
+        SeasonFixture::SetUp();
+        m_league.m_openingDay = 92;
+        m_league.m_year = 2001;
+        WriteEmptyYear();
+        CScheduleDay opening;
+        opening.Read(92);
+        opening.m_record.m_day = 2;
+        opening.m_record.m_month = 4;
+        opening.m_record.m_weekday = 1;
+        opening.Write(92);
+    }
+    CPlayer* BornOn(int day, int month, int year, int age) {
+        CPlayer* p = NewPlayer(3, 300);
+        p->m_birthDay = static_cast<int16_t>(day);
+        p->m_birthMonth = static_cast<int16_t>(month);
+        p->m_birthYear = static_cast<int16_t>(year);
+        p->m_age = static_cast<int16_t>(age);
+        return p;
+    }
+};
+
+}  // namespace
+
+TEST_F(ScheduleReset, AgesComeFromTheBirthYearAndAnUnknownOneIsLeftAlone) {
+    CPlayer* june = BornOn(14, 6, 1975, 40);
+    CPlayer* march = BornOn(14, 3, 1975, 40);
+    CPlayer* unknown = BornOn(14, 6, 0, 30);
+    m_league.ResetForNewSeason(false, false);
+    EXPECT_EQ(m_league.m_currentDay, 92);
+    EXPECT_EQ(m_league.m_month, 4);
+    EXPECT_EQ(m_league.m_dayOfMonth, 2);
+    EXPECT_EQ(june->m_age, 25);
+    EXPECT_EQ(march->m_age, 26);
+    EXPECT_EQ(unknown->m_age, 30);
+    m_league.ResetForNewSeason(false, false);
+    EXPECT_EQ(unknown->m_age, 30);
+}
+
+TEST_F(ScheduleReset, RenumberingCountsPastTheAllStarNumberAndEmptiesAddedAndLateDays) {
+    // 250 full days of 20 games: 5000 games, the last of them numbered 5001.
+    for (int d = 1; d <= 250; ++d) {
+        CScheduleDay day;
+        day.Read(d);
+        for (int k = 0; k < 20; ++k) {
+            CScheduleSlot& slot = day.m_record.m_slots[k];
+            slot.m_gameNumber = 9000 + k;
+            slot.m_homeTeam = 1;
+            slot.m_awayTeam = 2;
+            slot.m_played = 1;
+            slot.m_homeRuns = 5;
+        }
+        day.Write(d);
+    }
+    AddGame(260, 0, 0, ALL_STAR_GAME_NUMBER);
+    m_league.m_allStarDay = 260;
+    AddGame(270, 1, 2, 777);
+    CScheduleDay added;
+    added.Read(270);
+    added.m_record.m_addedGames = 1;
+    added.Write(270);
+    AddGame(370, 1, 2, 778);  // a series game past the year
+
+    m_league.RenumberSchedule();
+
+    std::vector<int> numbers;
+    for (int d = 1; d <= 365; ++d) {
+        for (const CScheduleSlot& slot : ReadDay(d).m_slots) {
+            if (slot.m_gameNumber == 0) continue;
+            numbers.push_back(slot.m_gameNumber);
+            EXPECT_EQ(slot.m_played, 0);
+            EXPECT_EQ(slot.m_homeRuns, 0);
+        }
+    }
+    ASSERT_EQ(numbers.size(), 5001u);
+    EXPECT_EQ(numbers[4998], 4999);
+    EXPECT_EQ(numbers[4999], 5001);
+    EXPECT_EQ(numbers[5000], ALL_STAR_GAME_NUMBER);
+    EXPECT_EQ(m_league.m_gameCounter, 5002);
+    EXPECT_TRUE(GamesOn(270).empty());
+    EXPECT_EQ(ReadDay(270).m_addedGames, 0);
+    EXPECT_TRUE(GamesOn(370).empty());
+    EXPECT_EQ(ReadDay(370).m_slots[0].m_homeTeam, 0);
+}
+
+TEST_F(ScheduleReset, ClearingLeavesNoGameAnywhereAndStartsTheNumbersAgain) {
+    AddGame(10, 1, 2, 5);
+    AddGame(366, 1, 2, 6);
+    m_league.m_gameCounter = 77;
+    m_league.ClearSchedule();
+    EXPECT_TRUE(GamesOn(10).empty());
+    EXPECT_TRUE(GamesOn(366).empty());
+    EXPECT_EQ(ReadDay(10).m_year, 2001);
+    EXPECT_EQ(ReadDay(92).m_month, 4);
+    EXPECT_EQ(m_league.m_gameCounter, 1);
+}

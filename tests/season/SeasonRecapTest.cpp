@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "records/RecordBook.h"
+#include "season/SeasonFixture.h"
+
+namespace {
+
+// One sub-league of one division: Club1 90-72, Club2 87-75 (3 behind), Club3 87-74 (2.5 behind).
+class SeasonRecap : public SeasonFixture {
+protected:
+    void SetUp() override {
+        SeasonFixture::SetUp();
+        const int records[][3] = {{90, 162, 265}, {87, 162, 250}, {87, 161, 240}};
+        for (int club = 1; club <= 3; ++club) {
+            CTeam team;
+            team.m_record = WriteClub(club, 0, records[club - 1][0], records[club - 1][1]);
+            team.m_record.m_teamBatting.m_avg = records[club - 1][2] / 1000.0;
+            team.m_record.m_teamPitching.m_era = 3.45 + 0.55 * (club - 1);
+            team.WriteRecord(club);
+        }
+        SetDivision(0, 0, {1, 2, 3});
+        std::strcpy(m_league.m_subLeagues[0].m_name, "Eastern");
+        std::strcpy(m_league.m_subLeagues[0].m_divisionNames[0], "East");
+        m_league.UpdateStandings();
+    }
+};
+
+}  // namespace
+
+TEST_F(SeasonRecap, StandingsAndClubParagraphsReadAsTheyShould) {
+    m_league.WriteSeasonRecap();
+    EXPECT_EQ(News("news/lhistory.txt"),
+              "\n"
+              "6  Eastern Standings :\n"
+              "3  (Name              W  L   PCT    GB   AVG  ERA)\n"
+              "\n"
+              "6   East\n"
+              "3   Club1            90  72 .556    --  .265  3.45 \n"
+              "3   Club3            87  74 .540   2.5  .240  4.55 \n"
+              "3   Club2            87  75 .537     3  .250  4.00 \n"
+              "\n"
+              "\n"
+              "\n"
+              "\n6  TOP 5 in BATTING AVG :\n"
+              "\n6  TOP 5 in HOMERUNS :\n"
+              "\n6  TOP 5 in RBI :\n"
+              "\n6  TOP 5 in ERA :\n"
+              "\n6  TOP 5 in WINS :\n"
+              "\n6  TOP 5 in SAVES :\n"
+              "\n~\n6 2001 RECAP :\n\n");
+    EXPECT_EQ(News("news/this2.txt"),
+              "\n6  Final Record : \n"
+              "1       Wins : 87, Losses : 75, Pct. : .537, Position in Division : 3, 3.0 games behind leader.\n\n");
+    EXPECT_EQ(News("news/this1.txt"),
+              "\n6  Final Record : \n"
+              "1       Wins : 90, Losses : 72, Pct. : .556, Position in Division : 1.\n\n");
+    EXPECT_EQ(g_sortDescending, 1);
+}
+
+TEST_F(SeasonRecap, TopListsNeedTheTitlesAtBatsAndShowTheSeasonsClubText) {
+    for (int k = 0; k < 7; ++k) {
+        CPlayer* p = NewPlayer(3, 300, ("Hitter" + std::to_string(k)).c_str());
+        p->m_batSeason.m_atBats = static_cast<uint16_t>(k == 6 ? 501 : 502);
+        p->m_batSeason.m_avg = 0.300 + k / 100.0;
+        p->m_batSeason.m_homeRuns = static_cast<uint8_t>(10 + k);
+        TextToField("TST", p->m_batHistory[0].m_teams, 15);
+    }
+    CPlayer* full = g_players.GetItem<CPlayer>(5);
+    for (auto& row : full->m_batHistory) row.m_year = 1980;
+    m_league.WriteSeasonRecap();
+    const std::string history = News("news/lhistory.txt");
+    EXPECT_NE(history.find("6  TOP 5 in BATTING AVG :\n"
+                           "3   .350  Sam Hitter5()\n"
+                           "3   .340  Sam Hitter4(TST)\n"
+                           "3   .330  Sam Hitter3(TST)\n"
+                           "3   .320  Sam Hitter2(TST)\n"
+                           "3   .310  Sam Hitter1(TST)\n\n"),
+              std::string::npos)
+        << history;
+    EXPECT_EQ(history.find("Hitter6"), std::string::npos);
+}
+
+TEST_F(SeasonRecap, TheAverageRecordWantsMoreThanTheTitlesAtBatsAndTheEraRecordAStrictlyLowerEra) {
+    m_league.m_teamCount = 7;
+    CPlayer* qualified = NewPlayer(3, 300, "Enough");
+    qualified->m_batSeason.m_atBats = 503;
+    qualified->m_batSeason.m_avg = 0.320;
+    CPlayer* short502 = NewPlayer(3, 300, "Short");
+    short502->m_batSeason.m_atBats = 502;
+    short502->m_batSeason.m_avg = 0.400;
+    CPlayer* veteran = NewPlayer(3, 300, "Vet");
+    veteran->m_batSeason.m_atBats = 510;
+    veteran->m_batSeason.m_avg = 0.330;
+    veteran->m_batHistory[0].m_year = 1999;
+    veteran->m_batHistory[0].m_atBats = 131;
+    qualified->m_batHistory[0].m_year = 1999;
+    qualified->m_batHistory[0].m_atBats = 130;
+    CPlayer* ace = NewPitcher(1, 300, "Ace");
+    ace->m_pitSeason.m_inningsPitched = 162;
+    ace->m_pitSeason.m_era = 2.50;
+    CPlayer* twin = NewPitcher(1, 300, "Twin");
+    twin->m_pitSeason.m_inningsPitched = 170;
+    twin->m_pitSeason.m_era = 2.50;
+    for (CPlayer* p : {qualified, short502, veteran, ace, twin}) Sign(p);
+    m_team.WriteRecord(7);
+
+    m_league.UpdateSeasonRateRecords();
+    CRecordBook book;
+    ASSERT_TRUE(book.ReadFile());
+    EXPECT_DOUBLE_EQ(book.TeamEntry(7, 0)->m_average, 0.330);
+    EXPECT_EQ(book.TeamEntry(7, 0)->m_playerId, veteran->m_playerId);
+    EXPECT_DOUBLE_EQ(book.LeagueEntry(0, 0)->m_average, 0.330);
+    EXPECT_DOUBLE_EQ(book.TeamEntry(7, 1)->m_average, 0.320);
+    EXPECT_EQ(book.TeamEntry(7, 1)->m_playerId, qualified->m_playerId);
+    EXPECT_DOUBLE_EQ(book.TeamEntry(7, 29)->m_average, 2.50);
+    const int eraHolder = book.TeamEntry(7, 29)->m_playerId;
+    EXPECT_TRUE(eraHolder == ace->m_playerId || eraHolder == twin->m_playerId);
+
+    // A second pass: an equal average takes the record over, an equal ERA does not.
+    m_league.UpdateSeasonRateRecords();
+    ASSERT_TRUE(book.ReadFile());
+    EXPECT_EQ(book.TeamEntry(7, 29)->m_playerId, eraHolder);
+}
