@@ -33,6 +33,20 @@ constexpr const char* kBaseHits[] = {"there is a base-hit ...", "it`s a base-hit
 constexpr const char* kNoChance[] = {"@l dove but had no play ...", "@l didn`t have a chance ...",
                                      "no chance there for @l ...", "@l couldn`t reach that one ...",
                                      "that one was out of the reach of @l ..."};
+// A liner over the infield by its direction 1..9: the line and the infielder it goes over (one
+// of two on a coin flip where m_other is given).
+struct CLinerOver {
+    const char* m_line;
+    int m_infielder;
+    int m_other;
+};
+constexpr CLinerOver kLinersOver[] = {
+    {"over the bag at third ...", POS_3B, 0},     {"between third and short ...", POS_3B, POS_SS},
+    {"over the shortstop ...", POS_SS, 0},        {"up the middle ...", POS_2B, POS_SS},
+    {"over the second baseman ...", POS_2B, 0},   {"between first and second ...", POS_2B, POS_1B},
+    {"over the bag at first ...", POS_1B, 0},     {"over the shortstop ...", POS_SS, 0},
+    {"over the second baseman ...", POS_2B, 0},
+};
 constexpr const char* kOffTheFence[] = {"it hits the top of the fence ...", "hey, it`s off the wall ...",
                                         "it hits the wall ...", "it`s off the fence ..."};
 
@@ -144,38 +158,10 @@ void CGame::CommentLinerOverTheInfield() {
     g_pbpPhraseNoHold = 1;
     FlyBallPhrase();
     int infielder = 0;
-    switch (m_hitDirection) {
-    case 1:
-        ShowPbpLine("over the bag at third ...");
-        infielder = POS_3B;
-        break;
-    case 2:
-        ShowPbpLine("between third and short ...");
-        infielder = CoinFlip() ? POS_3B : POS_SS;
-        break;
-    case 3:
-    case 8:
-        ShowPbpLine("over the shortstop ...");
-        infielder = POS_SS;
-        break;
-    case 4:
-        ShowPbpLine("up the middle ...");
-        infielder = CoinFlip() ? POS_2B : POS_SS;
-        break;
-    case 5:
-    case 9:
-        ShowPbpLine("over the second baseman ...");
-        infielder = POS_2B;
-        break;
-    case 6:
-        ShowPbpLine("between first and second ...");
-        infielder = CoinFlip() ? POS_2B : POS_1B;
-        break;
-    case 7:
-        ShowPbpLine("over the bag at first ...");
-        infielder = POS_1B;
-        break;
-    default: break;
+    if (m_hitDirection >= 1 && m_hitDirection <= 9) {
+        const CLinerOver& over = kLinersOver[m_hitDirection - 1];
+        ShowPbpLine(over.m_line);
+        infielder = over.m_other && !CoinFlip() ? over.m_other : over.m_infielder;
     }
     const int d = m_hitDirection;
     const bool overHim = d == 3 || d == 5 || d == 8 || d == 9;

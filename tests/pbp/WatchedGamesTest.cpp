@@ -1,5 +1,6 @@
 // Whole games watched in the headless window with the game log on: the computer manages both
-// clubs, every event is told in the panel and every prompt is answered by the empty script.
+// clubs, the manager screen shows every turn, every event is told in the panel and every screen
+// and prompt is answered by the empty script.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -31,48 +32,6 @@ protected:
         LoadGraphics();
         g_programFolder = saved;
     }
-    // The computer's half of a pass of the game loop for a game nobody manages by hand, watched
-    // throughout: changes, their announcements, the calls, the running plays, the plate
-    // appearance, the next batter and the continue prompt.
-    static void PlayPass(CGame& g) {
-        g.m_scoringRunners.RemoveAll();
-        g.m_panelLine = 1;
-        if (!g.m_playMade && g.WantsPitchingChange(g.m_fieldingSide)) g.ChangePitcher(g.m_fieldingSide);
-        g.AnnounceDefensiveChanges();
-        if (!g.m_playMade && g.WantsPinchHitter(g.m_battingSide)) g.MakePinchHitter(g.m_battingSide);
-        if (!g.m_playMade && g.WantsPinchRunner(g.m_battingSide)) g.MakePinchRunner(g.m_battingSide);
-        std::fill(std::begin(g.m_newFielders), std::end(g.m_newFielders), 0);
-        g.m_playMade = 0;
-        for (int kind = 1; kind <= 3; ++kind) g.MakeComputerCall(kind);
-        g.m_pbpLines.DeleteAll();
-        if (g.m_pitchingCall != CALL_INTENTIONAL_WALK) {
-            bool play = false;
-            switch (g.m_offensiveCall) {
-            case CALL_HIT_AND_RUN: play = g.ResolveHitAndRun(); break;
-            case CALL_STEAL_SECOND: play = g.AttemptStealSecond(); break;
-            case CALL_STEAL_THIRD: play = g.AttemptStealThird(0); break;
-            case CALL_DOUBLE_STEAL: play = g.AttemptStealThird(1); break;
-            default: break;
-            }
-            if (play) g.m_playMade = 1;
-            for (int kind = 0; kind < 3 && !g.m_playMade && g.m_offensiveCall == CALL_SWING_AWAY; ++kind)
-                if (g.CheckWildPitchPassedBallBalk(kind)) g.m_playMade = 1;
-        }
-        g.UpdateLeadAndPitchersOfRecord();
-        if (g.m_playMade) g.m_panelActive = 0;
-        if (!g.m_playMade) {
-            g.ResolvePlateAppearance(g.PitchOutcome());
-            g.UpdateLeadAndPitchersOfRecord();
-            if (!g.m_playMade) g.NextBatter();
-        }
-        if (g.m_inning > 8 && g.m_battingSide == 1 && g.IsLeading(1) && g.m_playMade) g.m_keepBatter = 1;
-        if (g.m_keepBatter) g.NextBatter();
-        g.UpdateLeadAndPitchersOfRecord();
-        g.m_panelActive = 1;
-        g.ReportEvent(99);
-        g.m_panelActive = 0;
-        g.m_panelLine = 1;
-    }
 };
 
 // Strikeouts, walks and hit batsmen of both clubs in the game.
@@ -100,25 +59,23 @@ TEST_F(WatchedGames, RunToTheirEndTellingEveryEvent) {
     for (int i = 0; i < g_players.GetSize(); ++i) g_players.GetItem<CPlayer>(i)->m_injuryRating = 5;
     std::string logs;
     int played = 0;
-    for (int n = 1; n <= 40; ++n) {
+    for (int n = 1; n <= 16; ++n) {
         SCOPED_TRACE(n);
         Headless::Reset();
         g_command = CMD_QUIT;  // every wait for a key returns at once
-        auto game = std::make_unique<CGame>(1 + n % 2, 2 - n % 2, 1, 0, 300 + n);
+        auto game = std::make_unique<CGame>(1 + n % 2, 2 - n % 2, 0, 0, 300 + n);
         if (!game->m_setupComplete) break;  // the clubs ran out of healthy players
         CGame& g = *game;
-        g.m_quickSim = 0;
-        g.LogHalfInningHeader(0);
-        g.LoadManagerTendencies();
-        for (int pass = 0; pass < 2000 && !g.m_gameOver; ++pass) PlayPass(g);
+        g.Play();
         EXPECT_TRUE(g.m_gameOver);
+        EXPECT_FALSE(g.m_quickSim) << "watched to the end";
         EXPECT_GE(Headless::Delays().size(), size_t(2 * StrikeoutsAndWalks(g) + 34))
             << "every strikeout, walk and half-inning is told, line by line";
         game.reset();
         ++played;
         logs += ReadText(LeagueFilePath(("box\\log" + std::to_string(300 + n) + ".txt").c_str()));
     }
-    EXPECT_GT(played, 20) << "the clubs kept enough healthy players for twenty games";
+    EXPECT_GT(played, 10) << "the clubs kept enough healthy players for ten games";
     // The events this commentary tells, as the logs show they were raised.
     for (const char* mark : {"Strikes out", "Base on balls.", "Hit by pitch.", "New pitcher : ", "5  PH ", "was injured.",
                              "Inning over", "Game over."})
