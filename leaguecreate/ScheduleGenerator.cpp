@@ -92,7 +92,10 @@ void CScheduleGeneration::ChoosePair(int subLeague, int& home, int& away) {
 void CScheduleGeneration::AddGameToDay(int home, int away, CScheduleDay& day) {
     for (CScheduleSlot& slot : day.m_record.m_slots) {
         if (slot.m_gameNumber != 0) continue;
-        slot.m_gameNumber = g_league->m_gameCounter++;
+        // The league's one counter: it passes over the all-star game's number.
+        const int number = g_league->TakeGameNumber();
+        if (number == 0) return;
+        slot.m_gameNumber = number;
         slot.m_homeTeam = static_cast<uint8_t>(home);
         slot.m_awayTeam = static_cast<uint8_t>(away);
         return;

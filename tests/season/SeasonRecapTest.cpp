@@ -123,3 +123,35 @@ TEST_F(SeasonRecap, TheAverageRecordWantsMoreThanTheTitlesAtBatsAndTheEraRecordA
     ASSERT_TRUE(book.ReadFile());
     EXPECT_EQ(book.TeamEntry(7, 29)->m_playerId, eraHolder);
 }
+
+TEST_F(SeasonRecap, ThePlayoffBlockListsEachPlayedRoundOnceAndNoBye) {
+    // A 4 + 2 field as the calendar leaves it: three rounds, a bye in round 2.
+    m_league.m_subLeagueCount = 2;
+    for (int club = 4; club <= 9; ++club) WriteClub(club, 1, 80, 162);
+    SetDivision(1, 0, {4, 5, 6, 7, 8, 9});
+    m_league.m_playoffRounds = 3;
+    const char* names[] = {"Division Series", "League Series", "Final"};
+    for (int r = 0; r < 3; ++r) std::strcpy(m_league.m_roundNames[r], names[r]);
+    const int rows[3][4][2] = {{{5, 1}, {3, 2}, {9, 7}, {0, 0}}, {{2, 1}, {0, 0}, {7, 0}, {0, 0}}, {{7, 1}, {0, 0}, {0, 0}, {0, 0}}};
+    for (int r = 1; r <= 3; ++r) {
+        for (int row = 0; row < 4; ++row) {
+            m_league.SeriesTeam(row, r, 0) = static_cast<uint8_t>(rows[r - 1][row][0]);
+            m_league.SeriesTeam(row, r, 1) = static_cast<uint8_t>(rows[r - 1][row][1]);
+            if (rows[r - 1][row][1] != 0) m_league.SeriesWins(row, r, 1) = 3;
+        }
+    }
+    m_league.WriteSeasonRecap();
+    const std::string history = News("news/lhistory.txt");
+    EXPECT_NE(history.find("6  Playoffs :\n"
+                           "\n6   Division Series :\n\n"
+                           "1       Club5 (0) against Club1 (3)\n"
+                           "1       Club3 (0) against Club2 (3)\n"
+                           "1       Club9 (0) against Club7 (3)\n"
+                           "\n6   League Series :\n\n"
+                           "1       Club2 (0) against Club1 (3)\n"
+                           "\n6   Final :\n\n"
+                           "1       Club7 (0) against Club1 (3)\n"
+                           "\n\n"),
+              std::string::npos)
+        << history;
+}

@@ -288,3 +288,23 @@ TEST_F(SeasonTurn, TheHallOfFameCountsTheCareerRows) {
     p->m_pitHistory[0].m_earnedRuns = 100;
     EXPECT_FALSE(MeetsHallOfFameThresholds(*p));
 }
+
+TEST_F(SeasonTurn, MarketsAreDrawnFromPayrollAndANewClubsCrowd) {
+    m_league.m_teamCount = 1;
+    WriteMoneyClub(1, 0, 0, 0, 5);
+    {
+        // Attendance revenue at its top, broadcasting at its bottom, merchandising at its top.
+        CScriptedRandom draws({{100000, 100000}, {100000, 1}, {10000, 10000}});
+        m_league.AdjustTeamMarkets();
+    }
+    const CTeamRecord r = ReadClub(1);
+    EXPECT_EQ(r.m_fanLoyalty, 5);
+    EXPECT_EQ(r.m_lastAttendance, 2300000);
+    EXPECT_EQ(r.m_ticketPrice, 7);
+    EXPECT_EQ(r.m_lastPayroll, 0);
+    EXPECT_EQ(r.m_lastAttendanceRevenue, 16150000);
+    EXPECT_EQ(r.m_lastBroadcastRevenue, -12112500 + 1 + 2950000);
+    EXPECT_EQ(r.m_lastMerchRevenue, -2290624 + 10000 - 5000);
+    EXPECT_EQ(r.m_cash, 16150000 - 9162499 - 2285624);
+    EXPECT_EQ(r.m_marketSize, 1);
+}
