@@ -4,6 +4,7 @@
 
 #include "core/Helpers.h"
 #include "model/League.h"
+#include "core/Journal.h"
 #include "model/Team.h"
 #include "platform/File.h"
 
@@ -62,11 +63,9 @@ CString CTeam::ExchangeFilePath() const {
 }
 
 TeamExchangeResult CTeam::ExportTeam() const {
-    // An older, longer file of the same name is cut to the one record it now holds.
-    CFile file;
-    if (!file.Open(ExchangeFilePath(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
-        return TeamExchangeResult::CouldNotCreate;
-    if (!file.Write(&m_record, sizeof m_record) || !file.Flush()) return TeamExchangeResult::CouldNotCreate;
+    // Written whole under a temporary name and renamed: an older, longer file of the same name
+    // is replaced by the one record, and a crash never leaves half a record to be imported.
+    if (!WriteWholeFile(ExchangeFilePath(), &m_record, sizeof m_record)) return TeamExchangeResult::CouldNotCreate;
     return TeamExchangeResult::ExportDone;
 }
 
