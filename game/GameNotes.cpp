@@ -28,22 +28,24 @@ CString NthWord(int n, const CString& text) {
 
 // Word k is what NthWord(k) gives, but the text is walked once instead of from its start for
 // every word: a long note cost as much as a whole inning.
-void AppendGameNote(const CString& text) {
+void AppendWordsToLines(const CString& text, CObjectArray& lines, CNoteLine*& line) {
     const CString words = text + " ";
-    if (!g_gameNoteLine) g_gameNoteLine = new CNoteLine(kNotePrefix);
+    if (!line) line = new CNoteLine(kNotePrefix);
     for (int start = 0;;) {
         const int space = words.Find(' ', start);
         if (space <= start) return;  // no space left, or an empty word: the text ends
         const CString word = words.Mid(start, space - start);
         start = space + 1;
-        if (g_gameNoteLine->m_text.GetLength() > 80) {
-            g_gameNoteLine->m_text += "\n";
-            g_gameNotes.Add(g_gameNoteLine);
-            g_gameNoteLine = new CNoteLine(kNotePrefix);
+        if (line->m_text.GetLength() > 80) {
+            line->m_text += "\n";
+            lines.Add(line);
+            line = new CNoteLine(kNotePrefix);
         }
-        g_gameNoteLine->m_text += word + " ";
+        line->m_text += word + " ";
     }
 }
+
+void AppendGameNote(const CString& text) { AppendWordsToLines(text, g_gameNotes, g_gameNoteLine); }
 
 void ClearGameNotes() {
     g_gameNotes.DeleteAll();

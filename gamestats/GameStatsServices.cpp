@@ -1,16 +1,13 @@
 // The end of a game as far as the game itself reads it: the crowd, the player of the game, the
-// pitchers of record, the standings and the club's season totals, the box score.
+// pitchers of record, the standings and the club's season totals.
 #include <algorithm>
 
 #include "core/Helpers.h"
-#include "core/StyledText.h"
 #include "game/Game.h"
 #include "game/GameNotes.h"
-#include "gamescreens/BoxScoreScreen.h"
 #include "model/League.h"
 #include "model/ParkRecord.h"
 #include "model/Team.h"
-#include "platform/File.h"
 
 namespace {
 
@@ -50,29 +47,3 @@ void CGame::ProcessGameEnd() {
 void CGame::ReportGameFeats() {}
 
 void CGame::SettleGameFinances() {}
-
-void CGame::WriteBoxScore(int leagueGame) {
-    const int number = leagueGame ? m_gameNumber : 0;
-    CStdioFile file;
-    if (!file.Open(g_programFolder + g_leagueName + "\\box\\box" + IntToText(number) + ".txt",
-                   CFile::modeCreate | CFile::modeWrite | CStdioFile::typeText))
-        return;
-    for (int side = 0; side < 2; ++side) {
-        const CTeamRecord& record = Team(side)->m_record;
-        CString line = "3 " + StripLinkMark(FieldToText(record.m_name, sizeof record.m_name));
-        PadRight(line, 30);
-        for (int inning = 1; inning < std::min<int>(m_inning + 1, GAME_INNINGS); ++inning)
-            line += " " + IntToText(m_inningRuns[inning][side]);
-        line += "  " + IntToText(m_teamTotals[side].m_runs) + " " + IntToText(m_teamTotals[side].m_hits) + " " +
-                IntToText(m_teamTotals[side].m_errors) + "\n";
-        file.WriteString(line);
-    }
-    for (int i = 0; i < g_gameNotes.GetSize(); ++i) file.WriteString(g_gameNotes.GetItem<CNoteLine>(i)->m_text);
-    if (g_gameNoteLine) file.WriteString(g_gameNoteLine->m_text + "\n");
-    file.Close();
-    // A watched game shows what was written.
-    if (!m_quickSim || m_simUntil) {
-        CBoxScoreScreen viewer(number, 1, "");
-        viewer.Run();
-    }
-}

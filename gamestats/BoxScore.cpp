@@ -1,0 +1,415 @@
+// The box score file of a game: headings, line score, both clubs' batting with their hit lists
+// and errors, both pitching staffs, time, crowd, the player of the game and the game notes, in
+// the styled-text line format the viewer, the printer and the HTML site read.
+#include "gamestats/BoxScore.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/Folders.h"
+#include "core/Helpers.h"
+#include "core/StyledText.h"
+#include "game/Game.h"
+#include "gamescreens/BoxScoreScreen.h"
+#include "model/League.h"
+#include "model/ParkRecord.h"
+#include "model/Team.h"
+#include "platform/File.h"
+
+CObjectArray g_boxListLines;
+CNoteLine* g_boxListLine = nullptr;
+
+void AppendBoxListText(CString text) { AppendWordsToLines(text, g_boxListLines, g_boxListLine); }
+
+CString InningName(int n) {
+    if (n <= 0) return CString();
+    return IntToText(n) + OrdinalSuffix(n) + " inning";
+}
+
+namespace {
+
+constexpr const char* kListIndent = "1       ";
+constexpr int kPackedLineWidth = 70;
+
+// The season figures the box score quotes: the regular season's, or during the postseason the
+// postseason's, whose lines have another layout.
+using SeasonCount = uint8_t CBattingTotals::*;
+using PostseasonCount = uint8_t CBattingLine::*;
+using GameCount = uint8_t CBattingLine::*;
+
+// Doubles, triples and home runs, with where and off whom each was hit.
+struct CHitList {
+    const char* heading;
+    GameCount game;
+    SeasonCount season;
+    PostseasonCount postseason;
+    CHitEvent (CPlayerGameState::*events)[5];
+    bool emptyLineAlways;   // the home runs close with an empty line even when there were some
+};
+
+constexpr CHitList HIT_LISTS[] = {
+    {"6   Doubles : ", &CBattingLine::m_doubles, &CBattingTotals::m_doubles, &CBattingLine::m_doubles,
+     &CPlayerGameState::m_doubleLog, false},
+    {"6   Triples : ", &CBattingLine::m_triples, &CBattingTotals::m_triples, &CBattingLine::m_triples,
+     &CPlayerGameState::m_tripleLog, false},
+    {"6   Homeruns : ", &CBattingLine::m_homeRuns, &CBattingTotals::m_homeRuns, &CBattingLine::m_homeRuns,
+     &CPlayerGameState::m_homeRunLog, true},
+};
+
+// The lists packed into lines of about 70 characters.
+struct CPackedList {
+    const char* heading;
+    GameCount game;
+    SeasonCount season;
+    PostseasonCount postseason;
+};
+
+constexpr CPackedList PACKED_LISTS[] = {
+    {"6   Runs Batted In : ", &CBattingLine::m_rbi, &CBattingTotals::m_rbi, &CBattingLine::m_rbi},
+    {"6   Stolen Bases : ", &CBattingLine::m_stolenBases, &CBattingTotals::m_stolenBases,
+     &CBattingLine::m_stolenBases},
+    {"6   Caught Stealing : ", &CBattingLine::m_caughtStealing, &CBattingTotals::m_caughtStealing,
+     &CBattingLine::m_caughtStealing},
+    {"6   Sacrifice Hits: ", &CBattingLine::m_sacrificeHits, &CBattingTotals::m_sacrificeHits,
+     &CBattingLine::m_sacrificeHits},
+    {"6   Sacrifice Flies: ", &CBattingLine::m_sacrificeFlies, &CBattingTotals::m_sacrificeFlies,
+     &CBattingLine::m_sacrificeFlies},
+};
+
+// The six columns of the batting table: AB, R, H, BI, BB, K.
+constexpr int kBattingColumns = 6;
+std::array<int, kBattingColumns> BattingColumns(const CBattingLine& line) {
+    return {line.m_atBats, line.m_runs, line.m_hits, line.m_rbi, line.m_walks, line.m_strikeouts};
+}
+
+// A name as it stands in a line: no link mark (which would end a link early) and no control
+// character (which would start a line of its own).
+CString InitialAndLastName(const CPlayer* player) {
+    return StripLinkMark(player->FirstName().Left(1) + ". " + player->LastName());
+}
+
+// The link that opens a player's line: only what follows it shows on screen.
+CString PlayerLink(const CPlayer* player) {
+    CString link = CString(kLinkMark) + IntToText(player->m_playerId) + ".htm";
+    PadRight(link, 10);
+    return link + kLinkLabelMark;
+}
+
+// The last name of the pitcher a hit was made off; an event that names no known player names
+// nobody.
+CString PitcherLastName(int pitcherId) {
+    if (pitcherId < 1 || pitcherId > g_players.GetSize()) return CString();
+    return StripLinkMark(g_players.GetItem<CPlayer>(pitcherId - 1)->LastName());
+}
+
+CString Padded(CString text, int width) {
+    PadRight(text, width);
+    return text;
+}
+
+void Chop(CString& text) {
+    if (!text.IsEmpty()) text = text.Left(text.GetLength() - 1);
+}
+
+class CBoxScoreWriter {
+public:
+    explicit CBoxScoreWriter(CGame& game) : m_game(game), m_postseason(g_league->m_inPostseason != 0) {}
+
+    CString Write() {
+        WriteHeadings();
+        WriteLineScore();
+        for (int side = 0; side < 2; ++side) WriteBatting(side);
+        Line("~");
+        Line("");
+        Line("6  PITCHING :");
+        for (int side = 0; side < 2; ++side) WritePitching(side);
+        Line("");
+        Line("~");
+        Line("");
+        WriteTimeAndCrowd();
+        WritePlayerOfTheGame();
+        WriteNotes();
+        return m_text;
+    }
+
+private:
+    void Line(const CString& text) {
+        m_text += text;
+        m_text += "\n";
+    }
+    CString TeamName(int side) const {
+        const CTeamRecord& record = m_game.Team(side)->m_record;
+        return StripLinkMark(FieldToText(record.m_name, sizeof record.m_name));
+    }
+    // Every player who batted for the side: slots 1 to 9, each in the order they entered.
+    template <class Visit>
+    void ForEachBatter(int side, Visit visit) const {
+        for (const CObArray& slot : m_game.m_slotPlayers[side])
+            for (int i = 0; i < slot.GetSize(); ++i) visit(static_cast<CPlayer*>(slot.GetAt(i)), i);
+    }
+    int SeasonTotal(const CPlayer* player, SeasonCount season, PostseasonCount postseason) const {
+        return m_postseason ? player->m_batPostseason.*postseason : player->m_batSeason.*season;
+    }
+
+    void WriteHeadings() {
+        const CLeague& league = *g_league;
+        Line("1   Game No. : " + IntToText(m_game.m_gameNumber) + ".");
+        Line("1   " + IntToText(league.m_month) + "/" + IntToText(league.m_dayOfMonth) + "/" + IntToText(league.m_year) +
+             ": ");
+        Line("1   " + TeamName(0) + " at " + TeamName(1));
+        Line("");
+        Line("~");
+        Line("");
+    }
+
+    // The tables hold innings 1..79, the last row every later inning too: a marathon game's
+    // line score ends with that row.
+    void WriteLineScore() {
+        const int innings = std::min<int>(m_game.m_halfInningsBegun, GAME_INNINGS - 1);
+        CString header = Padded("6", 19);
+        for (int i = 1; i <= innings; ++i) header += IntToText(i) + " ";
+        Line(header + "   R  H  E");
+        const bool homeLeads = m_game.m_teamTotals[1].m_runs > m_game.m_teamTotals[0].m_runs;
+        for (int side = 0; side < 2; ++side) {
+            CString row = Padded("3  " + TeamName(side), 19);
+            for (int i = 1; i <= innings; ++i) {
+                const int runs = m_game.m_inningRuns[i][side];
+                const bool unplayed = side == 1 && i == innings && homeLeads && runs == 0;
+                row += unplayed ? CString("X ") : IntToText(runs) + " ";
+                if (i >= 10) row += " ";
+            }
+            row += "  ";
+            const CSideTotals& totals = m_game.m_teamTotals[side];
+            for (int value : {totals.m_runs, totals.m_hits, totals.m_errors}) row += PadLeft(IntToText(value), 2) + " ";
+            Line(row);
+        }
+        Line("");
+        Line("~");
+        Line("");
+    }
+
+    void WriteBatting(int side) {
+        Line(Padded("6  " + TeamName(side), 20) + "  AB  R  H BI BB  K   AVG");
+        int totals[kBattingColumns] = {};
+        ForEachBatter(side, [&](const CPlayer* player, int entry) {
+            CString line = PlayerLink(player) + (entry == 0 ? "  " : "   ") + InitialAndLastName(player) + kLinkMark + " ";
+            for (uint16_t code : player->m_gamePositionsPlayed)
+                if (code != 0) line += PositionAbbrev(int16_t(code)) + ",";
+            Chop(line);
+            PadRight(line, 34);
+            const std::array<int, kBattingColumns> values = BattingColumns(player->m_batGame);
+            for (int c = 0; c < kBattingColumns; ++c) {
+                line += IntToText(values[c]) + "  ";
+                totals[c] += values[c];
+            }
+            const double average = m_postseason ? player->m_batPostseason.m_avg : player->m_batSeason.m_avg;
+            Line(line + FloatToText(average, 3));
+        });
+        Line("");
+        CString totalLine = Padded("  Totals:", 21);
+        for (int value : totals) totalLine += PadLeft(IntToText(value), 2) + " ";
+        Line(totalLine);
+        Line("");
+        m_text += "6  BATTING : \n";
+        for (const CHitList& list : HIT_LISTS) WriteHitList(side, list);
+        for (const CPackedList& list : PACKED_LISTS) {
+            CPackedLines packed(*this, list.heading);
+            ForEachBatter(side, [&](const CPlayer* player, int) {
+                const int count = player->m_batGame.*list.game;
+                if (count >= 1)
+                    packed.Add(player, count, "(" + IntToText(SeasonTotal(player, list.season, list.postseason)) + ")");
+            });
+            packed.Finish();
+        }
+        WriteErrors(side);
+        Line("");
+        Line("");
+    }
+
+    void WriteHitList(int side, const CHitList& list) {
+        g_boxListLine = nullptr;
+        bool any = false;
+        ForEachBatter(side, [&](const CPlayer* player, int) {
+            const int count = player->m_batGame.*list.game;
+            if (count < 1) return;
+            if (!any) Line(list.heading);
+            any = true;
+            CString text = InitialAndLastName(player);
+            if (count >= 2) text += " " + IntToText(count);
+            text += " (" + IntToText(SeasonTotal(player, list.season, list.postseason)) + ",";
+            const CHitEvent* events = player->*list.events;
+            for (int k = 0; k < std::min(count, 5); ++k) {
+                const CHitEvent& hit = events[k];
+                text += " " + InningName(hit.m_inning) + " off " + PitcherLastName(hit.m_pitcherId) + ", " +
+                        IntToText(hit.m_runnersOn) + " on, " + IntToText(hit.m_outs) + " out,";
+            }
+            Chop(text);
+            AppendBoxListText(text + ".) ");
+        });
+        for (int i = 0; i < g_boxListLines.GetSize(); ++i) m_text += g_boxListLines.GetItem<CNoteLine>(i)->m_text;
+        g_boxListLines.DeleteAll();
+        if (g_boxListLine) Line(g_boxListLine->m_text);
+        delete g_boxListLine;
+        g_boxListLine = nullptr;
+        if (!any || list.emptyLineAlways) Line("");
+    }
+
+    // The errors of the side's fielders, in the order of its working list.
+    void WriteErrors(int side) {
+        CPackedLines packed(*this, nullptr);
+        const CPlayerArray& players = m_game.Team(side)->m_players;
+        for (int i = 0; i < players.GetSize(); ++i) {
+            const CPlayer* player = players.GetItem<CPlayer>(i);
+            const int count = player->m_gameErrors;
+            if (count < 1) continue;
+            if (packed.Empty()) {
+                Line("");
+                Line("6  FIELDING:");
+                Line("6   Errors: ");
+            }
+            if (m_postseason) {
+                packed.Add(player, count, CString());
+                continue;
+            }
+            int season = 0;
+            for (int position = POS_P; position <= POS_RF; ++position) season += player->m_fielding[position].m_errors;
+            packed.Add(player, count, "(" + IntToText(season) + ")");
+        }
+        packed.Finish();
+    }
+
+    // A list whose entries follow one another on lines that are written once they pass 70
+    // characters.
+    class CPackedLines {
+    public:
+        CPackedLines(CBoxScoreWriter& writer, const char* heading) : m_writer(writer), m_heading(heading) {}
+        bool Empty() const { return !m_started; }
+        void Add(const CPlayer* player, int count, const CString& total) {
+            if (!m_started) {
+                if (m_heading) m_writer.Line(m_heading);
+                m_line = kListIndent;
+                m_started = true;
+            }
+            m_line += " " + InitialAndLastName(player);
+            if (count >= 2) m_line += " " + IntToText(count) + " ";
+            if (!total.IsEmpty()) m_line += " " + total;
+            m_line += ",";
+            if (m_line.GetLength() > kPackedLineWidth) Flush(false);
+        }
+        void Finish() {
+            if (m_started && m_line != kListIndent) Flush(true);
+        }
+
+    private:
+        void Flush(bool last) {
+            m_line.SetAt(m_line.GetLength() - 1, ' ');
+            m_writer.Line(m_line);
+            if (last) m_writer.Line("");
+            m_line = kListIndent;
+        }
+        CBoxScoreWriter& m_writer;
+        const char* m_heading;
+        CString m_line;
+        bool m_started = false;
+    };
+
+    void WritePitching(int side) {
+        Line("");
+        Line(Padded("6  " + TeamName(side), 20) + " IP  H  R ER BB  K  PI  PS   ERA RECORD");
+        const CObArray& pitchers = m_game.m_pitchersUsed[side];
+        for (int i = 0; i < pitchers.GetSize(); ++i) {
+            const CPlayer* pitcher = static_cast<const CPlayer*>(pitchers.GetAt(i));
+            Line(PitchingLine(side, pitcher));
+        }
+    }
+
+    CString PitchingLine(int side, const CPlayer* pitcher) const {
+        const bool won = pitcher == m_game.m_winningPitcher;
+        const bool lost = pitcher == m_game.m_losingPitcher;
+        const bool saved = pitcher == m_game.m_savePitcher;
+        CString line = PlayerLink(pitcher) + "  " + InitialAndLastName(pitcher) + kLinkMark;
+        if (won) line += " W";
+        if (lost) line += " L";
+        if (saved) line += " S";
+        if (m_game.IsLeading(side) && pitcher->m_saveChance) line += " H";
+        PadRight(line, 31);
+
+        const CPitchingLine& game = pitcher->m_pitGame;
+        CString innings = IntToText(game.m_inningsPitched);
+        if (game.m_inningsThirds != 0) innings += "." + IntToText(game.m_inningsThirds);
+        if (innings.GetLength() == 1) innings = "  " + innings;
+        line += innings + " ";
+        for (int value : {int(game.m_hits), int(game.m_runs), int(game.m_earnedRuns), int(game.m_walks),
+                          int(game.m_strikeouts)})
+            line += PadLeft(IntToText(value), 2) + " ";
+        for (int value : {int(pitcher->m_gamePitches), int(pitcher->m_gameStrikes)})
+            line += PadLeft(IntToText(value), 3) + " ";
+
+        const CPitchingLine& post = pitcher->m_pitPostseason;
+        const CPitchingTotals& season = pitcher->m_pitSeason;
+        CString era = FloatToText(m_postseason ? post.m_era : season.m_era, 2);
+        if (era.GetLength() > 0 && era[0] == '.') era = "0" + era;
+        line += PadLeft(era, 5);
+        const int wins = m_postseason ? post.m_wins : season.m_wins;
+        const int losses = m_postseason ? post.m_losses : season.m_losses;
+        const int saves = m_postseason ? post.m_saves : season.m_saves;
+        if (won || lost)
+            line += "  " + IntToText(wins) + "-" + IntToText(losses);
+        else if (saved)
+            line += "  " + IntToText(saves) + " SV";
+        return line;
+    }
+
+    void WriteTimeAndCrowd() {
+        m_game.ComputeGameTime();
+        const int minutes = m_game.m_gameMinutes % 60;
+        Line("1     Time : " + IntToText(m_game.m_gameMinutes / 60) + ":" + (minutes < 10 ? "0" : "") +
+             IntToText(minutes));
+        const int capacity = m_game.m_park ? m_game.m_park->m_capacity : 0;
+        Line("1     Attendance : " + IntToText(m_game.m_attendance) + " (" + IntToText(capacity) + ")");
+        Line("");
+        Line("~");
+        Line("");
+    }
+
+    void WritePlayerOfTheGame() {
+        const CPlayer* star = m_game.m_playerOfTheGame;
+        if (!star) return;
+        const CString frame = "5    " + CString('*', 52);
+        Line(frame);
+        Line("5     PLAYER OF THE GAME : " + StripLinkMark(star->FirstName() + " " + star->LastName()) + " ! ");
+        Line(frame);
+        Line("");
+    }
+
+    void WriteNotes() {
+        if (g_gameNotes.GetSize() > 0 || g_gameNoteLine) {
+            Line("6  Game notes :");
+            for (int i = 0; i < g_gameNotes.GetSize(); ++i) m_text += g_gameNotes.GetItem<CNoteLine>(i)->m_text;
+            if (g_gameNoteLine) Line(g_gameNoteLine->m_text);
+        }
+        Line("");
+    }
+
+    CGame& m_game;
+    const bool m_postseason;
+    CString m_text;
+};
+
+}  // namespace
+
+void CGame::WriteBoxScore(int leagueGame) {
+    g_boxListLine = nullptr;
+    const int number = leagueGame ? m_gameNumber : 0;
+    CStdioFile file;
+    if (!file.Open(LeagueFilePath("box\\box" + IntToText(number) + ".txt"),
+                   CFile::modeCreate | CFile::modeWrite | CStdioFile::typeText))
+        return;
+    file.WriteString(CBoxScoreWriter(*this).Write());
+    file.Close();
+    // A watched game shows what was written.
+    if (!m_quickSim || m_simUntil) {
+        CBoxScoreScreen viewer(number, 1, "");
+        viewer.Run();
+    }
+}
