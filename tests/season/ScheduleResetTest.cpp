@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "season/ScriptedRandom.h"
 #include "season/SeasonFixture.h"
 
 namespace {
@@ -106,4 +107,28 @@ TEST_F(ScheduleReset, ClearingLeavesNoGameAnywhereAndStartsTheNumbersAgain) {
     EXPECT_EQ(ReadDay(10).m_year, 2001);
     EXPECT_EQ(ReadDay(92).m_month, 4);
     EXPECT_EQ(m_league.m_gameCounter, 1);
+}
+
+TEST_F(ScheduleReset, ShufflingMapsEachDivisionOntoItselfWithTwoDrawsPerClub) {
+    SetDivision(0, 0, {1, 2, 3});
+    SetDivision(0, 1, {4, 5});
+    AddGame(5, 1, 2, 40, true);
+    AddGame(5, 3, 4, 41, true);
+    AddGame(6, 5, 1, 42);
+    AddGame(10, 1, 2, ALL_STAR_GAME_NUMBER);
+    m_league.m_allStarDay = 10;
+    {
+        // Division 1: 1 -> 3, then 2 -> 1, then 3 -> 2; division 2: 4 -> 5, then 5 -> 4.
+        CScriptedRandom draws({{3, 1}, {3, 3}, {2, 1}, {2, 1}, {1, 1}, {1, 1}, {2, 1}, {2, 2}, {1, 1}, {1, 1}});
+        m_league.ShuffleScheduleTeams();
+    }
+    using Games = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(GamesOn(5), (Games{{3, 1}, {2, 5}}));
+    EXPECT_EQ(GamesOn(6), (Games{{4, 3}}));
+    EXPECT_EQ(ReadDay(5).m_slots[0].m_played, 0);
+    EXPECT_EQ(ReadDay(5).m_year, 2001);
+    const CScheduleSlot allStar = ReadDay(10).m_slots[0];
+    EXPECT_EQ(allStar.m_gameNumber, ALL_STAR_GAME_NUMBER);
+    EXPECT_EQ(allStar.m_homeTeam, 0);
+    EXPECT_EQ(allStar.m_awayTeam, 0);
 }
