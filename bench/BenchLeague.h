@@ -44,34 +44,70 @@ inline uint64_t DigestFolder(const fs::path& root) {
     return hash;
 }
 
-// Copies the league folder (and the injury list beside it) into a new scratch program folder;
-// returns the league's folder name, empty on failure.
+// The program folder whose files a league needs besides its own (injury.txt): the one holding
+// the league folder when it has them (a league of a program folder), else the build's.
+inline fs::path ProgramFilesFor(const fs::path& league) {
+    if (fs::exists(league.parent_path() / "injury.txt")) return league.parent_path();
+#ifdef BENCH_PROGRAM_FOLDER
+    return fs::path(BENCH_PROGRAM_FOLDER);
+#else
+    return league.parent_path();
+#endif
+}
+
+// Copies the league folder and the program's injury list into a new scratch program folder;
+// returns the league's folder name, or empty with the path and the system's reason on stderr.
 inline std::string CopyLeague(const std::string& source, std::string& scratchRoot) {
     char pattern[] = "/tmp/benchleagueXXXXXX";
-    if (!::mkdtemp(pattern)) return std::string();
+    if (!::mkdtemp(pattern)) {
+        std::fprintf(stderr, "Could not make a scratch folder in /tmp\n");
+        return std::string();
+    }
     scratchRoot = pattern;
     const fs::path from(source);
     const std::string name = from.filename().string();
     std::error_code error;
     fs::copy(from, fs::path(scratchRoot) / name, fs::copy_options::recursive, error);
-    const fs::path programFolder = from.parent_path();
-    fs::copy(programFolder / "injury.txt", fs::path(scratchRoot) / "injury.txt", error);
-    return error ? std::string() : name;
+    if (error) {
+        std::fprintf(stderr, "Could not copy %s: %s\n", source.c_str(), error.message().c_str());
+        return std::string();
+    }
+    const fs::path injuries = ProgramFilesFor(from) / "injury.txt";
+    fs::copy(injuries, fs::path(scratchRoot) / "injury.txt", error);
+    if (error) {
+        std::fprintf(stderr, "Could not copy %s: %s\n", injuries.c_str(), error.message().c_str());
+        return std::string();
+    }
+    return name;
 }
 
 // Copies the league folder into a scratch program folder and makes the copy the league in play:
-// league.dat, the injury list and every player read. False (with a line on stderr) when the
-// copy failed.
+// league.dat, the injury list and every player read. False (with the reason on stderr, and no
+// scratch folder left behind) when the copy or the league could not be read.
 inline bool OpenLeagueCopy(const std::string& source, std::string& scratchRoot) {
     const std::string name = CopyLeague(source, scratchRoot);
+    std::error_code ignored;
     if (name.empty()) {
-        std::fprintf(stderr, "Could not copy %s\n", source.c_str());
+        if (!scratchRoot.empty()) fs::remove_all(scratchRoot, ignored);
+        scratchRoot.clear();
         return false;
     }
     g_programFolder = (scratchRoot + "/").c_str();
     g_leagueName = name.c_str();
     g_league = new CLeague;
-    g_league->ReadFile();
+    const bool present = fs::exists(fs::path(scratchRoot) / name / "league.dat") ||
+                         fs::exists(fs::path(scratchRoot) / name / "LEAGUE.DAT");
+    if (present) g_league->ReadFile();
+    if (!present || !g_league->IsLoaded()) {
+        std::fprintf(stderr, "Could not read %s of %s: %s\n",
+                     present ? static_cast<const char*>(g_league->m_damagedFile) : "league.dat", source.c_str(),
+                     present ? "the file is damaged" : "no such file");
+        delete g_league;
+        g_league = nullptr;
+        fs::remove_all(scratchRoot, ignored);
+        scratchRoot.clear();
+        return false;
+    }
     ReadInjuryTable();
     ReadAllPlayers();
     return true;
