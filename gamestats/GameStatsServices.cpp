@@ -15,9 +15,6 @@ bool InPostseason() { return g_league->m_inPostseason != 0; }
 
 }  // namespace
 
-// The league ranks feed the commentary's introductions, which a game without commentary lacks.
-void CGame::RankLeaguePlayers() {}
-
 void CGame::ComputeAttendance() {
     const int capacity = m_park ? m_park->m_capacity : 0;
     const int market = std::clamp<int>(m_homeTeam->m_record.m_marketSize, 1, 10);
