@@ -27,6 +27,7 @@ namespace fs = std::filesystem;
 struct CUserStep {
     const char* trigger;
     std::vector<int> clickOrKey;   // pairs (x, y) of clicks; a single negative entry is the key -entry
+    const char* typed = nullptr;   // typed into a prompt and ended with Enter
 };
 
 // The screens' own texts that announce them.
@@ -73,9 +74,16 @@ protected:
         const CUserStep& step = session.m_steps[session.m_next];
         if (std::strncmp(text.m_text.c_str(), step.trigger, std::strlen(step.trigger)) != 0) return;
         ++session.m_next;
+        if (step.typed) {
+            Headless::QueueText(step.typed);
+            Headless::QueueKeyDown(VK_RETURN);
+        }
         const std::vector<int>& acts = step.clickOrKey;
         for (size_t i = 0; i < acts.size(); ++i) {
-            if (acts[i] < 0) {
+            if (acts[i] == -VK_RETURN) {
+                // A button pressed with Enter takes its release itself.
+                Headless::QueueKey(VK_RETURN);
+            } else if (acts[i] < 0) {
                 // Only the press: the screen it leaves reacts to it, and the release would
                 // still be waiting when the next screen is drawn.
                 Headless::QueueKeyDown(-acts[i]);
@@ -201,4 +209,40 @@ TEST_F(UserSession, ContinueTheDefaultLeagueSimulateViewTheStandingsAndReadEvery
     EXPECT_EQ(after.m_month, 5);
     EXPECT_EQ(after.m_dayOfMonth, 1);
     EXPECT_TRUE(Drew("Standard 2000, Monday, 5/1/2000"));
+}
+
+// A new standard league is made beside the default one, the default league is loaded again and
+// its whole season is simulated to a champion; both leagues are left whole on disk.
+TEST_F(UserSession, CreateALeagueLoadTheDefaultAgainAndSimulateItsSeasonToAChampion) {
+    m_steps = {
+        {MAIN_MENU, {130, 242}},                           // Create League
+        {"Standard 2000 Career", {225, 285}},
+        {"Enter League Name :", {}, "Pennant"},
+        {"Start league with a draft ?", {450, 360}},       // No
+        {"Active League : Pennant", {130, 162}},           // Load League
+        {"CHOOSE LEAGUE", {-VK_RETURN}},                   // the first listed: car2000.lg
+        {"Active League : Standard 2000", CONTINUE_LEAGUE},
+        {LEAGUE_MENU, SCHEDULE_BUTTON},
+        {SCHEDULE, {540, 585}},                            // Sim Season
+        {"Stop before playoffs ?", {450, 360}},            // No: on through the postseason
+        {SCHEDULE, BACK},
+        {LEAGUE_MENU, BACK},
+        {MAIN_MENU, QUIT},
+    };
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(m_next, m_steps.size()) << "the session stopped before step " << m_next;
+    EXPECT_EQ(GarbledTexts(), std::vector<std::string>());
+
+    EXPECT_EQ(LeftoverFiles(), std::vector<std::string>());
+    EXPECT_FALSE(fs::exists(m_folder / "Pennant.lg.new"));
+    for (const char* league : {"Pennant.lg", "car2000.lg"}) EXPECT_EQ(FindDamagedLeagueFile(league), CString()) << league;
+    CLeague pennant;
+    g_leagueName = "Pennant.lg";
+    pennant.ReadFile();
+    EXPECT_EQ(FieldToText(pennant.m_name, sizeof pennant.m_name), "Pennant");
+    CLeague standard;
+    g_leagueName = "CAR2000.LG";
+    standard.ReadFile();
+    EXPECT_NE(standard.m_postseasonState, 0);
+    EXPECT_NE(standard.m_championTeam, 0);
 }
