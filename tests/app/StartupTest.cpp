@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,8 @@
 #include "model/Player.h"
 #include "platform/Headless.h"
 #include "ui/Input.h"
+#include "platform/Random.h"
+#include "tests/gamescreens/WatchingUser.h"
 #include "tests/model/SoundLeague.h"
 
 namespace {
@@ -66,6 +69,22 @@ protected:
     int Run() {
         EXPECT_EQ(chdir(m_folder.c_str()), 0);
         return RunApplication();
+    }
+    // The default league of the built program folder in place of the sound one.
+    bool CopyDefaultLeague() {
+        const std::string copy = "cp -r " + std::string(TEST_PROGRAM_FOLDER) + "car2000.lg/. " + m_folder + "/car2000.lg/";
+        return std::system(copy.c_str()) == 0;
+    }
+    // "Exhibition Game" from the menu: the first club away at the second, the game options and
+    // the pregame show as they are.
+    static void QueueExhibitionUpToItsFirstPitch() {
+        Headless::QueueClick(100, 400);   // "Exhibition Game"
+        Headless::QueueMouseMove(0, 0);
+        Headless::QueueKey(VK_RETURN);    // the first club away
+        Headless::QueueKey(VK_DOWN);
+        Headless::QueueKey(VK_RETURN);    // the second club at home
+        Headless::QueueKey(VK_ESCAPE);    // GAME OPTIONS as they are
+        Headless::QueueKey(VK_ESCAPE);    // the PREGAME SHOW
     }
 
     std::string m_folder;
@@ -158,8 +177,7 @@ TEST_F(Startup, PlayersAreReadAtStartAndWrittenBackAtTheEnd) {
 }
 
 TEST_F(Startup, ExhibitionGameFromTheMenuChangesNoLeagueFile) {
-    std::string copy = "cp -r " + std::string(TEST_PROGRAM_FOLDER) + "car2000.lg/. " + m_folder + "/car2000.lg/";
-    ASSERT_EQ(std::system(copy.c_str()), 0);
+    ASSERT_TRUE(CopyDefaultLeague());
     auto readFile = [&](const char* name) {
         std::ifstream in(m_folder + "/car2000.lg/" + name, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), {});
@@ -168,13 +186,7 @@ TEST_F(Startup, ExhibitionGameFromTheMenuChangesNoLeagueFile) {
     std::string playersBefore = readFile("players.dat");
     ASSERT_GT(teamsBefore.size(), 3000u);
 
-    Headless::QueueClick(100, 400);   // "Exhibition Game"
-    Headless::QueueMouseMove(0, 0);
-    Headless::QueueKey(VK_RETURN);    // the first club away
-    Headless::QueueKey(VK_DOWN);
-    Headless::QueueKey(VK_RETURN);    // the second club at home
-    Headless::QueueKey(VK_ESCAPE);    // GAME OPTIONS as they are
-    Headless::QueueKey(VK_ESCAPE);    // the PREGAME SHOW
+    QueueExhibitionUpToItsFirstPitch();
     Headless::QueueClick(760, 62);    // "Simulate" at the first plate appearance
     Headless::QueueMouseMove(0, 0);
     Headless::QueueKey(VK_LEFT);      // "Sim until :" to the end of the game
@@ -185,6 +197,46 @@ TEST_F(Startup, ExhibitionGameFromTheMenuChangesNoLeagueFile) {
     EXPECT_FALSE(Headless::RanDry());
     EXPECT_TRUE(readFile("teams.dat") == teamsBefore);
     EXPECT_TRUE(readFile("players.dat") == playersBefore);   // an exhibition counts for nothing
+}
+
+// A watched exhibition of two computer-managed clubs, played from the menu: the user goes on
+// at every "Continue" of the manager screen and at every continue prompt, and the game is told
+// in the play-by-play panel to its end, closing words and result included; then the box score
+// and the menu are left. The game draws from a fixed sequence, not from the start-up's clock.
+TEST_F(Startup, WatchedExhibitionFromTheMenuIsToldInThePanelToItsEnd) {
+    ASSERT_TRUE(CopyDefaultLeague());
+    unsigned state = 4242;
+    SetRandomSource([state]() mutable {
+        state = state * 214013u + 2531011u;
+        return int((state >> 16) & 0x7FFF);
+    });
+    QueueExhibitionUpToItsFirstPitch();
+    WatchingUser::Start(nullptr, 0, true);
+    const int exitCode = Run();
+    WatchingUser::Stop();
+    SetRandomSource({});
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_FALSE(Headless::RanDry());
+    EXPECT_TRUE(WatchingUser::SawBoxScore());
+    // At least a plate appearance for each of the 51 outs of a game the home club leads after
+    // eight and a half innings: a "Continue" and a prompt each.
+    EXPECT_GE(WatchingUser::Calls(), 51);
+    EXPECT_GE(WatchingUser::Prompts(), 51);
+    const std::vector<PanelDraw>& panel = WatchingUser::PanelDraws();
+    ASSERT_GE(panel.size(), 200u);
+    const std::vector<std::string> closing = {"That`s the ballgame ...", "The game is over ...", "That`s your ballgame ...",
+                                              "That`s the end of the game ...", "The game is in the books ..."};
+    size_t closedAt = panel.size();
+    for (size_t i = 0; i < panel.size(); ++i)
+        if (std::find(closing.begin(), closing.end(), panel[i].text) != closing.end()) closedAt = i;
+    ASSERT_LT(closedAt + 1, panel.size()) << "the game's end is told";
+    const std::string& result = panel[closedAt + 1].text;
+    EXPECT_TRUE(result.find(" wins it, ") != std::string::npos || result.find(" beats ") != std::string::npos ||
+                result.find(" destroys ") != std::string::npos || result.find(" shuts out ") != std::string::npos)
+        << result;
+    int rowsBefore = 0;   // the rows drawn one by one before the closing words (redraws aside)
+    for (size_t i = 0; i < closedAt; ++i) rowsBefore += panel[i].y == 395;
+    EXPECT_GE(rowsBefore, 51) << "every plate appearance starts on row 1";
 }
 
 // A league.dat cut short (here to 600 bytes) leaves the league not loaded: the start says so

@@ -1,6 +1,7 @@
 // Watched games played through their screens with scripted input, to their end.
 #include "gamescreens/GameRosterScreen.h"
 #include "gamescreens/GameScreenFixture.h"
+#include "gamescreens/WatchingUser.h"
 #include "ui/Input.h"
 #include "ui/PlayerList.h"
 
@@ -87,6 +88,46 @@ TEST_F(WatchedGame, QuitEndsTheGameWithoutAnEnd) {
     EXPECT_FALSE(game.m_gameOver);
     m_game.reset();
     EXPECT_FALSE(Headless::RanDry());
+}
+
+// Both clubs the user's: at the first call after a plate appearance told in eleven lines or
+// more he asks for "Replay PbP". The stored lines come again in their order, drawn as they were
+// first drawn (rows 1 to 10, then the last eleven), the prompt waits for his key, the call is
+// asked again and the next plate appearance starts on row 1; the game goes on to its end.
+TEST_F(WatchedGame, ReplayAtACallShowsThePlateAppearanceAgainAndTheGameGoesOn) {
+    SetClub(1, true);
+    SetClub(2, true);
+    for (int screen = 0; screen < 6; ++screen) Headless::QueueKey(VK_ESCAPE);   // options, starters, lineups, show
+    CGame& game = MakeWatchedGame();
+    ASSERT_TRUE(game.m_setupComplete);
+    WatchingUser::Start(&game, 11);
+    game.Play();
+    EXPECT_TRUE(game.m_gameOver);
+    EXPECT_FALSE(game.m_quit);
+    EXPECT_TRUE(LineScoreAddsUp(game));
+    m_game.reset();
+    WatchingUser::Stop();
+    EXPECT_TRUE(WatchingUser::SawBoxScore());
+    EXPECT_FALSE(Headless::RanDry());
+
+    ASSERT_TRUE(WatchingUser::Replayed());
+    const std::vector<std::string>& stored = WatchingUser::StoredAtReplay();
+    const std::vector<PanelDraw>& panel = WatchingUser::PanelDraws();
+    const int n = int(stored.size());
+    ASSERT_GE(n, 11);
+    const int start = WatchingUser::ReplayStart();
+    const int end = WatchingUser::ReplayEnd();
+    ASSERT_GE(start, end - start);
+    ASSERT_LT(end, int(panel.size()));
+    const std::vector<PanelDraw> replay(panel.begin() + start, panel.begin() + end);
+    const std::vector<PanelDraw> before(panel.begin() + start - (end - start), panel.begin() + start);
+    EXPECT_EQ(replay, before) << "the replay draws the panel as the plate appearance drew it";
+    ASSERT_GE(replay.size(), 21u);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(replay[size_t(i)], (PanelDraw{stored[size_t(i)], 395 + 15 * i})) << i;
+    const size_t last = replay.size() - 11;
+    for (int row = 1; row <= 11; ++row)
+        EXPECT_EQ(replay[last + size_t(row - 1)], (PanelDraw{stored[size_t(n - 12 + row)], 380 + 15 * row})) << row;
+    EXPECT_EQ(panel[size_t(end)].y, 395) << "the next plate appearance starts on row 1";
 }
 
 }  // namespace
