@@ -234,6 +234,8 @@ CMinorLeagueGame::~CMinorLeagueGame() {
                 player->m_batGame = CBattingLine{};
                 player->m_pitGame = CPitchingLine{};
             }
+            // The filler pitchers go with the game: nobody is left pointing at one.
+            if (IsFiller(player->m_responsiblePitcher)) player->m_responsiblePitcher = nullptr;
         }
     }
     for (CObArray& pitchers : m_pitchersUsed) pitchers.RemoveAll();
