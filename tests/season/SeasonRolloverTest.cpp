@@ -3,14 +3,28 @@
 #include <set>
 #include <string>
 
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
 #include "core/Journal.h"
+#include "platform/Paths.h"
 #include "season/CopiedLeague.h"
+#include "transactions/DraftState.h"
 
 namespace {
 
 class DefaultLeagueRollover : public CopiedLeague {
 protected:
     void SetUp() override { CopyLeague("car2000.lg", 7); }
+    static std::string TextOf(const char* fileName) {
+        FILE* file = OpenTextFile(LeagueFilePath(fileName), "rb");
+        if (!file) return "";
+        std::string text;
+        for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
+        std::fclose(file);
+        return text;
+    }
 };
 
 }  // namespace
@@ -26,8 +40,34 @@ TEST_F(DefaultLeagueRollover, AfterAPlayedSeasonTheNextYearOpensReadyToPlay) {
     ASSERT_TRUE(m_league.m_postseasonState);
     const int year = m_league.m_year;
     const int players = g_players.GetSize();
+    double worst = 1.0;
+    std::vector<double> percentages(m_league.m_teamCount + 1);
+    for (int t = 1; t <= m_league.m_teamCount; ++t) {
+        CTeam team;
+        team.ReadRecord(t);
+        percentages[t] = team.m_record.m_winPct;
+        worst = std::min(worst, percentages[t]);
+    }
 
     m_league.ProceedToNextSeason();
+
+    // The rookie draft: five straight rounds, the worst record first, and fresh logs.
+    CDraftState draft;
+    draft.Load();
+    EXPECT_EQ(draft.m_rounds, 5);
+    EXPECT_EQ(draft.m_round, 1);
+    EXPECT_EQ(draft.m_pick, 1);
+    EXPECT_EQ(draft.m_rookieDraft, 1);
+    EXPECT_EQ(draft.m_serpentine, 0);
+    ASSERT_GE(draft.m_order[0], 1);
+    EXPECT_DOUBLE_EQ(percentages[draft.m_order[0]], worst);
+    for (int k = 1; k < m_league.m_teamCount; ++k)
+        EXPECT_LE(percentages[draft.m_order[k - 1]], percentages[draft.m_order[k]]) << k;
+    EXPECT_EQ(TextOf("news/draftlog.txt"), "6  Round 1:\n");
+    EXPECT_EQ(TextOf("news/agentlog.txt").rfind("6  Free agent signings :\n\n6  Round 1 :\n", 0), 0u);
+    EXPECT_NE(TextOf("news/this1.txt").find("\n----------------------------------------------------\n6 Year " +
+                                            std::to_string(year + 1) + " Recap :\n\n"),
+              std::string::npos);
 
     EXPECT_EQ(m_league.m_year, year + 1);
     EXPECT_EQ(m_league.m_currentDay, m_league.m_openingDay);
