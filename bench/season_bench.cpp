@@ -152,7 +152,9 @@ int main(int argc, char** argv) {
 
     const fs::path leagueFolder = ResolvePath(g_programFolder + g_leagueName);
     std::printf("Minor-league games written: %s\n", minors ? "yes" : "no");
-    std::printf("Box scores written: %s\n", AnyFileLike(leagueFolder / "box", "box") ? "yes" : "no");
+    // The league's box folder is found whatever the case of its name (car2000.lg has "BOX").
+    const fs::path boxFolder = ResolvePath(g_programFolder + g_leagueName + "\\box");
+    std::printf("Box scores written: %s\n", AnyFileLike(boxFolder, "box") ? "yes" : "no");
     std::printf("Champion: %d, season over: %d\n", int(g_league->m_championTeam), int(g_league->m_postseasonState));
     std::printf("Files written (digest): %016llx\n", static_cast<unsigned long long>(bench::DigestFolder(leagueFolder)));
     std::printf("%s\n", leagueLine.c_str());
