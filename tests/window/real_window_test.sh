@@ -23,7 +23,7 @@ GAME_PID=$!
 
 # Wait for the window and for the menu to be drawn.
 WINDOW=""
-for i in $(seq 1 300); do
+for i in $(seq 1 900); do
     WINDOW=$(xdotool search --name "Brindlemark 2" 2>/dev/null | head -1)
     [ -n "$WINDOW" ] && break
     sleep 0.1
