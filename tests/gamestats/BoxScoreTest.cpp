@@ -20,6 +20,7 @@
 #include "model/ParkRecord.h"
 #include "model/Team.h"
 #include "platform/File.h"
+#include "ui/Input.h"
 
 namespace {
 
@@ -232,6 +233,25 @@ TEST_F(BoxScore, AnExhibitionWritesBoxZeroUnderItsOwnGameNumber) {
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(SplitLines(text)[0], "1   Game No. : 7.");
     EXPECT_TRUE(Written(7).empty());
+}
+
+// A watched game shows the file it has just written in the viewer, which Esc leaves.
+TEST_F(BoxScore, AWatchedGameShowsItsBoxScoreInTheViewer) {
+    G().m_quickSim = 0;
+    Headless::QueueKey(VK_ESCAPE);
+    const int presented = Headless::PresentCount();
+    G().WriteBoxScore(1);
+    EXPECT_GT(Headless::PresentCount(), presented);   // the viewer drew
+    EXPECT_LT(Headless::PendingEvents(), 2);          // and took the key
+    EXPECT_FALSE(Headless::RanDry());                 // which is what made it leave
+    EXPECT_EQ(g_command, 0);
+    EXPECT_FALSE(BoxFileText(7).empty());
+
+    // A quickly simulated league game writes its box score without a viewer.
+    G().m_quickSim = 1;
+    const int before = Headless::PresentCount();
+    G().WriteBoxScore(1);
+    EXPECT_EQ(Headless::PresentCount(), before);
 }
 
 // Innings past the tables' last row are kept in that row: the line score ends there.
