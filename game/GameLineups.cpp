@@ -131,11 +131,16 @@ void CGame::BuildLineup(int side) {
         if (entry.m_position < 2 || entry.m_position > 10) continue;
         CPlayer* fielder = team->FindPlayer(entry.m_playerId);
         team->m_fielders[entry.m_position - 1] = fielder;
-        if (fielder) fielder->m_gamePosition = entry.m_position;
+        if (fielder) {
+            fielder->m_gamePosition = entry.m_position;
+            // The starting position opens the list of positions played that the box score shows.
+            if (fielder->m_gamePositionsPlayed[0] == 0) fielder->m_gamePositionsPlayed[0] = entry.m_position;
+        }
     }
     CPlayer* starter = team->m_fielders[0];
     if (starter) {
         starter->m_gamePosition = POS_P;
+        if (starter->m_gamePositionsPlayed[0] == 0) starter->m_gamePositionsPlayed[0] = POS_P;
         CountStarterGames(starter, side);
         if (m_warmupRule) starter->m_warmedUp = 1;
     }
