@@ -9,6 +9,14 @@
 CInjuryTypeArray g_injuryTypes;
 
 namespace {
+// The table owns its entries: whatever read it last (the program, a tool, a test), they are
+// freed when the program ends. Defined after the table, so it runs before the table goes.
+struct CInjuryTableOwner {
+    ~CInjuryTableOwner() { g_injuryTypes.DeleteAll(); }
+} s_injuryTableOwner;
+}  // namespace
+
+namespace {
 
 int NumberField(const CString& line, int k) { return std::atoi(CsvField(line, k)); }
 
