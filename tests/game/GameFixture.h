@@ -158,19 +158,35 @@ inline void WriteNeutralPark(int number) {
     park.Write(number);
 }
 
-// Creates the program folder and league, fills g_league and g_players and writes the league's
-// files. Returns the program folder (ending in '/').
-inline std::string CreateLeague(bool useDH) {
+// A new program folder under /tmp holding the league folder (with its box, news and exchange
+// folders) as the active league, and a fresh g_league. Returns the program folder (ending in
+// '/'), empty when it could not be made.
+inline std::string CreateLeagueFolder(const char* leagueName) {
     char pattern[] = "/tmp/gamefixtureXXXXXX";
     if (!::mkdtemp(pattern)) return std::string();
     const std::string root = std::string(pattern) + "/";
     g_programFolder = root.c_str();
-    g_leagueName = "FIXTURE.LG";
+    g_leagueName = leagueName;
     MakeFolder(g_programFolder + g_leagueName);
     for (const char* folder : {"box", "news", "EXPIMP"}) MakeFolder(LeagueFilePath(folder));
-
     delete g_league;
     g_league = new CLeague;
+    return root;
+}
+
+// Players 1.. of clubs 1..teams, kPlayersPerTeam each, into g_players and players.dat.
+inline void WriteClubPlayers(int teams) {
+    g_players.DeleteAll();
+    for (int team = 1; team <= teams; ++team)
+        for (int k = 0; k < kPlayersPerTeam; ++k) g_players.Add(MakePlayer(g_players.GetSize() + 1, team, k));
+    WriteAllPlayers();
+}
+
+// Creates the program folder and league, fills g_league and g_players and writes the league's
+// files. Returns the program folder (ending in '/').
+inline std::string CreateLeague(bool useDH) {
+    const std::string root = CreateLeagueFolder("FIXTURE.LG");
+    if (root.empty()) return root;
     CLeague& league = *g_league;
     std::strcpy(league.m_name, "Fixture");
     league.m_teamCount = 2;
@@ -186,13 +202,7 @@ inline std::string CreateLeague(bool useDH) {
     league.WriteFile();
     g_simulating = 0;
 
-    g_players.DeleteAll();
-    for (int team = 1; team <= 2; ++team)
-        for (int k = 0; k < kPlayersPerTeam; ++k) {
-            const int id = g_players.GetSize() + 1;
-            g_players.Add(MakePlayer(id, team, k));
-        }
-    WriteAllPlayers();
+    WriteClubPlayers(2);
 
     for (int number = 1; number <= 2; ++number) {
         CTeam team;

@@ -29,16 +29,8 @@ inline void SetText(char* field, size_t width, const char* text) {
 // Clubs 1..teams; with two sub-leagues the first half plays in sub-league 0. Club n is
 // "City<n>" nicknamed "Nick<n>" (club 2 has no nickname).
 inline std::string CreateLeague(int teams, int subLeagues) {
-    char pattern[] = "/tmp/seasonfixtureXXXXXX";
-    if (!::mkdtemp(pattern)) return std::string();
-    const std::string root = std::string(pattern) + "/";
-    g_programFolder = root.c_str();
-    g_leagueName = "SEASON.LG";
-    MakeFolder(g_programFolder + g_leagueName);
-    for (const char* folder : {"box", "news", "EXPIMP"}) MakeFolder(LeagueFilePath(folder));
-
-    delete g_league;
-    g_league = new CLeague;
+    const std::string root = game_fixture::CreateLeagueFolder("SEASON.LG");
+    if (root.empty()) return root;
     CLeague& league = *g_league;
     std::strcpy(league.m_name, "Fixture League");
     league.m_teamCount = int16_t(teams);
@@ -68,11 +60,7 @@ inline std::string CreateLeague(int teams, int subLeagues) {
     league.WriteFile();
     g_simulating = 0;
 
-    g_players.DeleteAll();
-    for (int team = 1; team <= teams; ++team)
-        for (int k = 0; k < game_fixture::kPlayersPerTeam; ++k)
-            g_players.Add(game_fixture::MakePlayer(g_players.GetSize() + 1, team, k));
-    WriteAllPlayers();
+    game_fixture::WriteClubPlayers(teams);
     for (int number = 1; number <= teams; ++number) {
         CTeam team;
         game_fixture::FillTeam(team, number, 1 + (number - 1) * game_fixture::kPlayersPerTeam);
