@@ -65,6 +65,12 @@ CString FloatToText(double value, int decimals) {
     return CString(text);
 }
 
+CString GamesBehindNumber(double gamesBehind) {
+    CString text = FloatToText(gamesBehind, 1);
+    if (text.GetLength() >= 2 && text[text.GetLength() - 1] == '0') text = text.Left(text.GetLength() - 2);
+    return text;
+}
+
 CString OrdinalSuffix(int n) {
     if (n >= 10 && n <= 19) return "th";
     switch (n % 10) {

@@ -16,6 +16,8 @@ CString IntToText(int value);
 // In 64 bits: sums of the 32-bit amounts of a club can pass 2^31 and must not wrap.
 CString IntToGroupedText(int64_t value);
 CString FloatToText(double value, int decimals);
+// Games behind as the standings write them: one decimal, dropped when it is 0 (3, 2.5).
+CString GamesBehindNumber(double gamesBehind);
 CString OrdinalSuffix(int n);
 CString PadLeft(const CString& text, int width);
 void PadRight(CString& text, int width);

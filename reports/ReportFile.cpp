@@ -72,10 +72,7 @@ CString RateText(double value, int decimals) {
 CString InningsText(int innings, int outs) { return IntToText(innings) + "." + IntToText(outs); }
 
 CString GamesBehindText(double gamesBehind) {
-    if (gamesBehind == 0) return "--";
-    CString text = FloatToText(gamesBehind, 1);
-    if (text.GetLength() >= 2 && text[text.GetLength() - 1] == '0') text = text.Left(text.GetLength() - 2);
-    return text;
+    return gamesBehind == 0 ? CString("--") : GamesBehindNumber(gamesBehind);
 }
 
 CString MagicNumberText(int magicNumber) {

@@ -301,10 +301,7 @@ void WalkPanel(int view, CPanelPass& pass) {
 CString PanelWinPctText(double pct) { return FloatToText(pct, 3); }
 
 CString PanelGamesBehindText(double gamesBehind) {
-    if (gamesBehind == 0) return "-";
-    CString text = FloatToText(gamesBehind, 1);
-    if (text.GetLength() >= 2 && text[text.GetLength() - 1] == '0') text = text.Left(text.GetLength() - 2);
-    return text;
+    return gamesBehind == 0 ? CString("-") : GamesBehindNumber(gamesBehind);
 }
 
 CString PanelStreakText(int streak) {
