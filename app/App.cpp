@@ -7,6 +7,7 @@
 #include "core/Helpers.h"
 #include "core/Journal.h"
 #include "core/SimulationState.h"
+#include "model/ActiveLeague.h"
 #include "model/InjuryType.h"
 #include "model/League.h"
 #include "model/LeagueCheck.h"
@@ -55,19 +56,13 @@ void ReadLeague() {
     g_league->m_damagedFile = FindDamagedLeagueFile(g_leagueName);
     ReadInjuryTable();
     if (!g_league->IsLoaded()) return;
-    g_league->ReadFile();
-    ReadAllPlayers();
+    ReadActiveLeague();
 }
 
 void SaveLeague() {
     ResetDrawColor();
     ShowWaitBox("SAVING LEAGUE");
-    // A league that did not read whole is left as it is on disk.
-    if (g_league->IsLoaded()) {
-        CLeagueSave save;
-        g_league->WriteFile();
-        WriteAllPlayers();
-    }
+    SaveRunningLeague();
     delete g_league;
     g_league = nullptr;
     g_players.DeleteAll();

@@ -2,9 +2,9 @@
 
 #include "core/Helpers.h"
 #include "core/Journal.h"
+#include "model/ActiveLeague.h"
 #include "model/League.h"
 #include "model/LeagueCheck.h"
-#include "model/Player.h"
 #include "platform/File.h"
 #include "ui/Choosers.h"
 #include "ui/Dialogs.h"
@@ -18,13 +18,6 @@ bool HoldsLeague(const CString& folder) {
     CFileStatus status;
     return FileExists(path) && CFile::GetStatus(path, status) &&
            status.m_size >= static_cast<int64_t>(sizeof(CLeagueRecord));
-}
-
-bool SaveRunningLeague() {
-    CLeagueSave save;
-    const bool leagueSaved = g_league->WriteFile();
-    const bool playersSaved = WriteAllPlayers() && WritePlayerCount(g_players.GetSize());
-    return save.Commit() && leagueSaved && playersSaved;
 }
 
 }  // namespace
@@ -52,13 +45,11 @@ void LoadLeague() {
     ShowWaitBox("LOADING LEAGUE");
     // Switching after a failed save would lose what was played since the last one; a league
     // that was not loaded is left as it is on disk.
-    if (g_league->IsLoaded() && !SaveRunningLeague()) {
+    if (!SaveRunningLeague()) {
         ShowInfoBox("The running league could not be saved.", "No other league was loaded.");
         return;
     }
-    g_players.DeleteAll();
     g_leagueName = name;
     g_league->m_damagedFile.Empty();
-    g_league->ReadFile();
-    ReadAllPlayers();
+    ReadActiveLeague();
 }

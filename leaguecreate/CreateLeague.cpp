@@ -7,6 +7,7 @@
 #include "core/Journal.h"
 #include "leaguecreate/ButtonTable.h"
 #include "leaguecreate/LeagueFolder.h"
+#include "model/ActiveLeague.h"
 #include "model/League.h"
 #include "model/Player.h"
 #include "platform/Paths.h"
@@ -228,19 +229,18 @@ void CCreateLeagueScreen::CreateStandardLeague(int templateChoice) {
     }
     MakeLeagueSubfolders(building + "\\");
 
-    SaveAndDropActiveLeague();
+    SaveRunningLeague();
     const CString previousName = g_leagueName;
     g_leagueName = buildName;
-    LoadActiveLeague();
+    ReadActiveLeague();
     TextToField(name, g_league->m_name, 25);
     if (AskYesNo("Start league with a draft ?", "")) g_league->ReleaseAllAndStartDraft();
     g_league->WriteFile();
     WriteAllPlayers();
     if (!MakeFolderDurable(building) || !RenameDurable(building, folder)) {
         RemoveLeagueFolder(building);
-        g_players.DeleteAll();
         g_leagueName = previousName;
-        LoadActiveLeague();
+        ReadActiveLeague();
         ShowInfoBox("Could not create folder", folder);
         return;
     }

@@ -3,10 +3,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/Folders.h"
 #include "core/Helpers.h"
-#include "core/Journal.h"
-#include "model/League.h"
-#include "model/Player.h"
 #include "platform/Paths.h"
 
 bool IsValidLeagueName(const char* name) {
@@ -45,18 +43,4 @@ void MakeLeagueSubfolders(const CString& leagueFolder) {
 void RemoveLeagueFolder(const CString& leagueFolder) {
     std::error_code ignored;
     std::filesystem::remove_all(ResolvePath(leagueFolder), ignored);
-}
-
-void SaveAndDropActiveLeague() {
-    {
-        CLeagueSave save;
-        if (g_league) g_league->WriteFile();
-        WriteAllPlayers();
-    }
-    g_players.DeleteAll();
-}
-
-void LoadActiveLeague() {
-    g_league->ReadFile();
-    ReadAllPlayers();
 }

@@ -20,8 +20,3 @@ void MakeLeagueSubfolders(const CString& leagueFolder);
 
 // Removes a half-made league folder and everything in it.
 void RemoveLeagueFolder(const CString& leagueFolder);
-
-// Saves the league in play (league.dat and every player) and empties g_players.
-void SaveAndDropActiveLeague();
-// Reads league.dat of the active league folder into g_league and every player into g_players.
-void LoadActiveLeague();

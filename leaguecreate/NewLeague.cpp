@@ -7,6 +7,7 @@
 #include "core/Helpers.h"
 #include "core/Journal.h"
 #include "leaguecreate/LeagueFolder.h"
+#include "model/ActiveLeague.h"
 #include "leaguecreate/LeagueTemplate.h"
 #include "model/League.h"
 #include "model/Player.h"
@@ -141,7 +142,8 @@ bool BeginNewLeague(const CString& folderName, const std::vector<const char*>& t
         return false;
     }
     MakeLeagueSubfolders(building + "\\");
-    SaveAndDropActiveLeague();
+    SaveRunningLeague();
+    g_players.DeleteAll();
     g_leagueName = folderName + ".new";
     g_league->ReadFile();
     return true;
@@ -157,9 +159,8 @@ bool FinishNewLeague(const CString& folderName, const CString& previousLeague) {
         return true;
     }
     RemoveLeagueFolder(building);
-    g_players.DeleteAll();
     g_leagueName = previousLeague;
-    LoadActiveLeague();
+    ReadActiveLeague();
     return false;
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/Helpers.h"
 #include "leaguecreate/RookieImport.h"
+#include "model/ActiveLeague.h"
 #include "model/Comparators.h"
 #include "model/League.h"
 #include "model/Player.h"
@@ -445,8 +446,7 @@ void CLeague::ProceedToNextSeason() {
     PrepareNextSeasonsClubTexts();
     WritePlayers(g_players);
     BringInRookies();
-    g_players.DeleteAll();
-    ReadAllPlayers();
+    ReadActivePlayers();
     m_quietRosterMoves = 1;
     RunComputerManagers();
     m_quietRosterMoves = 0;

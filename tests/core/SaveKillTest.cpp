@@ -21,6 +21,7 @@
 #include "game/Game.h"
 #include "leaguecreate/CreateLeague.h"
 #include "leaguecreate/LeagueFolder.h"
+#include "model/ActiveLeague.h"
 #include "model/LeagueCheck.h"
 #include "model/Team.h"
 #include "tests/game/GameFixture.h"
@@ -80,9 +81,9 @@ void CreateLeagueWithDraft(int number) {
     Headless::QueueKey(VK_RETURN);
     CCreateLeagueScreen screen;
     screen.CreateStandardLeague(1);
-    SaveAndDropActiveLeague();
+    SaveRunningLeague();
     g_leagueName = kFixtureLeague;
-    LoadActiveLeague();
+    ReadActiveLeague();
 }
 
 [[noreturn]] void SaveUntilEnded(unsigned seed) {
@@ -181,7 +182,7 @@ TEST_F(SaveKill, NoKillAtAnyMomentLeavesALeagueTorn) {
         // The child starts from the league as the disk has it, as the game after a start.
         g_leagueName = kFixtureLeague;
         g_players.DeleteAll();
-        LoadActiveLeague();
+        ReadActiveLeague();
         std::fflush(nullptr);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);

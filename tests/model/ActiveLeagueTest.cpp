@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/Helpers.h"
+#include "model/ActiveLeague.h"
+#include "model/Player.h"
+#include "tests/model/TempLeagueFolder.h"
+
+namespace {
+
+// A running league of three players in TEST.LG, none of it on disk yet.
+class ActiveLeague : public TempLeagueFolder {
+protected:
+    void SetUp() override {
+        TempLeagueFolder::SetUp();
+        m_savedLeague = g_league;
+        g_league = &m_league;
+        TextToField("Saved League", m_league.m_name, sizeof m_league.m_name);
+        for (const char* name : {"Adams", "Baker", "Clark"}) AddPlayer(name);
+    }
+    void TearDown() override {
+        g_players.DeleteAll();
+        g_league = m_savedLeague;
+        TempLeagueFolder::TearDown();
+    }
+
+    static void AddPlayer(const char* lastName) {
+        auto player = std::make_unique<CPlayer>();
+        TextToField(lastName, player->m_lastName, sizeof player->m_lastName);
+        player->m_playerId = static_cast<int16_t>(g_players.GetSize() + 1);
+        g_players.Add(player.release());
+    }
+    static CString LeagueName() { return FieldToText(g_league->m_name, sizeof g_league->m_name); }
+
+    CLeague m_league;
+    CLeague* m_savedLeague = nullptr;
+};
+
+}  // namespace
+
+// What is saved reads back whole, over whatever the running league held meanwhile: a changed
+// name, a player added without a save.
+TEST_F(ActiveLeague, SavedLeagueReadsBackWithEveryPlayerAtItsIdsIndex) {
+    ASSERT_TRUE(SaveRunningLeague());
+    EXPECT_EQ(ReadPlayerCount(), 3);
+
+    TextToField("Changed", m_league.m_name, sizeof m_league.m_name);
+    AddPlayer("Unsaved");
+    ReadActiveLeague();
+
+    EXPECT_EQ(LeagueName(), CString("Saved League"));
+    ASSERT_EQ(g_players.GetSize(), 3);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(g_players.GetItem<CPlayer>(k)->m_playerId, k + 1);
+    EXPECT_EQ(g_players.GetItem<CPlayer>(2)->LastName(), CString("Clark"));
+}
+
+// A league whose files did not read whole holds no settings of its own: saving it would write
+// blank ones over the league on disk.
+TEST_F(ActiveLeague, ALeagueThatDidNotReadWholeIsLeftAsTheDiskHasIt) {
+    ASSERT_TRUE(SaveRunningLeague());
+    const auto leagueBytes = FileBytes("league.dat");
+    const auto playerBytes = FileBytes("players.dat");
+
+    m_league.m_damagedFile = "Teams.dat";
+    TextToField("Blank", m_league.m_name, sizeof m_league.m_name);
+    AddPlayer("Stranger");
+    EXPECT_TRUE(SaveRunningLeague());
+
+    EXPECT_EQ(FileBytes("league.dat"), leagueBytes);
+    EXPECT_EQ(FileBytes("players.dat"), playerBytes);
+}
+
+// With no player in memory the count on disk stays: a count of 0 would lose every player.
+TEST_F(ActiveLeague, AnEmptyPlayerListKeepsThePlayersOnDisk) {
+    ASSERT_TRUE(SaveRunningLeague());
+    g_players.DeleteAll();
+    ASSERT_TRUE(SaveRunningLeague());
+
+    ReadActivePlayers();
+    EXPECT_EQ(g_players.GetSize(), 3);
+}
