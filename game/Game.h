@@ -388,6 +388,8 @@ public:
     void CommentTriple();
     void FinishTriple(bool closePlayAlways);
     void CommentRunnerToSecondOnThrow();
+    // Home runs (HomeRunCommentary.cpp).
+    void CommentHomeRunDistance();
     CPlayer* AnnouncedPlayer(int* position) const;
     void CommentInjury();
     void CommentPitchingChange();

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "pbp/HeldPhrase.h"
 #include "pbp/PbpFixture.h"
 
 namespace {
@@ -14,24 +13,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 
-// The fielders carry their positions in their names: "Sam Short" plays short, and so on.
-class BallInPlay : public CommentCaseFixture {
-protected:
-    void SetUp() override {
-        WatchedPbpFixture::SetUp();
-        constexpr const char* kNames[10][2] = {{"", ""},         {"Pete", "Arm"},   {"Cal", "Catch"},
-                                                {"Fred", "First"}, {"Tom", "Second"}, {"Ted", "Third"},
-                                                {"Sam", "Short"},  {"Lou", "Left"},   {"Cy", "Center"},
-                                                {"Ray", "Right"}};
-        for (int position = 1; position <= 9; ++position)
-            Name(G().FielderAt(position), kNames[position][0], kNames[position][1]);
-        G().m_eventType = 8;
-        G().m_fielderPos = POS_SS;
-        G().m_throwTarget = 3;
-        g_pbpPhrasePending = 0;
-        g_pbpPhraseNoHold = 0;
-    }
-};
+using BallInPlay = BallInPlayFixture;
 
 TEST_P(BallInPlay, ToldLineByLine) { RunCase(); }
 
@@ -47,8 +29,6 @@ void KindAndChance(CGame& g) {
     g.GrounderPhrase();
     g.GrounderChancePhrase();
 }
-// The fielder's name as first and last name, without the further flips coming up true.
-CScriptedDraws& FullFielderName(CScriptedDraws& d) { return d.Coin(true).Coin(false); }
 
 const CCommentCase kGroundBlocks[] = {
     {"HeldPhraseAndDirectionOf49AreOneLine", Grounder(4, 3, POS_SS),
@@ -219,17 +199,6 @@ const CCommentCase kAirBlocks[] = {
 };
 INSTANTIATE_TEST_SUITE_P(AirBlocks, BallInPlay, ::testing::ValuesIn(kAirBlocks), CommentCaseName);
 
-// The pitch and "Al Bat swings ...".
-CScriptedDraws& PitchAndSwing(CScriptedDraws& d) { return WatchedPbpFixture::QuietPitch(d).Coin(true).Draw(5, 10); }
-const Lines kPitchAndSwing = {"The 1 and 2 pitch ...", "Al Bat swings ..."};
-Lines After(const Lines& more) {
-    Lines lines = kPitchAndSwing;
-    lines.insert(lines.end(), more.begin(), more.end());
-    return lines;
-}
-std::function<void(CGame&)> Event(int code) {
-    return [code](CGame& g) { g.ShowCommentary(code); };
-}
 
 const CCommentCase kPlays[] = {
     {"GroundOutToShort", Grounder(2, 4, POS_SS),

@@ -11,6 +11,7 @@
 #include "game/ScriptedDraws.h"
 #include "model/League.h"
 #include "model/Team.h"
+#include "pbp/HeldPhrase.h"
 #include "platform/File.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"
@@ -136,3 +137,37 @@ protected:
         EXPECT_EQ(PanelLines(), c.m_lines);
     }
 };
+
+// The fielders carry their positions in their names: "Sam Short" plays short, and so on.
+class BallInPlayFixture : public CommentCaseFixture {
+protected:
+    void SetUp() override {
+        WatchedPbpFixture::SetUp();
+        constexpr const char* kNames[10][2] = {{"", ""},         {"Pete", "Arm"},   {"Cal", "Catch"},
+                                                {"Fred", "First"}, {"Tom", "Second"}, {"Ted", "Third"},
+                                                {"Sam", "Short"},  {"Lou", "Left"},   {"Cy", "Center"},
+                                                {"Ray", "Right"}};
+        for (int position = 1; position <= 9; ++position)
+            Name(G().FielderAt(position), kNames[position][0], kNames[position][1]);
+        G().m_eventType = 8;
+        G().m_fielderPos = POS_SS;
+        G().m_throwTarget = 3;
+        g_pbpPhrasePending = 0;
+        g_pbpPhraseNoHold = 0;
+    }
+};
+
+// The fielder's name as first and last name, without the further flips coming up true.
+inline CScriptedDraws& FullFielderName(CScriptedDraws& d) { return d.Coin(true).Coin(false); }
+
+// The pitch and "Al Bat swings ...", and the lines that follow them.
+inline CScriptedDraws& PitchAndSwing(CScriptedDraws& d) { return WatchedPbpFixture::QuietPitch(d).Coin(true).Draw(5, 10); }
+inline std::vector<std::string> After(const std::vector<std::string>& more) {
+    std::vector<std::string> lines = {"The 1 and 2 pitch ...", "Al Bat swings ..."};
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+}
+// The commentary of an event code.
+inline std::function<void(CGame&)> Event(int code) {
+    return [code](CGame& g) { g.ShowCommentary(code); };
+}
