@@ -15,13 +15,6 @@ bool InPostseason() { return g_league->m_inPostseason != 0; }
 
 }  // namespace
 
-void CGame::ComputeAttendance() {
-    const int capacity = m_park ? m_park->m_capacity : 0;
-    const int market = std::clamp<int>(m_homeTeam->m_record.m_marketSize, 1, 10);
-    m_attendance = capacity * (50 + 5 * market) / 100;
-    m_sellout = capacity > 0 && m_attendance * 100 >= capacity * 98;
-}
-
 // The pitchers of record get their win and loss: in this game's line always, in the season or
 // postseason line when the game counts.
 void CGame::ProcessGameEnd() {
@@ -40,7 +33,5 @@ void CGame::ProcessGameEnd() {
     CreditDecisions();
 }
 
-// Feats, milestones and the game's money are written by the end-of-game statistics.
+// Feats and milestones are written by the end-of-game statistics.
 void CGame::ReportGameFeats() {}
-
-void CGame::SettleGameFinances() {}

@@ -119,6 +119,7 @@ void Standings(CGame& g) {
     home.m_homeLosses = 3;
     home.m_divisionPosition = 2;
     g.m_attendance = 31000;
+    g.m_sellout = 0;
 }
 void Nickname(CGame& g) {
     Standings(g);

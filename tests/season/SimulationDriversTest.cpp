@@ -145,10 +145,14 @@ TEST_F(SimulationDrivers, AWholeSeasonEndsWithAChampionEveryGamePlayedOnceAndSta
     screen.SimulateSeason(true);
     EXPECT_EQ(g_league->m_inPostseason, 1);
     EXPECT_EQ(g_league->m_postseasonState, 0);
+    // Clubs tied for a division meet once more after the last day; that game counts too.
     std::map<int, int> wins, losses;
-    for (const CScheduleSlot& slot : PlayedSlots(days)) {
+    int lastRegularGame = 0;
+    for (const CScheduleSlot& slot : PlayedSlots(365)) {
+        if (slot.m_gameNumber > days * 2 && !slot.m_played) continue;
         EXPECT_EQ(slot.m_played, 1);
         EXPECT_EQ(slot.m_timesPlayed, 1);
+        lastRegularGame = std::max(lastRegularGame, slot.m_gameNumber);
         const bool homeWon = slot.m_homeRuns > slot.m_awayRuns;
         ++wins[homeWon ? slot.m_homeTeam : slot.m_awayTeam];
         ++losses[homeWon ? slot.m_awayTeam : slot.m_homeTeam];
@@ -165,7 +169,7 @@ TEST_F(SimulationDrivers, AWholeSeasonEndsWithAChampionEveryGamePlayedOnceAndSta
     EXPECT_GT(g_league->m_championTeam, 0);
     int postseasonGames = 0;
     for (const CScheduleSlot& slot : PlayedSlots(365))
-        if (slot.m_played && slot.m_gameNumber > days * 2) ++postseasonGames;
+        if (slot.m_played && slot.m_gameNumber > lastRegularGame) ++postseasonGames;
     int seriesWins = 0;
     for (const auto& row : g_league->m_seriesWins)
         for (uint8_t w : row) seriesWins += w;
