@@ -384,11 +384,15 @@ public:
     void CommentInfieldSingle();
     void CommentDouble();
     void CommentAtTheWall(const CString& name, int variant);
+    void ShowWallLine(const CString& name);
     void CommentPastTheFielder(bool threeWays);
     void CommentTriple();
     void FinishTriple(bool closePlayAlways);
     void CommentRunnerToSecondOnThrow();
     // Home runs (HomeRunCommentary.cpp).
+    void CommentHomeRun();
+    void CommentBallToTheWall();
+    void ShowHomeRunLines(const char* const* lines);
     void CommentHomeRunDistance();
     CPlayer* AnnouncedPlayer(int* position) const;
     void CommentInjury();

@@ -28,6 +28,7 @@ constexpr CEventRoute kCommentaryRoutes[] = {
     {4, &CGame::CommentSingle},
     {5, &CGame::CommentDouble},
     {6, &CGame::CommentTriple},
+    {7, &CGame::CommentHomeRun},
     {8, &CGame::CommentGroundOut},
     {9, &CGame::CommentFlyOut},
     {13, &CGame::CommentRunnerAdvance},

@@ -265,9 +265,13 @@ void CGame::CommentDouble() {
 
 // The outfielder at the wall, leaping on the play's first variant.
 void CGame::CommentAtTheWall(const CString& name, int variant) {
+    ShowWallLine(name);
+    if (CoinFlip() && variant == 0) ShowPbpLine("he leaps ...");
+}
+
+void CGame::ShowWallLine(const CString& name) {
     constexpr const char* kAtTheWall[] = {" is at the track ...", " is near the wall ...", " is at the warning track ..."};
     ShowPbpLine(name + kAtTheWall[CoinFlipsInTurn(3)]);
-    if (CoinFlip() && variant == 0) ShowPbpLine("he leaps ...");
 }
 
 // The ball past the outfielder to the wall: over his head when deep, else a miss (three ways on
