@@ -32,6 +32,3 @@ void CGame::ProcessGameEnd() {
     credit(m_losingPitcher, &CPitchingLine::m_losses, &CPitchingTotals::m_losses);
     CreditDecisions();
 }
-
-// Feats and milestones are written by the end-of-game statistics.
-void CGame::ReportGameFeats() {}

@@ -1,0 +1,114 @@
+// Outstanding games and career milestones of a finished game: the smaller feats in the player's
+// team news, the bigger ones in the league news, and the biggest in the league's history lists.
+#include "core/Helpers.h"
+#include "game/Game.h"
+#include "gamestats/GameCounts.h"
+#include "model/League.h"
+#include "model/Team.h"
+#include "model/TeamNews.h"
+#include "season/HistoryLists.h"
+
+namespace {
+
+constexpr int kHomerMilestones[] = {500, 600, 700, 800};
+constexpr int kHitMilestones[] = {2000, 2500, 3000, 3500, 4000};
+constexpr const char* kHomerVerbs[] = {"slams", "hits", "crushes"};
+
+// The milestone this game crossed, when the total before it stood exactly one below; else 0.
+template <size_t N>
+int MilestoneReached(const int (&milestones)[N], int careerTotal, int inGame) {
+    if (inGame <= 0) return 0;
+    for (int milestone : milestones)
+        if (careerTotal - inGame == milestone - 1) return milestone;
+    return 0;
+}
+
+// One player's feat lines: each starts with the news style and names him, the league's lines
+// after his club's abbreviation.
+class CFeatWriter {
+public:
+    CFeatWriter(const CPlayer& player, CTeam& team, const CTeam& opponent)
+        : m_team(team),
+          m_name(PlayerFullName(player)),
+          m_abbreviation(FieldToText(team.m_record.m_abbreviation, sizeof team.m_record.m_abbreviation)),
+          m_opponent(FieldToText(opponent.m_record.m_name, sizeof opponent.m_record.m_name)) {}
+
+    void ToTeam(const CString& text) { m_team.AppendTeamNews("1    " + m_name + text); }
+    void ToLeague(const CString& text) { g_league->AppendLeagueNews("1    " + m_abbreviation + ": " + m_name + text); }
+    // " against " or " againts " as each line has it, the opponent and the closing mark.
+    CString Against(const char* word, const char* end) const { return CString(" ") + word + " " + m_opponent + end; }
+    const CString& Abbreviation() const { return m_abbreviation; }
+
+private:
+    CTeam& m_team;
+    CString m_name;
+    CString m_abbreviation;
+    CString m_opponent;
+};
+
+CString RbiText(bool drivesIn, int rbi, const CFeatWriter& w) {
+    return drivesIn ? " drives in " + IntToText(rbi) + " runs" + w.Against("against", ".")
+                    : " has " + IntToText(rbi) + " RBI" + w.Against("againts", ".");
+}
+
+CString StrikeoutText(bool strikesOut, int strikeouts, const CFeatWriter& w) {
+    return strikesOut ? " strikes out " + IntToText(strikeouts) + w.Against("againts", ".")
+                      : " fans " + IntToText(strikeouts) + " batters" + w.Against("againts", ".");
+}
+
+// The feats of one player in the order they are tested; milestones only when his career totals
+// already hold this game (not in the postseason, whose games go to the postseason lines).
+void ReportPlayerFeats(const CPlayer& p, CFeatWriter& w, bool milestones) {
+    const CBattingLine& bat = p.m_batGame;
+    const int hits = bat.m_hits;
+    const int homers = bat.m_homeRuns;
+    if (hits > 3) w.ToTeam(" has " + IntToText(hits) + " hits" + w.Against("against", "."));
+    if (hits - bat.m_doubles - bat.m_triples - homers > 0 && bat.m_doubles > 0 && bat.m_triples > 0 && homers > 0) {
+        const CString cycle = " hits for the cycle" + w.Against("againts", " !");
+        w.ToTeam(cycle);
+        w.ToLeague(cycle);
+    }
+    if (milestones) {
+        if (int m = MilestoneReached(kHomerMilestones, p.CareerHomeRuns(), homers))
+            w.ToLeague(" hits his " + IntToText(m) + "th career homer !!");
+        if (int m = MilestoneReached(kHitMilestones, p.CareerHits(), hits))
+            w.ToLeague(" gets his " + IntToText(m) + "th career hit !!");
+    }
+    if (hits > 5) {
+        w.ToLeague(" has " + IntToText(hits) + " hits" + w.Against("againts", "."));
+        AppendSixHitGameHistory(SixHitGameHistoryLine(p, w.Abbreviation()));
+    }
+    // Drawn for everybody, whether he homered or not.
+    const CString homerText =
+        CString(" ") + kHomerVerbs[RandomRange(3) - 1] + " " + IntToText(homers) + " homers" + w.Against("againts", ".");
+    if (homers > 1) w.ToTeam(homerText);
+    if (homers > 2) {
+        w.ToLeague(homerText);
+        AppendThreeHomerGameHistory(ThreeHomerGameHistoryLine(p, w.Abbreviation()));
+    }
+    if (bat.m_rbi > 4) w.ToTeam(RbiText(CoinFlip(), bat.m_rbi, w));
+    if (bat.m_rbi > 7) w.ToLeague(RbiText(CoinFlip(), bat.m_rbi, w));
+    if (bat.m_runs > 3) w.ToTeam(" scores " + IntToText(bat.m_runs) + " runs" + w.Against("againts", "."));
+    const int strikeouts = p.m_pitGame.m_strikeouts;
+    if (strikeouts > 10) w.ToTeam(StrikeoutText(CoinFlip(), strikeouts, w));
+    if (strikeouts > 14) {
+        w.ToLeague(StrikeoutText(CoinFlip(), strikeouts, w));
+        AppendFifteenStrikeoutGameHistory(FifteenStrikeoutGameHistoryLine(p, w.Abbreviation()));
+    }
+}
+
+}  // namespace
+
+void CGame::ReportGameFeats() {
+    // A game whose statistics are thrown away leaves no news behind.
+    if (!GameCounts(*this)) return;
+    const bool milestones = !g_league->m_inPostseason;
+    for (int side = 0; side < 2; ++side) {
+        m_currentTeam = Team(side);
+        for (int i = 0; i < m_currentTeam->m_players.GetSize(); ++i) {
+            const CPlayer& player = *m_currentTeam->m_players.GetItem<CPlayer>(i);
+            CFeatWriter writer(player, *m_currentTeam, *Team(1 - side));
+            ReportPlayerFeats(player, writer, milestones);
+        }
+    }
+}
