@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -20,6 +18,7 @@
 #include "model/ParkRecord.h"
 #include "model/Team.h"
 #include "platform/File.h"
+#include "tests/GoldenFile.h"
 #include "ui/Input.h"
 
 namespace {
@@ -40,14 +39,6 @@ std::vector<std::string> SplitLines(const std::string& text) {
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
-}
-
-void ExpectGolden(const std::string& text, const char* name) {
-    const std::string path = std::string(TEST_SOURCE_FOLDER "tests/golden/gamestats/") + name;
-    if (getenv("WRITE_GOLDEN")) std::ofstream(path, std::ios::binary) << text;
-    std::ifstream in(path, std::ios::binary);
-    const std::string golden((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, golden) << name;
 }
 
 class BoxScore : public GameStateFixture {
@@ -189,7 +180,7 @@ TEST_F(BoxScore, TwelveInningLeagueGameReadsAsTheGoldenFile) {
     AppendGameNote("Club1 wins in the 12th inning.");
 
     G().WriteBoxScore(1);
-    ExpectGolden(Written(), "box_league.txt");
+    ExpectGolden(Written(), "gamestats/box_league.txt");
 }
 
 TEST_F(BoxScore, PostseasonGameQuotesThePostseasonLinesAndShowsTheUnplayedHalf) {
@@ -224,7 +215,7 @@ TEST_F(BoxScore, PostseasonGameQuotesThePostseasonLinesAndShowsTheUnplayedHalf) 
     G().m_attendance = 45000;
 
     G().WriteBoxScore(1);
-    ExpectGolden(Written(), "box_postseason.txt");
+    ExpectGolden(Written(), "gamestats/box_postseason.txt");
 }
 
 TEST_F(BoxScore, AnExhibitionWritesBoxZeroUnderItsOwnGameNumber) {

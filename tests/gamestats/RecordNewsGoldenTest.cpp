@@ -4,13 +4,12 @@
 // writes the files anew after a deliberate change of wording.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <string>
 
 #include "game/ScriptedDraws.h"
 #include "gamestats/AccountingFixture.h"
 #include "model/InjuryType.h"
+#include "tests/GoldenFile.h"
 
 namespace {
 
@@ -30,13 +29,6 @@ protected:
         for (int i = 0; i < g_gameNotes.GetSize(); ++i) text += g_gameNotes.GetItem<CNoteLine>(i)->m_text;
         if (g_gameNoteLine) text += std::string(g_gameNoteLine->m_text) + "\n";
         return text;
-    }
-    static void ExpectGolden(const std::string& text, const char* name) {
-        const std::string path = std::string(TEST_SOURCE_FOLDER "tests/golden/gamestats/") + name;
-        std::ifstream in(path, std::ios::binary);
-        const std::string golden((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (getenv("WRITE_GOLDEN")) std::ofstream(path, std::ios::binary) << text;
-        EXPECT_EQ(text, golden) << name;
     }
 };
 
@@ -82,12 +74,12 @@ TEST_F(RecordNewsGolden, AnnouncementsNotesAndAnInjuryReportReadAsTheGoldenFiles
         EXPECT_TRUE(draws.AllUsed());
     }
 
-    ExpectGolden(FileText("news\\lnews.txt"), "lnews.txt");
-    ExpectGolden(FileText("news\\tnews1.txt"), "tnews1.txt");
-    ExpectGolden(FileText("news\\tnews2.txt"), "tnews2.txt");
-    ExpectGolden(FileText("news\\linj.txt"), "linj.txt");
-    ExpectGolden(FileText("news\\tinj1.txt"), "tinj1.txt");
-    ExpectGolden(NotesText(), "notes.txt");
+    ExpectGolden(FileText("news\\lnews.txt"), "gamestats/lnews.txt");
+    ExpectGolden(FileText("news\\tnews1.txt"), "gamestats/tnews1.txt");
+    ExpectGolden(FileText("news\\tnews2.txt"), "gamestats/tnews2.txt");
+    ExpectGolden(FileText("news\\linj.txt"), "gamestats/linj.txt");
+    ExpectGolden(FileText("news\\tinj1.txt"), "gamestats/tinj1.txt");
+    ExpectGolden(NotesText(), "gamestats/notes.txt");
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/Helpers.h"
@@ -16,6 +14,7 @@
 #include "model/TempLeagueFolder.h"
 #include "platform/Paths.h"
 #include "reports/ReportFile.h"
+#include "tests/GoldenFile.h"
 
 // A small league written to a temporary folder for the report writers:
 // - "Eastern League" with three divisions (East: teams 1 and 2, Central: 3 and 4, West: 5)
@@ -360,21 +359,8 @@ protected:
         return text;
     }
 
-    // The report file against tests/golden/reports/<name>.txt, byte for byte. With
-    // UPDATE_GOLDEN set in the environment the golden file is rewritten instead.
-    static void ExpectGolden(const char* name) {
-        const std::string path = std::string(TEST_SOURCE_FOLDER) + "tests/golden/reports/" + name + ".txt";
-        const std::string written = ReportText();
-        if (std::getenv("UPDATE_GOLDEN")) {
-            std::ofstream(path, std::ios::binary) << written;
-            return;
-        }
-        std::ifstream in(path, std::ios::binary);
-        ASSERT_TRUE(in) << "no golden file " << path;
-        std::stringstream golden;
-        golden << in.rdbuf();
-        EXPECT_EQ(written, golden.str()) << "report differs from " << path;
-    }
+    // The report file against tests/golden/reports/<name>.txt.
+    static void ExpectGolden(const char* name) { ::ExpectGolden(ReportText(), std::string("reports/") + name + ".txt"); }
 
     CLeague m_league;
     CLeague* m_savedLeague = nullptr;
