@@ -1,16 +1,19 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
 
+#include "core/Journal.h"
 #include "core/SimulationState.h"
 #include "game/Game.h"
 #include "model/InjuryType.h"
 #include "model/League.h"
 #include "model/ScheduleDay.h"
 #include "model/Team.h"
+#include "platform/Paths.h"
 #include "platform/Random.h"
 
 // A copy of a league folder of the program folder (a template of create\ or the default league)
@@ -95,6 +98,26 @@ protected:
         }
         m_league.AdvanceDay();
         return true;
+    }
+
+    // Plays day after day as one save, the players written at its end, until the season is over:
+    // a champion crowned, or the awards given in a league without playoffs.
+    void PlaySeasonToItsEnd() {
+        CLeagueSave save;
+        g_simulating = 1;
+        for (int days = 0; !m_league.m_postseasonState && days < 420; ++days) ASSERT_TRUE(PlayDay());
+        g_simulating = 0;
+        WriteAllPlayers();
+    }
+
+    // A file of the league folder as it stands, byte for byte ("" when it is missing).
+    static std::string TextOf(const char* fileName) {
+        std::string text;
+        FILE* file = OpenTextFile(LeagueFilePath(fileName), "rb");
+        if (!file) return text;
+        for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
+        std::fclose(file);
+        return text;
     }
 
     std::string m_root;

@@ -4,6 +4,7 @@
 
 #include "records/RecordBook.h"
 #include "season/SeasonFixture.h"
+#include "tests/GoldenFile.h"
 
 namespace {
 
@@ -31,31 +32,9 @@ protected:
 
 TEST_F(SeasonRecap, StandingsAndClubParagraphsReadAsTheyShould) {
     m_league.WriteSeasonRecap();
-    EXPECT_EQ(News("news/lhistory.txt"),
-              "\n"
-              "6  Eastern Standings :\n"
-              "3  (Name              W  L   PCT    GB   AVG  ERA)\n"
-              "\n"
-              "6   East\n"
-              "3   Club1            90  72 .556    --  .265  3.45 \n"
-              "3   Club3            87  74 .540   2.5  .240  4.55 \n"
-              "3   Club2            87  75 .537     3  .250  4.00 \n"
-              "\n"
-              "\n"
-              "\n"
-              "\n6  TOP 5 in BATTING AVG :\n"
-              "\n6  TOP 5 in HOMERUNS :\n"
-              "\n6  TOP 5 in RBI :\n"
-              "\n6  TOP 5 in ERA :\n"
-              "\n6  TOP 5 in WINS :\n"
-              "\n6  TOP 5 in SAVES :\n"
-              "\n~\n6 2001 RECAP :\n\n");
-    EXPECT_EQ(News("news/this2.txt"),
-              "\n6  Final Record : \n"
-              "1       Wins : 87, Losses : 75, Pct. : .537, Position in Division : 3, 3.0 games behind leader.\n\n");
-    EXPECT_EQ(News("news/this1.txt"),
-              "\n6  Final Record : \n"
-              "1       Wins : 90, Losses : 72, Pct. : .556, Position in Division : 1.\n\n");
+    ExpectGolden(News("news/lhistory.txt"), "season/recap_one_division_lhistory.txt");
+    ExpectGolden(News("news/this1.txt"), "season/recap_one_division_this1.txt");
+    ExpectGolden(News("news/this2.txt"), "season/recap_one_division_this2.txt");
     EXPECT_EQ(g_sortDescending, 1);
 }
 
@@ -129,6 +108,8 @@ TEST_F(SeasonRecap, ThePlayoffBlockListsEachPlayedRoundOnceAndNoBye) {
     m_league.m_subLeagueCount = 2;
     for (int club = 4; club <= 9; ++club) WriteClub(club, 1, 80, 162);
     SetDivision(1, 0, {4, 5, 6, 7, 8, 9});
+    std::strcpy(m_league.m_subLeagues[1].m_name, "Western");
+    std::strcpy(m_league.m_subLeagues[1].m_divisionNames[0], "West");
     m_league.m_playoffRounds = 3;
     const char* names[] = {"Division Series", "League Series", "Final"};
     for (int r = 0; r < 3; ++r) std::strcpy(m_league.m_roundNames[r], names[r]);
@@ -141,17 +122,5 @@ TEST_F(SeasonRecap, ThePlayoffBlockListsEachPlayedRoundOnceAndNoBye) {
         }
     }
     m_league.WriteSeasonRecap();
-    const std::string history = News("news/lhistory.txt");
-    EXPECT_NE(history.find("6  Playoffs :\n"
-                           "\n6   Division Series :\n\n"
-                           "1       Club5 (0) against Club1 (3)\n"
-                           "1       Club3 (0) against Club2 (3)\n"
-                           "1       Club9 (0) against Club7 (3)\n"
-                           "\n6   League Series :\n\n"
-                           "1       Club2 (0) against Club1 (3)\n"
-                           "\n6   Final :\n\n"
-                           "1       Club7 (0) against Club1 (3)\n"
-                           "\n\n"),
-              std::string::npos)
-        << history;
+    ExpectGolden(News("news/lhistory.txt"), "season/recap_uneven_field_lhistory.txt");
 }

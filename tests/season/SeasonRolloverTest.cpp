@@ -4,11 +4,8 @@
 #include <string>
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
-#include "core/Journal.h"
-#include "platform/Paths.h"
 #include "season/CopiedLeague.h"
 #include "transactions/DraftState.h"
 
@@ -17,26 +14,12 @@ namespace {
 class DefaultLeagueRollover : public CopiedLeague {
 protected:
     void SetUp() override { CopyLeague("car2000.lg", 7); }
-    static std::string TextOf(const char* fileName) {
-        FILE* file = OpenTextFile(LeagueFilePath(fileName), "rb");
-        if (!file) return "";
-        std::string text;
-        for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
-        std::fclose(file);
-        return text;
-    }
 };
 
 }  // namespace
 
 TEST_F(DefaultLeagueRollover, AfterAPlayedSeasonTheNextYearOpensReadyToPlay) {
-    {
-        CLeagueSave save;
-        g_simulating = 1;
-        for (int days = 0; !m_league.m_postseasonState && days < 420; ++days) ASSERT_TRUE(PlayDay());
-        g_simulating = 0;
-        WriteAllPlayers();
-    }
+    PlaySeasonToItsEnd();
     ASSERT_TRUE(m_league.m_postseasonState);
     const int year = m_league.m_year;
     const int players = g_players.GetSize();
