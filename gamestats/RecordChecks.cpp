@@ -14,19 +14,6 @@ namespace {
 
 constexpr const char* kNewsPrefix = "1     ";
 
-CString FullName(const CPlayer& player) { return StripLinkMark(player.FirstName() + " " + player.LastName()); }
-
-CRecordTaker Taker(const CPlayer& player, const CTeam& club) {
-    CRecordTaker taker;
-    taker.m_holderName = player.FirstName() + " " + player.LastName();
-    taker.m_teamName = FieldToText(club.m_record.m_name, sizeof club.m_record.m_name);
-    taker.m_playerId = player.m_playerId;
-    taker.m_year = g_league->m_year;
-    taker.m_month = g_league->m_month;
-    taker.m_day = g_league->m_dayOfMonth;
-    return taker;
-}
-
 bool PassesRookieRule(const CPlayer& player, RookieRule rule) {
     switch (rule) {
         case ROOKIE_BATTER: return IsRookieBatter(player);
@@ -38,6 +25,32 @@ bool PassesRookieRule(const CPlayer& player, RookieRule rule) {
 
 }  // namespace
 
+CString NewsName(const CPlayer& player) { return StripLinkMark(player.FirstName() + " " + player.LastName()); }
+
+CString ClubAbbreviation(const CTeam& club) {
+    return StripLinkMark(FieldToText(club.m_record.m_abbreviation, sizeof club.m_record.m_abbreviation));
+}
+
+CString ClubName(const CTeam& club) {
+    return StripLinkMark(FieldToText(club.m_record.m_name, sizeof club.m_record.m_name));
+}
+
+CString SubLeagueAbbreviation(const CTeam& club) {
+    const CSubLeague& sub = g_league->m_subLeagues[club.m_record.m_subLeague];
+    return StripLinkMark(FieldToText(sub.m_abbreviation, sizeof sub.m_abbreviation));
+}
+
+CRecordTaker RecordTaker(const CPlayer& player, const CTeam& club) {
+    CRecordTaker taker;
+    taker.m_holderName = player.FirstName() + " " + player.LastName();
+    taker.m_teamName = FieldToText(club.m_record.m_name, sizeof club.m_record.m_name);
+    taker.m_playerId = player.m_playerId;
+    taker.m_year = g_league->m_year;
+    taker.m_month = g_league->m_month;
+    taker.m_day = g_league->m_dayOfMonth;
+    return taker;
+}
+
 bool IsRookieBatter(const CPlayer& player) { return player.CareerAtBats() - player.m_batSeason.m_atBats < 130; }
 
 bool IsRookiePitcher(const CPlayer& player) {
@@ -45,9 +58,7 @@ bool IsRookiePitcher(const CPlayer& player) {
 }
 
 void CGame::PostRecordNews(CTeam& club, const CString& leagueText, const CString& teamText) {
-    const CString abbreviation =
-        StripLinkMark(FieldToText(club.m_record.m_abbreviation, sizeof club.m_record.m_abbreviation));
-    g_league->AppendLeagueNews(kNewsPrefix + abbreviation + ": " + leagueText);
+    g_league->AppendLeagueNews(kNewsPrefix + ClubAbbreviation(club) + ": " + leagueText);
     club.AppendTeamNews(kNewsPrefix + teamText);
     AppendGameNote(teamText);
 }
@@ -70,9 +81,9 @@ void CGame::CheckPlayerRecord(CPlayer& player, CTeam& club, int count, const CRe
 
     // The texts are made only for what is taken or announced: most checks of a play take an
     // entry its holder already holds, silently.
-    const CRecordTaker taker = Taker(player, club);
+    const CRecordTaker taker = RecordTaker(player, club);
     const auto line = [&](const CString& place) {
-        return FullName(player) + check.m_kind + place + check.m_stat + IntToText(count) + " !!!";
+        return NewsName(player) + check.m_kind + place + check.m_stat + IntToText(count) + " !!!";
     };
     const auto announce = [&](const CString& leagueText, const CString& teamText) {
         if (check.m_setsNewHolder) m_newRecordHolder = 1;
@@ -83,14 +94,12 @@ void CGame::CheckPlayerRecord(CPlayer& player, CTeam& club, int count, const CRe
     if (count >= check.m_leagueFrom && count >= league->m_value) {
         const bool newLeagueHolder = CRecordBook::TakeValue(*league, count, taker, check.m_dated);
         if (count >= check.m_minimum && newLeagueHolder) {
-            const CSubLeague& sub = g_league->m_subLeagues[subLeague];
-            const CString text = line(StripLinkMark(FieldToText(sub.m_abbreviation, sizeof sub.m_abbreviation)));
+            const CString text = line(SubLeagueAbbreviation(club));
             announce(text, text);
         }
     }
     if (team && count >= check.m_minimum && newTeamHolder) {
-        const CString clubName = StripLinkMark(FieldToText(club.m_record.m_name, sizeof club.m_record.m_name));
-        announce(line(clubName), FullName(player) + check.m_teamPhrase + IntToText(count) + " !!!");
+        announce(line(ClubName(club)), NewsName(player) + check.m_teamPhrase + IntToText(count) + " !!!");
     }
 }
 
@@ -107,7 +116,7 @@ void CGame::NoteCareerGameHigh(CPlayer& player, int change, int gameValue, uint8
                                uint8_t& noted, const char* text) {
     if (change <= 0 || gameValue <= best) return;
     best = uint8_t(gameValue);
-    if (gameValue > threshold && !noted) AppendGameNote(FullName(player) + text);
+    if (gameValue > threshold && !noted) AppendGameNote(NewsName(player) + text);
     noted = 1;
 }
 

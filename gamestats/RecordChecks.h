@@ -41,6 +41,19 @@ struct CRecordCheckRow {
     CRecordCheck m_check;
 };
 
+// A player and his club as news lines and game notes name them: without link marks or control
+// characters, whatever an editor put into the names.
+class CTeam;
+CString NewsName(const CPlayer& player);
+CString ClubAbbreviation(const CTeam& club);
+CString ClubName(const CTeam& club);
+// The abbreviation of the club's sub-league, for a club the record book has a block for.
+CString SubLeagueAbbreviation(const CTeam& club);
+
+// The player as the holder of an entry taken today, for his club.
+struct CRecordTaker;
+CRecordTaker RecordTaker(const CPlayer& player, const CTeam& club);
+
 // Rookies as the record book counts them.
 bool IsRookieBatter(const CPlayer& player);
 bool IsRookiePitcher(const CPlayer& player);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <string>
 
 #include "game/FixtureLeagueTest.h"
 #include "game/Game.h"
@@ -109,6 +111,65 @@ TEST_F(SeasonInvariants, SeasonLinesAddUpAndEveryRecordNamesItsLeader) {
             EXPECT_EQ(CRecordBook::HolderName(entry), holder->FirstName() + " " + holder->LastName());
             EXPECT_EQ(entry.m_year, g_league->m_year);
         }
+    }
+}
+
+// The standings, the pitchers' decisions and the clubs' season totals after a stretch of
+// seeded games: every win is somebody's loss, both in the standings and on the mound, and the
+// clubs' totals are the sums of the lines their players took from the same games.
+TEST_F(SeasonInvariants, StandingsDecisionsAndClubTotalsAgreeAfterSeededGames) {
+    constexpr int kGames = 30;
+    for (int n = 1; n <= kGames; ++n) {
+        auto game = std::make_unique<CGame>(1 + n % 2, 2 - n % 2, 1, 0, n);
+        ASSERT_TRUE(game->m_setupComplete);
+        game->Play();
+        ASSERT_TRUE(game->m_gameOver);
+    }
+    CTeamRecord clubs[2];
+    for (int number = 1; number <= 2; ++number) {
+        CTeam team;
+        team.ReadRecord(number);
+        clubs[number - 1] = team.m_record;
+    }
+    EXPECT_EQ(clubs[0].m_wins + clubs[1].m_wins, kGames);
+    EXPECT_EQ(clubs[0].m_wins + clubs[1].m_wins, clubs[0].m_losses + clubs[1].m_losses);
+    EXPECT_EQ(clubs[0].WinsAgainst(2), clubs[1].LossesAgainst(1));
+    EXPECT_EQ(clubs[1].WinsAgainst(1), clubs[0].LossesAgainst(2));
+    EXPECT_EQ(clubs[0].WinsAgainst(2), clubs[0].m_wins);
+    EXPECT_GT(clubs[0].m_teamPitching.m_saves + clubs[1].m_teamPitching.m_saves, 0);
+
+    for (int number = 1; number <= 2; ++number) {
+        SCOPED_TRACE("club " + std::to_string(number));
+        const CTeamRecord& club = clubs[number - 1];
+        CPitchingTotals pitched{};
+        CBattingTotals batted{};
+        for (int id = 1 + (number - 1) * game_fixture::kPlayersPerTeam; id <= number * game_fixture::kPlayersPerTeam;
+             ++id) {
+            const CPlayer* p = FindPlayer(id);
+            pitched.m_wins += p->m_pitSeason.m_wins;
+            pitched.m_losses += p->m_pitSeason.m_losses;
+            pitched.m_saves += p->m_pitSeason.m_saves;
+            pitched.m_completeGames += p->m_pitSeason.m_completeGames;
+            pitched.m_shutouts += p->m_pitSeason.m_shutouts;
+            batted.m_hits += p->m_batSeason.m_hits;
+            batted.m_runs += p->m_batSeason.m_runs;
+            batted.m_homeRuns += p->m_batSeason.m_homeRuns;
+            batted.m_atBats += p->m_batSeason.m_atBats;
+        }
+        EXPECT_EQ(pitched.m_wins, club.m_wins);
+        EXPECT_EQ(pitched.m_losses, club.m_losses);
+        const CTeamPitchingTotals& staff = club.m_teamPitching;
+        EXPECT_EQ(staff.m_wins, club.m_wins);
+        EXPECT_EQ(staff.m_losses, club.m_losses);
+        EXPECT_EQ(staff.m_saves, pitched.m_saves);
+        EXPECT_EQ(staff.m_completeGames, pitched.m_completeGames);
+        EXPECT_EQ(staff.m_shutouts, pitched.m_shutouts);
+        EXPECT_LE(pitched.m_shutouts, pitched.m_completeGames);
+        const CTeamBattingTotals& lineup = club.m_teamBatting;
+        EXPECT_EQ(lineup.m_hits, batted.m_hits);
+        EXPECT_EQ(lineup.m_runs, batted.m_runs);
+        EXPECT_EQ(lineup.m_homeRuns, batted.m_homeRuns);
+        EXPECT_EQ(lineup.m_atBats, batted.m_atBats);
     }
 }
 
