@@ -394,6 +394,15 @@ public:
     void CommentBallToTheWall();
     void ShowHomeRunLines(const char* const* lines);
     void CommentHomeRunDistance();
+    // After a hit: the batter, his counts and records, the score (AfterHitCommentary.cpp,
+    // BatterRemarks.cpp).
+    void CommentAfterHit();
+    bool IsWalkOff() const;
+    void CommentFirstHit();
+    void CommentFirstHomeRun();
+    void CommentHittingStreak();
+    void CommentBatterGameSummary();
+    void CommentScore();
     CPlayer* AnnouncedPlayer(int* position) const;
     void CommentInjury();
     void CommentPitchingChange();

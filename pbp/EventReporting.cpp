@@ -46,6 +46,7 @@ constexpr CEventRoute kCommentaryRoutes[] = {
     {50, &CGame::CommentPitchingChange},
     {51, &CGame::CommentNewFielder},
     {52, &CGame::CommentPinchHitter},
+    {60, &CGame::CommentAfterHit},
     {61, &CGame::CommentHalfInningSummary},
     {62, &CGame::CommentGameEnd},
     {63, &CGame::CommentBatterIntro},

@@ -9,6 +9,7 @@
 #include "core/Helpers.h"
 #include "game/GameStateFixture.h"
 #include "game/ScriptedDraws.h"
+#include "pbp/HeadlessGameWindow.h"
 #include "model/League.h"
 #include "model/Team.h"
 #include "pbp/HeldPhrase.h"
@@ -73,13 +74,7 @@ public:
 class WatchedPbpFixture : public PbpFixture {
 protected:
     static void SetUpTestSuite() {
-        const CString saved = g_programFolder;
-        g_programFolder = TEST_PROGRAM_FOLDER;
-        ASSERT_EQ(InitApp(), 0);
-        AcquireBackDC();
-        InitGraphicsObjects();
-        LoadGraphics();
-        g_programFolder = saved;
+        OpenHeadlessGameWindow();
     }
     void SetUp() override {
         PbpFixture::SetUp();

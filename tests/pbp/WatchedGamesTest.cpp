@@ -12,6 +12,7 @@
 #include "game/Game.h"
 #include "model/League.h"
 #include "model/Team.h"
+#include "pbp/HeadlessGameWindow.h"
 #include "platform/Headless.h"
 #include "platform/Paths.h"
 #include "ui/Graphics.h"
@@ -24,13 +25,7 @@ class WatchedGames : public FixtureLeagueTest {
 protected:
     WatchedGames() : FixtureLeagueTest(false, 1357) {}
     static void SetUpTestSuite() {
-        const CString saved = g_programFolder;
-        g_programFolder = TEST_PROGRAM_FOLDER;
-        ASSERT_EQ(InitApp(), 0);
-        AcquireBackDC();
-        InitGraphicsObjects();
-        LoadGraphics();
-        g_programFolder = saved;
+        OpenHeadlessGameWindow();
     }
 };
 
