@@ -140,6 +140,10 @@ const CCommentCase kHits[] = {
      [](CScriptedDraws& d) { QuietDistance(d.Draw(6, 6).Coin(false).Coin(true).Draw(4, 4).Coin(false)).Coin(true); }, Told(4),
      {"A solo-homer by Bat !!", "That`s number 10 for him this season!", "That`s his 500th career homer !!!",
       "Congratulations ....", "What a career he is having, unbelievable !", "Bears now leads it by 1."}},
+    {"TheDistanceComesBeforeTheScore", Hit(1, [](CGame& g) { g.m_homeRunFeet = 420; }),
+     [](CScriptedDraws& d) { d.Draw(1, 6).Coin(false).Coin(true).Draw(1, 4).Coin(false).Coin(false).Draw(2, 5).Coin(true); },
+     Told(4),
+     {"A solo-homerun by Bat !!", "His 10th of the season.", "That one travelled 420 feet.", "Bears now leads it by 1."}},
     {"GameLineEndingInRuns", Hit(0, [](CGame& g) {
          Bat(g).m_batGame.m_hits = 2;
          Bat(g).m_batGame.m_atBats = 4;
