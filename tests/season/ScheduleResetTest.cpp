@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -131,4 +133,72 @@ TEST_F(ScheduleReset, ShufflingMapsEachDivisionOntoItselfWithTwoDrawsPerClub) {
     EXPECT_EQ(allStar.m_gameNumber, ALL_STAR_GAME_NUMBER);
     EXPECT_EQ(allStar.m_homeTeam, 0);
     EXPECT_EQ(allStar.m_awayTeam, 0);
+}
+
+// Two clubs and a player whose every byte is 0x5A: the reset clears the season's ranges of the
+// clubs and nothing else, empties the disabled list of the computer's club only, clears the
+// player's season (not his designated-hitter fielding line), gives back the award counts and
+// single-game bests he began the season with, and empties the news and trade files.
+TEST_F(ScheduleReset, TheResetClearsTheSeasonsBytesAndNothingElse) {
+    CPlayer* player = NewPlayer(3, 300, "Reset");
+    const int id = player->m_playerId;
+    CPlayerRecord& p = player->Record();
+    std::memset(&p, 0x5A, sizeof p);
+    p.m_playerId = static_cast<int16_t>(id);
+    p.m_birthYear = 1975;
+    p.m_birthMonth = 6;
+    p.m_birthDay = 14;
+    for (int k = 0; k < 7; ++k) p.m_awardCountsSaved[k] = static_cast<uint16_t>(k + 1);
+    for (int k = 0; k < 16; ++k) p.m_bestGameSaved[k] = static_cast<uint8_t>(0x20 + k);
+
+    m_league.m_teamCount = 2;
+    CTeamRecord expected[2];
+    for (int n = 1; n <= 2; ++n) {
+        CTeam team;
+        CTeamRecord& r = team.m_record;
+        std::memset(&r, 0x5A, sizeof r);
+        std::memset(r.m_rosterSlots, 0, sizeof r.m_rosterSlots);
+        r.m_teamNumber = static_cast<uint8_t>(n);
+        r.m_humanControlled = n == 2;
+        r.m_rosterSlots[0] = r.m_rosterSlots[DISABLED_SLOTS.m_first] = static_cast<uint16_t>(id);
+        ASSERT_TRUE(team.WriteRecord(n));
+
+        CTeamRecord& e = expected[n - 1];
+        e = r;
+        auto* bytes = reinterpret_cast<unsigned char*>(&e);
+        std::memset(bytes + 1632, 0, 1768 - 1632);   // the standings block, up to the DH flag
+        std::memset(bytes + 1776, 0, 1944 - 1776);   // the club's batting, pitching and fielding
+        e.m_nextStarter = 1;
+        e.m_attendance = e.m_attendanceRevenue = e.m_merchRevenue = e.m_broadcastRevenue = e.m_playerExpenses = 0;
+        e.m_tinjDay = e.m_tnewsDay = e.m_ttransDay = e.m_tdevDay = 0;
+        if (n == 1) e.m_rosterSlots[DISABLED_SLOTS.m_first] = 0;
+    }
+    const char* files[] = {"news/lnews.txt", "Trade.dat", "news/linj.txt", "news/ltrans.txt", "news/tnews1.txt",
+                           "news/tdev1.txt", "news/tinj1.txt", "news/ttrans2.txt"};
+    for (const char* file : files) {
+        FILE* out = OpenTextFile(LeagueFilePath(file), "w");
+        ASSERT_NE(out, nullptr) << file;
+        std::fputs("old\n", out);
+        std::fclose(out);
+    }
+
+    m_league.ResetForNewSeason(false, false);
+
+    for (int n = 1; n <= 2; ++n) {
+        const CTeamRecord after = ReadClub(n);
+        EXPECT_EQ(std::memcmp(&after, &expected[n - 1], sizeof after), 0) << "club " << n;
+    }
+    for (int position = 0; position < 10; ++position) {
+        const CFieldingLine zero{};
+        EXPECT_EQ(std::memcmp(&p.m_fielding[position], &zero, sizeof zero), 0) << position;
+    }
+    EXPECT_EQ(reinterpret_cast<const unsigned char*>(&p.m_fielding[10])[0], 0x5A);
+    EXPECT_EQ(p.m_batSeason.m_atBats, 0);
+    EXPECT_EQ(p.m_pitSeason.m_wins, 0);
+    EXPECT_EQ(std::memcmp(&p.m_pitcherOfMonthAwards, p.m_awardCountsSaved, sizeof p.m_awardCountsSaved), 0);
+    EXPECT_EQ(std::memcmp(&p.m_bestGameRuns, p.m_bestGameSaved, sizeof p.m_bestGameSaved), 0);
+    EXPECT_EQ(p.m_age, 25);
+    EXPECT_EQ(p.m_batHistory[0].m_year, 0x5A5A);   // careers stay
+    EXPECT_EQ(p.m_lastName[0], 0x5A);
+    for (const char* file : files) EXPECT_EQ(News(file), "") << file;
 }

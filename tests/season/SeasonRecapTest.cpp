@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "records/RecordBook.h"
@@ -25,6 +26,19 @@ protected:
         std::strcpy(m_league.m_subLeagues[0].m_name, "Eastern");
         std::strcpy(m_league.m_subLeagues[0].m_divisionNames[0], "East");
         m_league.UpdateStandings();
+    }
+    // Players of the season with the figures the rate records look at.
+    CPlayer* Hitter(const char* name, int atBats, double avg) {
+        CPlayer* p = NewPlayer(3, 300, name);
+        p->m_batSeason.m_atBats = static_cast<uint16_t>(atBats);
+        p->m_batSeason.m_avg = avg;
+        return p;
+    }
+    CPlayer* Pitcher(const char* name, int innings, double era) {
+        CPlayer* p = NewPitcher(1, 300, name);
+        p->m_pitSeason.m_inningsPitched = static_cast<uint16_t>(innings);
+        p->m_pitSeason.m_era = era;
+        return p;
     }
 };
 
@@ -63,25 +77,15 @@ TEST_F(SeasonRecap, TopListsNeedTheTitlesAtBatsAndShowTheSeasonsClubText) {
 
 TEST_F(SeasonRecap, TheAverageRecordWantsMoreThanTheTitlesAtBatsAndTheEraRecordAStrictlyLowerEra) {
     m_league.m_teamCount = 7;
-    CPlayer* qualified = NewPlayer(3, 300, "Enough");
-    qualified->m_batSeason.m_atBats = 503;
-    qualified->m_batSeason.m_avg = 0.320;
-    CPlayer* short502 = NewPlayer(3, 300, "Short");
-    short502->m_batSeason.m_atBats = 502;
-    short502->m_batSeason.m_avg = 0.400;
-    CPlayer* veteran = NewPlayer(3, 300, "Vet");
-    veteran->m_batSeason.m_atBats = 510;
-    veteran->m_batSeason.m_avg = 0.330;
+    CPlayer* qualified = Hitter("Enough", 503, 0.320);
+    CPlayer* short502 = Hitter("Short", 502, 0.400);
+    CPlayer* veteran = Hitter("Vet", 510, 0.330);
     veteran->m_batHistory[0].m_year = 1999;
     veteran->m_batHistory[0].m_atBats = 131;
     qualified->m_batHistory[0].m_year = 1999;
     qualified->m_batHistory[0].m_atBats = 130;
-    CPlayer* ace = NewPitcher(1, 300, "Ace");
-    ace->m_pitSeason.m_inningsPitched = 162;
-    ace->m_pitSeason.m_era = 2.50;
-    CPlayer* twin = NewPitcher(1, 300, "Twin");
-    twin->m_pitSeason.m_inningsPitched = 170;
-    twin->m_pitSeason.m_era = 2.50;
+    CPlayer* ace = Pitcher("Ace", 162, 2.50);
+    CPlayer* twin = Pitcher("Twin", 170, 2.50);
     for (CPlayer* p : {qualified, short502, veteran, ace, twin}) Sign(p);
     m_team.WriteRecord(7);
 
@@ -123,4 +127,52 @@ TEST_F(SeasonRecap, ThePlayoffBlockListsEachPlayedRoundOnceAndNoBye) {
     }
     m_league.WriteSeasonRecap();
     ExpectGolden(News("news/lhistory.txt"), "season/recap_uneven_field_lhistory.txt");
+}
+
+// A book that already holds the club's and the league's records: the league block is tried only
+// when the club entry was taken, an ERA record falls only to a strictly lower ERA, an average
+// record also to an equal one.
+TEST_F(SeasonRecap, StandingRecordsFallOnlyAsTheirRulesAllow) {
+    m_league.m_teamCount = 7;
+    CRecordBook book;
+    CRecordTaker old;
+    old.m_holderName = "Old Holder";
+    old.m_year = 1990;
+    CRecordBook::TakeAverage(*book.TeamEntry(7, 0), 0.400, old);
+    CRecordBook::TakeAverage(*book.LeagueEntry(0, 0), 0.300, old);
+    CRecordBook::TakeAverage(*book.TeamEntry(7, 1), 0.350, old);
+    CRecordBook::TakeAverage(*book.LeagueEntry(0, 1), 0.360, old);
+    CRecordBook::TakeAverage(*book.TeamEntry(7, 29), 3.00, old);
+    CRecordBook::TakeAverage(*book.LeagueEntry(0, 29), 2.00, old);
+    ASSERT_TRUE(book.WriteFile());
+
+    CPlayer* rookie = Hitter("Rookie", 503, 0.350);
+    CPlayer* equal = Pitcher("Equal", 180, 3.00);
+    CPlayer* lower = Pitcher("Lower", 161, 2.90);   // short of the 162 games at first
+    for (CPlayer* p : {rookie, equal, lower}) Sign(p);
+    m_team.WriteRecord(7);
+
+    m_league.UpdateSeasonRateRecords();
+    ASSERT_TRUE(book.ReadFile());
+    EXPECT_EQ(book.TeamEntry(7, 29)->m_playerId, 0) << "an equal ERA took the record";
+    lower->m_pitSeason.m_inningsPitched = 162;
+    m_league.UpdateSeasonRateRecords();
+    ASSERT_TRUE(book.ReadFile());
+    struct Expected {
+        const CRecordEntry* entry;
+        double value;
+        int holder;
+    } expected[] = {
+        {book.TeamEntry(7, 0), 0.400, 0},                     // .350 does not reach the club's .400 ...
+        {book.LeagueEntry(0, 0), 0.300, 0},                   // ... so the league's .300 is not tried
+        {book.TeamEntry(7, 1), 0.350, rookie->m_playerId},    // an equal rookie average takes it
+        {book.LeagueEntry(0, 1), 0.360, 0},                   // the league's is higher
+        {book.TeamEntry(7, 29), 2.90, lower->m_playerId},     // a lower ERA takes it
+        {book.LeagueEntry(0, 29), 2.00, 0},
+    };
+    for (size_t k = 0; k < std::size(expected); ++k) {
+        EXPECT_DOUBLE_EQ(expected[k].entry->m_average, expected[k].value) << k;
+        EXPECT_EQ(expected[k].entry->m_playerId, expected[k].holder) << k;
+    }
+    EXPECT_EQ(std::string(CRecordBook::HolderName(*book.TeamEntry(7, 1))), "Sam Rookie");
 }

@@ -308,3 +308,38 @@ TEST_F(SeasonTurn, MarketsAreDrawnFromPayrollAndANewClubsCrowd) {
     EXPECT_EQ(r.m_cash, 16150000 - 9162499 - 2285624);
     EXPECT_EQ(r.m_marketSize, 1);
 }
+
+// Every draw at its bottom: revenue R = attendance + broadcasting + merchandising comes out at
+// 53,000,000 for one payroll and one more for a payroll a dollar higher; a market is "above" a
+// step only when R is strictly greater. A crowd far beyond the payroll leaves more cash than
+// the 5,000,000 a club may start with.
+TEST_F(SeasonTurn, TheMarketStepsAreStrictAndTheCashIsCapped) {
+    struct Case {
+        const char* name;
+        int lastAttendance, payroll;
+        int market, cash;
+    } cases[] = {
+        {"RevenueOfExactly53Million", 2300000, 51535330, 9, 1464670},
+        {"RevenueOneDollarAbove", 2300000, 51535331, 10, 1464670},
+        {"CashCapped", 10000000, 0, 1, 5000000},
+    };
+    m_league.m_teamCount = 1;
+    for (const Case& c : cases) {
+        WriteMoneyClub(1, 0, 0, 0, 5);
+        CTeam team;
+        team.ReadRecord(1);
+        team.m_record.m_lastAttendance = c.lastAttendance;
+        CPlayer* star = NewPlayer(3, 300);
+        star->m_bigLeagueContract = 1;
+        star->m_salary = c.payroll;
+        team.m_record.m_rosterSlots[0] = static_cast<uint16_t>(star->m_playerId);
+        team.WriteRecord(1);
+        {
+            CScriptedRandom draws({{100000, 1}, {100000, 1}, {10000, 1}});
+            m_league.AdjustTeamMarkets();
+        }
+        const CTeamRecord r = ReadClub(1);
+        EXPECT_EQ(r.m_marketSize, c.market) << c.name;
+        EXPECT_EQ(r.m_cash, c.cash) << c.name;
+    }
+}
