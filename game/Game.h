@@ -370,6 +370,7 @@ public:
     void CommentTriplePlay();
     void AnnounceError();
     void AnnounceErrorShort();
+    void AnnounceErrorShort(int position);
     void CommentFlyOut();
     void CommentRunnerAdvance();
     void CommentThrowingError();
@@ -388,7 +389,25 @@ public:
     void CommentPastTheFielder(bool threeWays);
     void CommentTriple();
     void FinishTriple(bool closePlayAlways);
+    void CommentDownTheLine(bool third);
+    void CommentBallToTheWall(const CString& name);
+    void ShowGoingForThree(const CString& name);
     void CommentRunnerToSecondOnThrow();
+    // Runners taking extra bases (RunnerCommentary.cpp) and steals (StealCommentary.cpp).
+    void ShowSafeCall();
+    void ShowOutCall(const char* out);
+    void ShowRunnerSent(const CString& runner, bool home);
+    void ShowThrowIn(const CString& fielder, bool home);
+    void ShowRelayLine();
+    void CommentTagAtBase(const CString& fielder, const CString& runner);
+    void CommentRunnerToThirdOrHome();
+    void CommentRunnerToSecond();
+    void CommentBatterStretch();
+    void CommentPlayAtThird();
+    void CommentStealSecond();
+    void CommentStealThird();
+    void CommentSteal(bool third);
+    void CommentStealTagPlay(const CPlayer* baseFielder);
     // Home runs (HomeRunCommentary.cpp).
     void CommentHomeRun();
     void CommentBallToTheWall();

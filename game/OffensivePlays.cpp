@@ -50,6 +50,7 @@ bool CGame::AttemptStealSecond() {
     int cover = POS_2B;
     if (m_batter->m_bats == 'S' && m_pitcher->m_throws == 'R') cover = POS_SS;
     if (m_batter->m_bats == 'L') cover = CoinFlip() ? POS_2B : POS_SS;
+    m_fielderPos2 = cover;  // the commentary names the fielder who takes the throw
     DrawStealPitch();
     const int jump = runner->m_speed * 15 + 3 - m_pitcher->m_holdingRunners * 5;
     const int r = m_offensiveCall == CALL_HIT_AND_RUN ? -100 : RandomRange(100) - 1;
@@ -142,11 +143,12 @@ bool CGame::AttemptStealThird(int doubleSteal) {
     if (m_offensiveCall == CALL_HIT_AND_RUN) h -= 15;
     if (RandomRange(100) < h) {
         RecomputeCaughtStealingPct(catcher);
+        // Counted before it is told, so that the commentary quotes the steal with the others.
+        ++(InPostseason() ? runner->m_batPostseason.m_stolenBases : runner->m_batSeason.m_stolenBases);
+        ++runner->m_batGame.m_stolenBases;
         ReportEvent(doubleSteal ? 301010 : 301000);
         m_runner3 = runner;
         m_runner2 = nullptr;
-        ++(InPostseason() ? runner->m_batPostseason.m_stolenBases : runner->m_batSeason.m_stolenBases);
-        ++runner->m_batGame.m_stolenBases;
         trailerSteals(true);
         return true;
     }

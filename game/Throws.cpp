@@ -146,8 +146,7 @@ bool CGame::AttemptSecondOnThrow(int result) {
         return false;
     const int outfielder = m_fielderPos;
     const int cutoff = outfielder == POS_LF ? POS_SS : outfielder == POS_CF ? (CoinFlip() ? POS_2B : POS_SS) : POS_2B;
-    m_fielderPos2 = cutoff;
-    m_eventRunner = m_runner1;
+    m_fielderPos2 = cutoff;  // the runner of the event stays the runner from third, who scores
     if (CoinFlip()) {
         ReportEvent(cutoff == POS_SS ? 240042 : 240062);
         ++m_outs;
@@ -183,6 +182,7 @@ void CGame::ThrowOutStretchingBatter(int base) {
         const int relay = outfielder == POS_CF ? (CoinFlip() ? POS_SS : POS_2B) : RelayMan(outfielder, false);
         CreditFielding(POS_3B, 0, 1, 0, 0);
         if (relay) CreditFielding(relay, 1, 0, 0, 0);
+        m_fielderPos2 = relay;
         ReportEvent(213000);
     }
     ++m_outs;

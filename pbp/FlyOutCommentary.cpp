@@ -43,8 +43,10 @@ void CGame::AnnounceError() {
     }));
 }
 
-void CGame::AnnounceErrorShort() {
-    const CString last = LastNameOf(FielderAt(m_fielderPos));
+void CGame::AnnounceErrorShort() { AnnounceErrorShort(m_fielderPos); }
+
+void CGame::AnnounceErrorShort(int position) {
+    const CString last = LastNameOf(FielderAt(position));
     ShowPbpLine(CoinFlip() ? "Charge an error to " + last + "." : "That is an error by " + last + ".");
 }
 
@@ -175,13 +177,8 @@ void CGame::CommentErrorOnThrowHome() {
     const CString runner = LastNameOf(m_eventRunner);
     const CString fielder = LastNameOf(FielderAt(m_fielderPos));
     const bool home = m_eventDigit4 == 4;
-    if (home) {
-        ShowPbpLine(CoinFlip() ? runner + " is going home ..." : "they are sending " + runner + " home ...");
-        ShowPbpLine(fielder + (CoinFlip() ? " throws home ..." : " is throwing home ..."));
-    } else {
-        ShowPbpLine(CoinFlip() ? runner + " is going for third ..." : "they are sending " + runner + " to third ...");
-        ShowPbpLine(fielder + (CoinFlip() ? " throws to third ..." : " is throwing to third ..."));
-    }
+    ShowRunnerSent(runner, home);
+    ShowThrowIn(fielder, home);
     ShowPbpLine(CoinFlip() ? "terrible throw !!" : "wild throw !!");
     ShowPbpLine(home ? "It goes all the way to the backstop ..." : "It bounces into the dogout ...");
     ShowPbpLine(home ? "and the runners will advance !" : "and the runners will advance ...");

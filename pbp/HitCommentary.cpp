@@ -292,18 +292,11 @@ void CGame::CommentTriple() {
     const CString batter = LastNameOf(m_batter);
     if (m_eventDigit1 == 2) {
         const bool third = m_eventDigit2 == 1;
-        const CPlayer* baseman = FielderAt(third ? POS_3B : POS_1B);
         g_pbpPhraseNoHold = 1;
-        GrounderPhrase();
-        ShowPbpLine(third ? "down the third-base line ..." : "down the first-base line ...");
-        ShowPbpLine(CoinFlip() ? PlayerName(baseman) + " cannot reach it ..."
-                               : "it is out of the reach of " + LastNameOf(baseman) + " ...");
-        ShowPbpLine(CoinFlip() ? "it is down into the corner ..." : "it rolls all the way into the corner ...");
+        CommentDownTheLine(third);
         ShowPbpLine(CoinFlip() ? batter + " is around second ..." : PlayerName(m_batter) + " is rounding second ...");
-        ShowPbpLine(CoinFlip() ? "he is going for three ..." : "he is heading for third ...");
         const CPlayer* outfielder = FielderAt(third ? POS_LF : POS_RF);
-        const CString name = LastNameOf(outfielder);
-        ShowPbpLine(name + (CoinFlip() ? " throws it to third ..." : " gets it and throws it in ..."));
+        ShowGoingForThree(LastNameOf(outfielder));
         if (outfielder && outfielder->m_gamePosition == POS_RF && CoinFlip())
             ShowPbpLine(LastNameOf(FielderAt(POS_2B)) + " with the relay ...");
         FinishTriple(true);
@@ -313,25 +306,45 @@ void CGame::CommentTriple() {
     FlyDirectionPhrase();
     CommentFielderPursuit();
     const CString name = LastNameOf(FielderAt(m_fielderPos));
-    if (m_hitQuality == kLineDrive) {
-        ShowPbpLine(CoinFlip() ? "but he has no play ..." : "he does not get it ...");
-        ShowPbpLine(CoinFlip() ? "it rolls to the wall ..." : "it bounces to the wall ...");
-    } else {
-        const int x = RandomRange(10) - 1;
-        if (x <= 1) {
-            CommentAtTheWall(name, x);
-            ShowPbpLine(CoinFlip() ? "it is off the wall ..." : "man, it hits the wall ...");
-        } else {
-            CommentPastTheFielder(false);
-        }
-    }
+    CommentBallToTheWall(name);
     ShowPbpLine(CoinFlip() ? PlayerName(m_batter) + " is around second ..." : batter + " is rounding second ...");
-    ShowPbpLine(CoinFlip() ? "he is going for three ..." : "he is heading for third ...");
-    ShowPbpLine(name + (CoinFlip() ? " throws it to third ..." : " gets it and throws it in ..."));
+    ShowGoingForThree(name);
     if (m_hitDirection > 4 && CoinFlip())
         ShowPbpLine(LastNameOf(FielderAt(m_hitDirection == 8 ? POS_SS : POS_2B)) + " with the relay ...");
     FinishTriple(false);
     if (CoinFlip()) Exclaim();
+}
+
+// A grounder down the line past the corner man and into the corner.
+void CGame::CommentDownTheLine(bool third) {
+    const CPlayer* baseman = FielderAt(third ? POS_3B : POS_1B);
+    GrounderPhrase();
+    ShowPbpLine(third ? "down the third-base line ..." : "down the first-base line ...");
+    ShowPbpLine(CoinFlip() ? PlayerName(baseman) + " cannot reach it ..."
+                           : "it is out of the reach of " + LastNameOf(baseman) + " ...");
+    ShowPbpLine(CoinFlip() ? "it is down into the corner ..." : "it rolls all the way into the corner ...");
+}
+
+// An air ball that goes to the wall: the liner he cannot play, the ball off the wall, or past him.
+void CGame::CommentBallToTheWall(const CString& name) {
+    if (m_hitQuality == kLineDrive) {
+        ShowPbpLine(CoinFlip() ? "but he has no play ..." : "he does not get it ...");
+        ShowPbpLine(CoinFlip() ? "it rolls to the wall ..." : "it bounces to the wall ...");
+        return;
+    }
+    const int x = RandomRange(10) - 1;
+    if (x <= 1) {
+        CommentAtTheWall(name, x);
+        ShowPbpLine(CoinFlip() ? "it is off the wall ..." : "man, it hits the wall ...");
+    } else {
+        CommentPastTheFielder(false);
+    }
+}
+
+// The batter heads for third and the outfielder (named) throws the ball in.
+void CGame::ShowGoingForThree(const CString& name) {
+    ShowPbpLine(CoinFlip() ? "he is going for three ..." : "he is heading for third ...");
+    ShowPbpLine(name + (CoinFlip() ? " throws it to third ..." : " gets it and throws it in ..."));
 }
 
 // The end of a triple: too late for a throw, or the slide, the tag, the close play (always down

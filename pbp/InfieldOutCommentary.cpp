@@ -32,7 +32,7 @@ void CGame::GrounderOpening() {
 }
 
 void CGame::ShowSafeLines() {
-    ShowPbpLine(CoinFlip() ? "SAFE !!!" : "he is SAFE !!!");
+    ShowSafeCall();
     const CString batter = LastNameOf(m_batter);
     ShowPbpLine(batter + (CoinFlip() ? " just beat it out." : " just beats the throw."));
 }
