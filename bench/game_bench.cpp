@@ -12,7 +12,8 @@
 // average players made on the spot) is copied to a scratch folder first, so the original is
 // never written. Prints games per second for the engine alone (Play) and for whole games (set-up,
 // play and the end with everything it writes), runs per game, and the rate per plate appearance
-// of each outcome beside the rates implied by the league's totals, the mean ratings of the
+// of each outcome beside the rates implied by the league's totals, complete games, shutouts,
+// saves, quality starts, no-hitters and perfect games per 1,000 games, the mean ratings of the
 // active players (which the outcome model multiplies), and a digest of every file the games
 // wrote: a speed-up that leaves the digest alone changed no result.
 #include <algorithm>
@@ -30,6 +31,7 @@
 #include "core/Journal.h"
 #include "core/SimulationState.h"
 #include "game/Game.h"
+#include "gamestats/NoHitters.h"
 #include "minors/MinorLeagueGame.h"
 #include "model/InjuryType.h"
 #include "model/League.h"
@@ -104,6 +106,39 @@ void PrintManagerTally(const CManagerTally& tally) {
     std::printf("Pinch hitters per team-game:  %10.2f\n", tally.m_pinchHitters / sides);
 }
 // --- end of the manager's figures ---
+
+// --- The pitchers' feats, per 1,000 games, as the end of each game credited them ---
+struct CFeatTally {
+    double m_games = 0, m_completeGames = 0, m_shutouts = 0, m_saves = 0, m_qualityStarts = 0, m_noHitters = 0,
+           m_perfectGames = 0;
+};
+
+void AddFeats(CFeatTally& tally, const CGame& game) {
+    tally.m_games += 1;
+    if (game.m_savePitcher) tally.m_saves += 1;
+    for (int side = 0; side < 2; ++side) {
+        const CObArray& pitchers = game.m_pitchersUsed[side];
+        if (pitchers.GetSize() == 0) continue;
+        const CPlayer& starter = *static_cast<const CPlayer*>(pitchers.GetAt(0));
+        const CPitchingLine& line = starter.m_pitGame;
+        if (line.m_inningsPitched >= 6 && line.m_earnedRuns <= 3) tally.m_qualityStarts += 1;
+        if (pitchers.GetSize() != 1) continue;
+        const int errors = game.m_teamTotals[side].m_errors;
+        tally.m_completeGames += 1;
+        if (line.m_runs == 0) tally.m_shutouts += 1;
+        if (IsNoHitter(starter, errors)) tally.m_noHitters += 1;
+        if (IsPerfectGame(starter, errors)) tally.m_perfectGames += 1;
+    }
+}
+
+void PrintFeats(const CFeatTally& tally) {
+    const double per = 1000 / std::max(tally.m_games, 1.0);
+    std::printf("Per 1,000 games: complete games %.1f, shutouts %.1f, saves %.1f, quality starts %.1f,\n",
+                tally.m_completeGames * per, tally.m_shutouts * per, tally.m_saves * per, tally.m_qualityStarts * per);
+    std::printf("                 no-hitters %.2f, perfect games %.2f\n", tally.m_noHitters * per,
+                tally.m_perfectGames * per);
+}
+// --- end of the feats ---
 
 // --- Why the rates differ from the league's: the ratings the outcome model multiplies ---
 // Each event's chance is the batter's rate times the pitcher's over the league's, so average
@@ -287,6 +322,7 @@ int main(int argc, char** argv) {
     PrintRatingMeans(league, clubs);
     CTally tally, pitchersAtBat;
     CManagerTally managerTally;
+    CFeatTally featTally;
     double engineSeconds = 0;
     int played = 0;
     const auto start = Clock::now();
@@ -303,6 +339,7 @@ int main(int argc, char** argv) {
             engineSeconds += std::chrono::duration<double>(Clock::now() - playStart).count();
             AddGame(tally, pitchersAtBat, *game);
             AddManagerGame(managerTally, *game);
+            AddFeats(featTally, *game);
             ++played;
         }
         delete game;
@@ -324,6 +361,7 @@ int main(int argc, char** argv) {
     std::printf("With set-up and the end:      %10.0f games/s\n", played / std::max(totalSeconds, 1e-9));
     std::printf("Runs per game (both sides):   %10.2f\n", tally.m_runs / std::max(played, 1));
     PrintManagerTally(managerTally);
+    PrintFeats(featTally);
 
     PrintRates(tally, pitchersAtBat, league);
 

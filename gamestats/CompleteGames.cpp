@@ -13,17 +13,14 @@
 namespace {
 
 constexpr const char* kNewsPrefix = "1    ";
-constexpr int kNineInningBatters = 27;
 
 enum Feat { NO_FEAT, SHUTOUT, NO_HITTER, PERFECT_GAME };
 
-// The first row that holds. A hitless game in which his club made an error is a no-hitter, as
-// the game's closing words call it: an error, like a walk, spoils a perfect game.
+// The first row that holds.
 Feat FeatOf(const CPlayer& pitcher, int errors) {
     const CPitchingLine& q = pitcher.m_pitGame;
     if (q.m_runs == 0 && q.m_hits >= 1 && q.m_hits <= 5) return SHUTOUT;
-    if (q.m_hits == 0 && (q.m_walks > 0 || q.m_hitBatsmen > 0 || q.m_battersFaced > kNineInningBatters || errors > 0))
-        return NO_HITTER;
+    if (IsNoHitter(pitcher, errors)) return NO_HITTER;
     if (IsPerfectGame(pitcher, errors)) return PERFECT_GAME;
     return NO_FEAT;
 }
