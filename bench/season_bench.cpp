@@ -9,8 +9,9 @@
 // days, seconds and games per second, with the time spent in games, in the daily advance and in
 // drawing; whether minor-league games and box scores were written; a digest of every file
 // written (a speed-up that leaves it alone changed no result); and, last, the regular season's
-// league batting totals in one machine-readable line. --keep DIR leaves the simulated league
-// folder in DIR.
+// league batting totals in one machine-readable line. Then it carries the league into the next
+// season and prints how long that took, with a digest of the files afterwards. --keep DIR leaves
+// the league folder in DIR.
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -158,6 +159,13 @@ int main(int argc, char** argv) {
     std::printf("Champion: %d, season over: %d\n", int(g_league->m_championTeam), int(g_league->m_postseasonState));
     std::printf("Files written (digest): %016llx\n", static_cast<unsigned long long>(bench::DigestFolder(leagueFolder)));
     std::printf("%s\n", leagueLine.c_str());
+
+    // "Proceed to Next Season" on the finished season.
+    clock = Clock::now();
+    g_league->ProceedToNextSeason();
+    const double rolloverSeconds = std::chrono::duration<double>(Clock::now() - clock).count();
+    std::printf("Rollover to %d: %.2f s, %d players, digest %016llx\n", int(g_league->m_year), rolloverSeconds,
+                g_players.GetSize(), static_cast<unsigned long long>(bench::DigestFolder(leagueFolder)));
 
     std::error_code ignored;
     if (!keep.empty()) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Helpers.h"
+#include "core/Journal.h"
 #include "leaguecreate/RookieImport.h"
 #include "model/ActiveLeague.h"
 #include "model/Comparators.h"
@@ -415,6 +416,9 @@ bool MeetsHallOfFameThresholds(const CPlayer& player) {
 }
 
 void CLeague::ProceedToNextSeason() {
+    // The whole turn is one save: stopped at any moment, the league is still at the end of the
+    // season it was in, or wholly in the next one.
+    CLeagueSave save;
     UpdateSeasonRateRecords();
     WriteSeasonRecap();
     WriteSeasonFeats();
