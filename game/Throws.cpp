@@ -45,6 +45,7 @@ void CGame::AttemptScoreFromThird(int tagUp) {
     CPlayer* runner = m_runner3;
     m_eventRunner = runner;
     if (tagUp) {
+        m_fielderPos2 = 0;  // no relay on a tag-up, whatever an earlier play of the turn left here
         ReportEvent(200010 + result * 1000);
         if (result == 2) {
             CreditFielding(outfielder, 1, 0, 0, 1);

@@ -263,3 +263,28 @@ TEST_F(RunnerPlays, TheCutOffToSecondScoresTheRunnerFromThirdAndPlaysTheBatterOu
 }
 
 }  // namespace
+
+namespace {
+
+// A runner tagging up at third is thrown out without a relay, even after a steal earlier in the
+// turn left the fielder who covered second in the relay man's place.
+TEST_F(RunnerPlays, ATagUpAtThirdHasNoRelayManLeftByAnEarlierSteal) {
+    CGame& g = G();
+    g.m_runner3 = g.m_eventRunner;
+    g.m_runner3->m_speed = 0;
+    g.m_runner1 = nullptr;
+    g.m_fielderPos2 = POS_2B;
+    g.m_ballDepth = 2;
+    {
+        CScriptedDraws d;
+        d.Draw(1, 1000).Coin(false);  // out at home; no tag-up without a throw on a shallow fly
+        d.Coin(true).Coin(true).Coin(true).Coin(true).Coin(false).Coin(true).Coin(false).Coin(false);
+        g.AttemptScoreFromThird(1);
+        EXPECT_TRUE(d.AllUsed()) << d.Left() << " draws left";
+    }
+    EXPECT_EQ(PanelLines(), (Lines{"Runner is tagging up ...", "Center throws home ...", "Catch takes it ...", "the slide ...",
+                                   "the tag ...", "OUT !!!"}));
+    EXPECT_EQ(g.m_runner3, nullptr);
+}
+
+}  // namespace
