@@ -1,10 +1,16 @@
 #include "gamescreens/BoxScoreScreen.h"
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "core/Folders.h"
 #include "core/Helpers.h"
 #include "platform/File.h"
 #include "gamescreens/GameScreenFixture.h"
 #include "ui/Input.h"
+#include "ui/Print.h"
+#include "platform/Paths.h"
 
 namespace {
 
@@ -74,6 +80,42 @@ TEST_F(BoxScoreViewer, SwitchingToTheLogAndBackReloadsFromTheFirstLine) {
     EXPECT_EQ(viewer.m_showBoxScore, 1);
     EXPECT_EQ(viewer.m_page->m_topLine, 0);
     EXPECT_EQ(viewer.m_page->LineCount(), 60);
+}
+
+TEST_F(BoxScoreViewer, EnterActsOnTheFocusAndThePageIsPrintedAndExportedFromItsFirstLine) {
+    WriteLines("box5.txt", "box", 60);
+    CBoxScoreScreen viewer(5, 1, "");
+    Headless::QueueKey(VK_NEXT);
+    Headless::QueueKey(VK_ESCAPE);
+    viewer.Run();
+    const int paged = viewer.m_page->m_topLine;
+    ASSERT_GT(paged, 1);
+    Headless::QueueKey(VK_RIGHT);
+    Headless::QueueKey(VK_RETURN);   // "Up", focused
+    Headless::QueueKey(VK_ESCAPE);
+    viewer.Run();
+    EXPECT_EQ(viewer.m_page->m_topLine, paged - 1);
+    EXPECT_EQ(viewer.m_focusIndex, 0);   // the redraw focuses "Pg Up" again
+
+    SetPrinterCommand("/nonexistent/lp");
+    ClickAt(760, 455);               // "PRINT"
+    Headless::QueueKey(VK_RETURN);   // the box that says where it went
+    ClickAt(760, 480);               // "HTML Ex."
+    const std::string target = std::string(ResolvePath(LeagueFilePath("box5.htm")));
+    Headless::QueueText(target.c_str());
+    Headless::QueueKey(VK_RETURN);
+    Headless::QueueKey(VK_RETURN);   // the box
+    Headless::QueueKey(VK_ESCAPE);
+    viewer.Run();
+    SetPrinterCommand("lp");
+    EXPECT_FALSE(Headless::RanDry());
+    EXPECT_EQ(g_command, 0);
+    EXPECT_TRUE(FileExists(LeagueFilePath("print.pdf")));
+    std::ifstream html(target);
+    const std::string text((std::istreambuf_iterator<char>(html)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("box 1\n"), std::string::npos);
+    EXPECT_NE(text.find("box 60\n"), std::string::npos);
+    EXPECT_EQ(viewer.m_page->m_topLine, paged - 1);
 }
 
 TEST_F(BoxScoreViewer, MissingFileGivesAnEmptyPage) {
