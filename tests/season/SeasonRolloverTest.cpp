@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 #include <algorithm>
@@ -23,6 +22,7 @@ TEST_F(DefaultLeagueRollover, AfterAPlayedSeasonTheNextYearOpensReadyToPlay) {
     ASSERT_TRUE(m_league.m_postseasonState);
     const int year = m_league.m_year;
     const int players = g_players.GetSize();
+    const int retiredBefore = ReadRetiredCount();
     double worst = 1.0;
     std::vector<double> percentages(m_league.m_teamCount + 1);
     for (int t = 1; t <= m_league.m_teamCount; ++t) {
@@ -59,7 +59,6 @@ TEST_F(DefaultLeagueRollover, AfterAPlayedSeasonTheNextYearOpensReadyToPlay) {
     EXPECT_FALSE(m_league.m_inPostseason);
     EXPECT_GE(g_players.GetSize(), players);
     EXPECT_EQ(g_players.GetSize(), ReadPlayerCount());
-    std::set<int> retired;
     for (int i = 0; i < g_players.GetSize(); ++i) {
         const CPlayer& p = *g_players.GetItem<CPlayer>(i);
         ASSERT_EQ(p.m_playerId, i + 1);
@@ -67,8 +66,18 @@ TEST_F(DefaultLeagueRollover, AfterAPlayedSeasonTheNextYearOpensReadyToPlay) {
         saved.ReadRecord(i + 1);
         EXPECT_EQ(saved.m_slotFree, p.m_slotFree) << i + 1;
         EXPECT_EQ(std::string(saved.LastName()), std::string(p.LastName())) << i + 1;
+        // Whoever was marked to retire left his record; nobody who stays carries the mark.
+        EXPECT_FALSE(p.m_retiring && !p.m_slotFree) << i + 1;
     }
-    EXPECT_GT(ReadRetiredCount(), 0);
+    // This year's retirees follow last year's in retired.dat, each under his own number.
+    EXPECT_GT(ReadRetiredCount(), retiredBefore);
+    for (int n = retiredBefore + 1; n <= ReadRetiredCount(); ++n) {
+        CPlayer retiree;
+        ReadRetiredPlayer(n, retiree);
+        EXPECT_EQ(retiree.m_playerId, n);
+        EXPECT_TRUE(retiree.m_retiring && retiree.m_slotFree) << n;
+        EXPECT_FALSE(retiree.LastName().IsEmpty()) << n;
+    }
     for (int t = 1; t <= m_league.m_teamCount; ++t) {
         CTeam team;
         team.ReadRecord(t);
