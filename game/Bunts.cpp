@@ -50,29 +50,31 @@ bool CGame::ResolveBunt(int kind) {
         const int lead = m_runner1 && m_runner2 ? 2 : m_runner2 ? 1 : 0;
         if (e <= g) {
             const int cover = fielder == POS_1B ? POS_2B : (CoinFlip() ? POS_1B : POS_2B);
+            m_fielderPos2 = cover;  // the commentary tells who takes the throw
+            // The play is told with the runners where they stood, then they move up.
             if (e < h) {
+                ReportEvent(320010 + lead);
                 AdvanceAllRunners();
                 m_runner1 = m_batter;
                 CreditBatting(1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
                 CreditPitching(1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
                 ++m_teamTotals[m_battingSide].m_hits;
-                ReportEvent(320010 + lead);
             } else {
+                ReportEvent(320000 + lead);
                 AdvanceAllRunners();
                 CreditFielding(fielder, 1, 0, 0, 0);
                 CreditFielding(cover, 0, 1, 0, 0);
                 ++m_outs;
                 CreditBatting(1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0);
                 CreditPitching(1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
-                ReportEvent(320000 + lead);
             }
         } else {
             if (m_runner2 && m_runner1) {
-                m_runner2 = m_runner1;
                 ReportEvent(330002);
+                m_runner2 = m_runner1;
             } else if (m_runner2) {
-                m_runner2 = nullptr;
                 ReportEvent(330001);
+                m_runner2 = nullptr;
             } else {
                 ReportEvent(330000);
             }
@@ -91,6 +93,7 @@ bool CGame::ResolveBunt(int kind) {
     if (kind == 1) {
         const int fielder = LookupDraw(kBuntHitFielder, RandomRange(100));
         m_fielderPos = fielder;
+        m_fielderPos2 = POS_2B;  // the second baseman covers first
         int f = m_batter->m_buntForHit * 5 - RangeAtOwnPosition(fielder) * 3 + 10;
         if (cornersNotIn && (fielder == POS_3B || fielder == POS_1B)) f += 20;
         if (BuntGoesFoul(7)) return true;

@@ -408,9 +408,19 @@ public:
     void CommentStealThird();
     void CommentSteal(bool third);
     void CommentStealTagPlay(const CPlayer* baseFielder);
+    // Bunts (BuntCommentary.cpp).
+    void CommentBuntAttempt(int kind);
+    void CommentBuntFielded(int kind);
+    void ShowBuntBeatenOut();
+    void CommentBuntSingleOrSacrifice();
+    void CommentBuntFieldersChoice();
+    void CommentBuntOut();
+    void CommentSqueeze();
+    void CommentRunnerCaught();
+    void CommentFoulBunt();
     // Home runs (HomeRunCommentary.cpp).
     void CommentHomeRun();
-    void CommentBallToTheWall();
+    void CommentHomeRunFlight();
     void ShowHomeRunLines(const char* const* lines);
     void CommentHomeRunDistance();
     // After a hit: the batter, his counts and records, the score (AfterHitCommentary.cpp,

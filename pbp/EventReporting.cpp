@@ -46,7 +46,13 @@ constexpr CEventRoute kCommentaryRoutes[] = {
     {27, &CGame::CommentErrorOnThrowHome},
     {28, &CGame::CommentStealSecond},
     {30, &CGame::CommentStealThird},
+    {32, &CGame::CommentBuntSingleOrSacrifice},
+    {33, &CGame::CommentBuntFieldersChoice},
+    {34, &CGame::CommentBuntOut},
+    {35, &CGame::CommentSqueeze},
+    {36, &CGame::CommentRunnerCaught},
     {39, &CGame::CommentPitch},  // the balk: the delivery, then the umpire's call
+    {41, &CGame::CommentFoulBunt},
     {42, &CGame::CommentRunnerToSecondOnThrow},
     {50, &CGame::CommentPitchingChange},
     {51, &CGame::CommentNewFielder},

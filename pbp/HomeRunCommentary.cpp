@@ -77,7 +77,7 @@ void CGame::CommentHomeRunDistance() {
 void CGame::CommentHomeRun() {
     PitchAndSwing();
     if (m_eventDigit4 == 1) {
-        CommentBallToTheWall();
+        CommentHomeRunFlight();
         ShowHomeRunLines(kInsideThePark);
         return;
     }
@@ -85,7 +85,7 @@ void CGame::CommentHomeRun() {
         ShowHomeRunLines(kMonsterShots[RandomRange(kVariants) - 1]);
         return;
     }
-    CommentBallToTheWall();
+    CommentHomeRunFlight();
     if (RandomRange(kHeadBounceOdds) == 1) {
         ShowHomeRunLines(kOffTheHead);
         return;
@@ -95,7 +95,7 @@ void CGame::CommentHomeRun() {
 }
 
 // The ball on its way out and the outfielder going back for it, hard or easy on a coin flip.
-void CGame::CommentBallToTheWall() {
+void CGame::CommentHomeRunFlight() {
     FlyBallPhrase();
     m_ballDepth = 3;
     FlyDirectionPhrase();
