@@ -26,9 +26,10 @@ int RoundHalfUp(double x) {
     // what is not a number rounds to 0.
     if (std::isnan(x)) return 0;
     x = std::clamp(x, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX) - 1);
-    double whole;
-    double fraction = std::modf(x, &whole);
-    return static_cast<int>(whole) + (fraction >= 0.5 ? 1 : 0);
+    // The conversion cuts toward zero, and x less its whole part is exact: the fraction modf
+    // would give, without its library call (this runs for every draw of the game).
+    const int whole = static_cast<int>(x);
+    return whole + (x - whole >= 0.5 ? 1 : 0);
 }
 
 int RoundToHundred(double x) { return RoundHalfUp(x / 100) * 100; }
