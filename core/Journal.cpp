@@ -182,9 +182,10 @@ struct CHeldFile {
         if (offset >= m_length) return 0;
         size = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(size), m_length - offset));
         const int64_t end = offset + static_cast<int64_t>(size);
-        std::memset(data, 0, size);
+        size_t fromDisk = 0;
         if (offset < m_keep && DiskFd() >= 0)
-            PreadSome(m_diskFd, data, static_cast<size_t>(std::min(end, m_keep) - offset), offset);
+            fromDisk = PreadSome(m_diskFd, data, static_cast<size_t>(std::min(end, m_keep) - offset), offset);
+        std::memset(data + fromDisk, 0, size - fromDisk);
         auto it = m_pieces.upper_bound(offset);
         if (it != m_pieces.begin()) --it;
         for (; it != m_pieces.end() && it->first < end; ++it) {
@@ -417,9 +418,13 @@ public:
             if (!held->m_exists) return Fail(ENOENT);
             return MakeStream(key, resolved, mode, false, stream);
         }
-        if (IsFolderOnDisk(resolved)) return Fail(EISDIR);
-        if (!IsFolderOnDisk(FolderOf(resolved))) return Fail(ENOENT);
-        held = &Hold(key, resolved);
+        // A file the save already holds is known to be a file in a folder: the disk need not
+        // be asked again (news files are opened once for every line).
+        if (!held || !held->m_exists) {
+            if (IsFolderOnDisk(resolved)) return Fail(EISDIR);
+            if (!IsFolderOnDisk(FolderOf(resolved))) return Fail(ENOENT);
+            held = &Hold(key, resolved);
+        }
         if (mode[0] == 'r' && !held->m_exists) return Fail(ENOENT);
         if (mode[0] == 'w') held->Empty(true);
         if (mode[0] == 'a' && !held->m_exists) held->Empty(true);

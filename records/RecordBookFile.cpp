@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "core/Helpers.h"
@@ -36,11 +35,10 @@ bool CRecordBook::ReadFile() {
     if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return false;
     const int64_t length = file.GetLength();
     if (length < 0) return false;
+    // Read in place: every game reads the book, and a copy through a buffer doubled its cost.
+    // A shorter file leaves the rest of the image as it was.
     const unsigned want = unsigned(std::min<int64_t>(length, FILE_SIZE));
-    std::vector<char> bytes(want);
-    if (file.Read(bytes.data(), want) != want) return false;
-    std::memcpy(static_cast<CRecordBookImage*>(this), bytes.data(), want);
-    return true;
+    return file.Read(static_cast<CRecordBookImage*>(this), want) == want;
 }
 
 bool CRecordBook::WriteFile() const {
