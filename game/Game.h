@@ -418,6 +418,13 @@ public:
     void CommentSqueeze();
     void CommentRunnerCaught();
     void CommentFoulBunt();
+    // Wild pitches, passed balls, pickoffs and rare outs (RarePlayCommentary.cpp).
+    void CommentWildPitch();
+    void CommentPassedBall();
+    void CommentPickoff();
+    void CommentPickoffPlay(const CPlayer* runner, const CPlayer* cover, bool out, int safeOdds, bool beatsThrow);
+    void CommentRunnerHitByBall();
+    void CommentLineDriveDoublePlay();
     // Home runs (HomeRunCommentary.cpp).
     void CommentHomeRun();
     void CommentHomeRunFlight();

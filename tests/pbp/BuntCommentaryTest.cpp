@@ -8,20 +8,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// Runners on every base with their bases in their names; the digits say which of them play.
-class BuntPlays : public BallInPlayFixture {
-protected:
-    void SetUp() override {
-        BallInPlayFixture::SetUp();
-        constexpr const char* kRunners[] = {"Onfirst", "Onsecond", "Onthird"};
-        CPlayer** bases[] = {&G().m_runner1, &G().m_runner2, &G().m_runner3};
-        for (int base = 0; base < 3; ++base) {
-            *bases[base] = Batter(5 + base);
-            Name(*bases[base], "Rob", kRunners[base]);
-        }
-        G().m_fielderPos2 = POS_2B;
-    }
-};
+using BuntPlays = BasesLoadedFixture;
 
 TEST_P(BuntPlays, ToldLineByLine) { RunCase(); }
 

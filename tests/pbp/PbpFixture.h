@@ -152,6 +152,21 @@ protected:
     }
 };
 
+// The same with runners on every base, their bases in their names: Rob Onfirst, Rob Onsecond and
+// Rob Onthird; an event's digits say which of them play.
+class BasesLoadedFixture : public BallInPlayFixture {
+protected:
+    void SetUp() override {
+        BallInPlayFixture::SetUp();
+        constexpr const char* kRunners[] = {"Onfirst", "Onsecond", "Onthird"};
+        CPlayer** bases[] = {&G().m_runner1, &G().m_runner2, &G().m_runner3};
+        for (int base = 0; base < 3; ++base) {
+            *bases[base] = Batter(5 + base);
+            Name(*bases[base], "Rob", kRunners[base]);
+        }
+    }
+};
+
 // The fielder's name as first and last name, without the further flips coming up true.
 inline CScriptedDraws& FullFielderName(CScriptedDraws& d) { return d.Coin(true).Coin(false); }
 
