@@ -2,9 +2,11 @@
 // a watched game, told in the play-by-play panel. Each event type reaches its game-log lines and
 // its commentary through the two tables below.
 #include <array>
+#include <utility>
 
 #include "game/Game.h"
 #include "model/League.h"
+#include "pbp/EventWatcher.h"
 #include "pbp/HeldPhrase.h"
 #include "ui/Graphics.h"
 
@@ -124,6 +126,8 @@ constexpr std::array<CGameOperation, kEventTypes> ByType(const CEventRoute (&rou
 constexpr auto kCommentaryByType = ByType(kCommentaryRoutes);
 constexpr auto kLogByType = ByType(kLogRoutes);
 
+CEventWatcher g_eventWatcher;
+
 CGameOperation OperationOf(const std::array<CGameOperation, kEventTypes>& table, int type) {
     return type >= 0 && type < kEventTypes ? table[type] : nullptr;
 }
@@ -145,14 +149,18 @@ bool CGame::KeepsGameLogs() const { return g_league->m_simOptions[SIMOPT_GAME_LO
 void CGame::ReportEvent(int code) {
     StoreEventFields(code);
     WriteEventLog(code);
-    if (m_quickSim) return;
-    if (!m_panelActive) {
-        ClearPbpPanel();
-        m_pbpLines.DeleteAll();
+    if (!m_quickSim) {
+        if (!m_panelActive) {
+            ClearPbpPanel();
+            m_pbpLines.DeleteAll();
+        }
+        ShowCommentary(code);
+        m_panelActive = 1;
     }
-    ShowCommentary(code);
-    m_panelActive = 1;
+    if (g_eventWatcher) g_eventWatcher(*this, code);
 }
+
+void SetEventWatcher(CEventWatcher watcher) { g_eventWatcher = std::move(watcher); }
 
 void CGame::ShowCommentary(int code) {
     StoreEventFields(code);

@@ -20,6 +20,9 @@ void QueueClose();
 int PendingEvents();
 bool RanDry();                              // true once a poll found the script empty
 int PresentCount();
+// A test that never looks at the presented picture may spare its copy at every presentation
+// (long runs of watched games); Reset keeps the copy again.
+void KeepPresented(bool keep);
 // The scripted clock: every delay asked for since Reset, in milliseconds, in order (none waits).
 const std::vector<int>& Delays();
 const CSurface& LastPresented();

@@ -21,6 +21,7 @@ struct HeadlessState {
     int mouseY = 0;
     int presentCount = 0;
     CSurface lastPresented;
+    bool keepPresented = true;
     std::string messageCaption;
     std::string messageText;
     int messageCount = 0;
@@ -119,7 +120,7 @@ bool PlatformOpenWindow(const char*, int, int) {
 void PlatformCloseWindow() { State().windowOpen = false; }
 
 void PlatformPresent(const CSurface& backBuffer) {
-    State().lastPresented = backBuffer;
+    if (State().keepPresented) State().lastPresented = backBuffer;
     ++State().presentCount;
 }
 
@@ -177,6 +178,7 @@ void QueueClose() { Queue(PlatformEvent::Close); }
 int PendingEvents() { return static_cast<int>(State().script.size()); }
 bool RanDry() { return State().ranDry; }
 int PresentCount() { return State().presentCount; }
+void KeepPresented(bool keep) { State().keepPresented = keep; }
 const std::vector<int>& Delays() { return State().delays; }
 const CSurface& LastPresented() { return State().lastPresented; }
 const char* LastMessageCaption() { return State().messageCaption.c_str(); }

@@ -17,6 +17,7 @@
 #include "ui/Input.h"
 #include "platform/Random.h"
 #include "tests/gamescreens/WatchingUser.h"
+#include "tests/pbp/EventTally.h"
 #include "tests/model/SoundLeague.h"
 
 namespace {
@@ -212,7 +213,13 @@ TEST_F(Startup, WatchedExhibitionFromTheMenuIsToldInThePanelToItsEnd) {
     });
     QueueExhibitionUpToItsFirstPitch();
     WatchingUser::Start(nullptr, 0, true);
-    const int exitCode = Run();
+    int exitCode = 0;
+    {
+        CEventTally tally;
+        exitCode = Run();
+        EXPECT_GE(tally.Events(), 51) << "an event for each out at least";
+        EXPECT_EQ(CEventTally::Text(tally.Untold()), "") << "every kind of play raised is told";
+    }
     WatchingUser::Stop();
     SetRandomSource({});
     EXPECT_EQ(exitCode, 0);

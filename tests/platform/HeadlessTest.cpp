@@ -100,6 +100,20 @@ TEST_F(HeadlessBackend, PresentKeepsACopyAndCounts) {
     EXPECT_EQ(Headless::LastPresented().GetPixel(0, 0), 0u);
 }
 
+TEST_F(HeadlessBackend, ACopySparedLeavesTheLastOneKeptUntilReset) {
+    CSurface picture(4, 4);
+    picture.SetPixel(1, 1, MakeRgb(1, 2, 3));
+    PlatformPresent(picture);
+    Headless::KeepPresented(false);
+    picture.SetPixel(1, 1, 0);
+    PlatformPresent(picture);
+    EXPECT_EQ(Headless::PresentCount(), 2);
+    EXPECT_EQ(Headless::LastPresented().GetPixel(1, 1), MakeRgb(1, 2, 3));
+    Headless::Reset();
+    PlatformPresent(picture);
+    EXPECT_EQ(Headless::LastPresented().Width(), 4) << "kept again";
+}
+
 TEST_F(HeadlessBackend, MessagesAreRecordedNotShown) {
     EXPECT_EQ(Headless::MessageCount(), 0);
     PlatformShowMessage("Caption", "Text");
