@@ -1,4 +1,5 @@
 #include <utility>
+#include <vector>
 
 #include "core/Helpers.h"
 #include "model/Comparators.h"
@@ -16,6 +17,9 @@ constexpr int kRatedStarterPasses = 10;
 // The starter chosen for each position code (2..10) and the chart being built.
 CPlayer* g_lineupWork[11];
 CDepthChartEntry g_depthChartWork[kChartRows][kChartEntries];
+// Whether each candidate, by rank, is one of the chosen starters: worked out once they are
+// chosen, for the passes over every candidate at every position that follow.
+std::vector<char> g_candidateStarts;
 
 CPlayer* Candidate(const CTeam& team, int i) { return team.m_candidates.GetItem<CPlayer>(i); }
 
@@ -33,6 +37,12 @@ int FirstOpenLineupPosition(bool useDh) {
     for (int position = 2; position <= (useDh ? 10 : 9); ++position)
         if (!g_lineupWork[position]) return position;
     return 0;
+}
+
+void NoteCandidateStarts(const CTeam& team) {
+    g_candidateStarts.assign(team.m_candidates.GetSize(), 0);
+    for (int i = 0; i < team.m_candidates.GetSize(); ++i)
+        g_candidateStarts[i] = IsLineupStarter(Candidate(team, i)->m_playerId);
 }
 
 // The first ranked candidate who is not a starter yet and passes the test.
@@ -105,7 +115,7 @@ void PickDefensiveReplacements(const CTeam& team) {
         int best = RangeAt(holder, position);
         for (int i = 0; i < team.m_candidates.GetSize(); ++i) {
             const CPlayer* player = Candidate(team, i);
-            if (IsLineupStarter(player->m_playerId) || RangeAt(player, position) <= best) continue;
+            if (g_candidateStarts[i] || RangeAt(player, position) <= best) continue;
             best = RangeAt(player, position);
             g_depthChartWork[position][1].m_playerId = static_cast<uint16_t>(player->m_playerId);
         }
@@ -135,7 +145,7 @@ void PickDepthBackups(const CTeam& team, bool useDh) {
         int entry = 2;
         for (int i = 0; i < team.m_candidates.GetSize() && entry <= lastEntry; ++i) {
             const CPlayer* player = Candidate(team, i);
-            if (IsLineupStarter(player->m_playerId) || !HasRangeAt(*player, position)) continue;
+            if (g_candidateStarts[i] || !HasRangeAt(*player, position)) continue;
             CDepthChartEntry& slot = g_depthChartWork[position][entry];
             slot.m_playerId = static_cast<uint16_t>(player->m_playerId);
             slot.m_startPct = static_cast<uint8_t>(BackupStartPct(*player, position, entry));
@@ -166,6 +176,7 @@ void CTeam::AutoDepthCharts(bool rebuild) {
         for (auto& row : g_depthChartWork)
             for (CDepthChartEntry& entry : row) entry = CDepthChartEntry{};
         PickStarters(*this, useDh);
+        NoteCandidateStarts(*this);
         PickDefensiveReplacements(*this);
         PickDepthBackups(*this, useDh);
         for (int row = 0; row < kChartRows; ++row)
