@@ -396,13 +396,15 @@ public:
 
     void Begin() {
         if (m_depth++ > 0) return;
+        SetFileStore(this);
         m_folder = ResolvePath(g_programFolder + g_leagueName);
         m_active = !g_leagueName.IsEmpty() && IsFolderOnDisk(m_folder);
-        SetFileStore(this);
     }
 
     void End() {
-        if (--m_depth == 0) m_active = false;
+        if (--m_depth > 0) return;
+        m_active = false;
+        ForgetResolvedPaths();
     }
 
     bool Commit();
@@ -458,11 +460,12 @@ public:
 
     void Forget(FILE* stream) { m_streams.erase(std::remove(m_streams.begin(), m_streams.end(), stream), m_streams.end()); }
 
-private:
-    bool Holds(const std::string& resolved) const {
+    bool Holds(const std::string& resolved) const override {
         return m_active && resolved.size() > m_folder.size() + 1 && resolved.compare(0, m_folder.size(), m_folder) == 0 &&
                resolved[m_folder.size()] == '/' && resolved.substr(m_folder.size() + 1) != JOURNAL_FILE;
     }
+
+private:
 
     static bool Fail(int error) {
         errno = error;

@@ -163,16 +163,38 @@ std::string ResolveMissing(const std::string& given) {
     return prefix + (FindNoCase(folder.empty() ? prefix : folder, name, found) ? found : name);
 }
 
+// The resolutions of the paths the store holds, by the path as given: a game appends to the
+// same news files line by line, and each resolution asks the disk about every part of the path.
+std::unordered_map<std::string, std::string>& KeptResolutions() {
+    static std::unordered_map<std::string, std::string> kept;
+    return kept;
+}
+
+std::string ResolveOnDisk(const std::string& given) {
+    if (given.empty() || Exists(given)) return given;
+    return ResolveMissing(given);
+}
+
 }  // namespace
 
 std::string ResolvePath(const char* path) {
     std::string given = path ? path : "";
     std::replace(given.begin(), given.end(), '\\', '/');
-    if (given.empty() || Exists(given)) return given;
-    return ResolveMissing(given);
+    if (!g_fileStore) return ResolveOnDisk(given);
+    auto& kept = KeptResolutions();
+    const auto found = kept.find(given);
+    if (found != kept.end()) return found->second;
+    std::string resolved = ResolveOnDisk(given);
+    if (g_fileStore->Holds(resolved)) kept.emplace(given, resolved);
+    return resolved;
 }
 
-void SetFileStore(CFileStore* store) { g_fileStore = store; }
+void ForgetResolvedPaths() { KeptResolutions().clear(); }
+
+void SetFileStore(CFileStore* store) {
+    g_fileStore = store;
+    ForgetResolvedPaths();
+}
 
 bool HeldFileStatus(const std::string& resolved, bool& exists, int64_t& size) {
     return g_fileStore && g_fileStore->Status(resolved, exists, size);
@@ -204,6 +226,7 @@ bool IsFolder(const char* path) {
 
 bool MakeFolder(const char* path) {
     const std::string resolved = ResolvePath(path);
+    ForgetResolvedPaths();
     return NotingNewEntry(resolved, [&] { return ::mkdir(resolved.c_str(), 0755) == 0; });
 }
 
@@ -266,6 +289,7 @@ bool DeleteFileAt(const char* path) {
     if (g_fileStore && g_fileStore->Remove(resolved, removed)) return removed;
     removed = ::unlink(resolved.c_str()) == 0;
     ForgetFolderOf(resolved);
+    ForgetResolvedPaths();
     return removed;
 }
 
@@ -274,6 +298,7 @@ bool RenameFileTo(const char* from, const char* to) {
     const std::string target = ResolvePath(to);
     const bool moved = ::rename(source.c_str(), target.c_str()) == 0;
     ForgetFolderOf(target);
+    ForgetResolvedPaths();
     return moved;
 }
 

@@ -44,7 +44,12 @@ public:
     virtual bool Open(const std::string& resolved, const char* mode, FILE*& stream) = 0;
     virtual bool Status(const std::string& resolved, bool& exists, int64_t& size) = 0;
     virtual bool Remove(const std::string& resolved, bool& removed) = 0;
+    // Whether the store holds a resolved path now: its resolution is then kept until
+    // ForgetResolvedPaths, since the files it holds cannot change on disk meanwhile.
+    virtual bool Holds(const std::string& resolved) const = 0;
 };
 void SetFileStore(CFileStore* store);
+// Drops the resolutions kept for the store's paths (when it begins or ends holding files).
+void ForgetResolvedPaths();
 // What the store holds of a resolved path: false when it leaves the path to the disk.
 bool HeldFileStatus(const std::string& resolved, bool& exists, int64_t& size);
