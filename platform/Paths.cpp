@@ -143,6 +143,8 @@ CFileStore* g_fileStore = nullptr;
 
 bool IsSpecialPart(const std::string& part) { return part.empty() || part == "." || part == ".."; }
 
+std::string ResolveKept(const std::string& given);
+
 // given (with '/' only) does not exist as spelled: its folder is resolved first, then its last
 // part is looked up there without regard to case. Parts that exist in no spelling keep the
 // given one, and so does everything after them.
@@ -154,7 +156,7 @@ std::string ResolveMissing(const std::string& given) {
     }
     const std::string parent = given.substr(0, slash);
     const std::string name = given.substr(slash + 1);
-    const std::string folder = parent.empty() || Exists(parent) ? parent : ResolveMissing(parent);
+    const std::string folder = ResolveKept(parent);
     const std::string prefix = folder + "/";
     if (IsSpecialPart(name)) return prefix + name;
     // A folder found in another spelling may hold the name exactly as given.
@@ -175,11 +177,9 @@ std::string ResolveOnDisk(const std::string& given) {
     return ResolveMissing(given);
 }
 
-}  // namespace
-
-std::string ResolvePath(const char* path) {
-    std::string given = path ? path : "";
-    std::replace(given.begin(), given.end(), '\\', '/');
+// A path (with '/' only) resolved on disk, or as kept; its folders are kept too (a new box
+// score's folder is found once).
+std::string ResolveKept(const std::string& given) {
     if (!g_fileStore) return ResolveOnDisk(given);
     auto& kept = KeptResolutions();
     const auto found = kept.find(given);
@@ -187,6 +187,14 @@ std::string ResolvePath(const char* path) {
     std::string resolved = ResolveOnDisk(given);
     if (g_fileStore->Holds(resolved)) kept.emplace(given, resolved);
     return resolved;
+}
+
+}  // namespace
+
+std::string ResolvePath(const char* path) {
+    std::string given = path ? path : "";
+    std::replace(given.begin(), given.end(), '\\', '/');
+    return ResolveKept(given);
 }
 
 void ForgetResolvedPaths() { KeptResolutions().clear(); }
