@@ -3,6 +3,7 @@
 #include "model/Player.h"
 
 class CObjectArray;
+class CTeam;
 
 // Rows of CGame::m_tendencies.
 enum TendencyRow { TEND_STEAL, TEND_HIT_AND_RUN, TEND_SAC_BUNT, TEND_HOOK, TEND_PITCH_AROUND, TEND_WALK };
@@ -24,6 +25,9 @@ struct CPitcherDay {
 
 // Status 0 available, 4 tired or 6 day-to-day: a player who may still come into the game.
 bool MayEnterGame(const CPlayer* player);
+
+// A pitcher outside the rotation who is available or only tired: who the bullpen can send in.
+bool CanRelieve(const CPlayer* player, const CTeam* team);
 
 // The list's player at a 1-based position drawn with RandomRange over its size. The draw is
 // turned into a 0-based index, so the last one drawn is the last player, never past the end.

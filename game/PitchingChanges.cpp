@@ -61,7 +61,36 @@ void CountReliefGame(CPlayer* pitcher, int side, int monthIndex, bool fieldingGa
     ++(side == 0 ? pitcher->m_pitAway : pitcher->m_pitHome).m_games;
 }
 
+// The pitcher on the mound can pitch no more: batted or run for, thrown out, or replaced in the
+// batting order after an injury. Hurt on the mound, he stays while nobody can relieve him.
+bool HasLeftGame(const CPlayer* pitcher, const CTeam* team, bool throughOrder) {
+    if (!pitcher) return false;
+    if (pitcher->m_status == STATUS_REMOVED || pitcher->m_status == STATUS_EJECTED) return true;
+    return throughOrder && !IsInBattingOrder(pitcher->m_playerId, team);
+}
+
+// The rotation is kept out of the bullpen; only when nobody else is left does its best starter
+// who may still play come in.
+int BestRotationStarter(CTeam* team) {
+    CObjectArray& candidates = team->m_candidates;
+    candidates.RemoveAll();
+    for (int i = 0; i < team->m_players.GetSize(); ++i) {
+        CPlayer* p = team->m_players.GetItem<CPlayer>(i);
+        if (MayEnterGame(p) && !NotInRotation(team, p->m_playerId)) candidates.Add(p);
+    }
+    if (candidates.GetSize() == 0) return 0;
+    RankPlayersBy(candidates, RANK_VALUE);
+    const int id = candidates.GetItem<CPlayer>(0)->m_playerId;
+    candidates.RemoveAll();
+    return id;
+}
+
 }  // namespace
+
+bool CanRelieve(const CPlayer* player, const CTeam* team) {
+    return player->m_isPitcher && (player->m_status == STATUS_AVAILABLE || player->m_status == STATUS_TIRED) &&
+           NotInRotation(team, player->m_playerId);
+}
 
 bool MayEnterGame(const CPlayer* player) {
     return player->m_status == STATUS_AVAILABLE || player->m_status == STATUS_TIRED ||
@@ -257,9 +286,7 @@ bool CGame::HasAvailablePlayer(int position) {
     const CTeam* team = m_currentTeam;
     for (int i = 0; i < team->m_players.GetSize(); ++i) {
         const CPlayer* p = team->m_players.GetItem<CPlayer>(i);
-        if (position == POS_P && p->m_isPitcher &&
-            (p->m_status == STATUS_AVAILABLE || p->m_status == STATUS_TIRED) && NotInRotation(team, p->m_playerId))
-            return true;
+        if (position == POS_P && CanRelieve(p, team)) return true;
         if (p->m_isPitcher || p->m_status != STATUS_AVAILABLE) continue;
         if (position >= POS_DH && position <= POS_PR) return true;
         if (position >= POS_P && position <= POS_RF && p->m_range[position] > 0) return true;
@@ -270,7 +297,15 @@ bool CGame::HasAvailablePlayer(int position) {
 void CGame::ChangePitcher(int side) {
     CTeam* team = Team(side);
     m_currentTeam = team;
-    if (!HasAvailablePlayer(POS_P) && !m_humanSubstitutions[side]) return;
+    CPlayer* outgoing = team->m_fielders[0];
+    // Without the designated hitter the reliever comes in through the pitcher's batting slot; a
+    // pitcher who has no slot is changed as with the designated hitter.
+    const int slot = m_pitcherSlot[side];
+    const bool throughOrder = !m_useDH && slot >= 0 && slot <= 8;
+    // A pitcher who has left the game is replaced by whoever is left, down to a position player,
+    // a starter of the rotation or the man who took his place in the order: he never returns.
+    const bool mustReplace = HasLeftGame(outgoing, team, throughOrder);
+    if (!HasAvailablePlayer(POS_P) && !m_humanSubstitutions[side] && !mustReplace) return;
 
     CPlayer* reliever = nullptr;
     // The pinch-hitter search leaves its find preset when the pitcher due up stays in to bat;
@@ -284,15 +319,13 @@ void CGame::ChangePitcher(int side) {
         const int role = ChooseRelieverRole(side);
         reliever = team->FindPlayer(PickReliever(role, hand));
     }
-    CPlayer* outgoing = team->m_fielders[0];
-    // Without the designated hitter the reliever comes in through the pitcher's batting slot; a
-    // pitcher who has no slot is changed as with the designated hitter.
-    const int slot = m_pitcherSlot[side];
-    const bool throughOrder = !m_useDH && slot >= 0 && slot <= 8;
+    if (!reliever && mustReplace) reliever = team->FindPlayer(BestRotationStarter(team));
+    const bool fromSlot = !reliever && mustReplace && throughOrder && PlayerInSlot(team, slot);
+    if (fromSlot) reliever = PlayerInSlot(team, slot);
     // A reliever the batting order refuses (already in it, or no longer able to play) does not
     // come in, and nothing of the change is booked for him.
     if (!reliever || reliever == outgoing ||
-        (throughOrder && (!MayEnterGame(reliever) || IsInBattingOrder(reliever->m_playerId, team)))) {
+        (throughOrder && !fromSlot && (!MayEnterGame(reliever) || IsInBattingOrder(reliever->m_playerId, team)))) {
         m_humanPickedReliever = 0;
         return;
     }
@@ -305,7 +338,9 @@ void CGame::ChangePitcher(int side) {
     }
     reliever->m_warmingUp = 0;
 
-    if (throughOrder) {
+    if (fromSlot) {
+        SetLineupPosition(slot, POS_P, team, side);
+    } else if (throughOrder) {
         SubstitutePlayer(slot, reliever->m_playerId, POS_P, team, side);
     } else {
         if (outgoing && outgoing->m_status != STATUS_INJURED) outgoing->m_status = STATUS_REMOVED;

@@ -42,6 +42,20 @@ void GatherBenchHitters(CTeam* team, const CPlayer* pitcher) {
     RankPlayersBy(team->m_candidates, pitcher->m_throws == 'R' ? RANK_OFFENSE_VS_RIGHT : RANK_OFFENSE_VS_LEFT);
 }
 
+// A pitcher who could take over from the side's pitcher: one the bullpen can send in who has
+// not pitched in this game. The tired man on the mound counts for the pitching change, but
+// batting for him would leave nobody to relieve him.
+bool HasFreshReliever(const CTeam* team, const CObArray& pitchersUsed) {
+    for (int i = 0; i < team->m_players.GetSize(); ++i) {
+        const CPlayer* p = team->m_players.GetItem<CPlayer>(i);
+        if (!CanRelieve(p, team)) continue;
+        bool pitched = false;
+        for (int k = 0; k < pitchersUsed.GetSize() && !pitched; ++k) pitched = pitchersUsed.GetAt(k) == p;
+        if (!pitched) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void CGame::SubstitutePlayer(int slot, int playerId, int position, CTeam* team, int side) {
@@ -162,7 +176,7 @@ bool CGame::WantsPinchHitter(int side) {
     if (m_inning >= 7 && IsCloseGame() && runnersOn && !pitcherDue && FindPinchHitter()) return true;
     if (m_inning >= 9 && (IsTrailingByOneToThree(side) || IsTied()) && FindPinchHitter() && !pitcherDue)
         return true;
-    if (!pitcherDue || !HasAvailablePlayer(POS_P)) return false;
+    if (!pitcherDue || !HasFreshReliever(team, m_pitchersUsed[side])) return false;
 
     // The pitcher is due up: is his day over?
     const CPlayer* own = m_sidePitcher[side];

@@ -1,0 +1,155 @@
+#include "tests/game/InGameManagerFixture.h"
+#include "tests/game/ScriptedDraws.h"
+
+namespace {
+
+using F = InGameManagerFixture;
+
+// The home club's bullpen is spent: every reliever but one is hurt, so that only the rotation
+// is left behind the pitcher on the mound.
+class PitcherLeavesGame : public InGameManagerFixture {
+protected:
+    static constexpr int kSpentRelievers[] = {F::MOP1, F::MOP2, F::MID2, F::SET1, F::SET2, F::CLOSER};
+
+    void SpendBullpen() {
+        for (int member : kSpentRelievers) P(1, member)->m_status = STATUS_INJURED;
+    }
+
+    // The home club's last reliever took over from the starter and is now past his pitch count
+    // (the pitch that passed it marked him tired).
+    CPlayer* LastRelieverTiresOnTheMound() {
+        CGame& g = Game();
+        SpendBullpen();
+        CPlayer* reliever = P(1, F::MID1);
+        g.m_humanPickedReliever = 1;
+        g.m_humanReliever = reliever;
+        g.ChangePitcher(1);
+        g.m_humanPickedReliever = 0;
+        g.m_humanReliever = nullptr;
+        reliever->m_gameStamina = 30;
+        reliever->m_gamePitches = 40;
+        reliever->m_status = STATUS_TIRED;
+        return reliever;
+    }
+
+    // Bottom of the given inning, nobody out, the home pitcher's slot due up.
+    void HomePitcherDueUp(int inning) {
+        CGame& g = Game();
+        g.m_inning = inning;
+        g.m_battingSide = 1;
+        g.m_fieldingSide = 0;
+        g.m_pitcher = g.m_sidePitcher[0];
+        BatterUp(g.m_pitcherSlot[1]);
+    }
+
+    // The home club's pitcher on the mound is still in the game: he holds the pitcher's code in
+    // its batting order, and every other pitcher it used has left for good, each listed once.
+    ::testing::AssertionResult OnlyPlayersInTheGamePitched() {
+        CGame& g = Game();
+        CTeam* team = Club(1);
+        const CPlayer* onMound = team->m_fielders[0];
+        const int slot = g.BattingSlotOf(team, onMound->m_playerId);
+        if (slot < 0 || team->m_battingOrder[slot].m_position != POS_P)
+            return ::testing::AssertionFailure() << "player " << onMound->m_playerId << " pitches outside the order";
+        const CObArray& used = g.m_pitchersUsed[1];
+        for (int i = 0; i < used.GetSize(); ++i) {
+            const auto* pitcher = static_cast<const CPlayer*>(used.GetAt(i));
+            for (int j = i + 1; j < used.GetSize(); ++j)
+                if (used.GetAt(j) == pitcher)
+                    return ::testing::AssertionFailure() << "player " << pitcher->m_playerId << " pitched twice";
+            if (pitcher != onMound && pitcher->m_status != STATUS_REMOVED && pitcher->m_status != STATUS_INJURED)
+                return ::testing::AssertionFailure() << "player " << pitcher->m_playerId << " was never taken out";
+        }
+        return ::testing::AssertionSuccess();
+    }
+};
+
+TEST_F(PitcherLeavesGame, TiredLastRelieverIsNotBattedForWithOnlyTheRotationBehindHim) {
+    CPlayer* reliever = LastRelieverTiresOnTheMound();
+    HomePitcherDueUp(7);
+    Score(2, 2);
+    {
+        CScriptedDraws none;
+        EXPECT_FALSE(Game().WantsPinchHitter(1));
+    }
+
+    Game().Play();
+    ASSERT_TRUE(Game().m_gameOver);
+    EXPECT_TRUE(OnlyPlayersInTheGamePitched());
+    EXPECT_EQ(Club(1)->m_fielders[0], reliever);
+    EXPECT_EQ(Game().m_pitchersUsed[1].GetSize(), 2);
+}
+
+TEST_F(PitcherLeavesGame, ReliefInTheBullpenStillAllowsBattingForThePitcher) {
+    LastRelieverTiresOnTheMound();
+    P(1, F::SET1)->m_status = STATUS_TIRED;  // pitched yesterday, but may come in
+    HomePitcherDueUp(7);
+    Score(2, 2);
+    EXPECT_TRUE(Game().WantsPinchHitter(1));
+}
+
+// The pitcher, batting, was hurt and a pinch runner took his slot: whoever is left must take the
+// mound in the next half-inning, never the pitcher who has gone. Out of relievers, a bench
+// player pitches; with the bench spent too, a starter of the rotation; with nobody at all, the
+// man who took his place in the batting order. Choosing him draws nothing.
+enum Taker { BEST_BENCH_PLAYER, BEST_ROTATION_STARTER, PINCH_RUNNER_IN_HIS_SLOT };
+struct LeftCase {
+    const char* name;
+    bool benchSpent;
+    bool rotationSpent;
+    Taker taker;
+};
+void PrintTo(const LeftCase& c, std::ostream* out) { *out << c.name; }
+
+class PitcherReplacedInTheOrder : public PitcherLeavesGame, public ::testing::WithParamInterface<LeftCase> {};
+
+TEST_P(PitcherReplacedInTheOrder, GivesWayToWhoeverIsLeft) {
+    const LeftCase& c = GetParam();
+    CGame& g = Game();
+    SpendBullpen();
+    P(1, F::MID1)->m_status = STATUS_INJURED;
+    if (c.benchSpent)
+        for (int member : {F::BENCH_C, F::BENCH_IF1, F::BENCH_IF2, F::BENCH_OF}) P(1, member)->m_status = STATUS_INJURED;
+    if (c.rotationSpent)
+        for (int member : {F::SP2, F::SP3, F::SP4, F::SP5}) P(1, member)->m_status = STATUS_INJURED;
+    CPlayer* starter = g.m_sidePitcher[1];
+    HomePitcherDueUp(3);
+    const int slot = g.m_pitcherSlot[1];
+    starter->m_status = STATUS_INJURED;  // on a strikeout
+    g.ReplaceBatter(slot);
+    CPlayer* runner = g.PlayerInSlot(Club(1), slot);
+    ASSERT_EQ(runner, P(1, F::DH));
+    ASSERT_TRUE(g.m_needsNewPitcher[1]);
+
+    // The home club takes the field for the fourth inning, the runner's code cleared.
+    g.m_inning = 4;
+    g.m_battingSide = 0;
+    g.m_fieldingSide = 1;
+    g.m_pitcher = Club(1)->m_fielders[0];
+    Club(1)->m_battingOrder[slot].m_position = 0;
+    {
+        CScriptedDraws none;
+        ASSERT_TRUE(g.WantsPitchingChange(1));
+        g.ChangePitcher(1);
+    }
+
+    CPlayer* expected = c.taker == BEST_BENCH_PLAYER       ? P(1, F::BENCH_IF1)
+                        : c.taker == BEST_ROTATION_STARTER ? P(1, F::SP2)
+                                                           : runner;
+    EXPECT_EQ(g.m_pitcher, expected);
+    EXPECT_EQ(Club(1)->m_fielders[0], expected);
+    EXPECT_EQ(g.PlayerInSlot(Club(1), slot), expected);
+    EXPECT_EQ(Club(1)->m_battingOrder[slot].m_position, POS_P);
+    EXPECT_EQ(g.m_pitchersUsed[1].GetSize(), 2);
+    EXPECT_EQ(expected->m_pitGame.m_games, 1);
+    EXPECT_FALSE(g.m_needsNewPitcher[1]);
+    EXPECT_TRUE(OnlyPlayersInTheGamePitched());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PitcherReplacedInTheOrder,
+                         ::testing::Values(LeftCase{"BenchPlayer", false, false, BEST_BENCH_PLAYER},
+                                           LeftCase{"RotationStarter", true, false, BEST_ROTATION_STARTER},
+                                           LeftCase{"ManInHisSlot", true, true, PINCH_RUNNER_IN_HIS_SLOT}),
+                         [](const ::testing::TestParamInfo<LeftCase>& info) { return info.param.name; });
+
+}  // namespace
