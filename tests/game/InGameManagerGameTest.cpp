@@ -106,4 +106,38 @@ TEST_F(ComputerManagedGames, InjuriesAndBrawlsLeaveNineLegalFielders) {
     EXPECT_GT(injuries, 0);
 }
 
+// Every pitcher the side used is listed once, and all but the one on the mound have left.
+::testing::AssertionResult NoPitcherCameBack(CGame& game, int side) {
+    const CObArray& used = game.m_pitchersUsed[side];
+    const CPlayer* onMound = game.Team(side)->m_fielders[0];
+    for (int i = 0; i < used.GetSize(); ++i) {
+        const auto* pitcher = static_cast<const CPlayer*>(used.GetAt(i));
+        for (int j = i + 1; j < used.GetSize(); ++j)
+            if (used.GetAt(j) == pitcher) return ::testing::AssertionFailure() << "a pitcher came back";
+        if (pitcher != onMound && pitcher->m_status == STATUS_PLAYING)
+            return ::testing::AssertionFailure() << "a pitcher taken out is still playing";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// One reliever left in each bullpen (the others hurt in earlier games): when he is spent, the
+// clubs go on with whoever is left, and nobody who left the game takes the mound again.
+TEST_F(ComputerManagedGames, SpentBullpensNeverBringAPitcherBack) {
+    for (int n = 1; n <= 12; ++n) {
+        HealEverybody();
+        CGame* game = new CGame(1 + n % 2, 2 - n % 2, 1, 0, n);
+        ASSERT_TRUE(game->m_setupComplete);
+        for (int number = 1; number <= 2; ++number) {
+            const int firstId = 1 + (number - 1) * game_fixture::kPlayersPerTeam;
+            for (int k = 19; k < game_fixture::kPlayersPerTeam; ++k) FindPlayer(firstId + k)->m_status = STATUS_INJURED;
+        }
+        game->Play();
+        ASSERT_TRUE(game->m_gameOver);
+        const int side = LastFieldingSide(*game);
+        EXPECT_TRUE(FieldsALegalNine(*game, side)) << "game " << n;
+        EXPECT_TRUE(NoPitcherCameBack(*game, side)) << "game " << n;
+        delete game;
+    }
+}
+
 }  // namespace

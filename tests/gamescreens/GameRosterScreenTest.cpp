@@ -278,6 +278,39 @@ TEST_F(GameRosterWithoutDh, TiredPitcherComesInThroughHisSpot) {
     EXPECT_EQ(Entry(1, pitcherSpot).m_position, POS_P);
 }
 
+// The user batted for his pitcher; when the side takes the field the pitcher's spot holds the
+// hitter without a position, and the screen is left only once a new pitcher holds it: the one
+// batted for never comes back.
+TEST_F(GameRosterWithoutDh, PitcherBattedForIsReplacedBeforeTheSideTakesTheField) {
+    CTeam* home = G().m_homeTeam;
+    CPlayer* starter = G().m_sidePitcher[1];
+    const int pitcherSpot = SpotOf(1, starter);
+    ASSERT_GE(pitcherSpot, 1);
+    CPlayer* hitter = Member(1, 9);
+    G().SubstitutePlayer(pitcherSpot - 1, hitter->m_playerId, POS_PH, home, 1);
+    Entry(1, pitcherSpot).m_position = 0;  // the half-inning change clears the pinch codes
+    G().m_battingSide = 0;
+    G().m_fieldingSide = 1;
+    CPlayer* reliever = Member(1, 20);
+    Open(1, 1);
+    Leave();
+    Ok();  // "Lineup incomplete !"
+    Press(kInsertX, kInsertY);
+    Pick(reliever);
+    Spot(pitcherSpot);
+    Yes();
+    Leave();
+    RunToTheEnd();
+    EXPECT_TRUE(LastDrawn("Lineup incomplete !"));
+    EXPECT_EQ(Entry(1, pitcherSpot).m_playerId, reliever->m_playerId);
+    EXPECT_EQ(Entry(1, pitcherSpot).m_position, POS_P);
+    EXPECT_EQ(home->m_fielders[0], reliever);
+    EXPECT_EQ(G().m_sidePitcher[1], reliever);
+    EXPECT_EQ(starter->m_status, STATUS_REMOVED);
+    EXPECT_EQ(hitter->m_status, STATUS_REMOVED);
+    EXPECT_EQ(G().m_pitchersUsed[1].GetSize(), 2);
+}
+
 // With the designated hitter, an empty entry and no position player left, a picked pitcher is
 // asked his spot like anyone else and fills it; nothing is written past the nine entries.
 TEST_F(GameRoster, UnfillableSpotLetsThePitcherFillTheEmptyEntry) {
