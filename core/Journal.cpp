@@ -135,17 +135,39 @@ struct CHeldFile {
     }
 
     // Bytes that equal the disk's under them change nothing: a shut-down that writes back every
-    // player keeps only the ones that changed.
-    bool SameAsDisk(int64_t offset, const char* data, size_t size) {
+    // player keeps only the ones that changed, and of a record written back after a game only
+    // the blocks that differ are kept. False when the disk cannot be compared.
+    bool KeepChangesFromDisk(int64_t offset, const char* data, size_t size) {
         if (offset + static_cast<int64_t>(size) > m_keep || Overlaps(offset, offset + int64_t(size))) return false;
         const int fd = DiskFd();
         if (fd < 0) return false;
         std::string disk(size, '\0');
-        return PreadSome(fd, disk.data(), size, offset) == size && std::memcmp(disk.data(), data, size) == 0;
+        if (PreadSome(fd, disk.data(), size, offset) != size) return false;
+        constexpr size_t kBlock = 64;
+        const auto differs = [&](size_t from) {
+            return std::memcmp(disk.data() + from, data + from, std::min(kBlock, size - from)) != 0;
+        };
+        for (size_t at = 0; at < size;) {
+            if (!differs(at)) {
+                at += kBlock;
+                continue;
+            }
+            size_t stop = at + kBlock;
+            while (stop < size && differs(stop)) stop += kBlock;
+            stop = std::min(stop, size);
+            Lay(offset + static_cast<int64_t>(at), data + at, stop - at);
+            at = stop;
+        }
+        return true;
     }
 
     void Write(int64_t offset, const char* data, size_t size) {
-        if (size == 0 || SameAsDisk(offset, data, size)) return;
+        if (size == 0 || KeepChangesFromDisk(offset, data, size)) return;
+        Lay(offset, data, size);
+    }
+
+    // Lays bytes over the file as the save holds it.
+    void Lay(int64_t offset, const char* data, size_t size) {
         const int64_t end = offset + static_cast<int64_t>(size);
         m_changed = true;
         m_length = std::max(m_length, end);

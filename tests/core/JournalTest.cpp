@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/Helpers.h"
 #include "core/Journal.h"
@@ -190,6 +191,65 @@ TEST_F(LeagueSave, ACompleteJournalIsFinishedAndAnIncompleteOneDropped) {
         EXPECT_EQ(Image(), before) << damage.m_what;
         EXPECT_FALSE(OnDisk(JOURNAL_FILE)) << damage.m_what;
     }
+}
+
+// A record written back with a few bytes changed is held, and journalled, as the blocks that
+// changed; whatever changed, the file reads and lands as written, also when the record is written
+// again within the save.
+TEST_F(LeagueSave, ARecordWrittenBackKeepsOnlyTheBlocksThatChanged) {
+    constexpr int kSize = 1000;
+    std::string old(3 * kSize, '\0');
+    for (size_t i = 0; i < old.size(); ++i) old[i] = char('a' + i % 23);
+    struct CChange {
+        const char* m_what;
+        std::vector<int> m_bytes;  // inside record 1
+    };
+    const CChange changes[] = {
+        {"nothing", {}},
+        {"the first byte", {0}},
+        {"the last byte, in a short last block", {kSize - 1}},
+        {"both sides of a block edge", {63, 64}},
+        {"far apart", {70, 500, 900}},
+    };
+    const auto changed = [&](const std::vector<int>& bytes) {
+        std::string record = old.substr(kSize, kSize);
+        for (int at : bytes) record[at] ^= 0x20;
+        return record;
+    };
+    for (const CChange& change : changes) {
+        PutOnDisk("players.dat", old);
+        const std::string first = changed(change.m_bytes);
+        const std::string second = changed({1, 998});
+        {
+            CLeagueSave save;
+            ASSERT_TRUE(WriteRecordAt(LeagueFilePath("players.dat"), 1, first.data(), kSize));
+            EXPECT_EQ(Read(LeagueFilePath("players.dat")), old.substr(0, kSize) + first + old.substr(2 * kSize))
+                << change.m_what;
+        }
+        EXPECT_EQ(Disk("players.dat"), old.substr(0, kSize) + first + old.substr(2 * kSize)) << change.m_what;
+        {
+            CLeagueSave save;
+            ASSERT_TRUE(WriteRecordAt(LeagueFilePath("players.dat"), 1, first.data(), kSize));
+            ASSERT_TRUE(WriteRecordAt(LeagueFilePath("players.dat"), 1, second.data(), kSize));
+        }
+        EXPECT_EQ(Disk("players.dat"), old.substr(0, kSize) + second + old.substr(2 * kSize)) << change.m_what;
+    }
+
+    // The journal of one changed byte holds one block of the record, not the record.
+    PutOnDisk("players.dat", old);
+    {
+        CLeagueSave save;
+        const std::string record = changed({500});
+        WriteRecordAt(LeagueFilePath("players.dat"), 1, record.data(), kSize);
+        Append(LeagueFilePath("blocked.dat"), "new file");
+        ASSERT_EQ(::mkdir((Folder() + "/blocked.dat").c_str(), 0755), 0);
+        EXPECT_FALSE(save.Commit());
+    }
+    ASSERT_TRUE(OnDisk(JOURNAL_FILE));
+    EXPECT_LT(Disk(JOURNAL_FILE).size(), 64u + 200u);
+    fs::remove(Folder() + "/blocked.dat");
+    EXPECT_TRUE(RecoverLeague(g_programFolder + g_leagueName));
+    EXPECT_EQ(Disk("players.dat"), old.substr(0, kSize) + changed({500}) + old.substr(2 * kSize));
 }
 
 TEST_F(LeagueSave, AWholeFileIsReplacedInOneStep) {
