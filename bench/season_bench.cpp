@@ -10,7 +10,8 @@
 // drawing; whether minor-league games and box scores were written; a digest of every file
 // written (a speed-up that leaves it alone changed no result); and, last, the regular season's
 // league batting totals in one machine-readable line, followed by the mean ratings those plate
-// appearances met (batters', pitchers' and the league's average and walk rate). Then it carries the league into the next
+// appearances met (batters', pitchers' and the league's average and walk rate), and the same
+// ratings weighted as the real-life season used the players. Then it carries the league into the next
 // season and prints how long that took, with a digest of the files afterwards. --keep DIR leaves
 // the league folder in DIR.
 #include <algorithm>
@@ -104,35 +105,47 @@ std::string LeagueLine() {
 // by his plate appearances, his pitching rating by the batters he faced, beside the league's
 // base rates. A game's hit chance is the batter's average times the pitcher's over the league's
 // (walks likewise, per plate appearance), so means below the league's draw fewer of that event.
-std::string RatingsMetLine() {
-    constexpr double kRatingAtBats = 550;
-    double pa = 0, batAvg = 0, batWalks = 0, bf = 0, pitAvg = 0, pitWalks = 0;
+// Weighted by the real-life season instead, the same ratings show how far the season's use of
+// the players, rather than the ratings themselves, moves the rates.
+struct CRatingsMet {
+    double m_pa = 0, m_batAvg = 0, m_batWalks = 0, m_bf = 0, m_pitAvg = 0, m_pitWalks = 0;
+
+    void Add(const CPlayer& player, double plate, double faced) {
+        constexpr double kRatingAtBats = 550;
+        const CBattingLine& b = player.m_batRating;
+        m_pa += plate;
+        m_batAvg += plate * b.m_avg;
+        m_batWalks += plate * b.m_walks / (b.m_walks + kRatingAtBats + b.m_hitByPitch);
+        const CPitchingLine& p = player.m_pitRating;
+        m_bf += faced;
+        m_pitAvg += faced * p.m_oppAvg;
+        m_pitWalks += faced * p.m_walks / (p.m_walks + kRatingAtBats + p.m_hitBatsmen);
+    }
+
+    std::string Line(const char* weighting) const {
+        const double pa = std::max(m_pa, 1.0), bf = std::max(m_bf, 1.0);
+        const int32_t* t = g_league->m_leagueTotals;  // AB, PA, H, 2B, 3B, HR, BB, K, HBP
+        const double leagueAvg = std::max(g_league->m_leagueAvg, 1e-9);
+        const double leagueWalks = std::max(t[6] / std::max(1.0, double(t[1])), 1e-9);
+        char line[512];
+        std::snprintf(line, sizeof line,
+                      "ratings met %s: batters AVG %.4f BB/PA %.4f, pitchers AVG %.4f BB/BF %.4f, league AVG %.4f "
+                      "BB/PA %.4f, hit chance %.4f, walk chance %.4f",
+                      weighting, m_batAvg / pa, m_batWalks / pa, m_pitAvg / bf, m_pitWalks / bf, leagueAvg,
+                      leagueWalks, m_batAvg / pa * m_pitAvg / bf / leagueAvg,
+                      m_batWalks / pa * m_pitWalks / bf / leagueWalks);
+        return line;
+    }
+};
+
+std::string RatingsMetLines() {
+    CRatingsMet played, real;
     for (int i = 0; i < g_players.GetSize(); ++i) {
         const CPlayer& player = *g_players.GetItem<CPlayer>(i);
-        const CBattingLine& b = player.m_batRating;
-        const double plate = player.m_batSeason.m_plateAppearances;
-        pa += plate;
-        batAvg += plate * b.m_avg;
-        batWalks += plate * b.m_walks / (b.m_walks + kRatingAtBats + b.m_hitByPitch);
-        const CPitchingLine& p = player.m_pitRating;
-        const double faced = player.m_pitSeason.m_battersFaced;
-        bf += faced;
-        pitAvg += faced * p.m_oppAvg;
-        pitWalks += faced * p.m_walks / (p.m_walks + kRatingAtBats + p.m_hitBatsmen);
+        played.Add(player, player.m_batSeason.m_plateAppearances, player.m_pitSeason.m_battersFaced);
+        real.Add(player, player.m_batReal.m_plateAppearances, player.m_pitReal.m_battersFaced);
     }
-    pa = std::max(pa, 1.0);
-    bf = std::max(bf, 1.0);
-    const int32_t* t = g_league->m_leagueTotals;  // AB, PA, H, 2B, 3B, HR, BB, K, HBP
-    const double leagueAvg = g_league->m_leagueAvg;
-    const double leagueWalks = t[6] / std::max(1.0, double(t[1]));
-    char line[512];
-    std::snprintf(line, sizeof line,
-                  "ratings met: batters AVG %.4f BB/PA %.4f, pitchers AVG %.4f BB/BF %.4f, league AVG %.4f BB/PA "
-                  "%.4f, hit chance %.4f, walk chance %.4f",
-                  batAvg / pa, batWalks / pa, pitAvg / bf, pitWalks / bf, leagueAvg, leagueWalks,
-                  batAvg / pa * pitAvg / bf / std::max(leagueAvg, 1e-9),
-                  batWalks / pa * pitWalks / bf / std::max(leagueWalks, 1e-9));
-    return line;
+    return played.Line("in play") + "\n" + real.Line("in real life");
 }
 
 }  // namespace
@@ -180,7 +193,7 @@ int main(int argc, char** argv) {
     PrintPhase("Regular season", Since(regular, start), regularSeconds);
     const bool minors = AnyMinorLeagueGames();
     const std::string leagueLine = LeagueLine();
-    const std::string ratingsLine = RatingsMetLine();
+    const std::string ratingsLines = RatingsMetLines();
 
     clock = Clock::now();
     screen->SimulateSeason(false);
@@ -195,7 +208,7 @@ int main(int argc, char** argv) {
     std::printf("Box scores written: %s\n", AnyFileLike(boxFolder, "box") ? "yes" : "no");
     std::printf("Champion: %d, season over: %d\n", int(g_league->m_championTeam), int(g_league->m_postseasonState));
     std::printf("Files written (digest): %016llx\n", static_cast<unsigned long long>(bench::DigestFolder(leagueFolder)));
-    std::printf("%s\n%s\n", leagueLine.c_str(), ratingsLine.c_str());
+    std::printf("%s\n%s\n", leagueLine.c_str(), ratingsLines.c_str());
 
     // "Proceed to Next Season" on the finished season.
     clock = Clock::now();
