@@ -2,6 +2,7 @@
 #include "core/Helpers.h"
 #include "game/Game.h"
 #include "game/GameNotes.h"
+#include "gamestats/GameCounts.h"
 #include "model/League.h"
 #include "model/Team.h"
 
@@ -80,7 +81,8 @@ void CGame::ResolveHomeRun() {
         if (runner) m_scoringRunners.Add(runner);
     m_runner1 = m_runner2 = m_runner3 = nullptr;
 
-    if (feet > 450) {
+    // A game that does not count announces nothing.
+    if (feet > 450 && GameCounts(*this)) {
         const CString line = "1    " + batter.FirstName() + " " + batter.LastName() + " hits a " + IntToText(feet) +
                              " feet homerun !!";
         if (feet > 480) g_league->AppendLeagueNews(line);
