@@ -736,5 +736,7 @@ bool RenameDurable(const char* from, const char* to) {
     const std::string source = ResolvePath(from);
     const std::string target = ResolvePath(to);
     if (::rename(source.c_str(), target.c_str()) != 0) return false;
+    // Paths kept resolved may have named the old place.
+    ForgetResolvedPaths();
     return SyncFolder(FolderOf(target));
 }
