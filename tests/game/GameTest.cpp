@@ -84,6 +84,57 @@ TEST_F(GameTest, SeededGamesKeepTheirInvariants) {
     }
 }
 
+// Hitters and pitchers of the league's average, in a neutral park, over a few hundred games:
+// what the plate appearances come to in the box lines, after every play has been resolved
+// (fielders reaching hits, balls falling in, errors), stays at the league's own rates. Walks
+// may run above them by the intentional walks the managers call on top of the rated ones.
+TEST_F(GameTest, GamesOfAveragePlayersComeOutAtTheLeaguesRates) {
+    using namespace game_fixture;
+    constexpr int kGames = 300;
+    double pa = 0, hits = 0, doubles = 0, homeRuns = 0, walks = 0, strikeouts = 0, hitByPitch = 0;
+    for (int n = 0; n < kGames; ++n) {
+        auto game = std::make_unique<CGame>(2, 1, 1, 1, 0);
+        ASSERT_TRUE(game->m_setupComplete);
+        game->Play();
+        for (int side = 0; side < 2; ++side) {
+            const CTeam* team = game->Team(side);
+            for (int i = 0; i < team->m_players.GetSize(); ++i) {
+                const CBattingLine& b = team->m_players.GetItem<CPlayer>(i)->m_batGame;
+                pa += b.m_plateAppearances;
+                hits += b.m_hits;
+                doubles += b.m_doubles;
+                homeRuns += b.m_homeRuns;
+                walks += b.m_walks;
+                strikeouts += b.m_strikeouts;
+                hitByPitch += b.m_hitByPitch;
+            }
+        }
+    }
+    ASSERT_GT(pa, 0);
+    const double leaguePa = kPlateAppearances;
+    struct CRate {
+        const char* m_name;
+        double m_measured;
+        double m_league;
+        double m_below;  // how far under the league's rate it may come, relative
+        double m_above;
+    };
+    const CRate kRates[] = {
+        {"hits", hits, kHits, 0.04, 0.04},
+        {"doubles", doubles, kDoubles, 0.08, 0.08},
+        {"home runs", homeRuns, kHomeRuns, 0.10, 0.10},
+        {"strikeouts", strikeouts, kStrikeouts, 0.04, 0.04},
+        {"walks", walks, kWalks, 0.04, 0.06},
+        {"hit by pitch", hitByPitch, kHitByPitch, 0.20, 0.20},
+    };
+    for (const CRate& rate : kRates) {
+        const double measured = rate.m_measured / pa;
+        const double league = rate.m_league / leaguePa;
+        EXPECT_GE(measured, league * (1 - rate.m_below)) << rate.m_name;
+        EXPECT_LE(measured, league * (1 + rate.m_above)) << rate.m_name;
+    }
+}
+
 }  // namespace
 
 namespace {
