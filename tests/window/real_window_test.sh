@@ -13,22 +13,30 @@ rm -f "$WORK"/setup.dat
 # Xvfb picks a free display itself and tells which.
 Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$WORK/display" >/dev/null 2>&1 &
 XVFB_PID=$!
-for i in $(seq 1 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+# A loaded machine can take a while to start it: wait up to a minute for each step.
+for i in $(seq 1 600); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+[ -s "$WORK/display" ] || { echo "Xvfb gave no display"; exit 1; }
 export DISPLAY=:$(cat "$WORK/display")
-for i in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for i in $(seq 1 600); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || { echo "Xvfb on $DISPLAY does not answer"; exit 1; }
 
 cd "$WORK" || exit 1
-SDL_AUDIODRIVER=dummy ./quav &
+SDL_AUDIODRIVER=dummy ./quav 2>"$WORK/game.err" &
 GAME_PID=$!
 
-# Wait for the window and for the menu to be drawn.
+# Wait for the window and for the menu to be drawn; a game that ended before it opened its
+# window says so at once, with what it printed.
 WINDOW=""
 for i in $(seq 1 900); do
     WINDOW=$(xdotool search --name "Brindlemark 2" 2>/dev/null | head -1)
     [ -n "$WINDOW" ] && break
+    if ! kill -0 $GAME_PID 2>/dev/null; then
+        wait $GAME_PID
+        echo "the game ended (code $?) before its window opened:"; cat "$WORK/game.err"; exit 1
+    fi
     sleep 0.1
 done
-[ -n "$WINDOW" ] || { echo "no window"; kill $GAME_PID; exit 1; }
+[ -n "$WINDOW" ] || { echo "no window after 90 s; the game printed:"; cat "$WORK/game.err"; kill $GAME_PID; exit 1; }
 
 # The window's client area is 800x600.
 GEOMETRY=$(xdotool getwindowgeometry "$WINDOW")
