@@ -390,6 +390,9 @@ void FinishImportedPlayer(CPlayer& player) {
     const CContractTerms demand = ContractDemand(player, false);
     g_league->m_freeAgentPeriod = freeAgentPeriod;
     g_league->m_offseasonPhase = offseasonPhase;
+    // He signs the demand as a big-league contract; otherwise the computer managers take his
+    // salary for a minor-league one and replace it with the rookie minimum.
+    player.m_bigLeagueContract = demand.m_bigLeague;
     player.m_contractYearsLeft = demand.m_years;
     player.m_salary = demand.m_salary;
     if (RandomRange(4) == 1) player.m_contractYearsLeft = 1;

@@ -185,6 +185,10 @@ TEST_F(HistoricLeague, The1998SeasonFromTheRealDatabase) {
     saved.ReadRecord(mcgwire->m_playerId);
     EXPECT_EQ(saved.m_batReal.m_homeRuns, 70);
     EXPECT_EQ(saved.m_unsigned, 0);
+    // The computer managers' rebuild kept the salary he demanded: a big-league contract.
+    EXPECT_EQ(saved.m_bigLeagueContract, 1);
+    EXPECT_GT(saved.m_salary, 1000000);
+    EXPECT_EQ(saved.m_salary, mcgwire->m_salary);
     // The computer managers have set the clubs for opening day.
     EXPECT_GT(stLouis.m_lineups[0][0].m_playerId, 0);
     EXPECT_EQ(league.m_currentDay, league.m_openingDay);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -122,6 +124,30 @@ TEST_F(LeagueTemplate, EveryClubHasALegalOrganisationOfItsOwnPlayers) {
         EXPECT_EQ(player.m_playerId, id);
         EXPECT_EQ(player.m_unsigned, 0) << id;
     }
+}
+
+// The real players sign their demands as big-league contracts, so the computer managers' roster
+// rebuild keeps their salaries instead of handing out the minimum.
+TEST_F(LeagueTemplate, EveryClubPaysItsActivePlayersTheirDemandedSalaries) {
+    int64_t lowest = INT64_MAX;
+    for (int n = 1; n <= 30; ++n) {
+        CTeam team;
+        team.ReadRecord(n);
+        int active = 0;
+        int aboveMinimum = 0;
+        for (int slot = ACTIVE_SLOTS.m_first; slot < ACTIVE_SLOTS.m_first + ACTIVE_SLOTS.m_count; ++slot) {
+            const CPlayer* player = FindPlayer(team.m_record.m_rosterSlots[slot]);
+            if (!player) continue;
+            ++active;
+            EXPECT_EQ(player->m_bigLeagueContract, 1) << n;
+            EXPECT_GE(player->m_contractYearsLeft, 1) << n;
+            aboveMinimum += player->m_salary > 100000;
+        }
+        EXPECT_EQ(active, 25) << n;
+        EXPECT_GE(aboveMinimum, 10) << n;
+        lowest = std::min(lowest, team.Payroll());
+    }
+    EXPECT_GT(lowest, 10000000);
 }
 
 TEST_F(LeagueTemplate, EveryClubPlaysItsSeasonInItsOwnSubLeague) {

@@ -141,6 +141,20 @@ TEST_F(PlayerImports, RealRookiesJoinTheirClubsAndKeepTheirFlagsOnDisk) {
     EXPECT_EQ(three->m_bats, 'S');
 }
 
+// A season's real players are signed to their clubs at their demands, under big-league
+// contracts, and saved so; the rookie import above keeps minor-league ones.
+TEST_F(PlayerImports, SeasonImportSignsEachRealPlayerToABigLeagueContract) {
+    ASSERT_TRUE(ImportSeasonPlayers(Folder(), 1998, {}));
+    ASSERT_GE(g_players.GetSize(), 3);
+    for (int id = 1; id <= g_players.GetSize(); ++id) {
+        const auto player = Reloaded(id);
+        EXPECT_EQ(player->m_bigLeagueContract, 1) << id;
+        EXPECT_GE(player->m_contractYearsLeft, 1) << id;
+        EXPECT_GE(player->m_salary, 100000) << id;
+        EXPECT_EQ(player->m_contractTeam, 0) << id;
+    }
+}
+
 TEST_F(PlayerImports, DeclinedAssignmentLeavesEveryRookieToTheDraft) {
     const std::vector<int> before = Organisation(1);
     Answer(false, DatabasePath());

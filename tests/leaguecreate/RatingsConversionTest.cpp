@@ -312,7 +312,7 @@ TEST_F(RatingsConversion, FinishingGivesGradesAContractAndRestoresTheLeaguesPeri
     EXPECT_EQ(player->m_contractYearsLeft, 1);   // RandomRange(4) gave 1
     EXPECT_GT(player->m_salary, 0);
     EXPECT_EQ(player->m_contractTeam, 0);
-    EXPECT_EQ(player->m_bigLeagueContract, 0);
+    EXPECT_EQ(player->m_bigLeagueContract, 1);  // the demand is a big-league contract
     EXPECT_DOUBLE_EQ(player->m_fieldingPct[6], .970);
     EXPECT_DOUBLE_EQ(player->m_fieldingPct[3], .93);
     EXPECT_EQ(player->m_batRating.m_atBats, 550);
