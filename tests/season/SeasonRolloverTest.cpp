@@ -10,12 +10,56 @@
 
 namespace {
 
+// The club the user manages: the computer never rebuilds its roster, so the turn alone decides
+// whom it opens the next season with.
+constexpr int USER_CLUB = 1;
+
 class DefaultLeagueRollover : public CopiedLeague {
 protected:
-    void SetUp() override { CopyLeague("car2000.lg", 7); }
+    void SetUp() override {
+        CopyLeague("car2000.lg", 7);
+        CTeam user;
+        user.ReadRecord(USER_CLUB);
+        user.m_record.m_humanControlled = 1;
+        user.WriteRecord(USER_CLUB);
+    }
+
+    void ExpectUserClubCanField();
+    // Whether the club's game of the day stands played (false when it has none that day).
+    static bool PlayedOn(int day, int club) {
+        CScheduleDay schedule;
+        schedule.Read(day);
+        for (const CScheduleSlot& slot : schedule.m_record.m_slots)
+            if (HoldsGame(slot) && (slot.m_homeTeam == club || slot.m_awayTeam == club)) return slot.m_played != 0;
+        return false;
+    }
 };
 
 }  // namespace
+
+// The user's club keeps, after the turn, enough active players for a lineup and a rotation, and
+// whoever left it is gone from its lineups and pitching staff.
+void DefaultLeagueRollover::ExpectUserClubCanField() {
+    CTeam user;
+    user.ReadRecord(USER_CLUB);
+    ASSERT_TRUE(user.m_record.m_humanControlled);
+    user.BuildActiveList();
+    int pitchers = 0;
+    for (int i = 0; i < user.m_players.GetSize(); ++i) pitchers += user.m_players.GetItem<CPlayer>(i)->m_position == 1;
+    EXPECT_GE(user.m_players.GetSize() - pitchers, 9) << "position players";
+    EXPECT_GE(pitchers, 5);
+    ASSERT_GE(user.m_record.m_rotationSize, 1);
+    for (int slot = 0; slot < user.m_record.m_rotationSize; ++slot) {
+        const CPlayer* starter = user.FindPlayer(user.m_record.m_staff[slot]);
+        ASSERT_NE(starter, nullptr) << "rotation slot " << slot;
+        EXPECT_EQ(starter->m_position, 1) << "rotation slot " << slot;
+    }
+    for (const uint16_t id : user.m_record.m_staff)
+        EXPECT_TRUE(id == 0 || user.FindPlayer(id)) << "staff holds " << id;
+    for (const auto& lineup : user.m_record.m_lineups)
+        for (const CLineupEntry& entry : lineup)
+            EXPECT_TRUE(entry.m_playerId == 0 || user.FindPlayer(entry.m_playerId)) << "lineup holds " << entry.m_playerId;
+}
 
 TEST_F(DefaultLeagueRollover, AfterAPlayedSeasonTheNextYearOpensReadyToPlay) {
     PlaySeasonToItsEnd();
@@ -94,8 +138,12 @@ TEST_F(DefaultLeagueRollover, AfterAPlayedSeasonTheNextYearOpensReadyToPlay) {
         }
     }
 
-    // The new season plays (its games are numbered from 1 again).
+    ExpectUserClubCanField();
+
+    // The new season plays (its games are numbered from 1 again), the user's club on its first day.
+    const int openingDay = m_league.m_currentDay;
     m_played.clear();
     g_simulating = 1;
     for (int days = 0; days < 7; ++days) ASSERT_TRUE(PlayDay());
+    EXPECT_TRUE(PlayedOn(openingDay, USER_CLUB));
 }
