@@ -51,7 +51,7 @@ void SaveImportedPlayer(CPlayer* player) {
 // (a damaged league.dat) are left out.
 std::vector<CImportClub> ImportClubs() {
     std::vector<CImportClub> clubs;
-    const int teamCount = std::clamp<int>(g_league->m_teamCount, 0, MAX_TEAMS);
+    const int teamCount = g_league->ClubCount();
     const int subLeagues = std::clamp<int>(g_league->m_subLeagueCount, 0, 2);
     for (int s = 0; s < subLeagues; ++s) {
         const CSubLeague& sub = g_league->m_subLeagues[s];

@@ -36,6 +36,8 @@ public:
     // as 1, and 5000 is passed over for the all-star game), the counter moved on to the next.
     // 0 when no number below 32,768 is left; the caller then adds no game.
     int TakeGameNumber();
+    // The clubs in play, numbered 1..ClubCount(): m_teamCount kept within the club records.
+    int ClubCount() const;
 
     char m_htmlTextColor[10];
     char m_htmlBackgroundColor[10];

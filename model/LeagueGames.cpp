@@ -2,6 +2,7 @@
 
 #include "model/League.h"
 #include "model/ScheduleRecord.h"
+#include "model/TeamRecord.h"
 
 int CLeague::TakeGameNumber() {
     // A counter past 32,767 has wrapped below zero: no number is left.
@@ -13,6 +14,8 @@ int CLeague::TakeGameNumber() {
     m_gameCounter = static_cast<int16_t>(number + 1);
     return number;
 }
+
+int CLeague::ClubCount() const { return std::clamp<int>(m_teamCount, 0, MAX_TEAMS); }
 
 int CLeague::SeriesLength(int round) const {
     const int stored = m_bestOf[std::clamp(round, 1, 4) - 1];

@@ -90,7 +90,7 @@ bool WriteLeagueFinancialReport() {
     file.Line("6  League Financial Report : ");
     file.EmptyLine();
     file.EmptyLine();
-    const int teamCount = std::clamp<int>(g_league->m_teamCount, 0, MAX_TEAMS);
+    const int teamCount = g_league->ClubCount();
     for (int number = 1; number <= teamCount; ++number) {
         CTeam team;
         team.ReadRecord(number);

@@ -46,7 +46,7 @@ void KeepActiveRosterWithinLimit(CTeam& team) {
 // Step 2 of the close of a day: clubs that played move healed players off the disabled list;
 // clubs that rested also count their players' day down first.
 void BringTeamsThroughDay(const bool (&onCard)[MAX_TEAMS + 1]) {
-    const int teamCount = std::clamp<int>(g_league->m_teamCount, 0, MAX_TEAMS);
+    const int teamCount = g_league->ClubCount();
     for (int t = 1; t <= teamCount; ++t) {
         CTeam team;
         team.ReadRecord(t);
@@ -79,7 +79,7 @@ void BringPlayersThroughDay() {
 // The weekly development of a career league: every organisation player of every club, pitchers
 // and batters each by their own rules. The club record is not written back.
 void DevelopAllPlayers() {
-    const int teamCount = std::clamp<int>(g_league->m_teamCount, 0, MAX_TEAMS);
+    const int teamCount = g_league->ClubCount();
     for (int t = 1; t <= teamCount; ++t) {
         CTeam team;
         team.ReadRecord(t);
@@ -172,7 +172,7 @@ void CLeague::WeeklyUpdate() {
 }
 
 void CLeague::RunComputerManagers() {
-    const int teamCount = std::clamp<int>(m_teamCount, 0, MAX_TEAMS);
+    const int teamCount = ClubCount();
     for (int t = 1; t <= teamCount; ++t) {
         CTeam team;
         team.ReadRecord(t);

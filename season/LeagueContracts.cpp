@@ -10,8 +10,6 @@ namespace {
 
 constexpr int FREE_AGENT_EXPERIENCE = 5;
 
-int ClubCount() { return std::clamp<int>(g_league->m_teamCount, 0, MAX_TEAMS); }
-
 // Reads the club, lets it act and writes it back.
 template <class Act>
 void WithClub(int teamNumber, Act act) {
@@ -51,7 +49,7 @@ void CLeague::ProcessFreeAgents() {
         CPlayer* player = g_players.GetItem<CPlayer>(i);
         if (!player->m_slotFree) EndContractYear(*player);
     }
-    for (int t = 1; t <= ClubCount(); ++t) {
+    for (int t = 1; t <= g_league->ClubCount(); ++t) {
         WithClub(t, [](CTeam& team) {
             team.BuildOrganisationList();
             for (int i = 0; i < team.m_players.GetSize(); ++i) {
@@ -72,13 +70,13 @@ void CLeague::ProcessFreeAgents() {
 
 void CLeague::OfferComputerExtensions() {
     if (!m_financialSystem) return;
-    for (int t = 1; t <= ClubCount(); ++t) WithClub(t, [](CTeam& team) { team.OfferContractExtensions(); });
+    for (int t = 1; t <= g_league->ClubCount(); ++t) WithClub(t, [](CTeam& team) { team.OfferContractExtensions(); });
 }
 
 void CLeague::RunComputerFreeAgentMoves() {
     // The computer-trades switch is the option byte of the second sub-league entry.
     if (!m_financialSystem || !m_subLeagues[1].m_option) return;
-    const int clubs = ClubCount();
+    const int clubs = g_league->ClubCount();
     if (clubs == 0) return;
     // 1. Needed signings, the clubs in one direction or the other.
     const bool upward = CoinFlip();

@@ -17,8 +17,6 @@ constexpr int RECORD_SEASON_ERA = 29;
 constexpr int ROOKIE_AT_BATS = 130;
 constexpr int TOP_LIST_LENGTH = 5;
 
-int ClubCount() { return std::clamp<int>(g_league->m_teamCount, 0, MAX_TEAMS); }
-
 // At-bats a batting title asks for: games per season x 3.1, rounded.
 int TitleAtBats() { return RoundHalfUp(g_league->m_gamesPerSeason * 3.1); }
 
@@ -185,7 +183,7 @@ void CLeague::UpdateSeasonRateRecords() {
     CRecordBook book;
     book.ReadFile();
     const int titleAtBats = TitleAtBats();
-    for (int t = 1; t <= ClubCount(); ++t) {
+    for (int t = 1; t <= g_league->ClubCount(); ++t) {
         CTeam team;
         team.ReadRecord(t);
         team.BuildOrganisationList();

@@ -34,8 +34,6 @@ constexpr int SHARING_MARKET = 5;
 constexpr int ROOKIE_DRAFT_ROUNDS = 5;
 constexpr int LAST_REAL_ROOKIE_YEAR = 1998;
 
-int ClubCount() { return std::clamp<int>(g_league->m_teamCount, 0, MAX_TEAMS); }
-
 // Every player in use, in array order.
 template <class Visit>
 void ForEachPlayer(Visit visit) {
@@ -48,7 +46,7 @@ void ForEachPlayer(Visit visit) {
 // Every club read in turn with its organisation list; written back only when asked.
 template <class Visit>
 void ForEachClub(bool write, Visit visit) {
-    for (int t = 1; t <= ClubCount(); ++t) {
+    for (int t = 1; t <= g_league->ClubCount(); ++t) {
         CTeam team;
         team.ReadRecord(t);
         team.BuildOrganisationList();
@@ -166,7 +164,7 @@ void AgeAndRetire() {
 // record first.
 void OpenHistoriesAndPrepareDraft() {
     CTeamArray clubs;
-    for (int t = 1; t <= ClubCount(); ++t) {
+    for (int t = 1; t <= g_league->ClubCount(); ++t) {
         auto* team = new CTeam();
         team->ReadRecord(t);
         team->AppendHistory("");
@@ -297,7 +295,7 @@ void AnnounceRetirements() {
 
 void ShareRevenue(int64_t pot) {
     std::vector<int> receivers;
-    for (int t = 1; t <= ClubCount(); ++t) {
+    for (int t = 1; t <= g_league->ClubCount(); ++t) {
         CTeam team;
         team.ReadRecord(t);
         if (team.m_record.m_cash < 0 && team.m_record.m_marketSize <= SHARING_MARKET) receivers.push_back(t);
@@ -332,7 +330,7 @@ void MoveRetiredPlayers() {
     }
     if (freed.empty()) return;
     for (int s = 1; s <= 2; ++s) {
-        const int number = ClubCount() + s;
+        const int number = g_league->ClubCount() + s;
         CTeam allStars;
         allStars.ReadRecord(number);
         if (allStars.m_record.m_teamNumber == 0) continue;
@@ -434,7 +432,7 @@ void CLeague::ProceedToNextSeason() {
     if (m_financialSystem) ShareRevenue(pot);
     m_rookieDraftPending = 1;
     if (m_financialSystem) {
-        for (int t = 1; t <= ClubCount(); ++t) {
+        for (int t = 1; t <= g_league->ClubCount(); ++t) {
             CTeam team;
             team.ReadRecord(t);
             team.UpdateMarketAndLoyalty();
