@@ -11,13 +11,13 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "core/Folders.h"
+#include "core/HeldFile.h"
 #include "platform/Paths.h"
 
 namespace {
@@ -93,139 +93,6 @@ bool PwriteAll(int fd, const char* data, size_t size, int64_t offset) {
     }
     return true;
 }
-
-// Reads what is there of [offset, offset + size); the rest of the buffer is left alone.
-size_t PreadSome(int fd, char* data, size_t size, int64_t offset) {
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t got = ::pread(fd, data + done, size - done, static_cast<off_t>(offset + done));
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
-        done += static_cast<size_t>(got);
-    }
-    return done;
-}
-
-// One file as a save holds it: the first m_keep bytes of the file on disk, with the pieces
-// written since laid over them, m_length bytes long (zero bytes where neither reaches).
-struct CHeldFile {
-    std::string m_path;  // resolved, spelled as it is to be made
-    bool m_exists = false;
-    bool m_changed = false;
-    int64_t m_keep = 0;
-    int64_t m_length = 0;
-    std::map<int64_t, std::string> m_pieces;  // by offset; they never overlap
-    int m_diskFd = -1;
-
-    ~CHeldFile() {
-        if (m_diskFd >= 0) ::close(m_diskFd);
-    }
-
-    int DiskFd() {
-        if (m_diskFd < 0) m_diskFd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
-        return m_diskFd;
-    }
-
-    bool Overlaps(int64_t first, int64_t end) const {
-        auto next = m_pieces.lower_bound(first);
-        if (next != m_pieces.end() && next->first < end) return true;
-        if (next == m_pieces.begin()) return false;
-        const auto before = std::prev(next);
-        return before->first + static_cast<int64_t>(before->second.size()) > first;
-    }
-
-    // Bytes that equal the disk's under them change nothing: a shut-down that writes back every
-    // player keeps only the ones that changed, and of a record written back after a game only
-    // the blocks that differ are kept. False when the disk cannot be compared.
-    bool KeepChangesFromDisk(int64_t offset, const char* data, size_t size) {
-        if (offset + static_cast<int64_t>(size) > m_keep || Overlaps(offset, offset + int64_t(size))) return false;
-        const int fd = DiskFd();
-        if (fd < 0) return false;
-        std::string disk(size, '\0');
-        if (PreadSome(fd, disk.data(), size, offset) != size) return false;
-        constexpr size_t kBlock = 64;
-        const auto differs = [&](size_t from) {
-            return std::memcmp(disk.data() + from, data + from, std::min(kBlock, size - from)) != 0;
-        };
-        for (size_t at = 0; at < size;) {
-            if (!differs(at)) {
-                at += kBlock;
-                continue;
-            }
-            size_t stop = at + kBlock;
-            while (stop < size && differs(stop)) stop += kBlock;
-            stop = std::min(stop, size);
-            Lay(offset + static_cast<int64_t>(at), data + at, stop - at);
-            at = stop;
-        }
-        return true;
-    }
-
-    void Write(int64_t offset, const char* data, size_t size) {
-        if (size == 0 || KeepChangesFromDisk(offset, data, size)) return;
-        Lay(offset, data, size);
-    }
-
-    // Lays bytes over the file as the save holds it.
-    void Lay(int64_t offset, const char* data, size_t size) {
-        const int64_t end = offset + static_cast<int64_t>(size);
-        m_changed = true;
-        m_length = std::max(m_length, end);
-        // The pieces that overlap or touch the new one.
-        auto first = m_pieces.upper_bound(offset);
-        if (first != m_pieces.begin()) {
-            auto before = std::prev(first);
-            if (before->first + static_cast<int64_t>(before->second.size()) >= offset) first = before;
-        }
-        auto last = first;
-        while (last != m_pieces.end() && last->first <= end) ++last;
-        // Written inside or at the end of one piece (the common case: appending): in place.
-        if (first != m_pieces.end() && std::next(first) == last && first->first <= offset) {
-            std::string& piece = first->second;
-            const size_t at = static_cast<size_t>(offset - first->first);
-            if (piece.size() < at + size) piece.resize(at + size);
-            std::memcpy(piece.data() + at, data, size);
-            return;
-        }
-        int64_t start = offset, stop = end;
-        for (auto it = first; it != last; ++it) {
-            start = std::min(start, it->first);
-            stop = std::max(stop, it->first + static_cast<int64_t>(it->second.size()));
-        }
-        std::string merged(static_cast<size_t>(stop - start), '\0');
-        for (auto it = first; it != last; ++it)
-            std::memcpy(merged.data() + (it->first - start), it->second.data(), it->second.size());
-        std::memcpy(merged.data() + (offset - start), data, size);
-        m_pieces.erase(first, last);
-        m_pieces.emplace(start, std::move(merged));
-    }
-
-    size_t Read(int64_t offset, char* data, size_t size) {
-        if (offset >= m_length) return 0;
-        size = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(size), m_length - offset));
-        const int64_t end = offset + static_cast<int64_t>(size);
-        size_t fromDisk = 0;
-        if (offset < m_keep && DiskFd() >= 0)
-            fromDisk = PreadSome(m_diskFd, data, static_cast<size_t>(std::min(end, m_keep) - offset), offset);
-        std::memset(data + fromDisk, 0, size - fromDisk);
-        auto it = m_pieces.upper_bound(offset);
-        if (it != m_pieces.begin()) --it;
-        for (; it != m_pieces.end() && it->first < end; ++it) {
-            const int64_t from = std::max(offset, it->first);
-            const int64_t to = std::min(end, it->first + static_cast<int64_t>(it->second.size()));
-            if (from < to) std::memcpy(data + (from - offset), it->second.data() + (from - it->first), size_t(to - from));
-        }
-        return size;
-    }
-
-    void Empty(bool exists) {
-        m_changed = true;
-        m_exists = exists;
-        m_keep = 0;
-        m_length = 0;
-        m_pieces.clear();
-    }
-};
 
 // A journal entry read back: the same as a held file, without the disk under it.
 struct CJournalEntry {
@@ -405,6 +272,10 @@ struct CHeldStream {
     bool m_append;
     int64_t m_position = 0;
     FILE* m_stream = nullptr;
+    // The stream's own buffer: given none, the C library picks a small one of its own, and a
+    // record would reach the held file in several writes.
+    static constexpr size_t kBufferSize = 1 << 16;
+    std::unique_ptr<char[]> m_buffer{new char[kBufferSize]};
 };
 
 ssize_t StreamRead(void* cookie, char* data, size_t size);
@@ -522,7 +393,7 @@ private:
             delete cookie;
             return true;
         }
-        std::setvbuf(stream, nullptr, _IOFBF, 1 << 16);
+        std::setvbuf(stream, cookie->m_buffer.get(), _IOFBF, CHeldStream::kBufferSize);
         cookie->m_stream = stream;
         if (update) m_streams.push_back(stream);
         return true;

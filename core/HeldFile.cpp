@@ -1,0 +1,144 @@
+#include "core/HeldFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <iterator>
+
+size_t PreadSome(int fd, char* data, size_t size, int64_t offset) {
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::pread(fd, data + done, size - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        done += static_cast<size_t>(got);
+    }
+    return done;
+}
+
+namespace {
+
+int64_t EndOf(const std::pair<const int64_t, std::string>& piece) {
+    return piece.first + static_cast<int64_t>(piece.second.size());
+}
+
+}  // namespace
+
+CHeldFile::~CHeldFile() {
+    if (m_diskFd >= 0) ::close(m_diskFd);
+}
+
+int CHeldFile::DiskFd() {
+    if (m_diskFd < 0) m_diskFd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
+    return m_diskFd;
+}
+
+bool CHeldFile::Overlaps(int64_t first, int64_t end) const {
+    auto next = m_pieces.lower_bound(first);
+    if (next != m_pieces.end() && next->first < end) return true;
+    if (next == m_pieces.begin()) return false;
+    return EndOf(*std::prev(next)) > first;
+}
+
+// Bytes that equal the disk's under them change nothing: a shut-down that writes back every
+// player keeps only the ones that changed, and of a record written back after a game only the
+// blocks that differ are kept. False when the disk cannot be compared.
+bool CHeldFile::KeepChangesFromDisk(int64_t offset, const char* data, size_t size) {
+    if (offset + static_cast<int64_t>(size) > m_keep || Overlaps(offset, offset + int64_t(size))) return false;
+    const int fd = DiskFd();
+    if (fd < 0) return false;
+    std::string disk(size, '\0');
+    if (PreadSome(fd, disk.data(), size, offset) != size) return false;
+    constexpr size_t kBlock = 64;
+    const auto differs = [&](size_t from) {
+        return std::memcmp(disk.data() + from, data + from, std::min(kBlock, size - from)) != 0;
+    };
+    for (size_t at = 0; at < size;) {
+        if (!differs(at)) {
+            at += kBlock;
+            continue;
+        }
+        size_t stop = at + kBlock;
+        while (stop < size && differs(stop)) stop += kBlock;
+        stop = std::min(stop, size);
+        Lay(offset + static_cast<int64_t>(at), data + at, stop - at);
+        at = stop;
+    }
+    return true;
+}
+
+void CHeldFile::Write(int64_t offset, const char* data, size_t size) {
+    if (size == 0 || KeepChangesFromDisk(offset, data, size)) return;
+    Lay(offset, data, size);
+}
+
+// Puts bytes at a place in a piece that reaches at least to it, growing the piece when they pass
+// its end (its storage doubles, so growing costs what is laid, taken over many writes).
+void CHeldFile::Copy(std::string& piece, size_t at, const char* data, size_t size) {
+    if (at + size <= piece.size()) {
+        std::memcpy(piece.data() + at, data, size);
+        m_copied += size;
+        return;
+    }
+    const size_t capacity = piece.capacity();
+    piece.resize(at);
+    piece.append(data, size);
+    m_copied += size + (piece.capacity() != capacity ? at : 0);
+}
+
+void CHeldFile::Lay(int64_t offset, const char* data, size_t size) {
+    if (size == 0) return;
+    const int64_t end = offset + static_cast<int64_t>(size);
+    m_changed = true;
+    m_length = std::max(m_length, end);
+    // The piece the bytes start in or right after takes them in.
+    auto next = m_pieces.upper_bound(offset);
+    auto host = m_pieces.end();
+    if (next != m_pieces.begin() && EndOf(*std::prev(next)) >= offset) host = std::prev(next);
+    if (host != m_pieces.end() && EndOf(*host) >= end) {
+        Copy(host->second, static_cast<size_t>(offset - host->first), data, size);
+        return;
+    }
+    // Pieces wholly covered go; the one the bytes reach into keeps its place and takes the bytes
+    // that fall in it.
+    while (next != m_pieces.end() && EndOf(*next) <= end) next = m_pieces.erase(next);
+    int64_t cut = end;
+    if (next != m_pieces.end() && next->first < end) {
+        cut = next->first;
+        const int64_t reach = end - cut;
+        std::memcpy(next->second.data(), data + (cut - offset), static_cast<size_t>(reach));
+        m_copied += static_cast<size_t>(reach);
+    }
+    const size_t laid = static_cast<size_t>(cut - offset);
+    if (host == m_pieces.end()) host = m_pieces.emplace(offset, std::string()).first;
+    Copy(host->second, static_cast<size_t>(offset - host->first), data, laid);
+}
+
+size_t CHeldFile::Read(int64_t offset, char* data, size_t size) {
+    if (offset >= m_length) return 0;
+    size = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(size), m_length - offset));
+    const int64_t end = offset + static_cast<int64_t>(size);
+    size_t fromDisk = 0;
+    if (offset < m_keep && DiskFd() >= 0)
+        fromDisk = PreadSome(m_diskFd, data, static_cast<size_t>(std::min(end, m_keep) - offset), offset);
+    std::memset(data + fromDisk, 0, size - fromDisk);
+    auto it = m_pieces.upper_bound(offset);
+    if (it != m_pieces.begin()) --it;
+    for (; it != m_pieces.end() && it->first < end; ++it) {
+        const int64_t from = std::max(offset, it->first);
+        const int64_t to = std::min(end, EndOf(*it));
+        if (from < to) std::memcpy(data + (from - offset), it->second.data() + (from - it->first), size_t(to - from));
+    }
+    return size;
+}
+
+void CHeldFile::Empty(bool exists) {
+    m_changed = true;
+    m_exists = exists;
+    m_keep = 0;
+    m_length = 0;
+    m_pieces.clear();
+}

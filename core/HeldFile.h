@@ -1,0 +1,48 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+
+// Reads what is there of [offset, offset + size) of a descriptor; the rest of the buffer is left
+// alone. Returns the bytes read.
+size_t PreadSome(int fd, char* data, size_t size, int64_t offset);
+
+// One file as a league save holds it: the first m_keep bytes of the file on disk, with the pieces
+// written since laid over them, m_length bytes long (zero bytes where neither reaches).
+//
+// Laying bytes costs in proportion to the bytes laid and the pieces they wholly cover, whatever
+// the order of the writes: a write grows the piece it starts in or right after, writes the part
+// that reaches into a later piece into that piece where it lies, and drops the pieces it covers.
+// Pieces may touch; they never overlap.
+struct CHeldFile {
+    std::string m_path;  // resolved, spelled as it is to be made
+    bool m_exists = false;
+    bool m_changed = false;
+    int64_t m_keep = 0;
+    int64_t m_length = 0;
+    std::map<int64_t, std::string> m_pieces;  // by offset
+    size_t m_copied = 0;  // bytes copied into pieces, moves of a growing piece included
+    int m_diskFd = -1;
+
+    CHeldFile() = default;
+    CHeldFile(const CHeldFile&) = delete;
+    CHeldFile& operator=(const CHeldFile&) = delete;
+    ~CHeldFile();
+
+    // Bytes written at an offset; of a stretch the disk already holds only the 64-byte blocks
+    // that differ are kept.
+    void Write(int64_t offset, const char* data, size_t size);
+    // Lays bytes over the file as the save holds it.
+    void Lay(int64_t offset, const char* data, size_t size);
+    // Reads the file as the save holds it; returns the bytes read (none past its end).
+    size_t Read(int64_t offset, char* data, size_t size);
+    // Makes it an empty file, or no file.
+    void Empty(bool exists);
+
+private:
+    int DiskFd();
+    bool Overlaps(int64_t first, int64_t end) const;
+    bool KeepChangesFromDisk(int64_t offset, const char* data, size_t size);
+    void Copy(std::string& piece, size_t at, const char* data, size_t size);
+};

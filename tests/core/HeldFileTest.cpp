@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/HeldFile.h"
+
+namespace {
+
+struct CWrite {
+    int64_t m_offset;
+    size_t m_size;
+};
+
+// Record-sized writes over a file of kRecords records, in the orders a save meets.
+constexpr int64_t kRecord = 1000;
+constexpr int64_t kRecords = 300;
+
+std::vector<CWrite> Ascending() {
+    std::vector<CWrite> writes;
+    for (int64_t n = 0; n < kRecords; ++n) writes.push_back({n * kRecord, size_t(kRecord)});
+    return writes;
+}
+
+std::vector<CWrite> Descending() {
+    std::vector<CWrite> writes = Ascending();
+    std::reverse(writes.begin(), writes.end());
+    return writes;
+}
+
+// Each write takes the tail of the piece before it and the head of the next one.
+std::vector<CWrite> Straddling(bool descending) {
+    std::vector<CWrite> writes = descending ? Descending() : Ascending();
+    for (int64_t n = 0; n < kRecords; ++n) writes.push_back({n * kRecord + kRecord / 2, size_t(kRecord)});
+    if (descending) std::reverse(writes.begin() + kRecords, writes.end());
+    return writes;
+}
+
+// Small blocks with gaps (what keeping only the changed blocks leaves), then whole records over
+// them, then the same records once more: a player written back twice in one save.
+std::vector<CWrite> BlocksThenRecords(bool descending) {
+    std::vector<CWrite> writes;
+    for (int64_t at = 0; at < kRecords * kRecord; at += 192) writes.push_back({at, 64});
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<CWrite> records = descending ? Descending() : Ascending();
+        writes.insert(writes.end(), records.begin(), records.end());
+    }
+    return writes;
+}
+
+// Appends of text lines: one growing piece.
+std::vector<CWrite> Appends() {
+    std::vector<CWrite> writes;
+    int64_t at = 0;
+    for (int n = 0; n < 5000; ++n) {
+        const size_t size = 20 + size_t(n % 60);
+        writes.push_back({at, size});
+        at += int64_t(size);
+    }
+    return writes;
+}
+
+// Short writes inside one big piece, from its end back to its start.
+std::vector<CWrite> InsideOneBigPiece() {
+    std::vector<CWrite> writes{{0, size_t(kRecords * kRecord)}};
+    for (int64_t at = kRecords * kRecord - 10; at >= 0; at -= 997) writes.push_back({at, 10});
+    return writes;
+}
+
+}  // namespace
+
+TEST(HeldFile, LayingCostsWhatIsLaidInAnyOrderOfWrites) {
+    struct CCase {
+        const char* m_order;
+        std::function<std::vector<CWrite>()> m_writes;
+    };
+    const CCase cases[] = {
+        {"ascending records", Ascending},
+        {"descending records", Descending},
+        {"ascending, straddling the tail of a piece and the head of the next", [] { return Straddling(false); }},
+        {"descending, straddling the tail of a piece and the head of the next", [] { return Straddling(true); }},
+        {"small blocks, then records twice, ascending", [] { return BlocksThenRecords(false); }},
+        {"small blocks, then records twice, descending", [] { return BlocksThenRecords(true); }},
+        {"appended lines", Appends},
+        {"short writes inside one big piece", InsideOneBigPiece},
+    };
+    for (const CCase& test : cases) {
+        CHeldFile held;
+        std::string expected;
+        size_t written = 0;
+        int stamp = 0;
+        for (const CWrite& write : test.m_writes()) {
+            std::string bytes(write.m_size, '\0');
+            for (char& c : bytes) c = char('A' + (stamp++ % 53));
+            held.Lay(write.m_offset, bytes.data(), bytes.size());
+            const size_t end = size_t(write.m_offset) + write.m_size;
+            if (expected.size() < end) expected.resize(end, '\0');
+            expected.replace(size_t(write.m_offset), write.m_size, bytes);
+            written += write.m_size;
+        }
+        std::string read(expected.size() + 10, '?');
+        EXPECT_EQ(held.Read(0, read.data(), read.size()), expected.size()) << test.m_order;
+        read.resize(expected.size());
+        EXPECT_EQ(read, expected) << test.m_order;
+        EXPECT_EQ(held.m_length, int64_t(expected.size())) << test.m_order;
+        // Growing a piece moves it now and then; everything else is copied once.
+        EXPECT_LE(held.m_copied, 3 * written) << test.m_order;
+        int64_t reached = 0;
+        for (const auto& [offset, bytes] : held.m_pieces) {
+            EXPECT_GE(offset, reached) << test.m_order << ": pieces overlap";
+            EXPECT_FALSE(bytes.empty()) << test.m_order;
+            reached = offset + int64_t(bytes.size());
+        }
+    }
+}
+
+TEST(HeldFile, ReadingMixesPiecesWithZerosWhereNothingWasLaid) {
+    CHeldFile held;
+    held.Lay(10, "abc", 3);
+    held.Lay(20, "xyz", 3);
+    held.Lay(12, "QRSTUVWXY", 9);  // the tail of one piece, a gap, the head of the next
+    std::string read(30, '?');
+    ASSERT_EQ(held.Read(0, read.data(), read.size()), 23u);
+    EXPECT_EQ(read.substr(0, 23), std::string(10, '\0') + "abQRSTUVWXYyz");
+    EXPECT_EQ(held.Read(23, read.data(), 5), 0u);
+}
