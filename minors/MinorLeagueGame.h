@@ -206,6 +206,7 @@ public:
     uint8_t m_setupPhase = 0;
     uint8_t m_gameOver = 0;
     uint8_t m_noRbi = 0;
+    int m_turns = 0;                 // plate appearances and plays so far (see MAX_GAME_TURNS)
     CPlayerArray m_scoringRunners;   // not owning: who scored on the current play, in order
     CObArray m_pitchersUsed[2];      // not owning: each side's pitchers, the starter first
     CPlayer* m_runner1 = nullptr;

@@ -84,6 +84,9 @@ void CMinorLeagueGame::Play() {
         if (m_callNextBatter) NextBatter();
         UpdateLeadAndPitchersOfRecord();
         m_scoringRunners.RemoveAll();
+        // Whatever rates the league's files hold, the game ends within the major-league bound,
+        // as it stands.
+        if (++m_turns >= MAX_GAME_TURNS) m_gameOver = 1;
     }
     FinishGame();
 }

@@ -2,7 +2,10 @@
 // in the players' level rows adds up with the score it played.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "minors/MinorFixture.h"
 
@@ -104,6 +107,25 @@ TEST_F(MinorGames, SeededGamesOfLeagueSquadsEndAndAddUp) {
         SCOPED_TRACE(seed);
         Srand(1000 + seed);
         PlayAndCheck(seed % 2 ? 1 : 2, seed % 2 ? 2 : 1, seed % 2 ? 1 : 3);
+    }
+}
+
+// A league whose walks total is damaged to 1 makes nearly every batter walk, so that no inning
+// ends: the game still ends, at the major-league game's bound, whoever leads.
+TEST_F(MinorGames, AGameOnRunawayTotalsEndsAtTheBound) {
+    std::ifstream in(std::string(TEST_SOURCE_FOLDER) + "tests/data/damaged/totals-runaway-game/league-bb1.dat",
+                     std::ios::binary);
+    CLeagueRecord damaged{};
+    ASSERT_TRUE(in.read(reinterpret_cast<char*>(&damaged), sizeof damaged));
+    std::memcpy(g_league->m_leagueTotals, damaged.m_leagueTotals, sizeof damaged.m_leagueTotals);
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        Srand(77 + level);
+        auto game = std::make_unique<CMinorLeagueGame>(1, 2, level);
+        ASSERT_TRUE(game->m_teamsReady);
+        game->Play();
+        EXPECT_TRUE(game->m_gameOver);
+        EXPECT_EQ(game->m_turns, MAX_GAME_TURNS);
     }
 }
 
