@@ -110,9 +110,7 @@ TEST_F(DamagedFiles, PlayerAndTeamFilesThatDoNotHoldTheirCountsAreNamed) {
 }
 
 TEST_F(DamagedFiles, ARatingThatIsNotANumberReadsAsZero) {
-    std::string players(kPlayerRecordSize, '\0');
-    players[0] = 1;
-    Put("players.dat", players + DamagedFile("player-rating-nan/players-record1-avg-nan.dat"));
+    Put("players.dat", DamagedFile("player-rating-nan/players-record1-avg-nan.dat"));
     ReadAllPlayers();
     ASSERT_EQ(g_players.GetSize(), 1);
     CPlayer& player = *g_players.GetItem<CPlayer>(0);
