@@ -15,6 +15,7 @@
 #include "platform/Random.h"
 #include "season/NamePools.h"
 #include "ui/Dialogs.h"
+#include "ui/FailedSave.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"
 #include "ui/Window.h"
@@ -22,19 +23,23 @@
 namespace {
 
 // The name pools are needed to make players; without them, or with one whose weights do not
-// add up to a usable total, the game cannot run.
-bool NamePoolsPresent() {
+// add up to a usable total, the game cannot run. False with the two lines that say why (also
+// printed, for a start from a terminal or one whose window cannot open).
+bool NamePoolsUsable(CString& line1, CString& line2) {
     for (const char* name : {"fnames.dat", "names.dat"}) {
-        if (!FileExists(g_programFolder + name)) {
-            std::fprintf(stderr, "Cannot start: %s is missing from the program folder %s\n", name, g_programFolder.c_str());
-            return false;
+        bool usable = FileExists(g_programFolder + name);
+        if (usable) {
+            CNamePool pool;
+            int32_t total = 0;
+            usable = LoadNamePool(g_programFolder + name, pool, total);
+            pool.DeleteAll();
+            if (!usable) line1 = CString(name) + " in the program folder is damaged.";
+        } else {
+            line1 = CString(name) + " is missing from the program folder.";
         }
-        CNamePool pool;
-        int32_t total = 0;
-        const bool usable = LoadNamePool(g_programFolder + name, pool, total);
-        pool.DeleteAll();
         if (!usable) {
-            std::fprintf(stderr, "Cannot start: %s in the program folder %s is damaged\n", name, g_programFolder.c_str());
+            line2 = "The game cannot start without it.";
+            std::fprintf(stderr, "Cannot start: %s (%s)\n", line1.c_str(), g_programFolder.c_str());
             return false;
         }
     }
@@ -48,21 +53,22 @@ void ChooseActiveLeague() {
     g_leagueName.MakeUpper();
 }
 
-void ReadLeague() {
+// False when the league's last save could not be finished: the league is then not loaded.
+bool ReadLeague() {
     ShowWaitBox("READING LEAGUE");
     // A save that a kill or a power cut interrupted is finished or dropped before anything is read.
-    RecoverLeague(g_programFolder + g_leagueName);
+    const bool recovered = RecoverLeague(g_programFolder + g_leagueName);
     g_league = new CLeague();
-    g_league->m_damagedFile = FindDamagedLeagueFile(g_leagueName);
+    g_league->m_damagedFile = recovered ? FindDamagedLeagueFile(g_leagueName) : CString(JOURNAL_FILE);
     ReadInjuryTable();
-    if (!g_league->IsLoaded()) return;
-    ReadActiveLeague();
+    if (g_league->IsLoaded()) ReadActiveLeague();
+    return recovered;
 }
 
 void SaveLeague() {
     ResetDrawColor();
     ShowWaitBox("SAVING LEAGUE");
-    SaveRunningLeague();
+    if (!SaveRunningLeague()) ReportFailedSave("Its changes since its last save were not kept.");
     delete g_league;
     g_league = nullptr;
     g_players.DeleteAll();
@@ -75,23 +81,34 @@ int RunApplication() {
     g_programFolder = GetCurrentFolder();
     if (g_programFolder.IsEmpty() || g_programFolder[g_programFolder.GetLength() - 1] != '/') g_programFolder += "/";
     Srand(static_cast<unsigned>(std::time(nullptr)));
-    if (!NamePoolsPresent()) return 1;
-    ChooseActiveLeague();
+    CString poolFault1, poolFault2;
+    const bool poolsUsable = NamePoolsUsable(poolFault1, poolFault2);
+    if (poolsUsable) ChooseActiveLeague();
     g_simulating = 0;
 
     int result = InitApp();
     if (result != 0) {
         ReleaseDirectDraw();
-        return result;
+        return poolsUsable ? result : 1;
     }
     AcquireBackDC();
     LoadGraphics();
     InitGraphicsObjects();
     SetTransparentText();
     ResetDrawColor();
+    // The window opens without a league to say why the game cannot start.
+    if (!poolsUsable) {
+        ShowInfoBox(poolFault1, poolFault2);
+        ReleaseFontFiles();
+        ReleaseBackDC();
+        ReleaseDirectDraw();
+        return 1;
+    }
 
-    ReadLeague();
-    if (!g_league->IsLoaded()) ShowLeagueNotLoaded();
+    if (!ReadLeague())
+        ReportUnfinishedSave(g_leagueName, "The league was not loaded; its save is tried again at the next start.");
+    else if (!g_league->IsLoaded())
+        ShowLeagueNotLoaded();
     g_command = 0;
     RunMainMenu();
     SaveLeague();

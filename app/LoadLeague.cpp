@@ -8,6 +8,7 @@
 #include "platform/File.h"
 #include "ui/Choosers.h"
 #include "ui/Dialogs.h"
+#include "ui/FailedSave.h"
 
 namespace {
 
@@ -32,7 +33,10 @@ void LoadLeague() {
     if (!listed || !IsLeagueFolderName(name)) return;
 
     // A save that a kill or a power cut interrupted is finished or dropped before anything is read.
-    RecoverLeague(g_programFolder + name);
+    if (!RecoverLeague(g_programFolder + name)) {
+        ReportUnfinishedSave(name, "No other league was loaded.");
+        return;
+    }
     if (!HoldsLeague(name)) {
         ShowInfoBox("This folder holds no league :", name);
         return;
@@ -46,7 +50,8 @@ void LoadLeague() {
     // Switching after a failed save would lose what was played since the last one; a league
     // that was not loaded is left as it is on disk.
     if (!SaveRunningLeague()) {
-        ShowInfoBox("The running league could not be saved.", "No other league was loaded.");
+        if (!ReportFailedSave("No other league was loaded."))
+            ShowInfoBox("The running league could not be saved.", "No other league was loaded.");
         return;
     }
     g_leagueName = name;

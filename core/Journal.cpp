@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/Folders.h"
@@ -147,7 +148,11 @@ bool ApplyJournal(const std::string& leagueFolder, const std::vector<CJournalEnt
     return true;
 }
 
-// Reads a journal whole; false when it is incomplete or damaged in any way.
+// Reads a journal whole; false when it is incomplete or damaged in any way. A checksum only
+// tells that the journal is the one written: every count, size and length is still checked
+// against what is left of its part (the tail's fields against the tail, the entries against
+// the body before the tail) before it is used, so that a journal damaged before its checksum was
+// made is dropped like an incomplete one.
 class CJournalReader {
 public:
     explicit CJournalReader(const std::string& bytes) : m_bytes(bytes) {}
@@ -159,6 +164,7 @@ public:
             std::memcmp(m_bytes.data() + body, kTail, sizeof kTail) != 0)
             return false;
         m_at = body + sizeof kTail;
+        m_end = m_bytes.size();
         uint32_t count = 0, crc = 0;
         int64_t length = 0;
         if (!Take(count) || !Take(crc) || !Take(length) || length != static_cast<int64_t>(body)) return false;
@@ -175,19 +181,30 @@ public:
     }
 
 private:
+    size_t Left() const { return m_end - m_at; }
+
     template <class T>
     bool Take(T& value) {
-        if (m_bytes.size() - m_at < sizeof value) return false;
+        if (Left() < sizeof value) return false;
         std::memcpy(&value, m_bytes.data() + m_at, sizeof value);
         m_at += sizeof value;
         return true;
     }
 
     bool TakeText(size_t size, std::string& text) {
-        if (m_end - m_at < size) return false;
+        if (Left() < size) return false;
         text.assign(m_bytes.data() + m_at, size);
         m_at += size;
         return true;
+    }
+
+    // A path the save could have held: inside the league folder, naming a file, not the journal.
+    static bool IsHeldPath(const std::string& path) {
+        if (path.empty() || path.front() == '/' || path.back() == '/') return false;
+        if (path.find('\0') != std::string::npos || path.find("..") != std::string::npos ||
+            path.find("//") != std::string::npos)
+            return false;
+        return Lower(path) != JOURNAL_FILE;
     }
 
     bool ReadEntry(CJournalEntry& entry) {
@@ -196,15 +213,17 @@ private:
         if (!Take(pathSize) || !TakeText(pathSize, entry.m_path) || !Take(exists) || !Take(entry.m_keep) ||
             !Take(entry.m_length) || !Take(pieces))
             return false;
-        // Only a path inside the league folder.
-        if (entry.m_path.empty() || entry.m_path[0] == '/' || entry.m_path.find("..") != std::string::npos) return false;
+        if (!IsHeldPath(entry.m_path)) return false;
         entry.m_exists = exists != 0;
-        if (entry.m_keep < 0 || entry.m_length < 0) return false;
+        // The kept bytes and every piece lie within the new length.
+        if (entry.m_keep < 0 || entry.m_length < entry.m_keep) return false;
         for (uint32_t k = 0; k < pieces; ++k) {
             int64_t offset = 0;
             uint32_t size = 0;
             std::string bytes;
-            if (!Take(offset) || !Take(size) || offset < 0 || !TakeText(size, bytes)) return false;
+            if (!Take(offset) || !Take(size) || offset < 0 || offset > entry.m_length - int64_t(size) ||
+                !TakeText(size, bytes))
+                return false;
             entry.m_pieces.emplace_back(offset, std::move(bytes));
         }
         return true;
@@ -289,6 +308,7 @@ public:
 
     void Begin() {
         if (m_depth++ > 0) return;
+        m_failure = CSaveFailure{};
         SetFileStore(this);
         m_folder = ResolvePath(g_programFolder + g_leagueName);
         m_active = !g_leagueName.IsEmpty() && IsFolderOnDisk(m_folder);
@@ -301,6 +321,11 @@ public:
     }
 
     bool Commit();
+
+    // The failure of the save just ended, until it is taken or the next save begins (a failure
+    // that no one took is not blamed on a later save).
+    void NoteFailure(int error, bool journalKept) { m_failure = CSaveFailure{error != 0 ? error : EIO, journalKept}; }
+    CSaveFailure TakeFailure() { return std::exchange(m_failure, CSaveFailure{}); }
 
     bool Open(const std::string& resolved, const char* mode, FILE*& stream) override {
         if (!Holds(resolved)) return false;
@@ -403,6 +428,7 @@ private:
 
     std::string m_folder;
     bool m_active = false;
+    CSaveFailure m_failure;
     std::unordered_map<std::string, std::unique_ptr<CHeldFile>> m_files;
     std::vector<FILE*> m_streams;  // open for writing, flushed before a commit
 };
@@ -453,6 +479,7 @@ bool CJournal::Commit() {
     if (!changed.empty()) {
         const std::string path = m_folder + "/" + JOURNAL_FILE;
         if (!WriteJournal(path, changed)) {
+            NoteFailure(errno, false);
             ::unlink(path.c_str());
             committed = false;
         } else {
@@ -463,6 +490,7 @@ bool CJournal::Commit() {
                 entries.push_back(std::move(entry));
             }
             committed = ApplyJournal(m_folder, entries);
+            if (!committed) NoteFailure(errno, true);
         }
     }
     m_files.clear();
@@ -568,7 +596,31 @@ bool RecoverLeague(const char* leagueFolder) {
         ::unlink(path.c_str());
         return true;
     }
-    return ApplyJournal(folder, entries);
+    if (ApplyJournal(folder, entries)) return true;
+    Journal().NoteFailure(errno, true);
+    return false;
+}
+
+CSaveFailure TakeSaveFailure() { return Journal().TakeFailure(); }
+
+const char* SaveFailureReason(int error) {
+    struct CReason {
+        int m_error;
+        const char* m_text;
+    };
+    static constexpr CReason kReasons[] = {
+        {ENOSPC, "no space left on the disk"},
+        {EDQUOT, "the disk quota is used up"},
+        {EFBIG, "a file grew beyond the size allowed"},
+        {EACCES, "no permission to write the league folder"},
+        {EPERM, "no permission to write the league folder"},
+        {EROFS, "the disk is read-only"},
+        {EIO, "the disk reported an error"},
+        {ENOENT, "the league folder is gone"},
+    };
+    for (const CReason& reason : kReasons)
+        if (reason.m_error == error) return reason.m_text;
+    return "the disk refused a write";
 }
 
 bool WriteWholeFile(const char* path, const void* data, size_t size) {

@@ -33,6 +33,23 @@ private:
     bool m_outermost;
 };
 
+// A save that could not be made durable, or a journal that could not be finished: the error
+// (errno) of the step that failed, and whether the save's changes are kept in a complete journal
+// in the league folder (to be finished by RecoverLeague) or were dropped, the files keeping what
+// they had before the save.
+struct CSaveFailure {
+    int m_error = 0;
+    bool m_journalKept = false;
+};
+
+// The failure of the last save's commit or of RecoverLeague, kept until this call (which clears
+// it) or until the next save begins; m_error 0 when there was none. The operation that held the
+// save takes it right after the save ends, tells the user, and brings the running league back to
+// what the disk holds.
+CSaveFailure TakeSaveFailure();
+// The reason of a failure in the game's words ("no space left on the disk").
+const char* SaveFailureReason(int error);
+
 // Whether a save is being held (its changes are still only in memory).
 bool IsLeagueSaveOpen();
 

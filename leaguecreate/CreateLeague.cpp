@@ -11,6 +11,7 @@
 #include "model/League.h"
 #include "model/Player.h"
 #include "platform/Paths.h"
+#include "ui/FailedSave.h"
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"
@@ -229,7 +230,7 @@ void CCreateLeagueScreen::CreateStandardLeague(int templateChoice) {
     }
     MakeLeagueSubfolders(building + "\\");
 
-    SaveRunningLeague();
+    if (!SaveRunningLeague()) ReportFailedSave("Its changes since its last save were not kept.");
     const CString previousName = g_leagueName;
     g_leagueName = buildName;
     ReadActiveLeague();

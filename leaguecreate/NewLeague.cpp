@@ -14,6 +14,7 @@
 #include "model/ScheduleDay.h"
 #include "model/Team.h"
 #include "platform/Paths.h"
+#include "ui/FailedSave.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ bool BeginNewLeague(const CString& folderName, const std::vector<const char*>& t
         return false;
     }
     MakeLeagueSubfolders(building + "\\");
-    SaveRunningLeague();
+    if (!SaveRunningLeague()) ReportFailedSave("Its changes since its last save were not kept.");
     g_players.DeleteAll();
     g_leagueName = folderName + ".new";
     g_league->ReadFile();

@@ -13,6 +13,21 @@ bool SaveRunningLeague() {
     return save.Commit() && leagueSaved && playersSaved;
 }
 
+ESavedStep SettleFailedSave(const CSaveFailure& failure) {
+    if (failure.m_error == 0 || !g_league || !g_league->IsLoaded()) return ESavedStep::Saved;
+    const CString folder = g_programFolder + g_leagueName;
+    if (!failure.m_journalKept) {
+        // The files kept what they had before the save: memory goes back to them.
+        ReadActiveLeague();
+        return ESavedStep::Dropped;
+    }
+    // The whole step is in the journal: once it is finished, memory and disk agree as they are.
+    if (RecoverLeague(folder)) return ESavedStep::Saved;
+    TakeSaveFailure();   // the same failure again
+    g_league->m_damagedFile = JOURNAL_FILE;
+    return ESavedStep::Pending;
+}
+
 void ReadActiveLeague() {
     g_league->ReadFile();
     ReadActivePlayers();

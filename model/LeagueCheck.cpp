@@ -6,6 +6,7 @@
 #include "core/Folders.h"
 #include "model/PlayerRecord.h"
 #include "model/RecordFile.h"
+#include "model/ScheduleRecord.h"
 #include "model/TeamRecord.h"
 #include "platform/File.h"
 #include "platform/Paths.h"
@@ -27,16 +28,47 @@ bool LeagueFileHolds(const CString& path, CLeagueRecord& record) {
     return record.m_teamCount >= 1 && record.m_teamCount <= MAX_TEAMS && LeagueTotalsHold(record);
 }
 
-bool PlayerFileHolds(const CString& path) {
+// The count of players.dat when its size holds them, else -1.
+int32_t HeldPlayerCount(const CString& path) {
     const int64_t size = RegularFileSize(path);
     int32_t count = 0;
     if (size < static_cast<int64_t>(sizeof count) || ReadRecordAt(path, 0, &count, sizeof count) != sizeof count)
-        return false;
-    return count == 0 || (count > 0 && size >= (static_cast<int64_t>(count) + 1) * kPlayerRecordSize);
+        return -1;
+    return count == 0 || (count > 0 && size >= (static_cast<int64_t>(count) + 1) * kPlayerRecordSize) ? count : -1;
 }
 
 bool TeamFileHolds(const CString& path, int teamCount) {
     return RegularFileSize(path) >= (static_cast<int64_t>(teamCount) + 1) * static_cast<int64_t>(sizeof(CTeamRecord));
+}
+
+// Every roster slot of the league's clubs is empty or names a player that players.dat holds. (The
+// all-star clubs beyond them are rebuilt on the all-star day and never read before it.)
+bool RostersHold(const CString& teamsPath, int teamCount, int32_t playerCount) {
+    CTeamRecord team;
+    for (int t = 1; t <= teamCount; ++t) {
+        if (ReadRecordAt(teamsPath, t, &team, sizeof team) != sizeof team) return false;
+        for (const uint16_t id : team.m_rosterSlots)
+            if (id > playerCount) return false;
+    }
+    return true;
+}
+
+// Every game that the schedule's days (records 1 on; record 0 is no day) hold seats two of the
+// league's clubs. The all-star game seats the all-star clubs whatever its slot holds; an empty
+// slot (0) or a game never to be played (below 0) seats no one. A missing schedule is an empty one.
+bool ScheduleHolds(const CString& path, int teamCount) {
+    const int64_t size = RegularFileSize(path);
+    if (size < 0) return true;
+    const auto club = [teamCount](int team) { return team >= 1 && team <= teamCount; };
+    CScheduleDayRecord day;
+    for (int d = 1; (static_cast<int64_t>(d) + 1) * static_cast<int64_t>(sizeof day) <= size; ++d) {
+        if (ReadRecordAt(path, d, &day, sizeof day) != sizeof day) return false;
+        for (const CScheduleSlot& slot : day.m_slots)
+            if (slot.m_gameNumber > 0 && slot.m_gameNumber != ALL_STAR_GAME_NUMBER &&
+                (!club(slot.m_homeTeam) || !club(slot.m_awayTeam)))
+                return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -60,7 +92,11 @@ CString FindDamagedLeagueFile(const char* leagueFolderName) {
     const CString folder = g_programFolder + leagueFolderName + "\\";
     CLeagueRecord record;
     if (!LeagueFileHolds(folder + "league.dat", record)) return "league.dat";
-    if (!PlayerFileHolds(folder + "players.dat")) return "players.dat";
+    const int32_t playerCount = HeldPlayerCount(folder + "players.dat");
+    if (playerCount < 0) return "players.dat";
     if (!TeamFileHolds(folder + "Teams.dat", record.m_teamCount)) return "Teams.dat";
+    // Rosters naming players beyond the file's count: the players' file lost its end.
+    if (!RostersHold(folder + "Teams.dat", record.m_teamCount, playerCount)) return "players.dat";
+    if (!ScheduleHolds(folder + "schedule.dat", record.m_teamCount)) return "schedule.dat";
     return CString();
 }

@@ -14,6 +14,7 @@
 #include "transactions/DraftScreen.h"
 #include "transactions/SignFreeAgentsScreen.h"
 #include "transactions/TradeOffers.h"
+#include "ui/FailedSave.h"
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"
@@ -156,6 +157,7 @@ void CLeagueMenuScreen::HandleCommand(int command) {
         case CMD_NEXT_SEASON:
             ShowWaitBox("PROCEEDING TO NEXT YEAR");
             g_league->ProceedToNextSeason();
+            ReportFailedSave("The league stays in the season it was in.");
             break;
         case CMD_ROOKIE_DRAFT: RunSubScreen<CDraftScreen>(); break;
         case CMD_FREE_AGENTS: RunSubScreen<CSignFreeAgentsScreen>(); break;

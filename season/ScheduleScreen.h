@@ -54,4 +54,6 @@ private:
     // written once at the end.
     template <class TEnd>
     void RunDays(TEnd isOver);
+    // SimulateDay's day under its own save.
+    void SimulateDaySaved();
 };

@@ -14,6 +14,7 @@
 #include "season/ScheduleScreen.h"
 #include "season/StandingsPanels.h"
 #include "ui/Dialogs.h"
+#include "ui/FailedSave.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"
 #include "ui/Window.h"
@@ -81,21 +82,25 @@ void CScheduleScreen::StoreResult(CScheduleSlot& slot, const CGame& game) {
 }
 
 void CScheduleScreen::PlayGame(int slotIndex, bool quick) {
-    if (slotIndex < 0 || slotIndex >= SLOTS) return;
-    // The game, its slot and the close of the day it completes are saved as one.
-    CLeagueSave save;
-    CScheduleDay day;
-    day.Read(m_displayedDay);
-    CGame* game = PlaySlot(day.m_record, m_displayedDay, slotIndex, quick);
-    if (!game) return;
-    CScheduleSlot& slot = day.m_record.m_slots[slotIndex];
-    if (game->m_gameOver)
-        StoreResult(slot, *game);
-    else
-        slot.m_played = 0;
-    delete game;
-    day.Write(m_displayedDay);
-    CompleteDayIfCurrent(m_displayedDay);
+    // A league closed by a save that could not be finished is not played on.
+    if (slotIndex < 0 || slotIndex >= SLOTS || !g_league->IsLoaded()) return;
+    [&] {
+        // The game, its slot and the close of the day it completes are saved as one.
+        CLeagueSave save;
+        CScheduleDay day;
+        day.Read(m_displayedDay);
+        CGame* game = PlaySlot(day.m_record, m_displayedDay, slotIndex, quick);
+        if (!game) return;
+        CScheduleSlot& slot = day.m_record.m_slots[slotIndex];
+        if (game->m_gameOver)
+            StoreResult(slot, *game);
+        else
+            slot.m_played = 0;
+        delete game;
+        day.Write(m_displayedDay);
+        CompleteDayIfCurrent(m_displayedDay);
+    }();
+    ReportFailedSave("Nothing of this game was kept.");
 }
 
 void CScheduleScreen::DrawResultStrip(const CGame& game) {
@@ -124,8 +129,18 @@ void CScheduleScreen::PollInterruptKey() {
 }
 
 void CScheduleScreen::SimulateDay() {
-    CLeague& league = *g_league;
     m_stopRequested = false;
+    if (!g_league->IsLoaded()) {
+        m_stopRequested = true;
+        return;
+    }
+    SimulateDaySaved();
+    // Inside a run of days the run's save holds this one: only a day simulated alone can fail here.
+    if (ReportFailedSave("Nothing of this day was kept.")) m_stopRequested = true;
+}
+
+void CScheduleScreen::SimulateDaySaved() {
+    CLeague& league = *g_league;
     // A simulated day is saved as one: after a crash the league is at the start or the end of it.
     CLeagueSave save;
     const int dayNumber = league.m_currentDay;
@@ -196,19 +211,24 @@ void CScheduleScreen::SimulateDay() {
 template <class TEnd>
 void CScheduleScreen::RunDays(TEnd isOver) {
     CLeague& league = *g_league;
+    if (!league.IsLoaded()) return;
     league.m_tradeOfferArrived = 0;
     DrawProgress();
     g_simulating = 1;
-    // The whole run is saved as one, with the players written at its end: a crash during it
-    // leaves the league where the run began.
-    CLeagueSave save;
-    // Every run also ends with the season: the calendar stands still once it is over.
-    do {
-        SimulateDay();
-    } while (!m_stopRequested && !isOver() && !league.m_postseasonState);
-    m_displayedDay = league.m_currentDay;
+    {
+        // The whole run is saved as one, with the players written at its end: a crash during it
+        // leaves the league where the run began.
+        CLeagueSave save;
+        // Every run also ends with the season: the calendar stands still once it is over.
+        do {
+            SimulateDay();
+        } while (!m_stopRequested && !isOver() && !league.m_postseasonState);
+        WriteAllPlayers();
+    }
     g_simulating = 0;
-    WriteAllPlayers();
+    // A run whose save failed stands where it began.
+    if (ReportFailedSave("Nothing of these days was kept.")) m_stopRequested = true;
+    m_displayedDay = league.m_currentDay;
 }
 
 void CScheduleScreen::SimulateWeek() {

@@ -1,5 +1,7 @@
 #include "ui/Dialogs.h"
 
+#include <algorithm>
+
 #include "ui/Graphics.h"
 #include "ui/Input.h"
 #include "ui/Window.h"
@@ -19,7 +21,9 @@ CMessageBox::CMessageBox(const char* line1, const char* line2, int kind)
 }
 
 void CMessageBox::Draw() {
-    DrawDialogBox(250, 270, 290, 550, 380);
+    // 300 pixels wide, or as wide as a longer line needs (a path, a reason), centred as before.
+    const int half = std::min(395, std::max({150, TextWidth(1, m_line1) / 2 + 10, TextWidth(1, m_line2) / 2 + 10}));
+    DrawDialogBox(400 - half, 270, 290, 400 + half, 380);
     SelectFontIndex(1);
     SetAlign(6);
     SetTextColorIndex(6);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,9 +12,15 @@
 
 #include "app/App.h"
 #include "core/Helpers.h"
+#include "core/Folders.h"
+#include "core/Journal.h"
 #include "model/League.h"
+#include "model/PlayerRecord.h"
+#include "model/ScheduleRecord.h"
 #include "model/Player.h"
 #include "platform/Headless.h"
+#include "platform/Paths.h"
+#include "ui/Graphics.h"
 #include "ui/Input.h"
 #include "platform/Random.h"
 #include "tests/gamescreens/WatchingUser.h"
@@ -37,6 +44,7 @@ protected:
         g_leagueName = "";
     }
     void TearDown() override {
+        SetTextObserver(nullptr);
         EXPECT_EQ(chdir(m_savedCwd), 0);
         std::filesystem::remove_all(m_folder);
     }
@@ -88,20 +96,45 @@ protected:
         Headless::QueueKey(VK_ESCAPE);    // the PREGAME SHOW
     }
 
+    // A start on a league that is not loaded: "OK" of the box that says so, "Continue League",
+    // "OK" of its refusal, then the end.
+    int RunRefusingToContinue() {
+        Headless::QueueKey(VK_RETURN);
+        Headless::QueueClick(100, 80);
+        Headless::QueueMouseMove(0, 0);
+        Headless::QueueKey(VK_RETURN);
+        Headless::QueueKey(VK_ESCAPE);
+        return Run();
+    }
+    // Keeps every text drawn from now on (the last test's are dropped), for Drew.
+    void WatchTexts() {
+        m_texts.clear();
+        s_texts = &m_texts;
+        SetTextObserver([](const CDrawnText& text) { s_texts->push_back(text.m_text.c_str()); });
+    }
+    bool Drew(const std::string& text) const { return std::find(m_texts.begin(), m_texts.end(), text) != m_texts.end(); }
+
+    static inline std::vector<std::string>* s_texts = nullptr;
+    std::vector<std::string> m_texts;
     std::string m_folder;
     char m_savedCwd[4096];
 };
 
 }  // namespace
 
-TEST_F(Startup, MissingNamePoolEndsBeforeAnyWindowWithAnError) {
+// A desktop user sees why the game cannot start: the window opens with a box naming the pool
+// (the same words go to the terminal), and the game ends without writing anything.
+TEST_F(Startup, MissingNamePoolEndsTheStartWithABoxNamingIt) {
     unlink((m_folder + "/names.dat").c_str());
-    int before = Headless::PresentCount();
+    WatchTexts();
+    Headless::QueueKey(VK_RETURN);    // "OK"
     testing::internal::CaptureStderr();
     EXPECT_NE(Run(), 0);
     std::string message = testing::internal::GetCapturedStderr();
     EXPECT_NE(message.find("names.dat"), std::string::npos);
-    EXPECT_EQ(Headless::PresentCount(), before);
+    EXPECT_TRUE(Drew("names.dat is missing from the program folder."));
+    EXPECT_TRUE(Drew("The game cannot start without it."));
+    EXPECT_FALSE(Headless::RanDry());
     EXPECT_FALSE(Exists("setup.dat"));
 }
 
@@ -255,12 +288,7 @@ TEST_F(Startup, ALeagueThatDoesNotReadWholeIsNamedAndLeftByteForByte) {
     ASSERT_EQ(cut.size(), 600u);
     std::ofstream(m_folder + "/car2000.lg/league.dat", std::ios::binary | std::ios::trunc) << cut;
     const int boxesBefore = Headless::PresentCount();
-    Headless::QueueKey(VK_RETURN);    // "OK" of the box at the start
-    Headless::QueueClick(100, 80);    // "Continue League"
-    Headless::QueueMouseMove(0, 0);
-    Headless::QueueKey(VK_RETURN);    // "OK" of its refusal
-    Headless::QueueKey(VK_ESCAPE);
-    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(RunRefusingToContinue(), 0);
     EXPECT_FALSE(Headless::RanDry());
     EXPECT_GT(Headless::PresentCount(), boxesBefore);
     std::ifstream after(m_folder + "/car2000.lg/league.dat", std::ios::binary);
@@ -271,8 +299,106 @@ TEST_F(Startup, ALeagueThatDoesNotReadWholeIsNamedAndLeftByteForByte) {
 TEST_F(Startup, ANamePoolWhoseWeightsOverflowEndsTheStartWithAnError) {
     std::ifstream in(std::string(TEST_SOURCE_FOLDER) + "tests/data/damaged/name-pool-overflow/names.dat");
     WritePool("names.dat", std::string((std::istreambuf_iterator<char>(in)), {}));
+    const int before = Headless::PresentCount();
+    Headless::QueueKey(VK_RETURN);    // "OK" of the box that says so
     testing::internal::CaptureStderr();
     EXPECT_NE(Run(), 0);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("names.dat"), std::string::npos);
+    EXPECT_GT(Headless::PresentCount(), before);
     EXPECT_FALSE(Exists("setup.dat"));
+}
+
+// Rosters naming players that players.dat no longer holds, or a scheduled game of a club the
+// league does not have, are refused at the start like any other damage: the box names the file,
+// the league is not continued, and start and Quit leave every file of the league as it was.
+TEST_F(Startup, DamagedRostersOrScheduleAreNamedAndLeftByteForByte) {
+    namespace fs = std::filesystem;
+    const std::string league = m_folder + "/car2000.lg";
+    const auto image = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(league))
+            if (entry.is_regular_file()) {
+                std::ifstream in(entry.path(), std::ios::binary);
+                files[entry.path().string()] = std::string((std::istreambuf_iterator<char>(in)), {});
+            }
+        return files;
+    };
+    struct CDamage {
+        const char* m_what;
+        const char* m_file;   // the file the box names
+        void (*m_apply)(const std::string& league);
+    };
+    const CDamage damages[] = {
+        {"players.dat keeps 3 players", "players.dat",
+         [](const std::string& folder) {
+             const int32_t three = 3;
+             std::fstream file(folder + "/players.dat", std::ios::binary | std::ios::in | std::ios::out);
+             file.write(reinterpret_cast<const char*>(&three), sizeof three);
+             file.close();
+             fs::resize_file(folder + "/players.dat", 4 * uintmax_t(kPlayerRecordSize));
+         }},
+        {"a game of club 99 on the first day", "schedule.dat",
+         [](const std::string& folder) {
+             std::fstream file(folder + "/schedule.dat", std::ios::binary | std::ios::in | std::ios::out);
+             CScheduleDayRecord day{};
+             for (int d = 1; file.seekg(d * std::streamoff(sizeof day)) && file.read(reinterpret_cast<char*>(&day), sizeof day); ++d)
+                 for (CScheduleSlot& slot : day.m_slots)
+                     if (slot.m_gameNumber > 0 && slot.m_gameNumber != ALL_STAR_GAME_NUMBER) {
+                         slot.m_homeTeam = 99;
+                         file.seekp(d * std::streamoff(sizeof day));
+                         file.write(reinterpret_cast<const char*>(&day), sizeof day);
+                         return;
+                     }
+             FAIL() << "no scheduled game";
+         }},
+    };
+    for (const CDamage& damage : damages) {
+        SCOPED_TRACE(damage.m_what);
+        fs::remove_all(league);
+        fs::create_directory(league);
+        ASSERT_TRUE(CopyDefaultLeague());
+        damage.m_apply(league);
+        const auto before = image();
+        g_leagueName = "";
+        Headless::Reset();
+        WatchTexts();
+        EXPECT_EQ(RunRefusingToContinue(), 0);
+        EXPECT_FALSE(Headless::RanDry());
+        EXPECT_TRUE(Drew(std::string("CAR2000.LG\\") + damage.m_file));
+        EXPECT_TRUE(image() == before);
+        EXPECT_FALSE(Exists("car2000.lg/journal.dat"));
+    }
+}
+
+// A complete journal that cannot be applied (a folder stands where its file goes) is not
+// dropped: the start says the league's last save could not be finished, the league is not
+// loaded, and Quit writes nothing, so that the next start can finish it.
+TEST_F(Startup, ALastSaveThatCannotBeFinishedIsToldAndKeptForTheNextStart) {
+    const std::string league = m_folder + "/car2000.lg";
+    g_programFolder = (m_folder + "/").c_str();
+    g_leagueName = "CAR2000.LG";
+    {
+        CLeagueSave save;
+        FILE* file = OpenTextFile(LeagueFilePath("blocked.dat"), "w");
+        ASSERT_NE(file, nullptr);
+        std::fputs("a new file", file);
+        std::fclose(file);
+        ASSERT_EQ(mkdir((league + "/blocked.dat").c_str(), 0755), 0);
+        ASSERT_FALSE(save.Commit());
+    }
+    TakeSaveFailure();
+    ASSERT_TRUE(Exists("car2000.lg/journal.dat"));
+    std::ifstream in(league + "/league.dat", std::ios::binary);
+    const std::string leagueBefore((std::istreambuf_iterator<char>(in)), {});
+    g_leagueName = "";
+
+    WatchTexts();
+    Headless::QueueKey(VK_RETURN);    // "OK" of the box at the start
+    Headless::QueueKey(VK_ESCAPE);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_FALSE(Headless::RanDry());
+    EXPECT_TRUE(Drew("CAR2000.LG's last save could not be finished (the disk refused a write)."));
+    EXPECT_TRUE(Exists("car2000.lg/journal.dat"));
+    std::ifstream after(league + "/league.dat", std::ios::binary);
+    EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(after)), {}) == leagueBefore);
 }

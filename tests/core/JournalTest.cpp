@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
 #include "core/Helpers.h"
 #include "core/Journal.h"
 #include "model/RecordFile.h"
@@ -258,4 +260,121 @@ TEST_F(LeagueSave, AWholeFileIsReplacedInOneStep) {
     ASSERT_TRUE(WriteWholeFile(path, "second", 6));
     EXPECT_EQ(Read(path), "second");
     EXPECT_FALSE(fs::exists(m_root + "/setup.dat.new"));
+}
+
+namespace {
+
+// A journal laid out by hand, with a correct tail (count, CRC-32 and length of the body) around
+// whatever body it is given: only the reader's own checks stand between it and the files.
+struct CHandJournal {
+    std::string m_body = "QUAVJNL1";
+
+    template <class T>
+    CHandJournal& Put(T value) {
+        m_body.append(reinterpret_cast<const char*>(&value), sizeof value);
+        return *this;
+    }
+    CHandJournal& Text(const std::string& text) {
+        m_body += text;
+        return *this;
+    }
+    // An entry's fields up to its piece count, the path with its length.
+    CHandJournal& Entry(const std::string& path, int64_t keep, int64_t length, uint32_t pieces) {
+        return Put(uint32_t(path.size())).Text(path).Put(uint8_t(1)).Put(keep).Put(length).Put(pieces);
+    }
+    CHandJournal& Piece(int64_t offset, const std::string& bytes) { return Put(offset).Put(uint32_t(bytes.size())).Text(bytes); }
+
+    std::string Finish(uint32_t count) const {
+        std::string journal = m_body + "QUAVJEND";
+        const auto crc = uint32_t(::crc32(0, reinterpret_cast<const Bytef*>(m_body.data()), uInt(m_body.size())));
+        const auto length = int64_t(m_body.size());
+        journal.append(reinterpret_cast<const char*>(&count), sizeof count);
+        journal.append(reinterpret_cast<const char*>(&crc), sizeof crc);
+        journal.append(reinterpret_cast<const char*>(&length), sizeof length);
+        return journal;
+    }
+};
+
+std::string FromHex(const char* hex) {
+    std::string bytes;
+    for (const char* at = hex; at[0] && at[1];) {
+        if (*at == ' ') {
+            ++at;
+            continue;
+        }
+        bytes += char(std::stoi(std::string(at, 2), nullptr, 16));
+        at += 2;
+    }
+    return bytes;
+}
+
+}  // namespace
+
+// A journal whose checksum is right but whose entries do not hold together (written by a faulty
+// build, or damaged before it was summed) is dropped like a torn one: start-up goes on, every
+// file stays as it was, and nothing outside the league folder is touched.
+TEST_F(LeagueSave, AJournalWithACorrectChecksumButMalformedEntriesIsDropped) {
+    PutOnDisk("league.dat", std::string(10, 'l'));
+    PutOnDisk("players.dat", std::string(40, 'p'));
+    const CFolderImage before = Image();
+
+    // The one found in the field: its only entry's piece runs into the end marker.
+    const std::string intoTheTail = FromHex(
+        "5155 4156 4a4e 4c31 0a00 0000 6c65 6167 7565 2e64 6174 010a 0000 0000 0000 0040 0000 0000 0000 0001 0000 "
+        "000a 0000 0058 595a 5155 4156 4a45 4e44 0100 0000 1420 0fbc 3200 0000 0000 0000");
+    ASSERT_EQ(intoTheTail.size(), 74u);
+
+    struct CCase {
+        const char* m_what;
+        std::string m_bytes;
+    };
+    const auto Sound = [] { return CHandJournal().Entry("league.dat", 10, 10, 1).Piece(0, "L"); };
+    const CCase cases[] = {
+        {"an entry running into the end marker", intoTheTail},
+        {"a piece size beyond the body",
+         CHandJournal().Entry("league.dat", 10, 64, 1).Put(int64_t(0)).Put(uint32_t(1000)).Text("XYZ").Finish(1)},
+        {"a path length beyond the body", CHandJournal().Put(uint32_t(4000)).Text("league.dat").Finish(1)},
+        {"a path length that wraps", CHandJournal().Put(uint32_t(0xFFFFFFFF)).Text("league.dat").Finish(1)},
+        {"an entry count beyond the body",
+         CHandJournal().Entry("league.dat", 10, 10, 1).Piece(0, "L").Finish(2)},
+        {"a piece count beyond the body",
+         CHandJournal().Entry("league.dat", 10, 10, 5).Piece(0, "L").Finish(1)},
+        // After a sound entry, so that taking the bad one would show in the files.
+        {"an empty path", Sound().Entry("", 0, 1, 1).Piece(0, "L").Finish(2)},
+        {"a path leaving the folder", Sound().Entry("../outside.dat", 0, 1, 1).Piece(0, "L").Finish(2)},
+        {"a path leaving through a subfolder",
+         Sound().Entry("EXPIMP/../../outside.dat", 0, 1, 1).Piece(0, "L").Finish(2)},
+        {"a path from the root", Sound().Entry(m_root + "/outside.dat", 0, 1, 1).Piece(0, "L").Finish(2)},
+        {"a path with a zero byte", Sound().Entry(std::string("players.dat\0x", 13), 40, 40, 1).Piece(0, "P").Finish(2)},
+        {"a path naming the journal", Sound().Entry("JOURNAL.DAT", 0, 1, 1).Piece(0, "L").Finish(2)},
+        {"kept bytes beyond the new length", CHandJournal().Entry("league.dat", 10, 5, 0).Finish(1)},
+        {"a piece beyond the new length", CHandJournal().Entry("league.dat", 10, 10, 1).Piece(8, "LLLL").Finish(1)},
+        {"a negative piece offset", CHandJournal().Entry("league.dat", 10, 10, 1).Piece(-1, "L").Finish(1)},
+        {"bytes after the last entry", CHandJournal().Entry("league.dat", 10, 10, 1).Piece(0, "L").Text("??").Finish(1)},
+    };
+    for (const CCase& damage : cases) {
+        Restore(before);
+        PutOnDisk(JOURNAL_FILE, damage.m_bytes);
+        EXPECT_TRUE(RecoverLeague(g_programFolder + g_leagueName)) << damage.m_what;
+        EXPECT_EQ(Image(), before) << damage.m_what;
+        EXPECT_FALSE(OnDisk(JOURNAL_FILE)) << damage.m_what;
+        EXPECT_FALSE(fs::exists(m_root + "/outside.dat")) << damage.m_what;
+    }
+
+    // The same hand, with entries that hold together, is applied: the cases above fail on their
+    // one fault and nothing else.
+    Restore(before);
+    PutOnDisk(JOURNAL_FILE, CHandJournal()
+                                .Entry("league.dat", 10, 12, 2)
+                                .Piece(0, "L")
+                                .Piece(10, "++")
+                                .Entry("EXPIMP/new.txt", 0, 3, 1)
+                                .Piece(0, "new")
+                                .Finish(2));
+    EXPECT_TRUE(RecoverLeague(g_programFolder + g_leagueName));
+    CFolderImage after = before;
+    after["league.dat"] = "L" + std::string(9, 'l') + "++";
+    after["EXPIMP/new.txt"] = "new";
+    EXPECT_EQ(Image(), after);
+    EXPECT_FALSE(OnDisk(JOURNAL_FILE));
 }

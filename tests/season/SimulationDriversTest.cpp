@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <vector>
 
+#include "model/ActiveLeague.h"
 #include "model/InjuryType.h"
 #include "season/DayCompletion.h"
 #include "season/ScheduleScreen.h"
@@ -264,4 +269,87 @@ TEST_F(SimulationDrivers, AnInjuryOnAHumanClubAsksWhetherToStopTheRun) {
                             [](const CDrawnText& t) { return t.m_text.Find("Player has been injured !") >= 0; }));
     EXPECT_LT(g_league->m_currentDay, 8);
     EXPECT_EQ(screen.m_displayedDay, g_league->m_currentDay);
+}
+
+namespace {
+
+// While it lives, no file of this process may grow beyond the given size: a write past it fails
+// (EFBIG) as a full disk would, instead of the process being stopped.
+class CFileSizeLimit {
+public:
+    explicit CFileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~CFileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedHandler);
+    }
+    CFileSizeLimit(const CFileSizeLimit&) = delete;
+    CFileSizeLimit& operator=(const CFileSizeLimit&) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_savedHandler)(int);
+};
+
+// Every file of the active league folder, the journal included, by path.
+std::map<std::string, std::string> LeagueFolderImage() {
+    std::map<std::string, std::string> image;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(g_programFolder + g_leagueName)))
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            image[entry.path().string()] = std::string((std::istreambuf_iterator<char>(in)), {});
+        }
+    return image;
+}
+
+}  // namespace
+
+// A save that cannot be made durable (here: the journal passes a file-size limit, as on a full
+// disk) is told in one box naming the league and the reason; the running league is read back, so
+// that memory and disk stand as before the step, the run stops, and Quit's save afterwards writes
+// nothing of the lost step. Once the disk takes writes again, the same day plays.
+TEST_F(SimulationDrivers, ASaveThatFailsIsToldAndLeavesTheLeagueAsBeforeTheStep) {
+    WriteSeason(10);
+    ASSERT_TRUE(SaveRunningLeague());
+    const auto before = LeagueFolderImage();
+    const int players = g_players.GetSize();
+    struct CRun {
+        const char* m_what;
+        void (CScheduleScreen::*m_run)();
+        const char* m_lost;
+    };
+    const CRun runs[] = {
+        {"Sim Day", &CScheduleScreen::SimulateDay, "Nothing of this day was kept."},
+        {"Sim Week", &CScheduleScreen::SimulateWeek, "Nothing of these days was kept."},
+    };
+    CScheduleScreen screen;
+    for (const CRun& run : runs) {
+        SCOPED_TRACE(run.m_what);
+        m_texts.clear();
+        {
+            CFileSizeLimit limit(4096);
+            (screen.*run.m_run)();
+        }
+        g_command = 0;
+        EXPECT_TRUE(Drew("SEASON.LG could not be saved (a file grew beyond the size allowed)."));
+        EXPECT_TRUE(Drew(run.m_lost));
+        EXPECT_TRUE(LeagueFolderImage() == before);
+        EXPECT_EQ(g_league->m_currentDay, 1);
+        EXPECT_EQ(screen.m_displayedDay, 1);
+        EXPECT_EQ(g_players.GetSize(), players);
+        EXPECT_EQ(g_simulating, 0);
+    }
+    // What memory holds is what the disk holds: Quit's save changes no byte.
+    EXPECT_TRUE(SaveRunningLeague());
+    EXPECT_TRUE(LeagueFolderImage() == before);
+    screen.SimulateDay();
+    EXPECT_EQ(g_league->m_currentDay, 2);
+    CScheduleDay day;
+    day.Read(1);
+    EXPECT_EQ(day.m_record.m_slots[0].m_played, 1);
 }
