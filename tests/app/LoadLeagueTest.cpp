@@ -1,11 +1,18 @@
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 
 #include "tests/ui/ShellFolder.h"
 #include "app/LoadLeague.h"
+#include "core/Folders.h"
+#include "core/Journal.h"
 #include "core/Helpers.h"
 #include "model/Player.h"
 #include "ui/Choosers.h"
+#include "ui/Graphics.h"
+#include "tests/core/FileSizeLimit.h"
 #include "tests/model/SoundLeague.h"
 
 namespace {
@@ -145,4 +152,54 @@ TEST_F(LoadLeagueTest, ClosedChooserChangesAndSavesNothing) {
     CPlayer saved;
     saved.ReadRecord(2);
     EXPECT_STREQ(saved.LastName(), "Allen");
+}
+
+// A save that fails on either side of a switch is told and switches nothing: the chosen league's
+// last save that cannot be finished stays in its folder for the next load, and a running league
+// whose save fails is read back from its files (its unsaved change is gone) and stays running.
+TEST_F(LoadLeagueTest, AFailedSaveOnEitherSideIsToldAndSwitchesNothing) {
+    std::vector<std::string> texts;
+    static std::vector<std::string>* s_drawn = nullptr;
+    s_drawn = &texts;
+    SetTextObserver([](const CDrawnText& text) { s_drawn->push_back(text.m_text.c_str()); });
+    const auto drew = [&](const char* line) { return std::find(texts.begin(), texts.end(), line) != texts.end(); };
+
+    g_leagueName = "Bravo.lg";
+    {
+        CLeagueSave save;
+        FILE* file = OpenTextFile(LeagueFilePath("blocked.dat"), "w");
+        ASSERT_NE(file, nullptr);
+        std::fclose(file);
+        ASSERT_TRUE(MakeFolder(LeagueFilePath("blocked.dat")));
+        ASSERT_FALSE(save.Commit());
+    }
+    TakeSaveFailure();
+    g_leagueName = "ALPHA.LG";
+    TextToField("Ashby", g_players.GetItem<CPlayer>(1)->m_lastName, kNameWidth);
+    QueueChoice(100, ButtonY(1));   // Bravo.lg
+    Headless::QueueKey(VK_RETURN);
+    LoadLeague();
+    EXPECT_TRUE(drew("Bravo.lg's last save could not be finished (the disk refused a write)."));
+    EXPECT_TRUE(drew("No other league was loaded."));
+    EXPECT_STREQ(g_leagueName, "ALPHA.LG");
+    EXPECT_STREQ(LastNameOf(1), "Ashby");
+    EXPECT_TRUE(std::filesystem::exists(PathOf("Bravo.lg/journal.dat")));
+
+    std::filesystem::remove(PathOf("Bravo.lg/blocked.dat"));
+    std::filesystem::remove(PathOf("Bravo.lg/journal.dat"));
+
+    texts.clear();
+    Headless::Reset();
+    QueueChoice(100, ButtonY(1));
+    Headless::QueueKey(VK_RETURN);
+    {
+        CFileSizeLimit limit(1);
+        LoadLeague();
+    }
+    SetTextObserver(nullptr);
+    EXPECT_TRUE(drew("ALPHA.LG could not be saved (a file grew beyond the size allowed)."));
+    EXPECT_STREQ(g_leagueName, "ALPHA.LG");
+    ASSERT_EQ(g_players.GetSize(), 3);
+    EXPECT_STREQ(LastNameOf(1), "Allen");
+    EXPECT_FALSE(std::filesystem::exists(PathOf("ALPHA.LG/journal.dat")));
 }

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,6 +10,7 @@
 #include "model/InjuryType.h"
 #include "season/DayCompletion.h"
 #include "season/ScheduleScreen.h"
+#include "tests/core/FileSizeLimit.h"
 #include "tests/season/SeasonScreenFixture.h"
 
 namespace {
@@ -272,29 +270,6 @@ TEST_F(SimulationDrivers, AnInjuryOnAHumanClubAsksWhetherToStopTheRun) {
 }
 
 namespace {
-
-// While it lives, no file of this process may grow beyond the given size: a write past it fails
-// (EFBIG) as a full disk would, instead of the process being stopped.
-class CFileSizeLimit {
-public:
-    explicit CFileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~CFileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedHandler);
-    }
-    CFileSizeLimit(const CFileSizeLimit&) = delete;
-    CFileSizeLimit& operator=(const CFileSizeLimit&) = delete;
-
-private:
-    rlimit m_saved{};
-    void (*m_savedHandler)(int);
-};
 
 // Every file of the active league folder, the journal included, by path.
 std::map<std::string, std::string> LeagueFolderImage() {
