@@ -25,6 +25,8 @@ public:
     void LoadFile(const char* path);
     // Adds a line as the file would give it (at most 99 characters, with its line end).
     void AddLine(const char* text);
+    // Empties the page and puts its top line at 0.
+    void Clear();
     // Draws the box and the visible lines into the back buffer (the owner presents).
     void Draw();
 
@@ -50,8 +52,6 @@ public:
     int m_linesPerPage;
 
 private:
-    void Clear();
-
     // The lines' texts one after another, each with its terminating zero, and where each
     // begins: a page takes a few times its file's size, whatever the file (every empty line
     // shares the first text).
