@@ -18,12 +18,8 @@ namespace {
 
 enum RosterCommand {
     CMD_INSERT = 1, CMD_REMOVE = 2, CMD_EXCHANGE = 3, CMD_CHANGE_DEFENSE = 4, CMD_LIST_TOGGLE = 6,
-    CMD_REVERSE_ORDER = 8, CMD_STATISTICS_TOGGLE = 9, CMD_FIRST_VIEW = 10, CMD_LAST_VIEW = 16,
-    CMD_FIRST_HEADER = 20, CMD_LAST_HEADER = 139, CMD_WARM_UP = 200, CMD_SIT_DOWN = 201, CMD_BULLPEN = 202
+    CMD_WARM_UP = 200, CMD_SIT_DOWN = 201, CMD_BULLPEN = 202
 };
-
-// The list's view of each view button, from command 10 on.
-constexpr int kViewOfCommand[] = {1, 5, 3, 6, 7, 4, 2};
 
 constexpr int kPitcherSpot = 10;
 
@@ -97,12 +93,8 @@ void CGameRosterScreen::ViewPlayer(int) { Draw(); }
 int CGameRosterScreen::LineupPlayerId(int slot) const { return slot >= 0 && slot < 9 ? m_team->m_battingOrder[slot].m_playerId : 0; }
 
 void CGameRosterScreen::HandleCommand(int command) {
-    if (command >= CMD_FIRST_HEADER && command <= CMD_LAST_HEADER) {
-        g_sortDescending = command <= 23 ? 0 : 1;
-        SortByColumn(command);
-        g_command = 0;
-        return;
-    }
+    // Headers, "Reverse Order", the statistics switch and the views: the list screens' own.
+    if (HandleListCommand(command)) return;
     switch (command) {
         case CMD_INSERT: InsertionDialogue(); break;
         case CMD_REMOVE:
@@ -118,19 +110,10 @@ void CGameRosterScreen::HandleCommand(int command) {
             m_pitcherList = m_pitcherList ? 0 : 1;
             RebuildList();
             break;
-        case CMD_REVERSE_ORDER:
-            g_sortDescending = g_sortDescending == 0 ? 1 : 0;
-            SortByColumn(g_rosterSortColumn);
-            g_command = 0;
-            return;
-        case CMD_STATISTICS_TOGGLE: m_list->m_showReal = m_list->m_showReal ? 0 : 1; break;
         case CMD_WARM_UP: WarmUpDialogue(); break;
         case CMD_SIT_DOWN: SitDownDialogue(); break;
         case CMD_BULLPEN: OpenBullpen(); break;
-        default:
-            if (command < CMD_FIRST_VIEW || command > CMD_LAST_VIEW) return;
-            m_list->m_view = kViewOfCommand[command - CMD_FIRST_VIEW];
-            break;
+        default: return;
     }
     // Whatever a message box left in g_command (an Esc included) never ends the screen.
     g_command = 0;

@@ -63,124 +63,48 @@ constexpr FormButton WARMUP_PITCHER_FORM[] = {
     {"Bullpen", 202, 651, 570, 720, 600},         {"OK", CMD_QUIT, 721, 570, 800, 600},
     {nullptr, LIST_TOGGLE, 150, 525, 400, 550}};
 
-struct ViewButton {
-    const char* caption;
-    int command;
-    int left, right;
-};
-
-constexpr ViewButton BATTER_VIEWS[] = {{"Batting Stats", 10, 10, 110},    {"Batting Stats 2", 16, 110, 230},
-                                       {"Batting Ratings", 11, 230, 340}, {"Pitching Stats", 12, 340, 460},
-                                       {"General Info", 14, 460, 563}};
-constexpr ViewButton PITCHER_VIEWS[] = {{"Pitching Stats", 12, 10, 110},   {"Pitching Stats 2", 15, 110, 230},
-                                        {"Pitching Ratings", 13, 230, 340}, {"Batting Stats", 10, 340, 460},
+constexpr CViewButton BATTER_VIEWS[] = {{"Batting Stats", 10, 10, 110},    {"Batting Stats 2", 16, 110, 230},
+                                        {"Batting Ratings", 11, 230, 340}, {"Pitching Stats", 12, 340, 460},
                                         {"General Info", 14, 460, 563}};
+constexpr CViewButton PITCHER_VIEWS[] = {{"Pitching Stats", 12, 10, 110},   {"Pitching Stats 2", 15, 110, 230},
+                                         {"Pitching Ratings", 13, 230, 340}, {"Batting Stats", 10, 340, 460},
+                                         {"General Info", 14, 460, 563}};
 
-// A column header: caption, command, width and the step to the next header (0: the width).
-struct Header {
-    const char* caption;
-    int command;
-    int width;
-    int step;
-};
+// The list's view of each view command.
+constexpr CViewCommand VIEW_COMMANDS[] = {{10, 1}, {11, 5}, {12, 3}, {13, 6}, {14, 7}, {15, 4}, {16, 2}};
 
-constexpr Header VIEW1[] = {{"Avg", 30, 32, 0}, {"HR", 28, 30, 0}, {"Rbi", 29, 30, 0}, {"H", 25, 30, 0},
-                            {"2B", 26, 30, 0},  {"3B", 27, 30, 0}, {"AB", 24, 30, 0},  {"R", 31, 30, 0},
-                            {"SB", 32, 30, 0},  {"CS", 33, 30, 0}, {"BB", 34, 30, 0},  {"K", 35, 40, 0},
-                            {"B", 22, 23, 0},   {"T", 23, 23, 0}};
-constexpr Header VIEW2[] = {{"B", 22, 23, 0},      {"T", 23, 23, 0},      {"AB", 24, 30, 0},     {"Avg", 30, 40, 0},
-                            {"Obp", 130, 40, 0},   {"Slg", 131, 40, 0},   {"L Avg", 132, 45, 0}, {"L Slg", 133, 45, 0},
-                            {"R Avg", 134, 45, 0}, {"R Slg", 135, 45, 0}};
-constexpr Header VIEW3[] = {{"Era", 54, 30, 0},    {"W", 51, 30, 0},      {"L", 52, 30, 0},  {"S", 53, 30, 0},
-                            {"G", 50, 30, 0},      {"IP", 55, 40, 0},     {"HA", 56, 30, 0}, {"BB", 57, 30, 0},
-                            {"K", 58, 30, 0},      {"L Avg", 59, 45, 0},  {"R Avg", 60, 45, 0},
-                            {"B", 22, 23, 0},      {"T", 23, 23, 0}};
-constexpr Header VIEW4[] = {{"B", 22, 23, 0},    {"T", 23, 23, 0},    {"BF", 110, 40, 0},  {"2B", 111, 30, 0},
-                            {"3B", 112, 30, 0},  {"HR", 113, 30, 0},  {"WP", 114, 30, 0},  {"GS", 115, 30, 0},
-                            {"CG", 116, 30, 0},  {"Sho", 117, 30, 0}, {"R/9", 118, 40, 0}, {"H/9", 119, 40, 0},
-                            {"BB/9", 120, 43, 0}};
-constexpr Header VIEW5[] = {{"B", 22, 23, 0},     {"T", 23, 23, 0},     {"Avg", 70, 30, 0},   {"2B", 71, 30, 0},
-                            {"3B", 72, 30, 0},    {"HR", 73, 30, 0},    {"BB", 74, 30, 0},    {"K", 75, 30, 0},
-                            {"L Avg", 76, 45, 0}, {"L HR", 77, 45, 0},  {"R Avg", 78, 45, 0}, {"R HR", 79, 55, 0}};
-constexpr Header VIEW6[] = {{"B", 22, 23, 0},     {"T", 23, 23, 0},    {"Era", 80, 30, 0},   {"Avg", 81, 30, 0},
-                            {"2B", 82, 30, 0},    {"HR", 83, 30, 0},   {"BB", 84, 30, 0},    {"K", 85, 30, 0},
-                            {"L Avg", 86, 45, 0}, {"L K", 87, 45, 0},  {"R Avg", 88, 45, 0}, {"R K", 89, 55, 0}};
-// Two irregular steps: "Role" is 33 wide with the next header 30 on, "DS" is followed 44 on.
-constexpr Header VIEW7[] = {{"B", 22, 23, 0},  {"T", 23, 23, 0},   {"Age", 90, 30, 0},  {"Sp", 91, 30, 0},
-                            {"Sta", 92, 30, 0}, {"BS", 93, 30, 0},  {"BH", 94, 30, 0},   {"Role", 95, 33, 30},
-                            {"DR", 96, 30, 0},  {"DS", 97, 30, 44}, {"P", 100, 11, 0},   {"C", 101, 11, 0},
-                            {"1", 102, 11, 0},  {"2", 103, 11, 0},  {"3", 104, 11, 0},   {"S", 105, 11, 0},
-                            {"L", 106, 11, 0},  {"C", 107, 11, 0},  {"R", 108, 11, 0}};
+// Two rows differ from the team screens': "Batting Stats 2" sorts by the ids 130 to 135, and
+// "DR" of "General Info" starts at its place.
+constexpr CColumnHeader VIEW2[] = {
+    {"B", 22, 23, 0, 0},      {"T", 23, 23, 0, 0},      {"AB", 24, 30, 0, 0},     {"Avg", 30, 40, 0, 0},
+    {"Obp", 130, 40, 0, 0},   {"Slg", 131, 40, 0, 0},   {"L Avg", 132, 45, 0, 0}, {"L Slg", 133, 45, 0, 0},
+    {"R Avg", 134, 45, 0, 0}, {"R Slg", 135, 45, 0, 0}};
+constexpr CColumnHeader VIEW7[] = {
+    {"B", 22, 23, 0, 0},     {"T", 23, 23, 0, 0},   {"Age", 90, 30, 0, 0},  {"Sp", 91, 30, 0, 0},
+    {"Sta", 92, 30, 0, 0},   {"BS", 93, 30, 0, 0},  {"BH", 94, 30, 0, 0},   {"Role", 95, 33, 30, 0},
+    {"DR", 96, 30, 0, 0},    {"DS", 97, 30, 44, 0}, {"P", 100, 11, 0, 0},   {"C", 101, 11, 0, 0},
+    {"1", 102, 11, 0, 0},    {"2", 103, 11, 0, 0},  {"3", 104, 11, 0, 0},   {"S", 105, 11, 0, 0},
+    {"L", 106, 11, 0, 0},    {"C", 107, 11, 0, 0},  {"R", 108, 11, 0, 0}};
 
-struct ViewHeaders {
-    const Header* first;
-    int count;
-};
+std::span<const CColumnHeader> RosterHeaders(int view) {
+    if (view == 2) return VIEW2;
+    if (view == 7) return VIEW7;
+    return TeamListHeaders(view);
+}
 
-const ViewHeaders VIEW_HEADERS[] = {
-    {VIEW1, int(std::size(VIEW1))}, {VIEW2, int(std::size(VIEW2))}, {VIEW3, int(std::size(VIEW3))},
-    {VIEW4, int(std::size(VIEW4))}, {VIEW5, int(std::size(VIEW5))}, {VIEW6, int(std::size(VIEW6))},
-    {VIEW7, int(std::size(VIEW7))},
-};
-
-// A header's comparator, and its "Real" twin while the list shows the real statistics.
-struct ColumnSort {
-    int command;
-    CompareFunc season;
-    CompareFunc real;
-};
-
-const ColumnSort COLUMN_SORTS[] = {
-    {20, CmpPlayerPosition, nullptr}, {21, CmpPlayerLastName, nullptr}, {22, CmpPlayerBats, nullptr},
-    {23, CmpPlayerThrows, nullptr},
-    {24, CmpPlayerSeasonAtBats, CmpPlayerRealAtBats}, {25, CmpPlayerSeasonHits, CmpPlayerRealHits},
-    {26, CmpPlayerSeasonDoubles, CmpPlayerRealDoubles}, {27, CmpPlayerSeasonTriples, CmpPlayerRealTriples},
-    {28, CmpPlayerSeasonHomeRuns, CmpPlayerRealHomeRuns}, {29, CmpPlayerSeasonRbi, CmpPlayerRealRbi},
-    {30, CmpPlayerSeasonBattingAvg, CmpPlayerRealBattingAvg}, {31, CmpPlayerSeasonRuns, CmpPlayerRealRuns},
-    {32, CmpPlayerSeasonStolenBases, CmpPlayerRealStolenBases},
-    {33, CmpPlayerSeasonCaughtStealing, CmpPlayerRealCaughtStealing},
-    {34, CmpPlayerSeasonWalks, CmpPlayerRealWalks}, {35, CmpPlayerSeasonStrikeouts, CmpPlayerRealStrikeouts},
+constexpr CColumnSort ROSTER_BATTING_STATS2_SORTS[] = {
     {130, CmpPlayerSeasonOnBasePct, CmpPlayerRealOnBasePct},
     {131, CmpPlayerSeasonSluggingPct, CmpPlayerRealSluggingPct},
     {132, CmpPlayerSeasonBattingAvgVsLhp, CmpPlayerRealBattingAvgVsLhp},
     {133, CmpPlayerSeasonSluggingPctVsLhp, CmpPlayerRealSluggingPctVsLhp},
     {134, CmpPlayerSeasonBattingAvgVsRhp, CmpPlayerRealBattingAvgVsRhp},
     {135, CmpPlayerSeasonSluggingPctVsRhp, CmpPlayerRealSluggingPctVsRhp},
-    {50, CmpPlayerSeasonPitchingGames, CmpPlayerRealPitchingGames}, {51, CmpPlayerSeasonWins, CmpPlayerRealWins},
-    {52, CmpPlayerSeasonLosses, CmpPlayerRealLosses}, {53, CmpPlayerSeasonSaves, CmpPlayerRealSaves},
-    {54, CmpPlayerSeasonEra, CmpPlayerRealEra}, {55, CmpPlayerSeasonInningsPitched, CmpPlayerRealInningsPitched},
-    {56, CmpPlayerSeasonHitsAllowed, CmpPlayerRealHitsAllowed},
-    {57, CmpPlayerSeasonWalksAllowed, CmpPlayerRealWalksAllowed},
-    {58, CmpPlayerSeasonPitchingStrikeouts, CmpPlayerRealPitchingStrikeouts},
-    {59, CmpPlayerSeasonOppAvgVsLhb, CmpPlayerRealOppAvgVsLhb}, {60, CmpPlayerSeasonOppAvgVsRhb, CmpPlayerRealOppAvgVsRhb},
-    {110, CmpPlayerSeasonBattersFaced, CmpPlayerRealBattersFaced},
-    {111, CmpPlayerSeasonDoublesAllowed, CmpPlayerRealDoublesAllowed},
-    {112, CmpPlayerSeasonTriplesAllowed, CmpPlayerRealTriplesAllowed},
-    {113, CmpPlayerSeasonHomeRunsAllowed, CmpPlayerRealHomeRunsAllowed},
-    {114, CmpPlayerSeasonWildPitches, CmpPlayerRealWildPitches},
-    {115, CmpPlayerSeasonPitchingGamesStarted, CmpPlayerRealPitchingGamesStarted},
-    {116, CmpPlayerSeasonCompleteGames, CmpPlayerRealCompleteGames},
-    {117, CmpPlayerSeasonShutouts, CmpPlayerRealShutouts}, {118, CmpPlayerSeasonRunnersPer9, CmpPlayerRealRunnersPer9},
-    {119, CmpPlayerSeasonHitsPer9, CmpPlayerRealHitsPer9}, {120, CmpPlayerSeasonWalksPer9, CmpPlayerRealWalksPer9},
-    {70, CmpPlayerBatGradeHits, nullptr}, {71, CmpPlayerBatGradeDoubles, nullptr},
-    {72, CmpPlayerBatGradeTriples, nullptr}, {73, CmpPlayerBatGradeHomeRuns, nullptr},
-    {74, CmpPlayerBatGradeWalks, nullptr}, {75, CmpPlayerBatGradeStrikeouts, nullptr},
-    {76, CmpPlayerBatGradeHitsVsLhp, nullptr}, {77, CmpPlayerBatGradeHomeRunsVsLhp, nullptr},
-    {78, CmpPlayerBatGradeHitsVsRhp, nullptr}, {79, CmpPlayerBatGradeHomeRunsVsRhp, nullptr},
-    {80, CmpPlayerPitEraGrade, nullptr}, {81, CmpPlayerPitGradeHits, nullptr}, {82, CmpPlayerPitGradeDoubles, nullptr},
-    {83, CmpPlayerPitGradeHomeRuns, nullptr}, {84, CmpPlayerPitGradeWalks, nullptr},
-    {85, CmpPlayerPitGradeStrikeouts, nullptr}, {86, CmpPlayerPitGradeHitsVsLhb, nullptr},
-    {87, CmpPlayerPitGradeStrikeoutsVsLhb, nullptr}, {88, CmpPlayerPitGradeHitsVsRhb, nullptr},
-    {89, CmpPlayerPitGradeStrikeoutsVsRhb, nullptr},
-    {90, CmpPlayerAge, nullptr}, {91, CmpPlayerSpeed, nullptr}, {92, CmpPlayerStealing, nullptr},
-    {93, CmpPlayerSacrificeBunt, nullptr}, {94, CmpPlayerBuntForHit, nullptr}, {95, CmpPlayerRole, nullptr},
-    {96, CmpPlayerRelieverDuration, nullptr}, {97, CmpPlayerStarterDuration, nullptr},
-    {100, CmpPlayerRangeAtPitcher, nullptr}, {101, CmpPlayerRangeAtCatcher, nullptr},
-    {102, CmpPlayerRangeAtFirstBase, nullptr}, {103, CmpPlayerRangeAtSecondBase, nullptr},
-    {104, CmpPlayerRangeAtThirdBase, nullptr}, {105, CmpPlayerRangeAtShortstop, nullptr},
-    {106, CmpPlayerRangeAtLeftField, nullptr}, {107, CmpPlayerRangeAtCenterField, nullptr},
-    {108, CmpPlayerRangeAtRightField, nullptr},
 };
+
+const std::span<const CColumnSort> ROSTER_SORTS[] = {CommonColumnSorts(), BattingGradeSorts(), PitchingStats2Sorts(),
+                                                     ROSTER_BATTING_STATS2_SORTS};
+
+constexpr int kLastHeader = 139;
 
 void PutCardText(int x, int y, int color, const CString& text) {
     SelectFontIndex(1);
@@ -208,7 +132,8 @@ int LineupSpotTop(int spot) { return spot >= 1 && spot <= 9 ? 75 + 20 * (spot - 
 void ShowRosterPrompt(const char* text) { ShowHint(text); }
 
 CGameRosterScreen::CGameRosterScreen(CGame* game, CTeam* team, int side, int pitcherList)
-    : m_team(team), m_game(game), m_side(side), m_pitcherList(pitcherList ? 1 : 0) {
+    : CListScreen({ROSTER_SORTS, RosterHeaders, VIEW_COMMANDS, kLastHeader, &g_rosterSortColumn}),
+      m_team(team), m_game(game), m_side(side), m_pitcherList(pitcherList ? 1 : 0) {
     RebuildList();
 }
 
@@ -248,13 +173,11 @@ void CGameRosterScreen::Draw() {
 
     ClearButtons();
     AddFormButtons();
-    for (const ViewButton& b : m_pitcherList ? PITCHER_VIEWS : BATTER_VIEWS) AddButton(b.left, 60, b.right, 90, b.command, 0, b.caption);
-    AddButton(10, 95, 285, 115, 8, 0, "Reverse Order");
-    const CLeague& league = *g_league;
-    CString statistics = "Display " + IntToText(league.m_year) + " Stats";
-    if (!m_list->m_showReal)
-        statistics = league.m_leagueMode ? CString("Display Real Life Stats") : "Display " + IntToText(league.m_year - 1) + " Stats";
-    AddButton(286, 95, 563, 115, 9, 0, statistics);
+    if (m_pitcherList)
+        AddViewButtons(PITCHER_VIEWS);
+    else
+        AddViewButtons(BATTER_VIEWS);
+    AddOrderButtons(95, 115, 10, 285, 286, 563);
     AddColumnHeaders();
     FocusFirst();
 
@@ -278,32 +201,6 @@ void CGameRosterScreen::AddFormButtons() {
         const char* caption = b.caption ? b.caption : m_pitcherList ? "Show Batter List" : "Show Pitcher List";
         AddButton(b.left, b.top, b.right, b.bottom, b.command, 0, caption);
     }
-}
-
-void CGameRosterScreen::AddColumnHeaders() {
-    const int top = m_list->m_top;
-    int x = 10;
-    const auto add = [&](const Header& h) {
-        AddButton(x, top, x + h.width, top + 20, h.command, 0, h.caption);
-        x += h.step ? h.step : h.width;
-    };
-    add(m_pitcherList ? Header{"Role", 95, 30, 0} : Header{"Pos", 20, 30, 0});
-    add(Header{"Name", 21, 100, 0});
-    const int view = m_list->m_view;
-    if (view < 1 || view > int(std::size(VIEW_HEADERS))) return;
-    const ViewHeaders& headers = VIEW_HEADERS[view - 1];
-    for (int i = 0; i < headers.count; ++i) add(headers.first[i]);
-}
-
-void CGameRosterScreen::SortByColumn(int command) {
-    for (const ColumnSort& sort : COLUMN_SORTS) {
-        if (sort.command != command) continue;
-        m_list->m_players.SortBy(m_list->m_showReal && sort.real ? sort.real : sort.season);
-        break;
-    }
-    m_list->m_scrollOffset = 0;
-    m_list->Draw();
-    g_rosterSortColumn = command;
 }
 
 void CGameRosterScreen::DrawLineupRows(const CTeam* team, int top, int nextBatter) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/Screen.h"
+#include "ui/ListScreen.h"
 
 class CGame;
 class CPlayer;
@@ -29,7 +29,7 @@ void ClearBattingOrderPosition(CTeam* team, int position);
 // warming up and the bullpen. It is left only with nine players in the lineup, each with a
 // position, and (during play) a pitcher in the game; before the first pitch with a starter who
 // is not injured.
-class CGameRosterScreen : public CScreen {
+class CGameRosterScreen : public CListScreen {
 public:
     CGameRosterScreen(CGame* game, CTeam* team, int side, int pitcherList);
     ~CGameRosterScreen() override;
@@ -38,7 +38,7 @@ public:
 
     void Draw() override;
     void DrawLineupCard();
-    void SortByColumn(int command);
+    CPlayerList* ShownList() const override { return m_list; }
 
     // Until the user leaves with every exit check passed; g_command is 0 again when it returns.
     void Run();
@@ -73,7 +73,6 @@ private:
     bool PitcherChoice() const;
     bool IsBattingSide() const;
     void AddFormButtons();
-    void AddColumnHeaders();
     void DrawLineupRows(const CTeam* team, int top, int nextBatter);
     void DrawSpotFrame(int spot, int outerColor, int innerColor);
     void InsertionDialogue();

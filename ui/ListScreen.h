@@ -1,0 +1,105 @@
+#pragma once
+#include <span>
+
+#include "model/ObjectArray.h"
+#include "ui/Screen.h"
+
+class CPlayerList;
+
+// The one mechanism of every screen that shows a sortable player list: the view buttons, the
+// column header row of the list's view, "Reverse Order" (command 8), the switch between the
+// season's and the real-life statistics (command 9) and the sort by a header's command id. What
+// differs between screens is data: their headers, their table from command id to comparator,
+// their view commands, the last header command and the global that remembers the column.
+
+// A column header button. The next header starts `advance` pixels on (0: the width); `inset`
+// moves the button's left edge that far into its place.
+struct CColumnHeader {
+    const char* caption;
+    int command;
+    int width;
+    int advance;
+    int inset;
+};
+
+// A header command's comparator and its twin over the real-life blocks (null: the same
+// comparator whatever the switch).
+struct CColumnSort {
+    int command;
+    CompareFunc season;
+    CompareFunc real;
+};
+
+// A view command and the list view it selects (views 1..7; some commands have no button).
+struct CViewCommand {
+    int command;
+    int view;
+};
+
+// A view button of the row at y 60..90.
+struct CViewButton {
+    const char* caption;
+    int command;
+    int left;
+    int right;
+};
+
+// The header rows of views 1..7 of the team management screens, the free-agent pool, the
+// player chooser and the draft and signing screens; an empty span for any other view.
+std::span<const CColumnHeader> TeamListHeaders(int view);
+
+// The id-to-comparator tables of those screens. Ids 20 to 108 are the same on every one of them:
+// the common ids (20-35, 50-60, 80-108) and the batting grades (70-79), which the pitching
+// staff editor leaves out. From 110 up each editor has its own: the batting columns of
+// "Batting Stats 2" (110-115) on the lineup and depth chart editors, the pitching columns of
+// "Pitching Stats 2" (110-120) on the pitching staff editor; the draft screen's 109 to 119 are
+// its own again.
+std::span<const CColumnSort> CommonColumnSorts();
+std::span<const CColumnSort> BattingGradeSorts();
+std::span<const CColumnSort> BattingStats2Sorts();
+std::span<const CColumnSort> PitchingStats2Sorts();
+
+// The comparator of the command in the tables, the real twin when `real` is set and the row has
+// one; null when no table has the command.
+CompareFunc FindColumnComparator(std::span<const std::span<const CColumnSort>> tables, int command, bool real);
+
+// "Display <year> Stats" while the real blocks are shown; otherwise "Display Real Life Stats"
+// in a replay league and "Display <year - 1> Stats" in a career league.
+CString StatisticsSwitchCaption(bool showingReal);
+
+// What makes one list screen.
+struct CListScreenSetup {
+    std::span<const std::span<const CColumnSort>> sorts;
+    std::span<const CColumnHeader> (*headers)(int view);
+    std::span<const CViewCommand> views;
+    int lastHeader;     // header commands run from 20 to this
+    int* sortColumn;    // the column "Reverse Order" sorts by again; every sort stores its id
+};
+
+class CListScreen : public CScreen {
+public:
+    explicit CListScreen(const CListScreenSetup& setup) : m_setup(setup) {}
+
+    // The list the headers and commands work on.
+    virtual CPlayerList* ShownList() const = 0;
+
+    // Sorts the shown list by the command's comparator in the direction g_sortDescending gives
+    // and draws it from its first row; a command without a comparator sorts and draws nothing.
+    // Either way the command becomes the sort column. True when the list was sorted.
+    bool SortByColumn(int command);
+
+    // Header commands (direction: ascending for 20-23, descending from 24), "Reverse Order",
+    // the statistics switch and the view commands. True when the command was one of them;
+    // each ends with g_command = 0, the switch and the views with Draw.
+    bool HandleListCommand(int command);
+
+protected:
+    void AddViewButtons(std::span<const CViewButton> buttons);
+    // "Reverse Order" and the statistics switch side by side.
+    void AddOrderButtons(int top, int bottom, int reverseLeft, int reverseRight, int switchLeft, int switchRight);
+    // "Pos" (or "Role" over a list of pitchers) and "Name", then the headers of the list's view,
+    // 20 pixels high along the list's top edge from its left edge.
+    void AddColumnHeaders();
+
+    CListScreenSetup m_setup;
+};
