@@ -19,6 +19,23 @@ constexpr PositionButton POSITION_BUTTONS[] = {
     {"SS", 411, 440, 6},  {"LF", 441, 470, 7},  {"CF", 471, 500, 8}, {"RF", 501, 530, 9},  {"DH", 531, 560, 10},
 };
 
+struct ReportButton {
+    const char* caption;
+    int report;
+};
+
+// In screen order, which is also the order of the arrow keys.
+constexpr ReportButton REPORT_BUTTONS[] = {
+    {"Team News", 1},      {"Injury News", 2},         {"Transactions", 3},          {"Player Development", 4},
+    {"Batting Report", 5}, {"Pitching Report", 6},     {"Fielding Report", 7},       {"Roster Report", 8},
+    {"Minor League Report", 10}, {"Player Ratings Report", 11}, {"Team History", 9},
+};
+
+constexpr const char* LEVEL_CAPTIONS[] = {"Active", "AAA", "AA", "A"};
+
+// What a box loop gave: a button's id, or 0 for Esc or a closed window.
+int BoxAnswer(int command) { return command == CMD_QUIT ? 0 : command; }
+
 constexpr int kPitcher = 1;
 constexpr int kDesignatedHitter = 10;
 
@@ -55,12 +72,63 @@ void CPlayerPositionBox::Draw() {
     FocusFirst();
 }
 
-int CPlayerPositionBox::Run() {
-    const int command = RunUntilCommand(false);
-    return command == CMD_QUIT ? 0 : command;
-}
+int CPlayerPositionBox::Run() { return BoxAnswer(RunUntilCommand(false)); }
 
 int ChoosePlayerPosition(const char* playerName, bool allowPitcher, bool allowDh) {
     CPlayerPositionBox box(playerName, allowPitcher, allowDh);
+    return box.Run();
+}
+
+CReportChoiceBox::CReportChoiceBox() { Draw(); }
+
+void CReportChoiceBox::Draw() {
+    ClearButtons();
+    DrawDialogBox(300, 170, 210, 500, 495);
+    SelectFontIndex(3);
+    SetAlign(0);
+    SetTextColorIndex(6);
+    PutText(320, 180, "Choose a Report:");
+    PresentScreen();
+    int top = 220;
+    for (const ReportButton& b : REPORT_BUTTONS) {
+        AddButton(325, top, 475, top + 20, b.report, 0, b.caption);
+        top += 25;
+    }
+    FocusFirst();
+}
+
+int CReportChoiceBox::Run() { return BoxAnswer(RunUntilCommand(true)); }
+
+int ChooseTeamReport() {
+    CReportChoiceBox box;
+    return box.Run();
+}
+
+CRosterLevelBox::CRosterLevelBox(const char* caption, bool allowActive, bool allowAaa, bool allowAa, bool allowA)
+    : m_caption(caption), m_levelEnabled{allowActive, allowAaa, allowAa, allowA} {
+    Draw();
+}
+
+void CRosterLevelBox::Draw() {
+    ClearButtons();
+    DrawDialogBox(250, 270, 310, 570, 360);
+    SelectFontIndex(3);
+    SetAlign(0);
+    SetTextColorIndex(6);
+    PutText(260, 280, m_caption);
+    PresentScreen();
+    int left = 260;
+    for (int level = 0; level < 4; ++level) {
+        if (!m_levelEnabled[level]) continue;
+        AddButton(left, 325, left + 50, 350, level + 1, 0, LEVEL_CAPTIONS[level]);
+        left += 60;
+    }
+    FocusFirst();
+}
+
+int CRosterLevelBox::Run() { return BoxAnswer(RunUntilCommand(false)); }
+
+int ChooseRosterLevel(const char* caption, bool allowActive, bool allowAaa, bool allowAa, bool allowA) {
+    CRosterLevelBox box(caption, allowActive, allowAaa, allowAa, allowA);
     return box.Run();
 }

@@ -26,3 +26,35 @@ public:
 // The position chosen for the player, 1 P .. 10 DH; 0 when the window was closed (g_command is
 // then CMD_QUIT).
 int ChoosePlayerPosition(const char* playerName, bool allowPitcher, bool allowDh);
+
+// "Choose a Report:" with the eleven news and report buttons of the team screen.
+class CReportChoiceBox : public CScreen {
+public:
+    // Draws the box at once.
+    CReportChoiceBox();
+    void Draw() override;
+    // The report id of the button (1..11), 0 after Esc or a closed window.
+    int Run();
+};
+
+// The report chosen for the team screen's news and reports (1..11), 0 after Esc or a closed
+// window (g_command is then CMD_QUIT).
+int ChooseTeamReport();
+
+// The caption ("Promote him to :") over a button for each level offered: "Active", "AAA", "AA",
+// "A", closing up from the left. Like the position box it ignores Esc.
+class CRosterLevelBox : public CScreen {
+public:
+    // Draws the box at once.
+    CRosterLevelBox(const char* caption, bool allowActive, bool allowAaa, bool allowAa, bool allowA);
+    void Draw() override;
+    // 1 Active, 2 AAA, 3 AA, 4 A; 0 when the window was closed.
+    int Run();
+
+    CString m_caption;
+    unsigned char m_levelEnabled[4];
+};
+
+// The level chosen, 1 Active .. 4 A; 0 when the window was closed (g_command is then CMD_QUIT).
+// The caller offers at least one level.
+int ChooseRosterLevel(const char* caption, bool allowActive, bool allowAaa, bool allowAa, bool allowA);

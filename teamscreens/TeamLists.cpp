@@ -1,0 +1,39 @@
+#include "teamscreens/TeamLists.h"
+
+#include <cstdlib>
+
+#include "core/Helpers.h"
+#include "core/Journal.h"
+#include "model/Team.h"
+#include "ui/Dialogs.h"
+#include "ui/Input.h"
+
+int g_teamSortColumn = 20;
+
+bool SaveTeamRecord(CTeam& team) {
+    const int number = team.m_record.m_teamNumber;
+    bool saved = false;
+    {
+        CLeagueSave save;
+        saved = team.WriteRecord(number);
+        saved = save.Commit() && saved;
+    }
+    if (saved) return true;
+    ShowInfoBox("Could not save the team :", FieldToText(team.m_record.m_name, sizeof team.m_record.m_name));
+    team.ReadRecord(number);
+    return false;
+}
+
+void AskPercentage(const char* question, int lowest, uint8_t& value) {
+    const CString range = "(" + IntToText(lowest) + "-100)";
+    const CString answer = PromptText(question, range);
+    g_command = 0;
+    if (answer.IsEmpty()) return;
+    const int pct = std::atoi(answer);
+    if (pct >= lowest && pct <= 100) {
+        value = uint8_t(pct);
+        return;
+    }
+    ShowInfoBox("Invalid percentage !", range);
+    g_command = 0;
+}

@@ -1,0 +1,254 @@
+#include "teamscreens/TeamScreen.h"
+
+#include <iterator>
+
+#include "core/Helpers.h"
+#include "model/League.h"
+#include "model/Team.h"
+#include "reports/Reports.h"
+#include "reports/ShowReport.h"
+#include "teamscreens/ChoiceBoxes.h"
+#include "teamscreens/DepthChartScreen.h"
+#include "teamscreens/LineupScreen.h"
+#include "teamscreens/PitchingStaffScreen.h"
+#include "teamscreens/TeamLists.h"
+#include "ui/Graphics.h"
+#include "ui/Input.h"
+#include "ui/ParkBackground.h"
+#include "ui/PlayerList.h"
+#include "ui/TextViewerScreen.h"
+#include "ui/Window.h"
+
+namespace {
+
+enum TeamCommand {
+    CMD_PITCHING = 1, CMD_LINEUPS = 2, CMD_DEPTH_CHARTS = 3, CMD_TRANSACTIONS = 4, CMD_NEWS_REPORTS = 5,
+    CMD_SCHEDULE = 6, CMD_SETUP = 7, CMD_FIRST_ROSTER = 15, CMD_LAST_ROSTER = 19, CMD_FRONT_OFFICE = 300
+};
+
+struct TeamButton {
+    const char* caption;
+    int command;
+    int left, top, right, bottom;
+};
+
+// In the order of the arrow keys.
+constexpr TeamButton BUTTONS[] = {
+    {"Pitching", CMD_PITCHING, 1, 570, 100, 600},          {"Lineups", CMD_LINEUPS, 100, 570, 200, 600},
+    {"Depth Charts", CMD_DEPTH_CHARTS, 200, 570, 300, 600}, {"Transactions", CMD_TRANSACTIONS, 300, 570, 400, 600},
+    {"News/Reports", CMD_NEWS_REPORTS, 400, 570, 500, 600}, {"Schedule", CMD_SCHEDULE, 500, 570, 570, 600},
+    {"Front Office", CMD_FRONT_OFFICE, 570, 570, 670, 600}, {"Setup", CMD_SETUP, 670, 570, 750, 600},
+    {"Back", CMD_QUIT, 750, 570, 800, 600},
+    {"Batting Stats", 10, 100, 90, 200, 120},               {"Batting Ratings", 11, 200, 90, 320, 120},
+    {"Pitching Stats", 12, 320, 90, 430, 120},              {"Pitching Ratings", 13, 430, 90, 550, 120},
+    {"General Info", 14, 550, 90, 653, 120},
+    {"Active", 15, 400, 60, 450, 80},                       {"AAA", 16, 450, 60, 500, 80},
+    {"AA", 17, 500, 60, 550, 80},                           {"A", 18, 550, 60, 600, 80},
+    {"All", 19, 600, 60, 653, 80},
+};
+
+constexpr CViewCommand VIEW_COMMANDS[] = {{10, 1}, {11, 5}, {12, 3}, {13, 6}, {14, 7}};
+
+const std::span<const CColumnSort> TEAM_SORTS[] = {CommonColumnSorts(), BattingGradeSorts()};
+
+constexpr int kLastHeader = 109;
+
+// The kinds of the five roster lists: Active, AAA, AA, A and the whole organisation.
+constexpr int LIST_KINDS[] = {0, 1, 2, 3, 5};
+
+// The news files and reports of the report box, by report id 1..11. A report is written first
+// and shown only when it was written whole.
+struct NewsOrReport {
+    const char* file;             // "news\tnews" and so on, followed by the team number; null: a report
+    bool (*write)(CTeam& team);
+    bool named;                   // the title begins with the club's name
+    const char* title;
+};
+
+constexpr NewsOrReport NEWS_AND_REPORTS[] = {
+    {"news\\tnews", nullptr, true, " News"},
+    {"news\\tinj", nullptr, true, " Injuries"},
+    {"news\\ttrans", nullptr, true, " Transactions"},
+    {"news\\tdev", nullptr, false, "Player Development"},
+    {nullptr, WriteTeamBattingReport, true, " Batting"},
+    {nullptr, WriteTeamPitchingReport, true, " Pitching"},
+    {nullptr, WriteTeamFieldingReport, true, " Fielding"},
+    {nullptr, WriteRosterReport, true, " Report"},
+    {"news\\this", nullptr, false, "Team History"},
+    {nullptr, WriteMinorLeagueReport, false, "Minor Leagues"},
+    {nullptr, WriteTeamRatingsReport, true, " Ratings"},
+};
+
+void PutHeadingText(int x, int y, int color, const CString& text) {
+    SelectFontIndex(9);
+    SetAlign(0);
+    SetTextColorIndex(color);
+    PutShadowText(x, y, text);
+}
+
+}  // namespace
+
+CString TeamRecordLine(const CTeamRecord& r) {
+    return FieldToText(r.m_name, sizeof r.m_name) + " " + FieldToText(r.m_nickname, sizeof r.m_nickname) +
+           " Record : " + IntToText(r.m_wins) + "-" + IntToText(r.m_losses) + ", " + FloatToText(r.m_winPct, 3) +
+           " pct.   Position in Division : " + IntToText(r.m_divisionPosition);
+}
+
+CTeamScreen::CTeamScreen(CTeam* team)
+    : CListScreen({TEAM_SORTS, TeamListHeaders, VIEW_COMMANDS, kLastHeader, &g_teamSortColumn}), m_team(team) {
+    m_team->BuildOrganisationList();
+    RebuildLists();
+    DrawParkBackground(m_team->m_record.m_homePark);
+    Draw();
+}
+
+CTeamScreen::~CTeamScreen() {
+    for (CPlayerList* list : m_rosterLists) delete list;
+}
+
+void CTeamScreen::RebuildLists() {
+    for (int i = 0; i < int(std::size(m_rosterLists)); ++i) {
+        delete m_rosterLists[i];
+        m_rosterLists[i] = new CPlayerList(100, 150, 700, 567, LIST_KINDS[i], m_team, false, 0);
+    }
+}
+
+void CTeamScreen::DrawHeading() const {
+    const CTeamRecord& r = m_team->m_record;
+    DrawScreenFrame(FieldToText(r.m_name, sizeof r.m_name));
+    PutHeadingText(310, 23, 6, TeamRecordLine(r));
+    PutHeadingText(310, 36, 12,
+                   "Controlled by : " + FieldToText(r.m_managerName, sizeof r.m_managerName) + " " +
+                       (r.m_humanControlled ? "(Human)" : "(Computer)"));
+}
+
+void CTeamScreen::DrawRosterLabel() const {
+    const CTeamRecord& r = m_team->m_record;
+    const CString count = IntToText(ShownList()->Count()) + ")";
+    CString label;
+    switch (m_currentList) {
+        case 0:
+            label = "Active Roster (" + IntToText(m_team->CountActive()) + "/" + IntToText(g_league->m_activeRosterLimit) + ")";
+            break;
+        case 1: label = "AAA " + FieldToText(r.m_affiliateNameAAA, sizeof r.m_affiliateNameAAA) + " Roster (" + count; break;
+        case 2: label = "AA " + FieldToText(r.m_affiliateNameAA, sizeof r.m_affiliateNameAA) + " Roster (" + count; break;
+        case 3: label = "A " + FieldToText(r.m_affiliateNameA, sizeof r.m_affiliateNameA) + " Roster (" + count; break;
+        default: label = "Full Roster (" + count; break;
+    }
+    g_drawColor = 4;
+    FillBox(100, 59, 400, 80);
+    SelectFontIndex(1);
+    SetAlign(6);
+    SetTextColorIndex(2);
+    PutText(250, 60, label);
+}
+
+void CTeamScreen::Draw() {
+    DrawHeading();
+    ClearButtons();
+    for (const TeamButton& b : BUTTONS) AddButton(b.left, b.top, b.right, b.bottom, b.command, 0, b.caption);
+    AddOrderButtons(125, 145, 100, 370, 370, 653);
+    DrawRosterLabel();
+    AddColumnHeaders();
+    FocusFirst();
+    ShownList()->Draw();
+    FlipScreen();
+}
+
+void CTeamScreen::Run() {
+    CScreen::Run();
+    g_command = 0;
+}
+
+// Buttons first, so that a click on a header over the list sorts and opens no player.
+void CTeamScreen::Click() {
+    CScreen::Click();
+    if (g_command != 0) return;
+    const int playerId = ShownList()->Click();
+    if (playerId != 0) ViewPlayer(playerId);
+}
+
+bool CTeamScreen::HandleKey(int vk) {
+    if (vk == VK_UP) {
+        ShownList()->ScrollUp(true);
+        return true;
+    }
+    if (vk == VK_DOWN) {
+        ShownList()->ScrollDown(true);
+        return true;
+    }
+    return false;
+}
+
+// The player screens are not part of the game yet: the team screen is only drawn again.
+void CTeamScreen::ViewPlayer(int playerId) {
+    if (!m_team->FindPlayer(playerId)) return;
+    Draw();
+}
+
+void CTeamScreen::WriteTeam() {
+    if (!SaveTeamRecord(*m_team)) Draw();
+}
+
+// An editor works on the club's team object; the record is written as it left it.
+template <class TEditor>
+void CTeamScreen::RunEditor() {
+    {
+        TEditor editor(m_team);
+        editor.Run();
+    }
+    g_command = 0;
+    Draw();
+    WriteTeam();
+}
+
+void CTeamScreen::ShowNewsOrReport(int reportId) {
+    if (reportId < 1 || reportId > int(std::size(NEWS_AND_REPORTS))) return;
+    const NewsOrReport& item = NEWS_AND_REPORTS[reportId - 1];
+    const CTeamRecord& r = m_team->m_record;
+    const CString title = item.named ? FieldToText(r.m_name, sizeof r.m_name) + item.title : CString(item.title);
+    if (item.write) {
+        const bool written = item.write(*m_team);
+        // Not every writer leaves the working list holding the whole organisation (the pitching
+        // report leaves the active roster): the lists are made from it again afterwards.
+        m_team->BuildOrganisationList();
+        ShowReport(written, title);
+    } else
+        ViewTextFile(LeagueFilePath(CString(item.file) + IntToText(r.m_teamNumber) + ".txt"), title);
+}
+
+void CTeamScreen::HandleCommand(int command) {
+    if (HandleListCommand(command)) return;
+    if (command >= CMD_FIRST_ROSTER && command <= CMD_LAST_ROSTER) {
+        m_currentList = command - CMD_FIRST_ROSTER;
+        Draw();
+        g_command = 0;
+        return;
+    }
+    switch (command) {
+        case CMD_PITCHING: RunEditor<CPitchingStaffScreen>(); break;
+        case CMD_LINEUPS: RunEditor<CLineupScreen>(); break;
+        case CMD_DEPTH_CHARTS: RunEditor<CDepthChartScreen>(); break;
+        // The transactions, setup and front office screens are not part of the game yet: the
+        // lists are made anew and the record written as after them.
+        case CMD_TRANSACTIONS:
+        case CMD_SETUP:
+        case CMD_FRONT_OFFICE:
+            g_command = 0;
+            RebuildLists();
+            Draw();
+            WriteTeam();
+            break;
+        case CMD_NEWS_REPORTS:
+            ShowNewsOrReport(ChooseTeamReport());
+            g_command = 0;
+            RebuildLists();
+            Draw();
+            break;
+        case CMD_SCHEDULE:
+            g_command = 0;
+            Draw();
+            break;
+        default: break;
+    }
+}
