@@ -6,19 +6,24 @@
 #include "core/Journal.h"
 #include "model/Team.h"
 #include "ui/Dialogs.h"
+#include "ui/FailedSave.h"
 #include "ui/Input.h"
 
 int g_teamSortColumn = 20;
 
 bool SaveTeamRecord(CTeam& team) {
     const int number = team.m_record.m_teamNumber;
-    bool saved = false;
+    bool written = false;
     {
         CLeagueSave save;
-        saved = team.WriteRecord(number);
-        saved = save.Commit() && saved;
+        written = team.WriteRecord(number);
     }
-    if (saved) return true;
+    // A save that failed is told and the league read back; the club shows what the disk holds.
+    if (ReportFailedSave("The team's changes were not kept.")) {
+        team.ReadRecord(number);
+        return false;
+    }
+    if (written) return true;
     ShowInfoBox("Could not save the team :", FieldToText(team.m_record.m_name, sizeof team.m_record.m_name));
     team.ReadRecord(number);
     return false;
