@@ -178,6 +178,10 @@ CPlayer* FindPlayer(int id) {
     return g_players.GetItem<CPlayer>(id - 1);
 }
 
+bool IsDraftable(const CPlayer& player) {
+    return player.m_unsigned && !player.m_slotFree && (player.m_experienceYears == 0 || g_league->m_draftPending);
+}
+
 int ReadPlayerCount() { return ReadCount(kPlayerCountFile); }
 bool WritePlayerCount(int count) { return WriteCount(kPlayerCountFile, count); }
 int ReadRetiredCount() { return ReadCount(kRetiredFile); }

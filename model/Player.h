@@ -191,6 +191,10 @@ extern CPlayerArray g_retiredPlayers;
 // The player with this id, or nullptr when no element of g_players holds it.
 CPlayer* FindPlayer(int id);
 
+// Whether a draft may take the player now: a slot in use, under contract with nobody, and without
+// experience unless a draft of all unsigned players is pending.
+bool IsDraftable(const CPlayer& player);
+
 // The count headers: the first four bytes of players.dat and retired.dat. A missing file counts
 // 0; a count the file cannot hold (a damaged or foreign file) is cut to the records it holds.
 int ReadPlayerCount();

@@ -26,9 +26,6 @@ enum class PitcherTest { Any, Pitchers, Others };
 bool IsFreeAgent(const CPlayer& p) {
     return p.m_unsigned && !p.m_slotFree && (p.m_experienceYears > 0 || !g_league->m_freeAgentPeriod);
 }
-bool IsDraftable(const CPlayer& p) {
-    return p.m_unsigned && !p.m_slotFree && (p.m_experienceYears == 0 || g_league->m_draftPending);
-}
 
 struct ListKind {
     ListSource source;

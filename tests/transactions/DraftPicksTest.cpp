@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "season/ScriptedRandom.h"
+#include "tests/transactions/ClubsFixture.h"
+#include "transactions/DraftState.h"
+
+namespace {
+
+// A draft of two clubs, club 1 on the clock in the given round, with 40 rounds so that no pick
+// here ends it.
+class DraftPicks : public ClubsFixture {
+protected:
+    void SetUp() override {
+        ClubsFixture::SetUp();
+        MakeClubs(2);
+        m_draft.m_order[0] = 1;
+        m_draft.m_order[1] = 2;
+        m_draft.m_pick = 1;
+        m_draft.m_rounds = 40;
+        m_draft.m_draftForCareer = 1;
+    }
+    void AtRound(int round, bool rookieDraft) {
+        m_draft.m_round = round;
+        m_draft.m_pick = 1;
+        m_draft.m_rookieDraft = rookieDraft;
+        m_league.m_rookieDraftPending = rookieDraft;
+        m_league.m_draftPending = !rookieDraft;
+    }
+    // Makes the pick for club 1 and returns the player it took (null for none).
+    const CPlayer* Pick() {
+        const int before = Club(1)->CountA() + Club(1)->CountActive();
+        EXPECT_EQ(m_draft.TeamOnClock(), 1);
+        const DraftPickResult result = m_draft.MakePick(false);
+        EXPECT_EQ(m_draft.TeamOnClock(), 2) << "the draft moves on";
+        const CPlayer* taken = nullptr;
+        for (int i = 0; i < g_players.GetSize(); ++i) {
+            const CPlayer* player = g_players.GetItem<CPlayer>(i);
+            if (m_pool.count(player->m_playerId) && InClub(1, player->m_playerId)) taken = player;
+        }
+        EXPECT_EQ(result, taken ? DraftPickResult::Picked : DraftPickResult::NoPick);
+        EXPECT_EQ(Club(1)->CountA() + Club(1)->CountActive(), before + (taken ? 1 : 0));
+        return taken;
+    }
+    CPlayer* PoolRookie(int position, int value, const char* name) {
+        CPlayer* player = Rookie(position, value, name);
+        m_pool.insert(player->m_playerId);
+        return player;
+    }
+    CPlayer* PoolPitcher(int role, int value, const char* name) {
+        CPlayer* player = RookiePitcher(role, value, name);
+        m_pool.insert(player->m_playerId);
+        return player;
+    }
+    // Club 1 signs players of the position (not from the pool).
+    void Holds(int position, int count, int age = 27) {
+        for (int k = 0; k < count; ++k) {
+            CPlayer* player = position >= 11 ? NewPitcher(position - 10, 250) : NewPlayer(position, 250);
+            player->m_age = static_cast<int16_t>(age);
+            Join(1, player, 4);
+        }
+    }
+    // Ten more pool players of low value at left field, so that the pool is deep enough.
+    void Filler(int count = 10) {
+        for (int k = 0; k < count; ++k) PoolRookie(7, 100 + k, ("Filler" + std::to_string(k)).c_str());
+    }
+
+    CDraftState m_draft;
+    std::set<int> m_pool;
+};
+
+TEST_F(DraftPicks, RookieRoundOneDrawsAnotherOfTheBestThreeWhenTheClubHasASurplus) {
+    AtRound(1, true);
+    PoolRookie(2, 400, "Catcher");
+    const CPlayer* shortstop = PoolRookie(6, 390, "Short");
+    PoolRookie(3, 380, "First");
+    Holds(2, 11);  // a surplus of catchers
+    CScriptedRandom script({{3, 1}, {3, 2}});
+    EXPECT_EQ(Pick(), shortstop);
+    EXPECT_FALSE(shortstop->m_unsigned);
+    // A rookie starts in the low minors while the rookie draft is pending.
+    EXPECT_EQ(Club(1)->PlayerLevel(shortstop->m_playerId), LEVEL_A);
+    EXPECT_EQ(News("news\\draftlog.txt"), "1    Club 1 pick:  SS Sam Short\n");
+    EXPECT_EQ(News("news\\this1.txt"), "6 Draft Picks :\n1    Round 1 pick:  SS Sam Short\n");
+}
+
+TEST_F(DraftPicks, RookieClubWithoutACatcherTakesTheBestRegularCatcherThenAnyFromRoundEighteen) {
+    for (int round : {2, 18}) {
+        SCOPED_TRACE(round);
+        g_players.DeleteAll();
+        m_pool.clear();
+        MakeClubs(2);
+        AtRound(round, true);
+        CPlayer* irregular = PoolRookie(2, 420, "Irregular");
+        irregular->m_inRealSeason = 0;
+        const CPlayer* regular = PoolRookie(2, 350, "Regular");
+        PoolRookie(6, 500, "Short");
+        Holds(2, 1, 36);  // a catcher of 36 does not count
+        CScriptedRandom script({});
+        EXPECT_EQ(Pick(), round < 18 ? regular : irregular);
+    }
+}
+
+TEST_F(DraftPicks, EarlyRoundsOfAFullDraftTakeAPositionTheClubLacks) {
+    AtRound(2, false);
+    PoolPitcher(1, 500, "Arm");
+    PoolRookie(6, 490, "Short");
+    const CPlayer* centre = PoolRookie(8, 480, "Centre");
+    Holds(11, 1);
+    Holds(6, 1);
+    CScriptedRandom script({{3, 1}, {3, 2}, {3, 3}});
+    EXPECT_EQ(Pick(), centre);
+}
+
+TEST_F(DraftPicks, EarlyRoundsDrawAmongThePlayersPresentWhenThePoolIsShort) {
+    MakeClubs(2, true);
+    AtRound(3, false);
+    const CPlayer* only = PoolRookie(6, 490, "Short");
+    // A draw beyond the pool becomes the first place.
+    CScriptedRandom script({{3, 3}});
+    EXPECT_EQ(m_draft.MakePick(false), DraftPickResult::Picked);
+    EXPECT_TRUE(InClub(1, only->m_playerId));
+    EXPECT_EQ(m_draft.m_over, 1) << "nobody left to draft";
+}
+
+TEST_F(DraftPicks, NeedRoundsRedrawTheDesignatedHitterForAClubWithoutIt) {
+    for (bool useDh : {true, false}) {
+        SCOPED_TRACE(useDh);
+        g_players.DeleteAll();
+        m_pool.clear();
+        MakeClubs(2);
+        EditClub(1, [&](CTeamRecord& r) { r.m_useDh = useDh; });
+        AtRound(4, false);
+        const CPlayer* hitter = PoolRookie(10, 400, "Hitter");
+        const CPlayer* catcher = PoolRookie(2, 300, "Catcher");
+        Holds(11, 4);  // four starters: the starter rule stays out of the way
+        Holds(12, 4);
+        // Code 10 drawn first; RandomRange(6) is not 1.
+        std::vector<std::pair<int, int>> draws = {{12, 9}, {6, 2}};
+        if (!useDh) draws.insert(draws.end(), {{12, 1}, {6, 3}});
+        CScriptedRandom script(draws);
+        EXPECT_EQ(Pick(), useDh ? hitter : catcher);
+    }
+}
+
+TEST_F(DraftPicks, LastRoundsTakeOneOfTheBestFourAndStartARoundEarlierWithoutTheDesignatedHitter) {
+    EditClub(1, [](CTeamRecord& r) { r.m_useDh = 0; });
+    AtRound(32, false);
+    PoolRookie(2, 500, "First");
+    const CPlayer* second = PoolRookie(3, 490, "Second");
+    Filler();
+    CScriptedRandom script({{4, 2}});
+    EXPECT_EQ(Pick(), second);
+}
+
+TEST_F(DraftPicks, AnEmptyPoolIsNoPickAndEndsTheDraft) {
+    MakeClubs(2, true);
+    AtRound(5, false);
+    CScriptedRandom script({});
+    EXPECT_EQ(m_draft.MakePick(false), DraftPickResult::NoPick);
+    EXPECT_EQ(m_draft.m_over, 1);
+    EXPECT_EQ(News("news\\draftlog.txt"), "1    NO PICK !!!\n");
+}
+
+// Mended: a pick that cannot be placed used to count as made. The player stays in the pool.
+TEST_F(DraftPicks, AClubWithAFullOrganisationPassesAndThePlayerStaysUnsigned) {
+    MakeClubs(2, true);
+    AtRound(33, false);
+    const CPlayer* best = PoolRookie(3, 500, "Best");
+    EditClub(1, [](CTeamRecord& r) {
+        for (int slot = 0; slot < 250; ++slot) r.m_rosterSlots[slot] = 30000;
+    });
+    CScriptedRandom script({});
+    EXPECT_EQ(m_draft.MakePick(false), DraftPickResult::NoPick);
+    EXPECT_TRUE(best->m_unsigned);
+    EXPECT_EQ(News("news\\draftlog.txt"), "1    NO PICK !!!\n");
+    EXPECT_EQ(m_draft.TeamOnClock(), 2);
+    // The user's pick for a club without room is refused and the club keeps its turn.
+    EditClub(2, [](CTeamRecord& r) {
+        for (int slot = 0; slot < 250; ++slot) r.m_rosterSlots[slot] = 30000;
+    });
+    EXPECT_EQ(m_draft.PickPlayer(best->m_playerId, false), DraftPickResult::Refused);
+    EXPECT_EQ(m_draft.TeamOnClock(), 2);
+    EditClub(2, [](CTeamRecord& r) { r.m_rosterSlots[0] = 0; });
+    EXPECT_EQ(m_draft.PickPlayer(best->m_playerId, false), DraftPickResult::Picked);
+    EXPECT_FALSE(best->m_unsigned);
+    EXPECT_EQ(m_draft.m_over, 1);
+}
+
+TEST_F(DraftPicks, TheDraftComparatorLeavesTheSortDescending) {
+    AtRound(40, false);
+    Filler();
+    g_sortDescending = 0;
+    CScriptedRandom script({{4, 1}});
+    Pick();
+    EXPECT_EQ(g_sortDescending, 1);
+}
+
+}  // namespace
