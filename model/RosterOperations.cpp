@@ -105,11 +105,18 @@ void ClearIdFromSection(CTeamRecord& record, CRosterSection section, int playerI
 // A club with a full organisation, or with no level that has room, refuses the player instead
 // of signing him to nowhere: nothing changes and the caller learns it. A player already in the
 // organisation is refused too, so that no one stands in it twice.
+bool PlaceInOrganisation(CTeamRecord& record, int playerId) {
+    if (playerId == 0 || SectionHolds(record, ORGANISATION_SLOTS, playerId)) return false;
+    CRosterSection level = StartingSlots(record);
+    if (!HasEmptySlot(record, ORGANISATION_SLOTS) || level.m_count == 0) return false;
+    PutInFirstEmptySlot(record, ORGANISATION_SLOTS, playerId);
+    PutInFirstEmptySlot(record, level, playerId);
+    return true;
+}
+
 bool CTeam::AddPlayer(int playerId) {
     CPlayer* player = ::FindPlayer(playerId);
-    if (playerId == 0 || !player || SectionHolds(m_record, ORGANISATION_SLOTS, playerId)) return false;
-    CRosterSection level = StartingSlots(m_record);
-    if (!HasEmptySlot(m_record, ORGANISATION_SLOTS) || level.m_count == 0) return false;
+    if (!player || !PlaceInOrganisation(m_record, playerId)) return false;
 
     if (int row = player->FirstUnusedBattingRow(); row >= 0)
         AddTeamToHistory(player->m_batHistory[row].m_teams, sizeof player->m_batHistory[row].m_teams, m_record);
@@ -118,9 +125,6 @@ bool CTeam::AddPlayer(int playerId) {
     player->m_seasonsUnsigned = 0;
     player->m_unsigned = 0;
     player->WriteRecord(playerId);
-
-    PutInFirstEmptySlot(m_record, ORGANISATION_SLOTS, playerId);
-    PutInFirstEmptySlot(m_record, level, playerId);
     return true;
 }
 

@@ -9,5 +9,9 @@ bool SectionHolds(const CTeamRecord& record, CRosterSection section, int playerI
 bool PutInFirstEmptySlot(CTeamRecord& record, CRosterSection section, int playerId);
 void ClearSection(CTeamRecord& record, CRosterSection section);
 int CountSection(const CTeamRecord& record, CRosterSection section);
+// The roster part of CTeam::AddPlayer: the id into the organisation and the first level with
+// room; false, with nothing changed, when he is in it already or there is no room. Lets a
+// caller try several moves on a copy of the record before it makes them.
+bool PlaceInOrganisation(CTeamRecord& record, int playerId);
 // Every slot of the section holding the id becomes empty.
 void ClearIdFromSection(CTeamRecord& record, CRosterSection section, int playerId);

@@ -1,5 +1,227 @@
+// The computer clubs' trade round and the expiry of stored proposals.
 #include "transactions/ComputerTrades.h"
 
-void ExpireTradeProposals() {}
+#include "core/Helpers.h"
+#include "core/Journal.h"
+#include "model/Comparators.h"
+#include "model/Contracts.h"
+#include "model/Finances.h"
+#include "model/League.h"
+#include "model/Team.h"
+#include "transactions/CategoryValues.h"
+#include "transactions/TradeProposal.h"
+#include "ui/Dialogs.h"
+#include "ui/Input.h"
 
-void GenerateComputerTrades() {}
+CComputerTradeFigures g_computerTradeFigures;
+CTradeCategoryList g_tradeCategoryLists[4];
+int g_teamCategoryValues[14];
+
+namespace {
+
+constexpr int kTalentValue = 6;
+constexpr int kDesignatedHitterValue = 1000;
+constexpr int kPartnerTries = 20;
+enum { PROPOSER_NEEDS, PARTNER_SURPLUSES, PROPOSER_SURPLUSES, PARTNER_NEEDS };
+
+// Value thresholds are scaled by category: relievers and closers are worth less.
+double CategoryFactor(int code) { return code == 12 ? 0.7 : code == 13 ? 0.85 : 1.0; }
+
+void EmptyList(int list) { g_tradeCategoryLists[list].DeleteAll(); }
+void EmptyAllLists() {
+    for (int list = 0; list < 4; ++list) EmptyList(list);
+}
+int ListCount(int list) { return g_tradeCategoryLists[list].GetSize(); }
+int DrawFromList(int list) {
+    return g_tradeCategoryLists[list].GetItem<CTradeCategoryEntry>(RandomRange(ListCount(list)) - 1)->m_code;
+}
+
+// Needs and surpluses of the club just measured, codes 2..13 ascending. The proposing club counts
+// a value equal to the league's average as a need, the partner as a surplus.
+void FillNeedsAndSurpluses(const CTeam& team, bool proposer, int needList, int surplusList) {
+    const int32_t* averages = g_league->m_roleValueAverages;
+    for (int code = 2; code <= 13; ++code) {
+        const int value = g_teamCategoryValues[code];
+        const bool need = proposer ? value <= averages[code] : value < averages[code];
+        const bool rich = proposer ? value > averages[code] : value >= averages[code];
+        if (need) g_tradeCategoryLists[needList].Add(new CTradeCategoryEntry(code));
+        if (rich && code != 10 && !TeamIsThinAtCategory(code, team))
+            g_tradeCategoryLists[surplusList].Add(new CTradeCategoryEntry(code));
+    }
+}
+
+// The first empty slot of a side, or -1.
+int FirstEmptySlot(const int32_t (&slots)[kTradeSlots]) {
+    for (int slot = 0; slot < kTradeSlots; ++slot)
+        if (slots[slot] == 0) return slot;
+    return -1;
+}
+
+void AddThrowIn(int32_t (&slots)[kTradeSlots], CTeam& giver, CTeam& other, int flag, const CTradeProposal& proposal) {
+    const int slot = FirstEmptySlot(slots);
+    const int id = FindThrowInPlayer(giver, other, flag, proposal);
+    if (slot >= 0) slots[slot] = id;
+}
+
+// Files a proposal for a user-managed club and tells of it when the notice option is on.
+void FileForUser(const CTradeProposal& proposal, const CTeam& a, const CTeam& b) {
+    if (!AppendTradeProposal(proposal)) return;
+    ++g_computerTradeFigures.proposalsFiled;
+    if (!g_league->m_simOptions[SIMOPT_NOTICE_TRADE_OFFERS]) return;
+    ShowInfoBox("Incoming Trade Proposal for " + FieldToText(b.m_record.m_name, sizeof b.m_record.m_name),
+                "from " + FieldToText(a.m_record.m_name, sizeof a.m_record.m_name) + " !");
+    g_command = 0;
+    g_league->m_tradeOfferArrived = 1;
+}
+
+// The pairing of one partner: a need of A that B has to spare against a need of B that A has to
+// spare, with a player of each in the value band. True when the search is done.
+bool TryPartner(CTeam& a, CTeam& b) {
+    bool found = false, done = false;
+    for (int i = 0; i < ListCount(PROPOSER_NEEDS) && !found; ++i) {
+        const int e = DrawFromList(PROPOSER_NEEDS);
+        if (!TradeCategoryListContains(e, PARTNER_SURPLUSES)) continue;
+        for (int j = 0; j < ListCount(PARTNER_NEEDS) && !found; ++j) {
+            const int f = DrawFromList(PARTNER_NEEDS);
+            if (!TradeCategoryListContains(f, PROPOSER_SURPLUSES)) continue;
+            const int wanted = FindTradeCandidate(e, b, 0);
+            if (wanted == 0) continue;
+            const int value = FindPlayer(wanted)->m_value;
+            const int offered = FindTradeCandidate(f, a, value - RandomRange(30));
+            if (offered == 0) continue;
+            found = true;
+
+            CTradeProposal proposal;
+            proposal.m_offeredIds[0] = offered;
+            proposal.m_wantedIds[0] = wanted;
+            if (RandomRange(2) == 1) proposal.m_offeredIds[1] = FindThrowInPlayer(a, b, 0, proposal);
+            if (RandomRange(2) == 1) proposal.m_wantedIds[1] = FindThrowInPlayer(b, a, 1, proposal);
+            if (value > 400) {
+                AddThrowIn(proposal.m_wantedIds, b, a, 1, proposal);
+                if (CoinFlip()) AddThrowIn(proposal.m_wantedIds, b, a, 1, proposal);
+            }
+            proposal.m_offeringTeam = a.m_record.m_teamNumber;
+            proposal.m_receivingTeam = b.m_record.m_teamNumber;
+            proposal.m_dayProposed = g_league->m_currentDay;
+            if (b.m_record.m_humanControlled) {
+                FileForUser(proposal, a, b);
+                done = true;
+            } else if (proposal.Evaluate().m_accepted && proposal.Execute()) {
+                ++g_computerTradeFigures.tradesMade;
+                done = true;
+            }
+        }
+    }
+    return done;
+}
+
+// One club's turn: up to 20 partners drawn, until a proposal reaches a user or is carried out.
+void TakeTurn(int teamNumber) {
+    EmptyAllLists();
+    CTeam a;
+    a.ReadRecord(teamNumber);
+    ComputeTeamCategoryValues(a);
+    FillNeedsAndSurpluses(a, true, PROPOSER_NEEDS, PROPOSER_SURPLUSES);
+    if (ListCount(PROPOSER_NEEDS) == 0 || ListCount(PROPOSER_SURPLUSES) == 0 || a.m_record.m_humanControlled) return;
+    const int clubs = g_league->ClubCount();
+    for (int tries = 1;; ++tries) {
+        const int partner = RandomRange(clubs);
+        EmptyList(PARTNER_SURPLUSES);
+        EmptyList(PARTNER_NEEDS);
+        if (partner != teamNumber) {
+            CTeam b;
+            b.ReadRecord(partner);
+            ComputeTeamCategoryValues(b);
+            FillNeedsAndSurpluses(b, false, PARTNER_NEEDS, PARTNER_SURPLUSES);
+            // A partner without a need or without a surplus ends the turn.
+            if (ListCount(PARTNER_NEEDS) == 0 || ListCount(PARTNER_SURPLUSES) == 0) return;
+            // A trade carried out changed A's organisation: it is read again for the next use.
+            if (TryPartner(a, b)) return;
+        }
+        if (tries >= kPartnerTries) return;
+    }
+}
+
+}  // namespace
+
+// The designated hitter is never a need of a trade.
+void ComputeTeamCategoryValues(CTeam& team) {
+    ComputeCategoryValues(team, g_teamCategoryValues);
+    g_teamCategoryValues[10] = kDesignatedHitterValue;
+}
+
+bool TeamIsThinAtCategory(int category, const CTeam& team) {
+    constexpr int kEnough[14] = {0, 0, 3, 2, 2, 2, 2, 2, 2, 2, 0, 5, 4, 1};
+    if (category < 2 || category > 13 || category == 10) return false;
+    int count = 0;
+    for (int i = 0; i < team.m_players.GetSize(); ++i) {
+        const CPlayer& player = *team.m_players.GetItem<CPlayer>(i);
+        const int code = PlayerPositionCode(player);
+        if (code == category && player.m_value > 260 * CategoryFactor(code)) ++count;
+    }
+    return count < kEnough[category];
+}
+
+int FindTradeCandidate(int category, CTeam& team, int target) {
+    if (target == 0) target = CoinFlip() ? RandomRange(150) + 350 : RandomRange(150) + 200;
+    team.BuildOrganisationList();
+    const double factor = CategoryFactor(category);
+    for (int i = 0; i < team.m_players.GetSize(); ++i) {
+        const CPlayer& player = *team.m_players.GetItem<CPlayer>(i);
+        if (PlayerPositionCode(player) != category) continue;
+        if (target * factor < 0.97 * player.m_value && player.m_value < (target + 20) * factor &&
+            IsPlayerFreeOfPendingTrades(player.m_playerId))
+            return player.m_playerId;
+    }
+    return 0;
+}
+
+int FindThrowInPlayer(CTeam& team, CTeam& other, int flag, const CTradeProposal& proposal) {
+    (void)flag;  // kept for the callers' sake; it changes nothing
+    team.BuildOrganisationList();
+    g_sortDescending = 0;
+    team.m_players.Sort(CmpPlayerValue);
+    g_sortDescending = 1;
+    for (int i = 0; i < team.m_players.GetSize(); ++i) {
+        const CPlayer& player = *team.m_players.GetItem<CPlayer>(i);
+        const int code = PlayerPositionCode(player);
+        if (player.m_age <= 30 && !IsPlayerInProposal(player.m_playerId, proposal) &&
+            player.m_valueByRole[kTalentValue] < 290 && IsPlayerFreeOfPendingTrades(player.m_playerId) &&
+            !TeamNeedsPosition(code, team, player.m_playerId) && !TeamHasSurplusAtPosition(other, code))
+            return player.m_playerId;
+    }
+    return 0;
+}
+
+bool TradeCategoryListContains(int category, int list) {
+    for (int i = 0; i < ListCount(list); ++i)
+        if (g_tradeCategoryLists[list].GetItem<CTradeCategoryEntry>(i)->m_code == category) return true;
+    return false;
+}
+
+void GenerateComputerTrades() {
+    ++g_computerTradeFigures.calls;
+    // The computer-trades switch is the option byte of the second sub-league.
+    if (!g_league->m_subLeagues[1].m_option) return;
+    CLeagueSave save;
+    g_league->ComputeRoleValueAverages();
+    const bool lateJuly = g_league->m_dayOfMonth >= 28 && g_league->m_month == 7;
+    const int chance = lateJuly ? 1 : 6;
+    const int passes = lateJuly ? 50 : 1;
+    const int clubs = g_league->ClubCount();
+    for (int pass = 0; pass < passes; ++pass)
+        for (int team = 1; team <= clubs; ++team)
+            if (RandomRange(chance) == 1) TakeTurn(team);
+    EmptyAllLists();
+}
+
+void ExpireTradeProposals() {
+    CLeagueSave save;
+    for (int i = 1; i <= ReadTradeCount(); ++i) {
+        CTradeProposal proposal;
+        proposal.Read(i);
+        if (!proposal.m_closed && proposal.m_dayProposed + 7 < g_league->m_currentDay) proposal.m_closed = 1;
+        if (g_league->m_month >= 8) proposal.m_closed = 1;
+        proposal.Write(i);
+    }
+}

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "season/ScriptedRandom.h"
+#include "tests/transactions/ClubsFixture.h"
+#include "transactions/ComputerTrades.h"
+#include "transactions/TradeProposal.h"
+
+namespace {
+
+// Club 1 (computer) is rich in catchers and short at shortstop; club 2 (user-managed) the other
+// way round, with a cheap young left fielder to throw in; club 3 (user-managed) is average.
+class ComputerTrades : public ClubsFixture {
+protected:
+    void Build(int shortstopValue) {
+        g_players.DeleteAll();
+        m_catchers.clear();
+        MakeClubs(3, true);
+        EditClub(1, [](CTeamRecord& r) { r.m_humanControlled = 0; });
+        m_league.m_subLeagues[1].m_option = 1;
+        m_league.m_simOptions[SIMOPT_NOTICE_TRADE_OFFERS] = 1;
+        for (int k = 0; k < 3; ++k) m_catchers.push_back(Signed(1, NewPlayer(2, 400)));
+        Signed(1, NewPlayer(6, 200));
+        m_shortstop = Signed(2, NewPlayer(6, shortstopValue));
+        Signed(2, NewPlayer(6, shortstopValue));
+        Signed(2, NewPlayer(2, 200));
+        CPlayer* fielder = Signed(2, NewPlayer(7, 400));
+        fielder->m_contractYearsLeft = 3;
+        m_throwIn = Signed(2, NewPlayer(7, 150));
+        m_throwIn->m_age = 25;
+        Signed(3, NewPlayer(2, 250));
+        Signed(3, NewPlayer(6, 250));
+    }
+    CPlayer* Signed(int club, CPlayer* player) {
+        Join(club, player, 4);
+        return player;
+    }
+    std::vector<CPlayer*> m_catchers;
+    CPlayer* m_shortstop = nullptr;
+    CPlayer* m_throwIn = nullptr;
+};
+
+TEST_F(ComputerTrades, WithTheSwitchOffNothingIsReadDrawnOrWritten) {
+    Build(401);
+    m_league.m_subLeagues[1].m_option = 0;
+    m_league.m_roleValueAverages[6] = 12345;
+    const std::string before = AllFiles();
+    CScriptedRandom script({});
+    GenerateComputerTrades();
+    EXPECT_EQ(AllFiles(), before);
+    EXPECT_EQ(m_league.m_roleValueAverages[6], 12345);
+}
+
+// One turn of club 1: a partner draw wasted on itself, club 2 drawn, shortstop (a need of club 1
+// that club 2 can spare) paired with catcher, a shortstop and a catcher found in their value
+// bands, club 2's young fielder thrown in, and one more throw-in search (and a coin for a
+// second) only for a wanted player valued above 400. Club 2 is user-managed: the proposal is
+// filed, announced and stops a running simulation.
+TEST_F(ComputerTrades, ATurnPairsNeedsWithSurplusesAndFilesTheProposalForAUser) {
+    for (int value : {400, 401}) {
+        SCOPED_TRACE(value);
+        Build(value);
+        std::vector<std::pair<int, int>> draws = {
+            {6, 1}, {3, 1}, {3, 2}, {10, 4}, {1, 1}, {2, 1}, {150, 35}, {30, value - 385}, {2, 2}, {2, 1}};
+        if (value > 400) draws.push_back({2, 2});
+        draws.insert(draws.end(), {{6, 2}, {6, 2}});
+        m_league.m_tradeOfferArrived = 0;
+        m_league.m_currentDay = 33;
+        {
+            CScriptedRandom script(draws);
+            GenerateComputerTrades();
+        }
+        ASSERT_EQ(ReadTradeCount(), 1);
+        CTradeProposal filed;
+        filed.Read(1);
+        EXPECT_EQ(filed.m_offeredIds[0], m_catchers[0]->m_playerId);
+        EXPECT_EQ(filed.m_offeredIds[1], 0);
+        EXPECT_EQ(filed.m_wantedIds[0], m_shortstop->m_playerId);
+        EXPECT_EQ(filed.m_wantedIds[1], m_throwIn->m_playerId);
+        EXPECT_EQ(filed.m_wantedIds[2], 0);
+        EXPECT_EQ(filed.m_offeringTeam, 1);
+        EXPECT_EQ(filed.m_receivingTeam, 2);
+        EXPECT_EQ(filed.m_dayProposed, 33);
+        EXPECT_EQ(filed.m_closed, 0);
+        EXPECT_EQ(m_league.m_tradeOfferArrived, 1);
+        EXPECT_TRUE(InClub(1, m_catchers[0]->m_playerId)) << "nothing moves before the user accepts";
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(g_tradeCategoryLists[k].GetSize(), 0);
+        WriteTradeCount(0);
+    }
+}
+
+}  // namespace
