@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GoldenFile.h"
+#include "core/NewsFile.h"
+#include "season/ScriptedRandom.h"
+#include "tests/transactions/ClubsFixture.h"
+#include "transactions/ComputerTrades.h"
+#include "transactions/FreeAgentPool.h"
+#include "transactions/FreeAgentRounds.h"
+
+namespace {
+
+// Two computer clubs with money, the free-agent period open in round 1, and league averages of
+// 300 in every category.
+class FreeAgentRounds : public ClubsFixture {
+protected:
+    void SetUp() override {
+        ClubsFixture::SetUp();
+        MakeClubs(2);
+        for (int t = 1; t <= 2; ++t) EditClub(t, [](CTeamRecord& r) { r.m_cash = 50000000; });
+        m_league.m_freeAgentPeriod = 1;
+        m_league.m_offseasonPhase = 1;
+        for (int code = 1; code <= 13; ++code) m_league.m_roleValueAverages[code] = 300;
+    }
+    void TearDown() override {
+        g_freeAgentPool.RemoveAll();
+        ClubsFixture::TearDown();
+    }
+    // A free agent: unsigned, five years of experience, 27 years old.
+    CPlayer* FreeAgent(int position, int value, const char* name = nullptr) {
+        CPlayer* player = position >= 11 ? NewPitcher(position - 10, value, name) : NewPlayer(position, value, name);
+        player->m_unsigned = 1;
+        return player;
+    }
+    std::vector<int> Candidates(const CTeam& club) {
+        std::vector<int> ids;
+        for (int i = 0; i < club.m_candidates.GetSize(); ++i) ids.push_back(club.m_candidates.GetItem<CPlayer>(i)->m_playerId);
+        return ids;
+    }
+};
+
+TEST_F(FreeAgentRounds, MarketCapsFollowTheMarketSizeAndCutRelieversAndClosers) {
+    struct Case {
+        int size;
+        int position, reliever, closer;
+    };
+    const Case cases[] = {{1, 2500000, 1500000, 1750000}, {0, 2500000, 1500000, 1750000}, {5, 7000000, 4200000, 4900000},
+                          {7, 9500000, 5700000, 6650000}, {8, 10000000, 6000000, 7000000}, {10, 10000000, 6000000, 7000000}};
+    CTeam club;
+    for (const Case& c : cases) {
+        club.m_record.m_marketSize = static_cast<uint8_t>(c.size);
+        EXPECT_EQ(FreeAgentMarketCap(6, club), c.position) << c.size;
+        EXPECT_EQ(FreeAgentMarketCap(11, club), c.position) << c.size;
+        EXPECT_EQ(FreeAgentMarketCap(12, club), c.reliever) << c.size;
+        EXPECT_EQ(FreeAgentMarketCap(13, club), c.closer) << c.size;
+    }
+}
+
+// A small market's club at market size 1 (cap 2,500,000): a demand of 2,240,000 qualifies from
+// the first floor (1,500,000) and again at the second; one of 320,000 not before round 3, from
+// which every pass appends every qualifying player once more.
+TEST_F(FreeAgentRounds, CandidatesAreAppendedAgainInEveryLaterPass) {
+    const CPlayer* star = FreeAgent(6, 346);
+    const CPlayer* cheap = FreeAgent(6, 256);
+    FreeAgent(2, 346);
+    BuildFreeAgentPool();
+    auto club = Club(1);
+    club->m_record.m_marketSize = 1;
+    const int s = star->m_playerId, c = cheap->m_playerId;
+    EXPECT_EQ(BuildOfferCandidates(6, *club), 2);
+    EXPECT_EQ(Candidates(*club), (std::vector<int>{s, s}));
+    m_league.m_offseasonPhase = 3;
+    EXPECT_EQ(BuildOfferCandidates(6, *club), 4);
+    EXPECT_EQ(Candidates(*club), (std::vector<int>{s, c, s, c}));
+}
+
+// Offer A: the demand (3 years, 2,240,000) raised by RandomRange(10) percent, by 10 % more for
+// the club's roster gap, and by a year when RandomRange(3) gives 1.
+TEST_F(FreeAgentRounds, OfferARaisesTheDemandInItsOrder) {
+    CPlayer* shortstop = FreeAgent(6, 346);
+    BuildFreeAgentPool();
+    auto club = Club(1);
+    {
+        CScriptedRandom script({{3, 2}, {10, 5}, {3, 1}});
+        MakeCategoryOffer(6, *club);
+    }
+    EXPECT_EQ(shortstop->m_offerTeam, 1);
+    EXPECT_EQ(shortstop->m_offerYears, 4);
+    EXPECT_EQ(shortstop->m_offerSalary, 2587200);
+    EXPECT_EQ(shortstop->m_pendingOffer.m_bigLeague, 1);
+}
+
+// Offer B in round 4: the demand (1 year, 448,000) raised, no big-market bonus; outside the club's
+// roster gap a coin may drop it.
+TEST_F(FreeAgentRounds, OfferBIsDroppedByACoinOutsideTheRosterGap) {
+    m_league.m_offseasonPhase = 4;
+    CPlayer* shortstop = FreeAgent(6, 346);
+    BuildFreeAgentPool();
+    {
+        auto club = Club(1);
+        CScriptedRandom script({{7, 3}, {10, 3}, {3, 2}});
+        MakeCategoryOffer(6, *club);
+    }
+    EXPECT_EQ(shortstop->m_offerYears, 1);
+    EXPECT_EQ(shortstop->m_offerSalary, 507500);
+
+    BuildFreeAgentPool();
+    Join(1, NewPlayer(6, 200));  // no gap at shortstop now
+    auto club = Club(1);
+    {
+        CScriptedRandom script({{7, 3}, {10, 3}, {2, 1}});
+        MakeCategoryOffer(6, *club);
+    }
+    EXPECT_EQ(shortstop->m_offerTeam, 0);
+}
+
+// Two rounds of offers and signings, with the news and the signing log they write.
+TEST_F(FreeAgentRounds, TwoRoundsSignTheOffersWithNewsAndLog) {
+    AppendNewsLine("news\\agentlog.txt", "6  Free agent signings :");
+    AppendNewsLine("news\\agentlog.txt", "");
+    AppendNewsLine("news\\agentlog.txt", "6  Round 1 :");
+    const int positions[] = {2, 3, 6, 8, 11, 11, 12, 13};
+    int value = 380;
+    for (int position : positions) {
+        FreeAgent(position, value);
+        FreeAgent(position, value - 60);
+        value -= 10;
+    }
+    EditClub(2, [](CTeamRecord& r) { r.m_marketSize = 8; });
+    BuildFreeAgentPool();
+    CTeam screenTeam;
+    for (int round = 1; round <= 2; ++round) {
+        EXPECT_EQ(FinishRound(screenTeam, 2, false), FreeAgentRoundResult::OffersNotMade);
+        EXPECT_EQ(MakeComputerOffers(screenTeam, 2), FreeAgentRoundResult::Done);
+        EXPECT_EQ(FinishRound(screenTeam, 2, true), FreeAgentRoundResult::Done);
+        EXPECT_EQ(screenTeam.m_record.m_teamNumber, 2);
+    }
+    EXPECT_EQ(m_league.m_offseasonPhase, 3);
+    for (int i = 0; i < g_freeAgentPool.GetSize(); ++i) EXPECT_EQ(g_freeAgentPool.GetItem<CPlayer>(i)->m_offerTeam, 0);
+    ExpectGolden(News("news\\agentlog.txt") + "--\n" + News("news\\ltrans.txt") + "--\n" + News("news\\ttrans1.txt") +
+                     "--\n" + News("news\\ttrans2.txt"),
+                 "transactions/free_agent_rounds.txt");
+}
+
+TEST_F(FreeAgentRounds, TheFifthRoundClosesThePeriodWithExactly300TradeRounds) {
+    m_league.m_offseasonPhase = 5;
+    BuildFreeAgentPool();
+    g_computerTradeFigures = CComputerTradeFigures{};
+    CTeam screenTeam;
+    EXPECT_EQ(FinishRound(screenTeam, 1, true), FreeAgentRoundResult::Done);
+    EXPECT_EQ(g_computerTradeFigures.calls, 300);
+    EXPECT_EQ(m_league.m_freeAgentPeriod, 0);
+    EXPECT_EQ(m_league.m_offseasonPhase, 6);
+    EXPECT_EQ(News("news\\agentlog.txt"), "");
+    EXPECT_EQ(MakeComputerOffers(screenTeam, 1), FreeAgentRoundResult::PeriodOver);
+    EXPECT_EQ(FinishRound(screenTeam, 1, true), FreeAgentRoundResult::PeriodOver);
+}
+
+// Mended: a club without room used to sign the player to nowhere. He keeps his old contract and
+// stays a free agent, and nothing is written of him.
+TEST_F(FreeAgentRounds, AClubWithoutRoomSignsNobody) {
+    CPlayer* agent = FreeAgent(6, 346);
+    agent->m_salary = 123400;
+    agent->m_contractYearsLeft = 0;
+    BuildFreeAgentPool();
+    EditClub(1, [](CTeamRecord& r) {
+        for (int slot = 0; slot < 250; ++slot) r.m_rosterSlots[slot] = 30000;
+    });
+    agent->m_offerExtra = 0x100;
+    agent->m_offerYears = 3;
+    agent->m_offerSalary = 2000000;
+    agent->m_offerTeam = 1;
+    CTeam screenTeam;
+    EXPECT_EQ(FinishRound(screenTeam, 0, true), FreeAgentRoundResult::Done);
+    EXPECT_TRUE(agent->m_unsigned);
+    EXPECT_EQ(agent->m_salary, 123400);
+    EXPECT_EQ(News("news\\ltrans.txt"), "");
+    EXPECT_EQ(News("news\\agentlog.txt"), "\n6  Round 2 :\n");
+}
+
+TEST_F(FreeAgentRounds, TheOffersReportListsOffersByNameAndLeavesThePoolInValueOrder) {
+    CPlayer* zed = FreeAgent(6, 300, "Zed");
+    CPlayer* long_ = FreeAgent(11, 200, "Longlastname");
+    FreeAgent(3, 250, "Nooffer");
+    BuildFreeAgentPool();
+    zed->m_offerSalary = 1234500, zed->m_offerYears = 3, zed->m_offerTeam = 2;
+    long_->m_offerSalary = 300000, long_->m_offerYears = 1, long_->m_offerTeam = 1;
+    WriteOffersReport();
+    EXPECT_EQ(News("news\\creport.txt"),
+              "\n6   Offerings Report :\n\n6   Name                     Salary   Years    Offering Team\n\n"
+              "3   P  S Longlastname      $ 300.000     1             Club 1\n"
+              "3   SS S Zed            $ 1.234.500     3             Club 2\n");
+    EXPECT_EQ(g_freeAgentPool.GetItem<CPlayer>(0), zed);
+    EXPECT_EQ(g_sortDescending, 1);
+    auto club = Club(2);
+    zed->m_contractYearsLeft = 1;
+    zed->m_salary = 500000;
+    AppendSigningLog(*club, *zed);
+    zed->m_contractYearsLeft = 2;
+    AppendSigningLog(*club, *zed);
+    EXPECT_EQ(News("news\\agentlog.txt"), "1     Club 2 : SS Sam Zed, for 500.000 per year, over 1 year.\n"
+                                          "1     Club 2 : SS Sam Zed, for 500.000 per year, over 2 years.\n");
+}
+
+}  // namespace
