@@ -22,14 +22,13 @@
 #include <string>
 
 #include "bench/BenchLeague.h"
+#include "bench/BenchWindow.h"
 #include "model/League.h"
 #include "model/Player.h"
 #include "model/Team.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "season/ScheduleScreen.h"
-#include "ui/Graphics.h"
-#include "ui/Window.h"
 
 namespace {
 
@@ -165,17 +164,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "No league folder at %s\n", source.c_str());
         return 1;
     }
-    const fs::path programFolder = fs::absolute(fs::path(source)).parent_path();
-
-    // The window's pictures and fonts come from the program folder the league sits in.
-    g_programFolder = (programFolder.string() + "/").c_str();
-    if (InitApp() != 0) {
-        std::fprintf(stderr, "Could not open the headless window\n");
-        return 1;
-    }
-    AcquireBackDC();
-    InitGraphicsObjects();
-    LoadGraphics();
+    if (!bench::OpenBenchWindow(source)) return 1;
 
     std::string scratch;
     if (!bench::OpenLeagueCopy(source, scratch)) return 1;
