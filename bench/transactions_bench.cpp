@@ -11,6 +11,7 @@
 // 50-pass trade round). It prints the seconds and what each produced, and a digest of the league
 // folder after each: two runs with the same seed print the same digests.
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -36,6 +37,10 @@ using Clock = std::chrono::steady_clock;
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
+// The processor time of the whole program so far: on a busy machine the wall clock also counts the
+// time spent waiting for a core.
+double CpuSeconds() { return double(std::clock()) / CLOCKS_PER_SEC; }
+
 int Unsigned() {
     int count = 0;
     for (int i = 0; i < g_players.GetSize(); ++i) {
@@ -51,9 +56,9 @@ void PrintDigest(const char* phase) {
 }
 
 // The trade round's figures since the last call, printed.
-void PrintTrades(const char* phase, double seconds) {
-    std::printf("%s: %.2f s, %d calls, %d proposals filed, %d trades carried out\n", phase, seconds,
-                g_computerTradeFigures.calls, g_computerTradeFigures.proposalsFiled, g_computerTradeFigures.tradesMade);
+void PrintTrades(const char* phase, double seconds, double cpu) {
+    std::printf("%s: %.2f s (processor %.2f s), %d calls, %d proposals filed, %d trades carried out\n", phase, seconds,
+                cpu, g_computerTradeFigures.calls, g_computerTradeFigures.proposalsFiled, g_computerTradeFigures.tradesMade);
     g_computerTradeFigures = CComputerTradeFigures{};
 }
 
@@ -99,14 +104,15 @@ int main(int argc, char** argv) {
     }
     const double releaseSeconds = SecondsSince(clock);
     clock = Clock::now();
+    double cpu = CpuSeconds();
     CDraftState draft;
     draft.Load();
     BuildDraftPool();
     const int picks = draft.ComputerFinishDraft();
     draft.Save();
     const double draftSeconds = SecondsSince(clock);
-    std::printf("Release All: %.2f s; draft: %.2f s, %d picks over %d rounds, %d players left unsigned\n", releaseSeconds,
-                draftSeconds, picks, draft.m_round - 1, Unsigned());
+    std::printf("Release All: %.2f s; draft: %.2f s (processor %.2f s), %d picks over %d rounds, %d players left unsigned\n",
+                releaseSeconds, draftSeconds, CpuSeconds() - cpu, picks, draft.m_round - 1, Unsigned());
     PrintDigest("after the draft");
 
     // The five free-agent rounds, the offseason trades apart.
@@ -119,13 +125,15 @@ int main(int argc, char** argv) {
         const int pool = g_freeAgentPool.GetSize();
         if (round == 5) league.m_subLeagues[1].m_option = 0;
         clock = Clock::now();
+        cpu = CpuSeconds();
         MakeComputerOffers(screenTeam, 1);
         const double offerSeconds = SecondsSince(clock);
         clock = Clock::now();
         FinishRound(screenTeam, 1, true);
         const double finishSeconds = SecondsSince(clock);
-        std::printf("Free-agent round %d: %.2f s (offers %.2f s, round end %.2f s), pool %d, %d signings\n", round,
-                    offerSeconds + finishSeconds, offerSeconds, finishSeconds, pool, before - Unsigned());
+        std::printf("Free-agent round %d: %.2f s (offers %.2f s, round end %.2f s; processor %.2f s), pool %d, %d signings\n",
+                    round, offerSeconds + finishSeconds, offerSeconds, finishSeconds, CpuSeconds() - cpu, pool,
+                    before - Unsigned());
     }
     g_freeAgentPool.RemoveAll();
     PrintDigest("after free agency");
@@ -133,23 +141,25 @@ int main(int argc, char** argv) {
     league.m_subLeagues[1].m_option = 1;
     g_computerTradeFigures = CComputerTradeFigures{};
     clock = Clock::now();
+    cpu = CpuSeconds();
     {
         CLeagueSave save;
         for (int call = 0; call < 300; ++call) GenerateComputerTrades();
     }
-    PrintTrades("300 offseason trade rounds", SecondsSince(clock));
+    PrintTrades("300 offseason trade rounds", SecondsSince(clock), CpuSeconds() - cpu);
     PrintDigest("after the offseason trades");
 
     league.m_month = 7;
     league.m_dayOfMonth = 28;
     league.m_currentDay = static_cast<int16_t>(league.m_currentDay + 120);
     clock = Clock::now();
+    cpu = CpuSeconds();
     {
         CLeagueSave save;
         ExpireTradeProposals();
         GenerateComputerTrades();
     }
-    PrintTrades("Late-July day (50 passes)", SecondsSince(clock));
+    PrintTrades("Late-July day (50 passes)", SecondsSince(clock), CpuSeconds() - cpu);
     PrintDigest("after the late-July day");
 
     std::error_code ignored;
