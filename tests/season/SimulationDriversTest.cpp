@@ -6,7 +6,10 @@
 #include <map>
 #include <vector>
 
+#include "core/Folders.h"
 #include "model/ActiveLeague.h"
+#include "platform/Paths.h"
+#include "ui/FailedSave.h"
 #include "model/InjuryType.h"
 #include "season/DayCompletion.h"
 #include "season/ScheduleScreen.h"
@@ -327,4 +330,32 @@ TEST_F(SimulationDrivers, ASaveThatFailsIsToldAndLeavesTheLeagueAsBeforeTheStep)
     CScheduleDay day;
     day.Read(1);
     EXPECT_EQ(day.m_record.m_slots[0].m_played, 1);
+}
+
+// A save whose journal was written but cannot be applied, even when tried again, closes the
+// league: the box says the save is finished at the next load, the journal stays, and the
+// drivers play nothing more on it.
+TEST_F(SimulationDrivers, ASaveLeftInItsJournalClosesTheLeagueUntilItIsFinished) {
+    WriteSeason(3);
+    const std::string folder = std::string(g_programFolder + g_leagueName);
+    {
+        CLeagueSave save;
+        FILE* file = OpenTextFile(LeagueFilePath("blocked.dat"), "w");
+        ASSERT_NE(file, nullptr);
+        std::fclose(file);
+        ASSERT_TRUE(std::filesystem::create_directory(folder + "/blocked.dat"));
+    }
+    EXPECT_TRUE(ReportFailedSave("Nothing of this day was kept."));
+    g_command = 0;
+    EXPECT_TRUE(Drew("It is finished when the league is next loaded."));
+    EXPECT_FALSE(g_league->IsLoaded());
+    EXPECT_TRUE(std::filesystem::exists(folder + "/journal.dat"));
+    const auto before = LeagueFolderImage();
+    CScheduleScreen screen;
+    screen.SimulateDay();
+    screen.SimulateWeek();
+    EXPECT_TRUE(LeagueFolderImage() == before);
+    std::filesystem::remove(folder + "/blocked.dat");
+    EXPECT_TRUE(RecoverLeague(g_programFolder + g_leagueName));
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder + "/blocked.dat"));
 }
