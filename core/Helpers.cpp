@@ -72,6 +72,26 @@ CString GamesBehindNumber(double gamesBehind) {
     return text;
 }
 
+bool ReadNumber(const CString& text, int64_t& value) {
+    const char* p = text.c_str();
+    while (*p == ' ') ++p;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    if (*p < '0' || *p > '9') return false;
+    // Gathered as a negative number, whose range reaches one further than the positive one.
+    int64_t result = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        const int digit = *p - '0';
+        if (result < (INT64_MIN + digit) / 10) return false;
+        result = result * 10 - digit;
+    }
+    while (*p == ' ') ++p;
+    if (*p != '\0') return false;
+    if (!negative && result == INT64_MIN) return false;
+    value = negative ? result : -result;
+    return true;
+}
+
 CString OrdinalSuffix(int n) {
     if (n >= 10 && n <= 19) return "th";
     switch (n % 10) {

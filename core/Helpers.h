@@ -18,6 +18,10 @@ CString IntToGroupedText(int64_t value);
 CString FloatToText(double value, int decimals);
 // Games behind as the standings write them: one decimal, dropped when it is 0 (3, 2.5).
 CString GamesBehindNumber(double gamesBehind);
+// A typed whole number: optional blanks, an optional sign, one or more decimal digits and
+// optional blanks, nothing else. False for anything else (an empty text, "12abc", "1 2") and for
+// a number beyond 64 bits; the caller checks the range its field holds.
+bool ReadNumber(const CString& text, int64_t& value);
 CString OrdinalSuffix(int n);
 CString PadLeft(const CString& text, int width);
 void PadRight(CString& text, int width);

@@ -2,6 +2,7 @@
 
 #include "gamescreens/GameScreenText.h"
 #include "model/Team.h"
+#include "playerscreens/PlayerScreen.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"
 
@@ -53,9 +54,14 @@ void CBullpenScreen::Draw() {
     FocusFirst();
 }
 
-// The player screens are not part of the game yet: a pitcher's button only redraws the panel.
+// A pitcher's button opens his screen with the panel's team; the panel is drawn again after it.
 void CBullpenScreen::HandleCommand(int command) {
     if (command <= kPlayerCommand) return;
+    if (CPlayer* pitcher = FindPlayer(command - kPlayerCommand)) {
+        auto* screen = new CPlayerScreen(pitcher, m_team);
+        screen->Run();
+        delete screen;
+    }
     g_command = 0;
     Draw();
 }

@@ -7,6 +7,7 @@
 #include "gamescreens/GameRosterScreen.h"
 #include "gamescreens/GameScreenText.h"
 #include "model/Team.h"
+#include "playerscreens/PlayerScreen.h"
 #include "teamscreens/ChoiceBoxes.h"
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"
@@ -87,8 +88,15 @@ void CGameRosterScreen::Click() {
     if (playerId != 0) ViewPlayer(playerId);
 }
 
-// The player screens are not part of the game yet: the roster screen is only drawn again.
-void CGameRosterScreen::ViewPlayer(int) { Draw(); }
+// The player's screen, opened without a team; the roster screen is drawn again after it.
+void CGameRosterScreen::ViewPlayer(int playerId) {
+    if (CPlayer* player = FindPlayer(playerId)) {
+        auto* screen = new CPlayerScreen(player, nullptr);
+        screen->Run();
+        delete screen;
+    }
+    Draw();
+}
 
 int CGameRosterScreen::LineupPlayerId(int slot) const { return slot >= 0 && slot < 9 ? m_team->m_battingOrder[slot].m_playerId : 0; }
 

@@ -8,6 +8,7 @@
 #include "gamescreens/SimUntilScreen.h"
 #include "model/League.h"
 #include "model/Team.h"
+#include "playerscreens/PlayerScreen.h"
 #include "ui/Dialogs.h"
 #include "ui/Input.h"
 
@@ -157,5 +158,10 @@ CPlayer* CManagerScreen::PlayerAtMouse() {
     return nullptr;
 }
 
-// The player screens are not part of the game yet: the click only redraws the screen.
-void CManagerScreen::ShowPlayerScreen(CPlayer*) { Draw(); }
+// A player's screen, opened without a team; the manager screen is drawn again after it.
+void CManagerScreen::ShowPlayerScreen(CPlayer* player) {
+    auto* screen = new CPlayerScreen(player, nullptr);
+    screen->Run();
+    delete screen;
+    Draw();
+}

@@ -68,12 +68,15 @@ void CTextPrompt::DrawField() {
 
 // Edits at the end of the text only. Every character a key produces is accepted; the caller
 // checks and converts what was typed.
-CString CTextPrompt::Run() {
+CString CTextPrompt::Run(bool* cancelled) {
+    if (cancelled) *cancelled = true;
     PlatformEvent event;
     while (g_command != CMD_QUIT) {
         if (!PumpMessage(event) || event.type != PlatformEvent::KeyDown) continue;
         switch (event.key) {
-            case VK_RETURN: return m_text;
+            case VK_RETURN:
+                if (cancelled) *cancelled = false;
+                return m_text;
             case VK_ESCAPE: return CString();
             case VK_BACK:
                 if (!m_text.IsEmpty()) {
@@ -93,7 +96,7 @@ CString CTextPrompt::Run() {
     return CString();
 }
 
-CString PromptText(const char* line1, const char* line2) {
+CString PromptText(const char* line1, const char* line2, bool* cancelled) {
     DrawDialogBox(200, 270, 310, 600, 360);
     SelectFontIndex(3);
     SetAlign(0);
@@ -104,7 +107,7 @@ CString PromptText(const char* line1, const char* line2) {
     CTextPrompt prompt(260, 330);
     prompt.DrawField();
     PresentScreen();
-    return prompt.Run();
+    return prompt.Run(cancelled);
 }
 
 void ShowWaitBox(const char* text) {

@@ -19,7 +19,9 @@ class CTextPrompt : public CObject {
 public:
     CTextPrompt(int x, int y) : m_x(x), m_y(y) {}
     void DrawField();
-    CString Run();
+    // The typed text on Enter; empty after Esc or a closed window, which set *cancelled when
+    // asked for.
+    CString Run(bool* cancelled = nullptr);
 
     int m_x;
     int m_y;
@@ -32,6 +34,7 @@ void DrawDialogBox(int left, int top, int titleBottom, int right, int bottom);
 
 int ShowInfoBox(const char* line1, const char* line2);
 bool AskYesNo(const char* line1, const char* line2);
-// The typed text; empty after Esc or a closed window.
-CString PromptText(const char* line1, const char* line2);
+// The typed text; empty after Esc or a closed window. When cancelled is given it tells the two
+// apart from an empty Enter: true after Esc or a closed window, false after Enter.
+CString PromptText(const char* line1, const char* line2, bool* cancelled = nullptr);
 void ShowWaitBox(const char* text);

@@ -181,6 +181,37 @@ TEST(Vocabulary, TablesAndDefaults) {
     EXPECT_STREQ(RatingWord(5), "Brilliant");
 }
 
+TEST(ReadNumber, TakesBlanksASignAndDigitsOnly) {
+    const struct {
+        const char* text;
+        bool ok;
+        int64_t value;
+    } cases[] = {
+        {"12", true, 12},
+        {" 12 ", true, 12},
+        {"-3", true, -3},
+        {"+7", true, 7},
+        {"0", true, 0},
+        {"12abc", false, 0},
+        {"1 2", false, 0},
+        {"", false, 0},
+        {"  ", false, 0},
+        {"-", false, 0},
+        {"0.345", false, 0},
+        {"9223372036854775807", true, INT64_MAX},
+        {"-9223372036854775808", true, INT64_MIN},
+        {"9223372036854775808", false, 0},
+        {"-9223372036854775809", false, 0},
+        {"99999999999999999999999", false, 0},
+    };
+    for (const auto& c : cases) {
+        int64_t value = 4242;
+        EXPECT_EQ(ReadNumber(c.text, value), c.ok) << '"' << c.text << '"';
+        // A refused text leaves the value alone.
+        EXPECT_EQ(value, c.ok ? c.value : 4242) << '"' << c.text << '"';
+    }
+}
+
 TEST(FilesAndFolders, FolderExistsLeavesTheProgramFolderCurrent) {
     char folder[] = "/tmp/folderXXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);

@@ -633,6 +633,32 @@ TEST_F(GameRoster, EmptyBullpenFocusesOkAndEscClosesIt) {
     EXPECT_FALSE(Headless::RanDry());
 }
 
+// A pitcher's button opens his player screen; the panel is drawn again after it.
+TEST_F(GameRoster, BullpenPitcherButtonOpensHisPlayerScreen) {
+    CPlayer* pitcher = Member(1, 20);
+    pitcher->m_warmingUp = 1;
+    CBullpenScreen bullpen(G().m_homeTeam);
+    ClickAt(270, 230);
+    Headless::QueueKey(VK_ESCAPE);   // the player screen
+    Headless::QueueKey(VK_ESCAPE);   // the panel
+    bullpen.Run();
+    EXPECT_FALSE(Headless::RanDry());
+    EXPECT_TRUE(DrawnAt("T2 Player46", 150, 30));
+    EXPECT_TRUE(DrawnAt("General Info And Ratings", 320, 30));
+    EXPECT_EQ(ButtonRows(bullpen.m_buttons).size(), 2u);
+}
+
+// A click on a list row opens that player's screen, without a team.
+TEST_F(GameRoster, ClickOnAPlayerOpensHisPlayerScreen) {
+    Open(0, 0);
+    Pick(Member(0, 3));
+    Headless::QueueKey(VK_ESCAPE);   // the player screen
+    Leave();
+    RunToTheEnd();
+    EXPECT_TRUE(DrawnAt("T1 Player4", 150, 30));
+    EXPECT_TRUE(DrawnAt("General Info And Ratings", 320, 30));
+}
+
 TEST_F(GameRoster, BullpenFillsThreeColumnsOfNine) {
     CTeam* home = G().m_homeTeam;
     for (int i = 0; i < home->m_players.GetSize(); ++i) home->m_players.GetItem<CPlayer>(i)->m_warmingUp = 1;

@@ -322,6 +322,19 @@ TEST_F(ManagerScreen, CallsReturnTheirCodesAndSideFunctionsKeepTheScreen) {
     EXPECT_EQ(g.RunScreen(), CMD_QUIT);
 }
 
+// A click on the batter opens his player screen; the manager screen is drawn again after it.
+TEST_F(ManagerScreen, ClickOnThePlayerAtBatOpensHisPlayerScreen) {
+    CGame& g = G();
+    Show(2);
+    DrawnTexts().clear();
+    ClickAt(311, 480);
+    Headless::QueueKey(VK_ESCAPE);   // the player screen
+    Headless::QueueKey(VK_ESCAPE);
+    EXPECT_EQ(g.RunScreen(), CMD_QUIT);
+    EXPECT_TRUE(DrawnAt(g.m_batter->FirstName() + " " + g.m_batter->LastName(), 150, 30));
+    EXPECT_TRUE(DrawnAt("General Info And Ratings", 320, 30));
+}
+
 TEST_F(ManagerScreen, QuitAsksAndIsRefusedInAnInternetLeague) {
     CGame& g = G();
     Show(0);

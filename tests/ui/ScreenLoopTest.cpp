@@ -217,6 +217,29 @@ TEST_F(Dialogs, PromptEditsAtTheEnd) {
     EXPECT_EQ(g_command, CMD_QUIT);
 }
 
+TEST_F(Dialogs, PromptTellsACancelFromAnEmptyAnswer) {
+    const struct {
+        const char* name;
+        void (*script)();
+        const char* answer;
+        bool cancelled;
+    } cases[] = {
+        {"typed", [] { Headless::QueueText("ab"); Headless::QueueKey(VK_RETURN); }, "ab", false},
+        {"empty Enter", [] { Headless::QueueKey(VK_RETURN); }, "", false},
+        {"Esc", [] { Headless::QueueText("ab"); Headless::QueueKey(VK_ESCAPE); }, "", true},
+        {"closed window", [] { Headless::QueueText("ab"); Headless::QueueClose(); }, "", true},
+    };
+    for (const auto& c : cases) {
+        Headless::Reset();
+        g_command = 0;
+        c.script();
+        bool cancelled = !c.cancelled;
+        EXPECT_STREQ(PromptText("Question :", "", &cancelled), c.answer) << c.name;
+        EXPECT_EQ(cancelled, c.cancelled) << c.name;
+    }
+    g_command = 0;
+}
+
 TEST_F(Dialogs, PromptAcceptsTextBeyondTheField) {
     std::string typed(60, 'W');
     Headless::QueueText(typed.c_str());
