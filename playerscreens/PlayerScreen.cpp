@@ -3,6 +3,8 @@
 #include "core/Folders.h"
 #include "core/Journal.h"
 #include "model/Player.h"
+#include "playerscreens/GameLogs.h"
+#include "playerscreens/PlayerEditor.h"
 #include "setup/CommissionerPassword.h"
 #include "ui/Dialogs.h"
 #include "ui/Input.h"
@@ -100,6 +102,9 @@ void CPlayerScreen::HandleCommand(int command) {
         default:
             if (command > 20 && command < 30) {
                 m_subView = command - 20;
+                if (m_subView == GAME_BY_GAME) ShowGameLog();
+            } else if (command >= 100 && command < 200) {
+                EditPlayerField(command - 100, *m_player);
             } else {
                 return;
             }
@@ -116,6 +121,17 @@ void CPlayerScreen::SwitchEditor() {
         m_editMode = 0;
     else if (CheckCommissionerPassword())
         m_editMode = 1;
+}
+
+// Written afresh at every choice: the batting log on the batting page, the pitching log
+// elsewhere. A log that could not be written leaves the page empty, never showing the previous
+// player's log under this one.
+void CPlayerScreen::ShowGameLog() {
+    const bool written = m_page == BATTING ? WriteBattingGameLog(*m_player) : WritePitchingGameLog(*m_player);
+    if (written)
+        m_textPage->LoadFile(LeagueFilePath(PLAYER_GAME_LOG_FILE));
+    else
+        m_textPage->Clear();
 }
 
 void CPlayerScreen::ShowScoutingReport() {

@@ -28,6 +28,9 @@ public:
     // The standard loop, then the player's record written; g_command is 0 again on return.
     void Run();
 
+    // An editor button (command 100 + the field) over a label, made only while the editor is on.
+    void AddEditorButton(int left, int top, int right, int bottom, int field, const char* caption);
+
     CPlayer* m_player;
     int m_page = GENERAL;
     int m_subView = OVERALL;
@@ -41,11 +44,16 @@ private:
     void DrawStatusBlock();
     void DrawRightColumn();
     void DrawContractPage();
+    void DrawBattingPage();
+    void DrawPitchingPage();
+    void DrawFieldingPage();
+    void DrawBattingRatingsPage();
+    void DrawPitchingRatingsPage();
+    void DrawSubViewBar();
     void DrawTextView();
-    // An editor button over a label, when the editor is on.
-    void AddEditorButton(int left, int top, int right, int bottom, int field, const char* caption);
 
     void SwitchEditor();
+    void ShowGameLog();
     void ShowScoutingReport();
     // Writes the player back where he came from (see the definition).
     void WriteBack();

@@ -171,6 +171,11 @@ void CPlayerScreen::Draw() {
     DrawFrame();
     switch (m_page) {
         case GENERAL: DrawGeneralPage(); break;
+        case BATTING: DrawBattingPage(); break;
+        case PITCHING: DrawPitchingPage(); break;
+        case FIELDING: DrawFieldingPage(); break;
+        case BATTING_RATINGS: DrawBattingRatingsPage(); break;
+        case PITCHING_RATINGS: DrawPitchingRatingsPage(); break;
         case CONTRACT: DrawContractPage(); break;
         case TEXT_VIEW: DrawTextView(); break;
         default: break;
