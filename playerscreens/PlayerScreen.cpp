@@ -7,6 +7,7 @@
 #include "playerscreens/PlayerEditor.h"
 #include "setup/CommissionerPassword.h"
 #include "ui/Dialogs.h"
+#include "ui/FailedSave.h"
 #include "ui/Input.h"
 #include "ui/TextPage.h"
 #include "ui/Window.h"
@@ -47,12 +48,17 @@ void CPlayerScreen::Run() {
 
 // The record goes to players.dat at the player's id only while g_players holds this very
 // player there: a retired player shown from the hall of fame may carry an id that now belongs
-// to somebody else, whose record must not be overwritten; his lender keeps him.
+// to somebody else, whose record must not be overwritten; his lender keeps him. A save that
+// fails is told, and the league read back from its files.
 void CPlayerScreen::WriteBack() {
     if (FindPlayer(m_player->m_playerId) != m_player) return;
-    CLeagueSave save;
-    const bool written = m_player->WriteRecord(m_player->m_playerId);
-    if (!save.Commit() || !written) ShowInfoBox("The player could not be saved.", "");
+    bool written = false;
+    {
+        CLeagueSave save;
+        written = m_player->WriteRecord(m_player->m_playerId);
+    }
+    if (!ReportFailedSave("The player's changes were not kept.") && !written)
+        ShowInfoBox("The player could not be saved.", "");
 }
 
 bool CPlayerScreen::HandleKey(int vk) {
