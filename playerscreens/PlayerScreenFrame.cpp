@@ -252,11 +252,12 @@ void CPlayerScreen::DrawGeneralPage() {
 void CPlayerScreen::DrawStatusBlock() {
     const CPlayer& p = *m_player;
     LabelStrip(10, 460, 380, 100);
-    SelectFontIndex(1);
-    SetAlign(0);
     for (int i = 0; i < static_cast<int>(std::size(STATUS_ROWS)); ++i) {
         const StatusRow& row = STATUS_ROWS[i];
         if (i == kEffectivenessRow && p.m_status != 6) continue;
+        // A button drawn over the row before leaves its own font and alignment.
+        SelectFontIndex(1);
+        SetAlign(0);
         Label(20, row.y, row.label);
         Value(125, row.y, row.value(p));
         if (row.editCaption) AddEditorButton(20, row.y, row.buttonRight, row.y + 20, row.field, row.editCaption);
