@@ -128,11 +128,13 @@ int main(int argc, char** argv) {
         cpu = CpuSeconds();
         MakeComputerOffers(screenTeam, 1);
         const double offerSeconds = SecondsSince(clock);
+        int offers = 0;
+        for (int i = 0; i < g_freeAgentPool.GetSize(); ++i) offers += g_freeAgentPool.GetItem<CPlayer>(i)->m_offerTeam != 0;
         clock = Clock::now();
         FinishRound(screenTeam, 1, true);
         const double finishSeconds = SecondsSince(clock);
-        std::printf("Free-agent round %d: %.2f s (offers %.2f s, round end %.2f s; processor %.2f s), pool %d, %d signings\n",
-                    round, offerSeconds + finishSeconds, offerSeconds, finishSeconds, CpuSeconds() - cpu, pool,
+        std::printf("Free-agent round %d: %.2f s (offers %.2f s, round end %.2f s; processor %.2f s), pool %d, %d holding offers, %d signings\n",
+                    round, offerSeconds + finishSeconds, offerSeconds, finishSeconds, CpuSeconds() - cpu, pool, offers,
                     before - Unsigned());
     }
     g_freeAgentPool.RemoveAll();

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "GoldenFile.h"
 #include "season/ScriptedRandom.h"
 #include "tests/transactions/ClubsFixture.h"
 #include "transactions/DraftState.h"
@@ -196,6 +197,44 @@ TEST_F(DraftPicks, TheDraftComparatorLeavesTheSortDescending) {
     CScriptedRandom script({{4, 1}});
     Pick();
     EXPECT_EQ(g_sortDescending, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A whole small draft finished by the computer: two user-managed clubs (the computer managers at
+// the end leave them alone), three straight rounds, a rookie pool of nine; the log, both
+// histories and who went where read as the golden file.
+TEST_F(DraftPicks, AFinishedSmallDraftReadsAsItsGoldenLogAndHistories) {
+    MakeClubs(2, true);
+    AtRound(1, false);
+    m_draft.m_rounds = 3;
+    m_draft.m_serpentine = 1;
+    const int positions[] = {2, 6, 8, 3, 1, 1, 9, 4, 5};
+    int value = 420;
+    for (int position : positions) {
+        CPlayer* player = position == 1 ? PoolPitcher(1, value, nullptr) : PoolRookie(position, value, nullptr);
+        value -= 15;
+        (void)player;
+    }
+    CDraftState::AppendLog("6  Round 1:");
+    EXPECT_EQ(m_draft.ComputerFinishRound(), 2);
+    EXPECT_EQ(m_draft.m_round, 2);
+    EXPECT_EQ(m_draft.ComputerFinishDraft(), 4);
+    EXPECT_EQ(m_draft.m_over, 1);
+    std::string rosters;
+    for (int t = 1; t <= 2; ++t) {
+        auto club = Club(t);
+        club->BuildOrganisationList();
+        rosters += "Club " + std::to_string(t) + ":";
+        for (int i = 0; i < club->m_players.GetSize(); ++i)
+            rosters += " " + std::string(club->m_players.GetItem<CPlayer>(i)->LastName());
+        rosters += "\n";
+    }
+    ExpectGolden(News("news\\draftlog.txt") + "--\n" + News("news\\this1.txt") + "--\n" + News("news\\this2.txt") +
+                     "--\n" + rosters,
+                 "transactions/small_draft.txt");
 }
 
 }  // namespace
