@@ -102,6 +102,9 @@ static void DrawScrollArrow(cairo_t* cr, double x, double y, int direction) {
     cairo_fill(cr);
 }
 
+// The top of a list picture under its screen's header buttons (20 pixels of the screen).
+constexpr double kHeaderStrip = 20;
+
 bool DrawListPanel(CCanvas& canvas, int variant) {
     // Active roster and free agents navy, minor leagues and retired players green, disabled
     // list a deep red. Twelve rows of 31 pixels under a 25-pixel heading.
@@ -126,6 +129,12 @@ bool DrawListPanel(CCanvas& canvas, int variant) {
     // below the top, the down zone 30 to 90 above the bottom, both within the last 20 pixels.
     DrawScrollArrow(cr, width - 12, 45, -1);
     DrawScrollArrow(cr, width - 12, height - 60, 1);
+    // The screens draw the list's column headers along its top edge before the list: its top
+    // strip is left clear (exact black in the file), which the list's colour key leaves out.
+    cairo_rectangle(cr, 0, 0, width, kHeaderStrip);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     return true;
 }
 
