@@ -5,6 +5,7 @@
 #include "core/Helpers.h"
 #include "gamescreens/GameScreenText.h"
 #include "model/Team.h"
+#include "playerscreens/PlayerScreen.h"
 #include "teamscreens/ChoiceBoxes.h"
 #include "teamscreens/PanelRowChooser.h"
 #include "teamscreens/TeamLists.h"
@@ -119,9 +120,14 @@ void CTeamEditorScreen::Click() {
     if (playerId != 0) ViewPlayer(playerId);
 }
 
-// The player screens are not part of the game yet: the editor is only drawn again.
 void CTeamEditorScreen::ViewPlayer(int playerId) {
-    if (!m_team->FindPlayer(playerId)) return;
+    CPlayer* player = m_team->FindPlayer(playerId);
+    if (!player) return;
+    {
+        CPlayerScreen screen(player, m_team);
+        screen.Run();
+    }
+    g_command = 0;
     Draw();
 }
 

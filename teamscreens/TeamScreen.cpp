@@ -5,6 +5,7 @@
 #include "core/Helpers.h"
 #include "model/League.h"
 #include "model/Team.h"
+#include "playerscreens/PlayerScreen.h"
 #include "reports/Reports.h"
 #include "reports/ShowReport.h"
 #include "teamscreens/ChoiceBoxes.h"
@@ -180,9 +181,14 @@ bool CTeamScreen::HandleKey(int vk) {
     return false;
 }
 
-// The player screens are not part of the game yet: the team screen is only drawn again.
 void CTeamScreen::ViewPlayer(int playerId) {
-    if (!m_team->FindPlayer(playerId)) return;
+    CPlayer* player = m_team->FindPlayer(playerId);
+    if (!player) return;
+    {
+        CPlayerScreen screen(player, m_team);
+        screen.Run();
+    }
+    g_command = 0;
     Draw();
 }
 

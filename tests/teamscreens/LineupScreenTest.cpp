@@ -112,7 +112,8 @@ TEST_F(LineupEditor, DesignatedHitterIsOfferedOnlyOnTheOrdersWithIt) {
         Pick(9);
         Spot(9);
         ClickAt(kDhX, kBoxY);        // nothing where the box has no DH
-        ClickAt(kCatcherX, kBoxY);
+        ClickAt(kCatcherX, kBoxY);   // with DH offered: a list row, whose player screen opens
+        if (order % 2 == 1) Leave();
         Leave();
         Yes();
         RunToTheEnd(screen);

@@ -178,9 +178,10 @@ TEST_F(TeamScreen, SortingTheEmptyAListDrawsItEmpty) {
     EXPECT_TRUE(DrawnAt("A  Roster (0)", 250, 60));   // no affiliate name: two blanks
 }
 
-TEST_F(TeamScreen, ClickOnAPlayerRowOpensNothingYetAndAHeaderOverTheListSorts) {
+TEST_F(TeamScreen, ClickOnAPlayerRowOpensHisScreenAndAnUnknownIdNothing) {
     CTeamScreen& screen = Open();
     ClickAt(300, 150 + 20 + 12);   // the first row
+    Leave();                       // the player screen
     Leave();
     RunToTheEnd(screen);
     EXPECT_EQ(screen.m_currentList, 0);
