@@ -323,7 +323,7 @@ int main(int argc, char** argv) {
     CTally tally, pitchersAtBat;
     CManagerTally managerTally;
     CFeatTally featTally;
-    double engineSeconds = 0;
+    double engineSeconds = 0, saveSeconds = 0;
     int played = 0;
     const auto start = Clock::now();
     // A season's run is one save, ended with the players written back; single games are a save each.
@@ -332,6 +332,10 @@ int main(int argc, char** argv) {
     for (int n = 0; n < games; ++n) {
         const int home = 1 + n % clubs;
         const int away = 1 + (n + 1 + n / clubs % (clubs - 1)) % clubs;
+        // A single game's own save, held here so that its commit is timed apart from the rest of
+        // the game's end.
+        std::optional<CLeagueSave> gameSave;
+        if (!g_simulating) gameSave.emplace();
         CGame* game = new CGame(home, away == home ? 1 + home % clubs : away, 1, 0, 1 + n % 2000);
         if (game->m_setupComplete) {
             const auto playStart = Clock::now();
@@ -343,6 +347,12 @@ int main(int argc, char** argv) {
             ++played;
         }
         delete game;
+        if (gameSave) {
+            const auto saveStart = Clock::now();
+            gameSave->Commit();
+            gameSave.reset();
+            saveSeconds += std::chrono::duration<double>(Clock::now() - saveStart).count();
+        }
     }
     const double totalSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     if (g_simulating) {
@@ -359,6 +369,9 @@ int main(int argc, char** argv) {
     std::printf("Games without the save:       %10.2f s\n", totalSeconds);
     std::printf("Engine alone (Play):          %10.0f games/s\n", played / std::max(engineSeconds, 1e-9));
     std::printf("With set-up and the end:      %10.0f games/s\n", played / std::max(totalSeconds, 1e-9));
+    if (!g_simulating)
+        std::printf("  of which each game's save:  %10.2f ms a game (the rest %.2f ms)\n",
+                    1000 * saveSeconds / std::max(played, 1), 1000 * (totalSeconds - saveSeconds) / std::max(played, 1));
     std::printf("Runs per game (both sides):   %10.2f\n", tally.m_runs / std::max(played, 1));
     PrintManagerTally(managerTally);
     PrintFeats(featTally);

@@ -6,8 +6,8 @@
 // folder, so the original is never written. In the headless window, from the league's current
 // day, it runs "Sim Season" stopping before the playoffs and then through the postseason, with
 // the delay between games off. It prints, for the regular season and the postseason, the games,
-// days, seconds and games per second, with the time spent in games, in the daily advance and in
-// drawing; whether minor-league games and box scores were written; a digest of every file
+// days, seconds and games per second, with the time spent in games, in the daily advance (and
+// in its main parts, with the time spent writing saves out) and in drawing; whether minor-league games and box scores were written; a digest of every file
 // written (a speed-up that leaves it alone changed no result); and, last, the regular season's
 // league batting totals in one machine-readable line, followed by the mean ratings those plate
 // appearances met (batters', pitchers' and the league's average and walk rate), and the same
@@ -23,11 +23,13 @@
 
 #include "bench/BenchLeague.h"
 #include "bench/BenchWindow.h"
+#include "core/Journal.h"
 #include "model/League.h"
 #include "model/Player.h"
 #include "model/Team.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
+#include "season/AdvanceTimes.h"
 #include "season/ScheduleScreen.h"
 
 namespace {
@@ -40,6 +42,25 @@ void PrintPhase(const char* phase, const CScheduleScreen::CRunFigures& figures, 
                 figures.games / std::max(seconds, 1e-9));
     std::printf("  in games %.2f s, in the daily advance %.2f s, drawing %.2f s\n", figures.secondsInGames,
                 figures.secondsAdvancing, figures.secondsDrawing);
+}
+
+// The daily advance's main parts over a phase, and the time spent writing saves out.
+struct CAdvanceParts {
+    CAdvanceTimes m_times = g_advanceTimes;
+    double m_saves = SecondsInSaves();
+};
+
+void PrintAdvanceParts(const CAdvanceParts& then) {
+    const CAdvanceTimes& now = g_advanceTimes;
+    const CAdvanceTimes& was = then.m_times;
+    std::printf("  daily advance: clubs through the day %.2f s, all-star day %.2f s, development %.2f s,\n"
+                "    computer managers and free agents %.2f s, standings %.2f s, trades %.2f s,\n"
+                "    free agents and birthdays %.2f s, league file %.2f s; saves written out %.2f s\n",
+                now.m_clubsThroughDay - was.m_clubsThroughDay, now.m_allStar - was.m_allStar,
+                now.m_development - was.m_development, now.m_computerManagers - was.m_computerManagers,
+                now.m_standings - was.m_standings, now.m_trades - was.m_trades,
+                now.m_playersThroughDay - was.m_playersThroughDay, now.m_leagueFile - was.m_leagueFile,
+                SecondsInSaves() - then.m_saves);
 }
 
 CScheduleScreen::CRunFigures Since(const CScheduleScreen::CRunFigures& now, const CScheduleScreen::CRunFigures& then) {
@@ -175,11 +196,14 @@ int main(int argc, char** argv) {
 
     auto* screen = new CScheduleScreen();
     const CScheduleScreen::CRunFigures start = screen->m_figures;
+    CAdvanceParts parts;
     auto clock = Clock::now();
     screen->SimulateSeason(true);
     const double regularSeconds = std::chrono::duration<double>(Clock::now() - clock).count();
     const CScheduleScreen::CRunFigures regular = screen->m_figures;
     PrintPhase("Regular season", Since(regular, start), regularSeconds);
+    PrintAdvanceParts(parts);
+    parts = CAdvanceParts{};
     const bool minors = AnyMinorLeagueGames();
     const std::string leagueLine = LeagueLine();
     const std::string ratingsLines = RatingsMetLines();
@@ -188,6 +212,7 @@ int main(int argc, char** argv) {
     screen->SimulateSeason(false);
     const double postSeconds = std::chrono::duration<double>(Clock::now() - clock).count();
     PrintPhase("Postseason", Since(screen->m_figures, regular), postSeconds);
+    PrintAdvanceParts(parts);
     delete screen;
 
     const fs::path leagueFolder = ResolvePath(g_programFolder + g_leagueName);
@@ -200,11 +225,13 @@ int main(int argc, char** argv) {
     std::printf("%s\n%s\n", leagueLine.c_str(), ratingsLines.c_str());
 
     // "Proceed to Next Season" on the finished season.
+    parts = CAdvanceParts{};
     clock = Clock::now();
     g_league->ProceedToNextSeason();
     const double rolloverSeconds = std::chrono::duration<double>(Clock::now() - clock).count();
     std::printf("Rollover to %d: %.2f s, %d players, digest %016llx\n", int(g_league->m_year), rolloverSeconds,
                 g_players.GetSize(), static_cast<unsigned long long>(bench::DigestFolder(leagueFolder)));
+    std::printf("  saves written out %.2f s\n", SecondsInSaves() - parts.m_saves);
 
     std::error_code ignored;
     if (!keep.empty()) {

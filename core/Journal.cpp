@@ -13,12 +13,14 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "core/Folders.h"
 #include "core/HeldFile.h"
+#include "core/Stopwatch.h"
 #include "platform/Paths.h"
 
 namespace {
@@ -71,6 +73,35 @@ bool SyncPath(const std::string& path, int flags) {
 
 bool SyncFolder(const std::string& folder) { return SyncPath(folder, O_RDONLY | O_DIRECTORY); }
 
+// Flushes open files (their bytes and length) and folders (their names) all at once: the file
+// system joins flushes asked for together, so a handful costs about what one does.
+bool FlushTogether(const std::vector<int>& files, const std::vector<std::string>& folders) {
+    std::vector<int> folderFds;
+    bool opened = true;
+    for (const std::string& folder : folders) {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) folderFds.push_back(fd);
+        opened = opened && fd >= 0;
+    }
+    const size_t count = files.size() + folderFds.size();
+    const int openError = errno;
+    std::vector<int> errors(count, 0);  // each flush's error, 0 when it succeeded
+    const auto flush = [&](size_t n) {
+        const bool ok = n < files.size() ? ::fdatasync(files[n]) == 0 : ::fsync(folderFds[n - files.size()]) == 0;
+        errors[n] = ok ? 0 : errno != 0 ? errno : EIO;
+    };
+    std::vector<std::thread> helpers;
+    for (size_t n = 1; n < count; ++n) helpers.emplace_back(flush, n);
+    if (count > 0) flush(0);
+    for (std::thread& helper : helpers) helper.join();
+    for (int fd : folderFds) ::close(fd);
+    // The caller reads the reason of a failure in errno, whichever thread met it.
+    const auto failed = std::find_if(errors.begin(), errors.end(), [](int error) { return error != 0; });
+    if (failed != errors.end()) errno = *failed;
+    else if (!opened) errno = openError;
+    return opened && failed == errors.end();
+}
+
 bool WriteAll(int fd, const void* data, size_t size) {
     const char* next = static_cast<const char*>(data);
     while (size > 0) {
@@ -104,32 +135,68 @@ struct CJournalEntry {
     std::vector<std::pair<int64_t, std::string>> m_pieces;
 };
 
+// Past this many files, one flush of the whole file system costs a fraction of one per file (a
+// run of games makes thousands of box scores); a single game's save flushes its own files.
+constexpr size_t kFilesFlushedOneByOne = 256;
+
+// The files and folders an applied journal changed, to be flushed before the journal goes.
+struct CApplied {
+    std::vector<int> m_files;            // open, written
+    std::vector<std::string> m_folders;  // gained or lost a name
+    size_t m_count = 0;
+
+    ~CApplied() { CloseFiles(); }
+    bool Many() const { return m_count > kFilesFlushedOneByOne; }
+    void CloseFiles() {
+        for (int fd : m_files) ::close(fd);
+        m_files.clear();
+    }
+    // A file written: kept open to be flushed, unless the whole file system will be.
+    void NoteFile(int fd) {
+        m_files.push_back(fd);
+        if (++m_count > kFilesFlushedOneByOne) CloseFiles();
+    }
+    void NoteFolder(const std::string& folder) {
+        if (std::find(m_folders.begin(), m_folders.end(), folder) == m_folders.end()) m_folders.push_back(folder);
+    }
+};
+
 // Makes the folders of a path inside the league folder that a kill took before they reached the disk.
-void MakeFoldersOf(const std::string& path, const std::string& top) {
+void MakeFoldersOf(const std::string& path, const std::string& top, CApplied& applied) {
     const std::string folder = FolderOf(path);
     if (folder.size() <= top.size() || IsFolderOnDisk(folder)) return;
-    MakeFoldersOf(folder, top);
-    ::mkdir(folder.c_str(), 0755);
+    MakeFoldersOf(folder, top, applied);
+    if (::mkdir(folder.c_str(), 0755) == 0) applied.NoteFolder(FolderOf(folder));
 }
 
-bool ApplyEntry(const std::string& leagueFolder, const CJournalEntry& entry) {
+bool ApplyEntry(const std::string& leagueFolder, const CJournalEntry& entry, CApplied& applied) {
     const std::string path = leagueFolder + "/" + entry.m_path;
-    if (!entry.m_exists) return ::unlink(path.c_str()) == 0 || errno == ENOENT;
-    MakeFoldersOf(path, leagueFolder);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (!entry.m_exists) {
+        if (::unlink(path.c_str()) == 0) {
+            applied.NoteFolder(FolderOf(path));
+            return true;
+        }
+        return errno == ENOENT;
+    }
+    MakeFoldersOf(path, leagueFolder, applied);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd >= 0) applied.NoteFolder(FolderOf(path));
+    }
     if (fd < 0) return false;
     struct stat info;
-    bool applied = ::fstat(fd, &info) == 0;
-    if (applied && info.st_size > entry.m_keep) applied = ::ftruncate(fd, entry.m_keep) == 0;
+    bool written = ::fstat(fd, &info) == 0;
+    if (written && info.st_size > entry.m_keep) written = ::ftruncate(fd, entry.m_keep) == 0;
     for (const auto& [offset, bytes] : entry.m_pieces)
-        applied = applied && PwriteAll(fd, bytes.data(), bytes.size(), offset);
-    applied = applied && ::ftruncate(fd, entry.m_length) == 0;
-    ::close(fd);
-    return applied;
+        written = written && PwriteAll(fd, bytes.data(), bytes.size(), offset);
+    written = written && ::ftruncate(fd, entry.m_length) == 0;
+    // The disk starts writing it now, beside the files still to come.
+    if (written) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    applied.NoteFile(fd);
+    return written;
 }
 
-// Flushes the whole file system of a folder: after a run of games that made thousands of box
-// scores, one flush costs a fraction of one for each new file.
 bool SyncFileSystemOf(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -138,11 +205,19 @@ bool SyncFileSystemOf(const std::string& folder) {
     return synced;
 }
 
-// Applies every entry, flushes them to disk, and removes the journal.
+// Flushes what an applied journal wrote: its files' bytes, then the folders that gained or lost
+// a name.
+bool FlushApplied(const std::string& leagueFolder, const CApplied& applied) {
+    if (applied.Many()) return SyncFileSystemOf(leagueFolder);
+    return FlushTogether(applied.m_files, applied.m_folders);
+}
+
+// Applies every entry, flushes what they wrote, and removes the journal.
 bool ApplyJournal(const std::string& leagueFolder, const std::vector<CJournalEntry>& entries) {
     bool applied = true;
-    for (const CJournalEntry& entry : entries) applied = ApplyEntry(leagueFolder, entry) && applied;
-    applied = SyncFileSystemOf(leagueFolder) && applied;
+    CApplied changes;
+    for (const CJournalEntry& entry : entries) applied = ApplyEntry(leagueFolder, entry, changes) && applied;
+    applied = FlushApplied(leagueFolder, changes) && applied;
     if (!applied) return false;
     ::unlink((leagueFolder + "/" + JOURNAL_FILE).c_str());
     return true;
@@ -457,12 +532,16 @@ bool CJournal::WriteJournal(const std::string& path, const std::vector<CHeldFile
             writer.Add(bytes.data(), bytes.size());
         }
     }
-    const bool written = writer.Finish(static_cast<uint32_t>(changed.size())) && ::fsync(fd) == 0;
+    // Its bytes and length, and its name in the folder.
+    const bool written = writer.Finish(static_cast<uint32_t>(changed.size())) && FlushTogether({fd}, {m_folder});
     ::close(fd);
-    return written && SyncFolder(m_folder);
+    return written;
 }
 
+double g_secondsInSaves = 0;
+
 bool CJournal::Commit() {
+    CStopwatch watch(g_secondsInSaves);
     for (FILE* stream : m_streams) std::fflush(stream);
     std::vector<CHeldFile*> changed;
     for (auto& [key, held] : m_files)
@@ -585,6 +664,8 @@ CLeagueSave::~CLeagueSave() {
 bool CLeagueSave::Commit() { return !m_outermost || Journal().Commit(); }
 
 bool IsLeagueSaveOpen() { return Journal().m_depth > 0; }
+
+double SecondsInSaves() { return g_secondsInSaves; }
 
 bool RecoverLeague(const char* leagueFolder) {
     const std::string folder = ResolvePath(leagueFolder);

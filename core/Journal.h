@@ -53,6 +53,9 @@ const char* SaveFailureReason(int error);
 // Whether a save is being held (its changes are still only in memory).
 bool IsLeagueSaveOpen();
 
+// Seconds spent writing out saves (journal, files and their flushes) since the program started.
+double SecondsInSaves();
+
 // Finishes or drops the journal left in a league folder (a path of the game). False when a
 // complete journal could not be applied; it then stays for the next attempt.
 bool RecoverLeague(const char* leagueFolder);

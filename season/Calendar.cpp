@@ -3,14 +3,18 @@
 #include <algorithm>
 
 #include "core/SimulationState.h"
+#include "core/Stopwatch.h"
 #include "model/DailyUpkeep.h"
 #include "model/League.h"
 #include "model/RecordFile.h"
 #include "model/ScheduleDay.h"
 #include "model/Team.h"
+#include "season/AdvanceTimes.h"
 #include "season/Development.h"
 #include "platform/File.h"
 #include "transactions/ComputerTrades.h"
+
+CAdvanceTimes g_advanceTimes;
 
 int MonthLength(int month) {
     static constexpr int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -107,7 +111,10 @@ void CLeague::AdvanceDay() {
             if (t >= 1 && t <= MAX_TEAMS) onCard[t] = true;
     }
     // 2. Every club through the day.
-    BringTeamsThroughDay(onCard);
+    {
+        CStopwatch watch(g_advanceTimes.m_clubsThroughDay);
+        BringTeamsThroughDay(onCard);
+    }
 
     // 3.-5. The calendar moves on one day.
     ++m_currentDay;
@@ -116,6 +123,7 @@ void CLeague::AdvanceDay() {
         m_dayOfMonth = 1;
         if (m_month == 9 && !m_inPostseason) {
             m_activeRosterLimit = 40;
+            CStopwatch watch(g_advanceTimes.m_computerManagers);
             OfferComputerExtensions();
             RunComputerManagers();
         }
@@ -132,7 +140,10 @@ void CLeague::AdvanceDay() {
         if (!m_inPostseason) SelectPlayerOfWeek();
     }
     // 7. Standings.
-    UpdateStandings();
+    {
+        CStopwatch watch(g_advanceTimes.m_standings);
+        UpdateStandings();
+    }
     // 8. The end of the regular season, or the next postseason round.
     if (m_inPostseason) {
         if (!m_postseasonState && IsPlayoffRoundComplete()) AdvancePostseason();
@@ -143,21 +154,35 @@ void CLeague::AdvanceDay() {
         StartPostseason();
     }
     // 9. Trades: old offers expire every day; the computer proposes new ones until July ends.
-    ExpireTradeProposals();
-    if (m_month < 8) GenerateComputerTrades();
+    {
+        CStopwatch watch(g_advanceTimes.m_trades);
+        ExpireTradeProposals();
+        if (m_month < 8) GenerateComputerTrades();
+    }
     // 10.-11. Free agents and birthdays.
-    BringPlayersThroughDay();
+    {
+        CStopwatch watch(g_advanceTimes.m_playersThroughDay);
+        BringPlayersThroughDay();
+    }
     // 13. The all-star clubs are chosen when the calendar reaches the all-star day.
-    if (m_currentDay == m_allStarDay) PlayAllStarGame();
+    if (m_currentDay == m_allStarDay) {
+        CStopwatch watch(g_advanceTimes.m_allStar);
+        PlayAllStarGame();
+    }
     // 14.
+    CStopwatch watch(g_advanceTimes.m_leagueFile);
     WriteFile();
 }
 
 void CLeague::WeeklyUpdate() {
     // 1. Development, in career leagues only.
-    if (m_leagueMode == 0) DevelopAllPlayers();
+    if (m_leagueMode == 0) {
+        CStopwatch watch(g_advanceTimes.m_development);
+        DevelopAllPlayers();
+    }
     // 2. The computer clubs' rosters and free-agent moves, outside the postseason.
     if (!m_inPostseason) {
+        CStopwatch watch(g_advanceTimes.m_computerManagers);
         RunComputerManagers();
         RunComputerFreeAgentMoves();
     }

@@ -4,6 +4,7 @@
 #include "core/Helpers.h"
 #include "core/Journal.h"
 #include "core/SimulationState.h"
+#include "core/Stopwatch.h"
 #include "game/Game.h"
 
 #include "model/League.h"
@@ -23,19 +24,6 @@ namespace {
 
 constexpr int SLOTS = 20;
 constexpr int DELAY_BETWEEN_GAMES_MS = 500;
-
-// Adds the time from its making to its end to a figure of the run.
-class CStopwatch {
-public:
-    explicit CStopwatch(double& total) : m_total(total), m_start(std::chrono::steady_clock::now()) {}
-    ~CStopwatch() { m_total += std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count(); }
-    CStopwatch(const CStopwatch&) = delete;
-    CStopwatch& operator=(const CStopwatch&) = delete;
-
-private:
-    double& m_total;
-    std::chrono::steady_clock::time_point m_start;
-};
 
 uint8_t ByteOf(int value) { return uint8_t(std::clamp(value, 0, 255)); }
 
