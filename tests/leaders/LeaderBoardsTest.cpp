@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "leaders/LeaderBoards.h"
 #include "tests/leaders/LeadersFixture.h"
@@ -49,6 +50,47 @@ TEST_F(LeaderBoards, WriteTheChosenBoardAsTheGoldenFilesShow) {
         ASSERT_TRUE(Write(golden.settings));
         ExpectLeadersGolden(golden.name);
     }
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+TEST_F(LeaderBoards, RanksFillTheirFieldAndTheRowsStopAtTheChosenCount) {
+    for (int n = 0; n < 120; ++n) SignHarbor(NewPlayer("Extra", "Player", 7));
+    ASSERT_TRUE(m_teams[2].WriteRecord(2));
+    const CLeaderSettings settings{0, 0, 1, 0, 0, 100, 0};   // "AB", every player, top 100
+    ASSERT_TRUE(Write(settings));
+    const std::vector<std::string> lines = Lines(LeadersText());
+    ASSERT_EQ(lines.size(), 3u + 100u);
+    EXPECT_EQ(lines[3].substr(0, 10), "3  1.   Y.");   // Berra's 50 at-bats lead
+    EXPECT_EQ(lines[12].substr(0, 8), "3  10.  ");
+    EXPECT_EQ(lines[102].substr(0, 9), "3  100. E");
+    for (const std::string& row : std::vector<std::string>(lines.begin() + 3, lines.end())) EXPECT_EQ(row.back(), ' ');
+}
+
+TEST_F(LeaderBoards, ASubLeagueBeyondTheLeagueRecordNamesNoClub) {
+    m_league.m_subLeagueCount = 1;
+    const CLeaderSettings settings{0, 7, 0, 2, 1, 15, 0};   // the second sub-league, which the league lacks
+    ASSERT_TRUE(Write(settings));
+    EXPECT_EQ(LeadersText().rfind("6 Combined League Leaders Longest Hitting Streak :\n", 0), 0u);
+}
+
+TEST_F(LeaderBoards, AChoiceNoBoardAnswersLeavesTheHeadingAlone) {
+    ASSERT_TRUE(Write(CLeaderSettings{1, 2, 9, 0, 1, 15, 0}));   // "Overall 3" has no board 9
+    EXPECT_EQ(LeadersText(), "6 Combined League Leaders ");
+    ASSERT_TRUE(Write(CLeaderSettings{0, 4, 10, 0, 1, 15, 0}));   // the batting splits have no board 10
+    EXPECT_EQ(LeadersText(), "6 Combined League Leaders ~\n6 Combined League Leaders ");
+    ASSERT_TRUE(Write(CLeaderSettings{1, 7, 0, 0, 1, 15, 0}));   // no such group: an empty file
+    EXPECT_EQ(LeadersText(), "");
 }
 
 }  // namespace

@@ -104,6 +104,15 @@ TEST_F(LeagueLeadersScreenTest, SettingButtonsCycleThroughTheirWords) {
     EXPECT_EQ(screen.m_settings.m_kind, 0);
 }
 
+TEST_F(LeagueLeadersScreenTest, TheLeagueCycleStaysWithinTheTwoSubLeaguesWhateverTheCountSays) {
+    g_league->m_subLeagueCount = 5;
+    CLeagueLeadersScreen screen;
+    for (int i = 0; i < 3; ++i) Click(kLeague);
+    Run(screen);
+    EXPECT_EQ(WordsAt(180, 525), (std::vector<std::string>{"Combined", "FLG", "SLG", "Combined"}));
+    EXPECT_EQ(screen.m_settings.m_leagueFilter, 0);
+}
+
 TEST_F(LeagueLeadersScreenTest, FieldingStartsAtThePitcherAndOffersTheCatcherBoardsOnlyAtC) {
     CLeagueLeadersScreen screen;
     Click(kFielding);
