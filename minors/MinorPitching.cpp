@@ -252,14 +252,17 @@ void CMinorLeagueGame::BuildBullpenList(int role) {
 }
 
 int CMinorLeagueGame::PickReliever(int role, int hand) {
-    role = std::clamp(role, 0, 3);
-    BuildBullpenList(role);
-    while (m_currentTeam->m_candidates.GetSize() == 0 && role > 0) BuildBullpenList(--role);
+    // The group asked for decides between a random member and the best one, also when an
+    // empty group sends the search down to a lower one.
+    const int asked = std::clamp(role, 0, 3);
+    int group = asked;
+    BuildBullpenList(group);
+    while (m_currentTeam->m_candidates.GetSize() == 0 && group > 0) BuildBullpenList(--group);
     CPlayerArray& list = m_currentTeam->m_candidates;
     if (list.GetSize() == 0) return PickAnyReliever();
     g_sortDescending = 1;
     list.SortBy(hand == 2 ? CmpPlayerValueVsRight : CmpPlayerValueVsLeft);
-    const bool atRandom = role == ROLE_MOP_UP || (role == ROLE_MIDDLE && !IsCloseGame());
+    const bool atRandom = asked == ROLE_MOP_UP || (asked == ROLE_MIDDLE && !IsCloseGame());
     const CPlayer* reliever = atRandom ? PlayerAtRandomPosition(list) : list.GetItem<CPlayer>(0);
     list.RemoveAll();
     return reliever->m_playerId;

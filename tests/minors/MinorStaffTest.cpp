@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "minors/MinorFixture.h"
 #include "tests/game/ScriptedDraws.h"
@@ -177,3 +178,54 @@ TEST_F(MinorFinish, ATieClearsThePitchersOfRecordAndTheGoAheadRunNamesTheLoser) 
 }
 
 }  // namespace
+
+// A reliever by the role asked for: an empty group sends the search down to the next one, but the
+// role asked for still decides between the best of the list and a member drawn at random.
+struct CRelieverCase {
+    const char* m_name;
+    int m_role;
+    int m_awayRuns, m_homeRuns;
+    int m_clearFirst, m_clearLast;  // staff slots emptied before the call (none when 0)
+    int m_groupFirst, m_groupLast;  // the staff slots the reliever must come from
+    int m_draw;                     // 0: the best, without a draw; k: the k-th best, drawn
+};
+
+class MinorRelieverChoice : public MinorStaff, public ::testing::WithParamInterface<CRelieverCase> {};
+
+TEST_P(MinorRelieverChoice, FollowsTheRoleAskedFor) {
+    const CRelieverCase& test = GetParam();
+    CTeam* squad = m_game->Squad(1);
+    m_game->m_currentTeam = squad;
+    m_game->m_teamTotals[0].m_runs = test.m_awayRuns;
+    m_game->m_teamTotals[1].m_runs = test.m_homeRuns;
+    for (int slot = test.m_clearFirst; test.m_clearFirst && slot <= test.m_clearLast; ++slot)
+        squad->m_record.m_staff[slot] = 0;
+    // Values against right-handed batters fall with the staff slot: the group's members in slot
+    // order are also its members from best to worst.
+    std::vector<int> group;
+    for (int slot = test.m_groupFirst; slot <= test.m_groupLast; ++slot) {
+        CPlayer* p = squad->FindPlayer(squad->m_record.m_staff[slot]);
+        if (!p || p->m_status != STATUS_AVAILABLE) continue;
+        p->m_valueByRole[1] = int16_t(900 - 10 * slot);
+        group.push_back(p->m_playerId);
+    }
+    ASSERT_GE(group.size(), 2u) << "the fixture's squad lacks the group's relievers";
+    CScriptedDraws draws;
+    if (test.m_draw) draws.Draw(test.m_draw, int(group.size()));
+    const int chosen = m_game->PickReliever(test.m_role, 2);
+    EXPECT_EQ(chosen, group[test.m_draw ? test.m_draw - 1 : 0]);
+    EXPECT_TRUE(draws.AllUsed());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MinorRelieverChoice,
+    ::testing::Values(
+        // No setup man left in a game that is not close: the best middle reliever, no draw.
+        CRelieverCase{"SetupAskedAtFiveToNothingGetsTheBestMiddleMan", 2, 5, 0, 12, 15, 8, 11, 0},
+        // Neither middle nor setup men in a close game: the best mop-up man, no draw.
+        CRelieverCase{"MiddleAskedAtTwoToOneGetsTheBestMopUpMan", 1, 2, 1, 8, 15, 5, 7, 0},
+        // A middle reliever asked for when the game is not close is drawn from the middle men.
+        CRelieverCase{"MiddleAskedAtFiveToNothingIsDrawn", 1, 5, 0, 0, 0, 8, 11, 2},
+        // A mop-up man is always drawn.
+        CRelieverCase{"MopUpAskedIsDrawn", 0, 2, 1, 0, 0, 5, 7, 2}),
+    [](const ::testing::TestParamInfo<CRelieverCase>& info) { return std::string(info.param.m_name); });
