@@ -41,7 +41,7 @@ protected:
 
     // The program's own injury table in the fixture's program folder, read as at start-up.
     static void ReadProgramInjuryTable() {
-        ASSERT_TRUE(CopyFileTo(TEST_SOURCE_FOLDER "data/injury.txt", g_programFolder + "injury.txt"));
+        ASSERT_TRUE(CopyFileTo((std::string(TEST_SOURCE_FOLDER) + "data/injury.txt").c_str(), g_programFolder + "injury.txt"));
         ReadInjuryTable();
         ASSERT_GT(g_injuryTypes.GetSize(), 0);
     }

@@ -123,7 +123,7 @@ TEST(ShippedInjuryTable, EveryInjuryTheGameRollsFindsADiagnosis) {
         {2, 11, 70, false}, {3, 12, 50, false}, {4, 13, 70, true},  {4, 13, 70, false},
     };
     const CString savedFolder = g_programFolder;
-    g_programFolder = TEST_SOURCE_FOLDER "data/";
+    g_programFolder = CString(TEST_SOURCE_FOLDER) + "data/";
     ReadInjuryTable();
     g_programFolder = savedFolder;
     ASSERT_GT(g_injuryTypes.GetSize(), 0);

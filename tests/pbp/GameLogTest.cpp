@@ -334,7 +334,7 @@ protected:
 
 TEST_F(SeededGameLog, AQuickGameWritesTheGoldenLog) {
     const std::string log = PlayGame(7, true);
-    const std::string golden = ReadFile(TEST_SOURCE_FOLDER "tests/golden/game_log.txt");
+    const std::string golden = ReadFile(std::string(TEST_SOURCE_FOLDER) + "tests/golden/game_log.txt");
     EXPECT_EQ(log, golden) << "The log written now:\n" << log;
 }
 

@@ -147,7 +147,7 @@ TEST(NamePools, WeightsStayWholeAndAddUpWhenRareNamesAreRaisedToOne) {
 TEST(NamePools, ShippedListsGiveFullPools) {
     const CTempFolder temp;
     const std::string& folder = temp.Path();
-    ASSERT_TRUE(WriteNamePools(folder.c_str(), TEST_SOURCE_FOLDER "data-src/"));
+    ASSERT_TRUE(WriteNamePools(folder.c_str(), (std::string(TEST_SOURCE_FOLDER) + "data-src/").c_str()));
     for (const char* file : {"names.dat", "fnames.dat"}) {
         int total = 0;
         const std::vector<CNameWeight> entries = ReadPoolAsTheGameDoes(folder + file, total);
