@@ -5,7 +5,6 @@
 #include "core/Helpers.h"
 #include "gamescreens/GameScreenText.h"
 #include "model/Team.h"
-#include "playerscreens/PlayerScreen.h"
 #include "teamscreens/ChoiceBoxes.h"
 #include "teamscreens/PanelRowChooser.h"
 #include "teamscreens/TeamLists.h"
@@ -121,14 +120,7 @@ void CTeamEditorScreen::Click() {
 }
 
 void CTeamEditorScreen::ViewPlayer(int playerId) {
-    CPlayer* player = m_team->FindPlayer(playerId);
-    if (!player) return;
-    {
-        CPlayerScreen screen(player, m_team);
-        screen.Run();
-    }
-    g_command = 0;
-    Draw();
+    if (ShowClubPlayer(*m_team, playerId)) Draw();
 }
 
 void CTeamEditorScreen::RelistAfterComputer() {

@@ -5,6 +5,7 @@
 #include "core/Helpers.h"
 #include "core/Journal.h"
 #include "model/Team.h"
+#include "playerscreens/PlayerScreen.h"
 #include "ui/Dialogs.h"
 #include "ui/FailedSave.h"
 #include "ui/Input.h"
@@ -41,4 +42,15 @@ void AskPercentage(const char* question, int lowest, uint8_t& value) {
     }
     ShowInfoBox("Invalid percentage !", range);
     g_command = 0;
+}
+
+bool ShowClubPlayer(CTeam& team, int playerId) {
+    CPlayer* player = team.FindPlayer(playerId);
+    if (!player) return false;
+    {
+        CPlayerScreen screen(player, &team);
+        screen.Run();
+    }
+    g_command = 0;
+    return true;
 }

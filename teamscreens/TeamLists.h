@@ -15,3 +15,7 @@ bool SaveTeamRecord(CTeam& team);
 // range is stored in the byte; a typed answer outside it (300 would be kept as 44) is refused
 // with a message and, like a cancelled prompt, keeps the old value.
 void AskPercentage(const char* question, int lowest, uint8_t& value);
+
+// Opens the player's screen when he belongs to the club's organisation; the command that
+// opened it is spent. False (nothing shown) for an id the club does not hold.
+bool ShowClubPlayer(CTeam& team, int playerId);

@@ -5,7 +5,6 @@
 #include "core/Helpers.h"
 #include "model/League.h"
 #include "model/Team.h"
-#include "playerscreens/PlayerScreen.h"
 #include "reports/Reports.h"
 #include "reports/ShowReport.h"
 #include "teamscreens/ChoiceBoxes.h"
@@ -182,14 +181,7 @@ bool CTeamScreen::HandleKey(int vk) {
 }
 
 void CTeamScreen::ViewPlayer(int playerId) {
-    CPlayer* player = m_team->FindPlayer(playerId);
-    if (!player) return;
-    {
-        CPlayerScreen screen(player, m_team);
-        screen.Run();
-    }
-    g_command = 0;
-    Draw();
+    if (ShowClubPlayer(*m_team, playerId)) Draw();
 }
 
 void CTeamScreen::WriteTeam() {
