@@ -5,6 +5,7 @@
 #include "model/Player.h"
 #include "playerscreens/GameLogs.h"
 #include "playerscreens/PlayerEditor.h"
+#include "playerscreens/ScoutingReport.h"
 #include "setup/CommissionerPassword.h"
 #include "ui/Dialogs.h"
 #include "ui/FailedSave.h"
@@ -26,8 +27,6 @@ constexpr int CMD_LINE_UP = 1002;
 constexpr int CMD_LINE_DOWN = 1003;
 constexpr int CMD_PAGE_DOWN = 1004;
 constexpr int CMD_HTML_EXPORT = 1005;
-
-constexpr const char* SCOUTING_FILE = "scouting.txt";
 
 }  // namespace
 
@@ -143,7 +142,10 @@ void CPlayerScreen::ShowGameLog() {
 void CPlayerScreen::ShowScoutingReport() {
     m_page = TEXT_VIEW;
     m_subView = OVERALL;
-    // The report is written here once the scouting report is part of the game; until then the
-    // page shows what the file holds.
-    m_textPage->LoadFile(LeagueFilePath(SCOUTING_FILE));
+    // A report that could not be written leaves the page empty, never showing the previous
+    // player's report under this one.
+    if (WriteScoutingReport(*m_player))
+        m_textPage->LoadFile(LeagueFilePath(SCOUTING_FILE));
+    else
+        m_textPage->Clear();
 }
