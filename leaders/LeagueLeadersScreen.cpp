@@ -132,17 +132,7 @@ void CLeagueLeadersScreen::WriteLeaderList() {
 }
 
 void CLeagueLeadersScreen::Draw() {
-    ResetDrawColor();
-    BlitSurface(g_backgroundSurface, 0, 0, 800, 600, 1000);
-    BlitSurface(g_eckeSurface, 0, 0, 300, 50, 0);
-    BlitSurface(g_ecke2Surface, 301, 0, 499, 50, 1000);
-    g_drawColor = 100;
-    DrawLine(0, 50, 800, 50);
-    DrawLine(300, 0, 300, 50);
-    SetAlign(6);
-    SetTextColorIndex(6);
-    SelectFontIndex(9);
-    PutShadowText(150, 30, "LEAGUE LEADERS");
+    DrawLeagueScreenFrame("LEAGUE LEADERS", 9);
     PutShadowText(530, 30, "Current date :  " + LeagueDateText());
     ClearButtons();
     DrawControls();

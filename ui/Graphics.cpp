@@ -319,16 +319,25 @@ void ReleaseFontFiles() {
 
 void PlaySoundFile(const char* fileName) { (void)fileName; }
 
-void DrawScreenFrame(const char* title) {
+namespace {
+
+void DrawFrameWithTitle(const char* title, int lineColor, int titleFont) {
     EndDrawHook();
     ResetDrawColor();
     BlitSurface(g_backgroundSurface, 0, 0, 800, 600, kNoColorKey);
     BlitSurface(g_eckeSurface, 0, 0, 300, 50, 0);
     BlitSurface(g_ecke2Surface, 301, 0, 499, 50, kNoColorKey);
+    g_drawColor = lineColor;
     DrawLine(0, 50, 800, 50);
     DrawLine(300, 0, 300, 50);
     SetAlign(6);
     SetTextColorIndex(6);
-    SelectFontIndex(9);
+    SelectFontIndex(titleFont);
     PutShadowText(150, 30, title);
 }
+
+}  // namespace
+
+void DrawScreenFrame(const char* title) { DrawFrameWithTitle(title, 0, 9); }
+
+void DrawLeagueScreenFrame(const char* title, int titleFont) { DrawFrameWithTitle(title, 100, titleFont); }

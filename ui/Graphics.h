@@ -51,6 +51,9 @@ void PlaySoundFile(const char* fileName);
 
 // The standard frame most screens draw first: background, title corner and bar, title.
 void DrawScreenFrame(const char* title);
+// The same frame with the title bar's two lines in white and the title in the font given: the
+// league's leaders, history, record book and hall of fame screens.
+void DrawLeagueScreenFrame(const char* title, int titleFont);
 
 // Text state read back by tests and by code that must restore it.
 int GetTextColorIndex();

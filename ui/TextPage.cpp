@@ -1,11 +1,13 @@
 #include "ui/TextPage.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "core/StyledText.h"
 #include "platform/Paths.h"
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"
+#include "ui/Input.h"
 
 namespace {
 
@@ -137,4 +139,42 @@ void CTextPage::ScrollToBottom() {
     m_topLine = LineCount() - m_linesPerPage + 1;
     if (m_topLine < 0) m_topLine = 0;
     Draw();
+}
+
+namespace {
+
+using PageMove = void (CTextPage::*)();
+
+struct PageKey {
+    int vk;
+    PageMove action;
+};
+
+constexpr PageKey PAGE_KEYS[] = {
+    {VK_PRIOR, &CTextPage::PageUp},     {VK_NEXT, &CTextPage::PageDown}, {VK_END, &CTextPage::ScrollToBottom},
+    {VK_HOME, &CTextPage::ScrollToTop}, {VK_UP, &CTextPage::LineUp},     {VK_DOWN, &CTextPage::LineDown},
+};
+
+// Command 1001 + index.
+constexpr PageMove PAGE_COMMANDS[] = {&CTextPage::PageUp,   &CTextPage::LineUp,      &CTextPage::LineDown,
+                                      &CTextPage::PageDown, &CTextPage::ExportHtml,  &CTextPage::ScrollToTop,
+                                      &CTextPage::ScrollToBottom, &CTextPage::Print};
+
+}  // namespace
+
+bool ScrollTextPageByKey(CTextPage& page, int vk) {
+    for (const PageKey& key : PAGE_KEYS) {
+        if (key.vk != vk) continue;
+        (page.*key.action)();
+        return true;
+    }
+    return false;
+}
+
+bool MoveTextPageByCommand(CTextPage& page, int command) {
+    const int index = command - 1001;
+    if (index < 0 || index >= int(std::size(PAGE_COMMANDS))) return false;
+    g_command = 0;
+    (page.*PAGE_COMMANDS[index])();
+    return true;
 }

@@ -61,3 +61,11 @@ private:
 private:
     void DrawRow(int index, int y);
 };
+
+// The keys of a full-screen text page: Page Up, Page Down, End, Home, Up and Down move it. True
+// when the key was one of them (the caller redraws).
+bool ScrollTextPageByKey(CTextPage& page, int vk);
+// The commands of the text screens' button column: 1001 Page Up, 1002 Up, 1003 Down, 1004 Page
+// Down, 1005 the HTML export, 1006 Top, 1007 Bottom, 1008 print. True when the command was one
+// of them; g_command is then 0 again before the move (the caller redraws).
+bool MoveTextPageByCommand(CTextPage& page, int command);

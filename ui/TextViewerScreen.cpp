@@ -10,35 +10,18 @@ constexpr int kViewerLines = 30;
 constexpr int kViewerLeft = 20;
 constexpr int kViewerTop = 55;
 
-using PageMove = void (CTextPage::*)();
-
 struct ViewerButton {
     const char* caption;
     int left, top, right, bottom;
     int command;
-    PageMove action;   // null for "OK"
 };
 
 constexpr ViewerButton VIEWER_BUTTONS[] = {
-    {"Top", 725, 78, 795, 98, 1006, &CTextPage::ScrollToTop},
-    {"Pg Up", 725, 100, 795, 120, 1001, &CTextPage::PageUp},
-    {"Up", 725, 122, 795, 142, 1002, &CTextPage::LineUp},
-    {"Down", 725, 150, 795, 170, 1003, &CTextPage::LineDown},
-    {"Pg Down", 725, 172, 795, 192, 1004, &CTextPage::PageDown},
-    {"Bottom", 725, 194, 795, 214, 1007, &CTextPage::ScrollToBottom},
-    {"PRINT", 725, 445, 795, 465, 1008, &CTextPage::Print},
-    {"HTML Ex.", 725, 470, 795, 490, 1005, &CTextPage::ExportHtml},
-    {"OK", 320, 535, 480, 565, CMD_QUIT, nullptr},
-};
-
-struct ViewerKey {
-    int vk;
-    PageMove action;
-};
-
-constexpr ViewerKey VIEWER_KEYS[] = {
-    {VK_PRIOR, &CTextPage::PageUp},     {VK_NEXT, &CTextPage::PageDown}, {VK_END, &CTextPage::ScrollToBottom},
-    {VK_HOME, &CTextPage::ScrollToTop}, {VK_UP, &CTextPage::LineUp},     {VK_DOWN, &CTextPage::LineDown},
+    {"Top", 725, 78, 795, 98, 1006},        {"Pg Up", 725, 100, 795, 120, 1001},
+    {"Up", 725, 122, 795, 142, 1002},       {"Down", 725, 150, 795, 170, 1003},
+    {"Pg Down", 725, 172, 795, 192, 1004},  {"Bottom", 725, 194, 795, 214, 1007},
+    {"PRINT", 725, 445, 795, 465, 1008},    {"HTML Ex.", 725, 470, 795, 490, 1005},
+    {"OK", 320, 535, 480, 565, CMD_QUIT},
 };
 
 }  // namespace
@@ -62,23 +45,13 @@ void CTextViewerScreen::Draw() {
 }
 
 void CTextViewerScreen::HandleCommand(int command) {
-    for (const ViewerButton& b : VIEWER_BUTTONS) {
-        if (b.command != command || !b.action) continue;
-        g_command = 0;
-        (m_page->*b.action)();
-        Draw();
-        return;
-    }
+    if (MoveTextPageByCommand(*m_page, command)) Draw();
 }
 
 bool CTextViewerScreen::HandleKey(int vk) {
-    for (const ViewerKey& key : VIEWER_KEYS) {
-        if (key.vk != vk) continue;
-        (m_page->*key.action)();
-        Draw();
-        return true;
-    }
-    return false;
+    if (!ScrollTextPageByKey(*m_page, vk)) return false;
+    Draw();
+    return true;
 }
 
 void CTextViewerScreen::Run() {
