@@ -1,6 +1,6 @@
 // Simulates a whole season through the schedule screen's own drivers and reports its speed.
 //
-//   bench_season [league folder] [--keep DIR]
+//   bench_season [league folder] [--keep DIR] [--players FILE]
 //
 // The league folder (default: car2000.lg of the built program folder) is copied to a scratch
 // folder, so the original is never written. In the headless window, from the league's current
@@ -13,7 +13,10 @@
 // appearances met (batters', pitchers' and the league's average and walk rate), and the same
 // ratings weighted as the real-life season used the players. Then it carries the league into the next
 // season and prints how long that took, with a digest of the files afterwards. --keep DIR leaves
-// the league folder in DIR.
+// the league folder in DIR. --players FILE writes every player who played in the majors or has a
+// real-life season as one CSV row: his regular season beside his real-life season, batting and
+// pitching; and the line before the league line gives the share of the major-league plate
+// appearances that players without a real-life season (made-up players) took, and how they hit.
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -24,6 +27,7 @@
 #include "bench/BenchLeague.h"
 #include "bench/BenchWindow.h"
 #include "core/Journal.h"
+#include "leaguecreate/LeagueTemplate.h"
 #include "model/League.h"
 #include "model/Player.h"
 #include "model/Team.h"
@@ -158,6 +162,83 @@ struct CRatingsMet {
     }
 };
 
+// A player of the real season has a real-life line; made-up players (the generated minor
+// leaguers and rookies) have none.
+bool IsMadeUp(const CPlayer& player) { return !HasRealSeason(player); }
+
+std::string MadeUpShareLine() {
+    long long pa = 0, madeUpPa = 0, madeUpAb = 0, madeUpHits = 0, madeUpBf = 0, bf = 0;
+    int madeUpBatters = 0;
+    for (int i = 0; i < g_players.GetSize(); ++i) {
+        const CPlayer& player = *g_players.GetItem<CPlayer>(i);
+        const CBattingTotals& b = player.m_batSeason;
+        pa += b.m_plateAppearances;
+        bf += player.m_pitSeason.m_battersFaced;
+        if (!IsMadeUp(player)) continue;
+        madeUpPa += b.m_plateAppearances;
+        madeUpAb += b.m_atBats;
+        madeUpHits += b.m_hits;
+        madeUpBf += player.m_pitSeason.m_battersFaced;
+        if (b.m_plateAppearances > 0 && !player.m_isPitcher) ++madeUpBatters;
+    }
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "made-up players: %d position players with %.1f %% of the plate appearances (AVG %.3f), "
+                  "%.1f %% of the batters faced",
+                  madeUpBatters, 100.0 * madeUpPa / std::max(pa, 1LL), double(madeUpHits) / std::max(madeUpAb, 1LL),
+                  100.0 * madeUpBf / std::max(bf, 1LL));
+    return line;
+}
+
+void WriteBattingColumns(FILE* file, const CBattingTotals& b) {
+    std::fprintf(file, ",%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%.3f,%.3f,%.3f", b.m_games, b.m_plateAppearances, b.m_atBats,
+                 b.m_hits, b.m_doubles, b.m_triples, b.m_homeRuns, b.m_walks, b.m_intentionalWalks, b.m_hitByPitch,
+                 b.m_strikeouts, b.m_avg, b.m_obp, b.m_slg);
+}
+
+void WritePitchingColumns(FILE* file, const CPitchingTotals& p) {
+    std::fprintf(file, ",%d,%d,%d.%d,%d,%d,%d,%d,%d,%.2f", p.m_games, p.m_gamesStarted, p.m_inningsPitched,
+                 p.m_inningsThirds, p.m_battersFaced, p.m_hits, p.m_homeRuns, p.m_walks, p.m_strikeouts, p.m_era);
+}
+
+// The comma-separated columns, each with the prefix.
+void WriteHeadings(FILE* file, const char* prefix, const std::string& columns) {
+    for (size_t start = 0; start <= columns.size();) {
+        const size_t end = std::min(columns.find(',', start), columns.size());
+        std::fprintf(file, ",%s%s", prefix, columns.substr(start, end - start).c_str());
+        start = end + 1;
+    }
+}
+
+// One row a player who batted or pitched in the majors this season or has a real-life season.
+bool WritePlayersFile(const std::string& path) {
+    FILE* file = std::fopen(path.c_str(), "w");
+    if (!file) return false;
+    constexpr const char* kBatting = "G,PA,AB,H,2B,3B,HR,BB,IBB,HBP,SO,AVG,OBP,SLG";
+    constexpr const char* kPitching = "G,GS,IP,BF,H,HR,BB,SO,ERA";
+    std::fprintf(file, "id,last,first,made_up,pitcher,position,range,value");
+    WriteHeadings(file, "bat_", kBatting);
+    WriteHeadings(file, "bat_real_", kBatting);
+    WriteHeadings(file, "pit_", kPitching);
+    WriteHeadings(file, "pit_real_", kPitching);
+    std::fprintf(file, "\n");
+    for (int i = 0; i < g_players.GetSize(); ++i) {
+        const CPlayer& player = *g_players.GetItem<CPlayer>(i);
+        const bool played = player.m_batSeason.m_plateAppearances > 0 || player.m_pitSeason.m_battersFaced > 0;
+        if (player.m_slotFree || (!played && IsMadeUp(player))) continue;
+        const int position = std::clamp<int>(player.m_position, 0, 9);
+        std::fprintf(file, "%d,%s,%s,%d,%d,%d,%d,%d", int(player.m_playerId), player.LastName().c_str(),
+                     player.FirstName().c_str(), IsMadeUp(player) ? 1 : 0, int(player.m_isPitcher),
+                     int(player.m_position), int(player.m_range[position]), int(player.m_value));
+        WriteBattingColumns(file, player.m_batSeason);
+        WriteBattingColumns(file, player.m_batReal);
+        WritePitchingColumns(file, player.m_pitSeason);
+        WritePitchingColumns(file, player.m_pitReal);
+        std::fprintf(file, "\n");
+    }
+    return std::fclose(file) == 0;
+}
+
 std::string RatingsMetLines() {
     CRatingsMet played, real;
     for (int i = 0; i < g_players.GetSize(); ++i) {
@@ -173,10 +254,13 @@ std::string RatingsMetLines() {
 int main(int argc, char** argv) {
     std::string source = "build/program/car2000.lg";
     std::string keep;
+    std::string playersFile;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--keep" && i + 1 < argc)
             keep = argv[++i];
+        else if (arg == "--players" && i + 1 < argc)
+            playersFile = argv[++i];
         else
             source = arg;
     }
@@ -207,6 +291,9 @@ int main(int argc, char** argv) {
     const bool minors = AnyMinorLeagueGames();
     const std::string leagueLine = LeagueLine();
     const std::string ratingsLines = RatingsMetLines();
+    const std::string madeUpLine = MadeUpShareLine();
+    if (!playersFile.empty() && !WritePlayersFile(playersFile))
+        std::fprintf(stderr, "The players file %s could not be written\n", playersFile.c_str());
 
     clock = Clock::now();
     screen->SimulateSeason(false);
@@ -222,7 +309,7 @@ int main(int argc, char** argv) {
     std::printf("Box scores written: %s\n", AnyFileLike(boxFolder, "box") ? "yes" : "no");
     std::printf("Champion: %d, season over: %d\n", int(g_league->m_championTeam), int(g_league->m_postseasonState));
     std::printf("Files written (digest): %016llx\n", static_cast<unsigned long long>(bench::DigestFolder(leagueFolder)));
-    std::printf("%s\n%s\n", leagueLine.c_str(), ratingsLines.c_str());
+    std::printf("%s\n%s\n%s\n", madeUpLine.c_str(), leagueLine.c_str(), ratingsLines.c_str());
 
     // "Proceed to Next Season" on the finished season.
     parts = CAdvanceParts{};

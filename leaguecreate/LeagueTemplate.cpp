@@ -10,10 +10,12 @@
 #include "leaguecreate/LeagueFolder.h"
 #include "leaguecreate/ScheduleGenerator.h"
 #include "leaguecreate/TemplateData.h"
+#include "model/ComputerManager.h"
 #include "model/Finances.h"
 #include "model/League.h"
 #include "model/ParkRecord.h"
 #include "model/Player.h"
+#include "model/RosterOperations.h"
 #include "model/ScheduleDay.h"
 #include "model/Team.h"
 #include "platform/File.h"
@@ -171,6 +173,104 @@ void FillOrganisations() {
     }
 }
 
+// How much the real season used a player: the plate appearances of a batter, the batters a
+// pitcher faced.
+int RealUse(const CPlayer& player) {
+    return player.m_isPitcher ? player.m_pitReal.m_battersFaced : player.m_batReal.m_plateAppearances;
+}
+
+// The club's real players who pass the test, most used first.
+template <class Test>
+std::vector<CPlayer*> RealPlayersByUse(CTeam& team, Test test) {
+    team.BuildOrganisationList();
+    std::vector<CPlayer*> players;
+    for (int i = 0; i < team.m_players.GetSize(); ++i) {
+        CPlayer* player = team.m_players.GetItem<CPlayer>(i);
+        if (HasRealSeason(*player) && test(*player)) players.push_back(player);
+    }
+    std::stable_sort(players.begin(), players.end(),
+                     [](const CPlayer* a, const CPlayer* b) { return RealUse(*a) > RealUse(*b); });
+    return players;
+}
+
+// The import hands its center fielders left, center and right field in turn over the whole
+// league, so that a club could have all its outfielders at one corner and a made-up minor
+// leaguer its only man at another. Each club's outfielders, most used first, take left, center
+// and right field in turn.
+void SpreadOutfielders(CTeam& team) {
+    const std::vector<CPlayer*> outfielders =
+        RealPlayersByUse(team, [](const CPlayer& p) { return !p.m_isPitcher && p.m_position >= 7 && p.m_position <= 9; });
+    for (size_t k = 0; k < outfielders.size(); ++k) {
+        CPlayer& player = *outfielders[k];
+        const int position = 7 + static_cast<int>(k % 3);
+        if (player.m_position == position) continue;
+        player.m_fieldingPct[position] = player.m_fieldingPct[player.m_position];
+        player.m_position = static_cast<int16_t>(position);
+        player.ComputeValues();
+    }
+}
+
+// What the computer manager carries: fourteen position players, five starters and six relievers.
+constexpr int ACTIVE_POSITION_PLAYERS = 14;
+constexpr int ACTIVE_PITCHERS = 11;
+
+// The opening day's active roster: the club's real players by their real use; whom it leaves
+// out goes down to the first minor level with room.
+void PlaceRealPlayersActive(CTeam& team) {
+    std::vector<CPlayer*> chosen = RealPlayersByUse(team, [](const CPlayer& p) { return !p.m_isPitcher; });
+    chosen.resize(std::min<size_t>(chosen.size(), ACTIVE_POSITION_PLAYERS));
+    std::vector<CPlayer*> pitchers = RealPlayersByUse(team, [](const CPlayer& p) { return p.m_isPitcher != 0; });
+    pitchers.resize(std::min<size_t>(pitchers.size(), ACTIVE_PITCHERS));
+    chosen.insert(chosen.end(), pitchers.begin(), pitchers.end());
+
+    const CRosterSection active = LevelSlots(LEVEL_ACTIVE);
+    std::vector<int> wasActive;
+    for (int slot = active.m_first; slot < active.m_first + active.m_count; ++slot)
+        if (team.m_record.m_rosterSlots[slot] != 0) wasActive.push_back(team.m_record.m_rosterSlots[slot]);
+    ClearSection(team.m_record, active);
+    for (CPlayer* player : chosen) {
+        team.RemoveFromLevels(player->m_playerId, false);
+        PutInFirstEmptySlot(team.m_record, active, player->m_playerId);
+    }
+    for (int id : wasActive) {
+        if (team.PlayerLevel(id) != LEVEL_NONE) continue;
+        for (int level : {LEVEL_AAA, LEVEL_AA, LEVEL_A})
+            if (PutInFirstEmptySlot(team.m_record, LevelSlots(level), id)) break;
+    }
+    team.AutoPitchingStaff(true);
+    team.AutoDepthCharts(true);
+    team.AutoLineups(true);
+}
+
+// Made-up players take no part in the real season: a replay's computer managers use them only
+// where its real players leave a place, and every league's prefer real relievers to them.
+void MarkMadeUpPlayers() {
+    for (int k = 0; k < g_players.GetSize(); ++k) {
+        CPlayer* player = g_players.GetItem<CPlayer>(k);
+        if (HasRealSeason(*player) || !player->m_inRealSeason) continue;
+        player->m_inRealSeason = 0;
+        player->ComputeValues();
+    }
+}
+
+// The clubs' outfielders spread, their minor levels filled with made-up players, and each
+// opening-day roster made of the club's real players.
+void FormClubs() {
+    for (int n = 1; n <= TEMPLATE_CLUBS; ++n) {
+        CTeam team;
+        team.ReadRecord(n);
+        SpreadOutfielders(team);
+    }
+    FillOrganisations();
+    MarkMadeUpPlayers();
+    for (int n = 1; n <= TEMPLATE_CLUBS; ++n) {
+        CTeam team;
+        team.ReadRecord(n);
+        PlaceRealPlayersActive(team);
+        team.WriteRecord(n);
+    }
+}
+
 bool WriteEmptyRecordBook() {
     CFile file;
     if (!file.Open(LeagueFilePath("records.dat"), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) return false;
@@ -179,6 +279,8 @@ bool WriteEmptyRecordBook() {
 }
 
 }  // namespace
+
+bool HasRealSeason(const CPlayer& player) { return player.m_batReal.m_games != 0 || player.m_pitReal.m_games != 0; }
 
 void DayToDate(int dayNumber, int& month, int& dayOfMonth) {
     static constexpr int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -224,7 +326,7 @@ bool WriteLeagueTemplate(const char* folder, int year, bool replay, const CStrin
             player->ComputeValues();
         }
     }
-    FillOrganisations();
+    FormClubs();
     written = WriteAllPlayers() && written;
     written = WriteEmptyRecordBook() && written;
     written = league->WriteFile() && written;

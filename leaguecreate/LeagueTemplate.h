@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/String.h"
 
+class CPlayer;
+
 // Writes a complete standard league of the year into the folder g_programFolder + folder
 // (which must exist): league record, thirty clubs, parks, a full schedule, the season's real
 // players from the historical database in `database` (a folder ending in a backslash) on their
@@ -14,3 +16,6 @@ bool WriteLeagueTemplate(const char* folder, int year, bool replay, const CStrin
 void DayToDate(int dayNumber, int& month, int& dayOfMonth);
 // Weekday of a date of the real calendar, 1 = Monday .. 7 = Sunday.
 int WeekdayOf(int year, int month, int dayOfMonth);
+
+// A player of the real season, imported with his real-life line; made-up players have none.
+bool HasRealSeason(const CPlayer& player);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/Helpers.h"
+#include "leaguecreate/ImportSeason.h"
 #include "model/Contracts.h"
 #include "model/League.h"
 #include "model/Player.h"
@@ -153,7 +154,11 @@ void DerivePitchingSide(const CPlayer& player, CPitchingLine& rating, const CPit
     rating.m_homeRuns = Held<uint8_t>(homeRuns);
     int strikeouts = computed ? Per550(real.m_strikeouts, real.m_atBats) : rating.m_strikeouts;
     rating.m_strikeouts = Held<uint16_t>(strikeouts == 0 ? 100 : strikeouts);
-    int walks = computed ? Per550(real.m_walks, real.m_atBats) : rating.m_walks;
+    // A batter's walks leave out his intentional ones, and so do the league's that the game
+    // divides by; the pitching rows do not tell them apart, so the pitcher's walks leave out the
+    // season's share of them.
+    const double unintended = 1 - g_importSeason.m_intentionalWalkShare;
+    int walks = computed ? RoundHalfUp(real.m_walks * unintended / real.m_atBats * 550) : rating.m_walks;
     rating.m_walks = Held<uint8_t>(walks == 0 ? 80 : walks);
 }
 
@@ -172,8 +177,12 @@ void DerivePitching(CPlayer& player) {
     }
     DerivePitchingSide(player, player.m_pitRatingVsRhb, player.m_pitRealVsRhb);
     DerivePitchingSide(player, player.m_pitRatingVsLhb, player.m_pitRealVsLhb);
+    // The pitching rows hold no hit batsmen: every pitcher hits them at the league's rate that
+    // the game divides by (a fixed 4 a 550 at-bats made the league's pitchers hit too few).
+    const double leagueHitBatsmen = g_importSeason.m_hitByPitchPer550;
+    const int hitBatsmen = leagueHitBatsmen > 0 ? RoundHalfUp(leagueHitBatsmen) : 4;
     for (CPitchingLine* line : {&player.m_pitRatingVsLhb, &player.m_pitRatingVsRhb, &player.m_pitRating}) {
-        line->m_hitBatsmen = 4;
+        line->m_hitBatsmen = Held<uint8_t>(hitBatsmen);
         line->m_wildPitches = 4;
         line->m_balks = 1;
     }
@@ -330,6 +339,17 @@ double RealFieldingPct(const CPlayer& player, int position) {
     return position >= 1 && position <= 9 ? player.m_fieldingReal[position - 1].m_fieldingPct : 0;
 }
 
+// The range at a position: what his real fielding line there (`line`, a position code) supports
+// when it holds enough games, else the drawn rating. The draw is made either way, so that every
+// later draw of the import stays where it was.
+uint8_t RangeAt(const CPlayer& player, int position, int line) {
+    const int drawn = RandomRange(5);
+    if (position < 2 || line < 1 || line > 9) return Held<uint8_t>(drawn);
+    const CFieldingLine& real = player.m_fieldingReal[line - 1];
+    const int supported = RangeFromRealFielding(real.m_games, real.m_putouts + real.m_assists, line);
+    return Held<uint8_t>(supported != 0 ? supported : drawn);
+}
+
 }  // namespace
 
 void DeriveImportedRatings(CPlayer& player) {
@@ -350,14 +370,14 @@ void DeriveImportedAbilities(CPlayer& player, bool rotate) {
 
     const int position = player.m_position;
     if (position >= 0 && position < 7) {
-        player.m_range[position] = Held<uint8_t>(RandomRange(5));
+        player.m_range[position] = RangeAt(player, position, position);
         player.m_fieldingPct[position] = RealFieldingPct(player, position);
     }
     if (rotate && position == 8) {
         player.m_position = static_cast<int16_t>(g_rotatingOutfieldPosition);
         g_rotatingOutfieldPosition = g_rotatingOutfieldPosition >= 9 ? 7 : g_rotatingOutfieldPosition + 1;
         player.m_fieldingPct[player.m_position] = RealFieldingPct(player, 8);
-        for (int p = 7; p <= 9; ++p) player.m_range[p] = Held<uint8_t>(RandomRange(5));
+        for (int p = 7; p <= 9; ++p) player.m_range[p] = RangeAt(player, p, 8);
     }
     player.m_uniformNumber = static_cast<int16_t>(RandomRange(99));
 }

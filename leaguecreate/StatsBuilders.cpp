@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "core/Helpers.h"
+#include "leaguecreate/ImportSeason.h"
 #include "leaguecreate/StatsDatabase.h"
 #include "model/League.h"
 #include "model/Player.h"
@@ -158,6 +159,13 @@ void AddPitchingToSeason(CPitchingTotals& season, const CString& row) {
     AddField(season.m_gamesStarted, row, 8);
     season.m_atBats = Saturated<uint16_t>(3 * season.m_inningsPitched + season.m_inningsThirds + season.m_hits);
     season.m_battersFaced = Saturated<uint16_t>(season.m_atBats + season.m_walks);
+}
+
+int RowAtBatsAgainst(const CString& row) {
+    int innings = 0;
+    int outs = 0;
+    AddInnings(innings, outs, RowField(row, 12));
+    return 3 * innings + outs + std::max(DatabaseInt(RowField(row, 13)), 0);
 }
 
 int BattingRowPosition(const CString& row) {
@@ -326,13 +334,24 @@ void BuildRealBatting(int year, const CString& playerId, CPlayer& player) {
 }
 
 void BuildRealPitching(int year, const CString& playerId, CPlayer& player) {
+    // Three at-bats an inning and one a hit also count the outs made on the bases and on
+    // sacrifices: over a real league season they add up to some 4 % more than its batters'
+    // at-bats, and every rate per at-bat against comes out as much too low. Each row's count is
+    // scaled by its league's season so that the league's pitchers face its real at-bats.
+    double scaledAtBats = 0;
     ScanUpToYear(
         g_importPitchingRows, year, playerId,
         [&player](int h, int season, const CString& row) {
             player.m_pitHistory[h].m_year = static_cast<uint16_t>(std::max(season, 0));
             AddPitchingToHistory(player.m_pitHistory[h], row);
         },
-        [&player](const CString& row) { AddPitchingToSeason(player.m_pitReal, row); });
+        [&player, &scaledAtBats](const CString& row) {
+            AddPitchingToSeason(player.m_pitReal, row);
+            scaledAtBats += RowAtBatsAgainst(row) * AtBatsAgainstScale(RowField(row, 4));
+        });
+    CPitchingTotals& real = player.m_pitReal;
+    real.m_atBats = Saturated<uint16_t>(RoundHalfUp(scaledAtBats));
+    real.m_battersFaced = Saturated<uint16_t>(real.m_atBats + real.m_walks);
     MarkPitcher(player);
     if (player.m_isPitcher == 1) player.m_experienceYears = SeasonsIn(player.m_pitHistory);
     SplitRealPitching(player);

@@ -35,6 +35,9 @@ void AddBattingToHistory(CBattingHistoryRow& history, const CString& row);
 void AddBattingToSeason(CBattingTotals& season, const CString& row);
 void AddPitchingToHistory(CPitchingHistoryRow& history, const CString& row);
 void AddPitchingToSeason(CPitchingTotals& season, const CString& row);
+// The at-bats against of one pitching row as the season counts them: three an inning, one an
+// out past the whole innings and one a hit.
+int RowAtBatsAgainst(const CString& row);
 // Position code of batting.csv's position text: 10 for an empty text, -1 when the text is
 // only "/" or "*" (the position stays as it is).
 int BattingRowPosition(const CString& row);

@@ -7,6 +7,7 @@
 
 #include "core/Folders.h"
 #include "core/Helpers.h"
+#include "leaguecreate/ImportSeason.h"
 #include "platform/Paths.h"
 
 CImportRowArray g_importMasterRows(0, true);
@@ -115,6 +116,7 @@ void Load(const CString& folder, int year, int first, int last) {
     };
     ReadRows(folder, "batting.csv", g_importBattingRows, inWindow);
     ReadRows(folder, "pitching.csv", g_importPitchingRows, inWindow);
+    MeasureImportSeason(year);
 }
 
 struct CPositionText {
@@ -146,6 +148,7 @@ void FreeStatsDatabase() {
     g_importBattingRows.Empty();
     g_importPitchingRows.Empty();
     g_importFieldingRows.Empty();
+    ClearImportSeason();
 }
 
 int PositionCodeFromText(const char* text) {

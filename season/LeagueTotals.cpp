@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 
 #include "model/League.h"
@@ -22,7 +23,8 @@ void CLeague::RecalculateTotals() {
         sums[DOUBLES] += real.m_doubles;
         sums[TRIPLES] += real.m_triples;
         sums[HR] += real.m_homeRuns;
-        sums[BB] += real.m_walks;
+        // The walks a batter's rating counts: his intentional walks are the managers' calls.
+        sums[BB] += real.m_walks - std::min(real.m_intentionalWalks, real.m_walks);
         sums[K] += real.m_strikeouts;
         sums[HBP] += real.m_hitByPitch;
     }

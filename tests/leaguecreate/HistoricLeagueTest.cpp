@@ -144,10 +144,10 @@ TEST_F(HistoricLeague, The1998SeasonFromTheRealDatabase) {
     EXPECT_EQ(totals[3], 8741);
     EXPECT_EQ(totals[4], 899);
     EXPECT_EQ(totals[5], 5064);
-    EXPECT_EQ(totals[6], 16447);
+    EXPECT_EQ(totals[6], 16447 - 1067);  // the walks that were not intentional
     EXPECT_EQ(totals[7], 31893);
     EXPECT_EQ(totals[8], 1587);
-    EXPECT_EQ(totals[1], 167116 + 16447 + 1587);
+    EXPECT_EQ(totals[1], 167116 + 16447 - 1067 + 1587);
 
     const CPlayer* mcgwire = nullptr;
     for (int k = 0; k < g_players.GetSize(); ++k) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "leaguecreate/LeagueTemplate.h"
@@ -85,11 +86,13 @@ TEST_F(LeagueTemplate, LeagueRecordHasTheYear2000Structure) {
     EXPECT_EQ(league.m_bestOf[0], 5);
     EXPECT_EQ(league.m_bestOf[2], 7);
     EXPECT_EQ(league.m_simMinors, 1);
-    // The real 2000 totals of both leagues: at-bats, hits, walks and hit batsmen.
+    // The real 2000 totals of both leagues: at-bats, hits, walks (without the 1,210
+    // intentional ones) and hit batsmen.
     EXPECT_EQ(league.m_leagueTotals[0], 167290);
     EXPECT_EQ(league.m_leagueTotals[2], 45246);
     EXPECT_NEAR(league.m_leagueAvg, .2705, .0001);
-    EXPECT_EQ(league.m_leagueTotals[1], 167290 + 18237 + 1573);
+    EXPECT_EQ(league.m_leagueTotals[6], 18237 - 1210);
+    EXPECT_EQ(league.m_leagueTotals[1], 167290 + 18237 - 1210 + 1573);
     EXPECT_GT(league.m_allStarDay, league.m_openingDay);
 }
 
@@ -148,6 +151,62 @@ TEST_F(LeagueTemplate, EveryClubPaysItsActivePlayersTheirDemandedSalaries) {
         lowest = std::min(lowest, team.Payroll());
     }
     EXPECT_GT(lowest, 10000000);
+}
+
+// How much the real season used a player.
+int RealUse(const CPlayer& player) {
+    return player.m_isPitcher ? player.m_pitReal.m_battersFaced : player.m_batReal.m_plateAppearances;
+}
+
+// Opening day: every club's active roster is its fourteen most-used real position players and
+// its eleven most-used real pitchers; made-up players are all in the minors.
+TEST_F(LeagueTemplate, ActiveRostersHoldEachClubsMostUsedRealPlayers) {
+    std::vector<std::string> activeNames;
+    for (int n = 1; n <= 30; ++n) {
+        CTeam team;
+        team.ReadRecord(n);
+        int fewestActive[2] = {INT32_MAX, INT32_MAX};  // position players, pitchers
+        int mostLeftOut[2] = {0, 0};
+        int activeCount[2] = {0, 0};
+        team.BuildOrganisationList();
+        for (int k = 0; k < team.m_players.GetSize(); ++k) {
+            const CPlayer& player = *team.m_players.GetItem<CPlayer>(k);
+            const int group = player.m_isPitcher ? 1 : 0;
+            const bool active = team.PlayerLevel(player.m_playerId) == 1;
+            if (!HasRealSeason(player)) {
+                EXPECT_FALSE(active) << "made-up player " << player.m_playerId << " active for club " << n;
+                EXPECT_EQ(player.m_inRealSeason, 0) << player.m_playerId;
+                continue;
+            }
+            if (active) {
+                ++activeCount[group];
+                fewestActive[group] = std::min(fewestActive[group], RealUse(player));
+                activeNames.push_back((player.FirstName() + " " + player.LastName()).c_str());
+            } else {
+                mostLeftOut[group] = std::max(mostLeftOut[group], RealUse(player));
+            }
+        }
+        EXPECT_EQ(activeCount[0], 14) << n;
+        EXPECT_EQ(activeCount[1], 11) << n;
+        for (int group : {0, 1}) EXPECT_GE(fewestActive[group], mostLeftOut[group]) << "club " << n << " group " << group;
+    }
+    // Everyday players whom a made-up minor leaguer once kept in the minors.
+    for (const char* name : {"Neifi Perez", "Tom Goodwin", "Rickey Henderson", "Omar Vizquel"})
+        EXPECT_NE(std::find(activeNames.begin(), activeNames.end(), name), activeNames.end()) << name;
+}
+
+// A fielder's range at his position follows his real plays a game beside the season's regulars.
+TEST_F(LeagueTemplate, RealShortstopsRangeFollowsTheirRealFielding) {
+    const auto rangeOf = [](const char* first, const char* last) {
+        for (int k = 0; k < g_players.GetSize(); ++k) {
+            const CPlayer& player = *g_players.GetItem<CPlayer>(k);
+            if (player.FirstName() == first && player.LastName() == last) return int(player.m_range[6]);
+        }
+        return -1;
+    };
+    EXPECT_EQ(rangeOf("Neifi", "Perez"), 5);  // 5.0 plays a game against the regulars' 4.2
+    EXPECT_EQ(rangeOf("Omar", "Vizquel"), 3);  // 4.1
+    EXPECT_EQ(rangeOf("Derek", "Jeter"), 2);   // 4.0
 }
 
 TEST_F(LeagueTemplate, EveryClubPlaysItsSeasonInItsOwnSubLeague) {

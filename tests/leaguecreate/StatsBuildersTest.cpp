@@ -148,8 +148,11 @@ TEST_F(StatsBuilders, InningsTextsAddWholeInningsAndCarryTheirOuts) {
 TEST_F(StatsBuilders, PitcherIsOneWithFewerAtBatsThanAtBatsAgainst) {
     Write("master.csv", "pitcher01,P,One,R,R,1,1,1970,1990\ntwoway01,T,Way,R,R,1,1,1970,1990\n");
     // 300 at-bats against (80 innings and 60 hits) and 20 at-bats: a pitcher.
+    // The league's batters have the 500 at-bats its pitchers had against them, so that the
+    // at-bats against stand as counted.
     Write("batting.csv", "1,pitcher01,1998,NY,A,30,20,1,3,3,0,0,0,1,5,0,0,0,1,0,0,10,P\n"
-                         "1,twoway01,1998,NY,A,60,200,20,60,80,10,2,2,20,0,0,0,0,10,0,0,30,1\n");
+                         "1,twoway01,1998,NY,A,60,200,20,60,80,10,2,2,20,0,0,0,0,10,0,0,30,1\n"
+                         "1,other01,1998,NY,A,90,280,30,70,90,10,2,2,30,0,0,0,0,20,0,0,50,2\n");
     Write("pitching.csv", "1,pitcher01,1997,NY,A,5,5,20,20,1,0,0,100.00,90,40,8,30,70\n"
                           "1,pitcher01,1998,NY,A,8,6,30,25,2,1,0,80.00,60,30,6,25,60\n"
                           "1,twoway01,1998,NY,A,2,2,20,0,0,0,1,40.00,80,30,6,25,60\n");
