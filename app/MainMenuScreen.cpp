@@ -6,6 +6,7 @@
 #include "leaguecreate/CreateLeague.h"
 #include "model/League.h"
 #include "season/LeagueMenuScreen.h"
+#include "setup/LeagueSetupScreen.h"
 #include "ui/Choosers.h"
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"
@@ -90,7 +91,8 @@ void CMainMenuScreen::HandleCommand(int command) {
         case 1:
             ContinueLeague();
             break;
-        case 4:   // League Setup
+        case 4:
+            RunLeagueSetup();
             break;
         default:
             return;

@@ -45,6 +45,11 @@ CString PositionAbbrev(int code);
 CString PositionName(int code);
 CString DayName(int day);
 CString MonthName(int month);
+// The game's calendar has no leap years: February always has 28 days. Months outside 1..12
+// count 31 days.
+int MonthLength(int month);
+// The running day number 1..365 of a date of that calendar; 1 for a date that does not exist.
+int DayOfYear(int day, int month);
 CString MarketSizeName(int size);
 CString FanLoyaltyName(int loyalty);
 CString HandednessName(int letter);

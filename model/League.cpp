@@ -4,6 +4,7 @@
 
 #include "core/Helpers.h"
 #include "core/Journal.h"
+#include "core/PasswordHash.h"
 #include "platform/File.h"
 
 CLeague* g_league = nullptr;
@@ -60,7 +61,10 @@ void CLeague::ReadFile() {
     if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return;
     // A short (damaged) file must not leave the league half old and half new.
     CLeagueRecord record;
-    if (file.Read(&record, sizeof record) == sizeof record) Record() = record;
+    if (file.Read(&record, sizeof record) != sizeof record) return;
+    Record() = record;
+    // An older league file holds the password as plain text; the next write stores its hash.
+    HashPlainPasswordField(m_commissionerPassword);
 }
 
 bool CLeague::WriteFile() {

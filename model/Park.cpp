@@ -10,12 +10,16 @@ void CParkRecord::Read(int parkNumber) {
 CString CParkRecord::PicturePath(const char* field) {
     const CString name = FieldToText(field, sizeof m_picture);
     if (name.IsEmpty()) return name;
-    bool plain = name.Find("..") < 0;
+    return g_programFolder + "Graphics\\" + (IsPlainPictureName(name) ? name : CString(DEFAULT_PICTURE));
+}
+
+bool CParkRecord::IsPlainPictureName(const CString& name) {
+    if (name.Find("..") >= 0) return false;
     for (int i = 0; i < name.GetLength(); ++i) {
         const auto ch = static_cast<unsigned char>(name[i]);
-        if (ch < 0x20 || ch == '/' || ch == '\\' || ch == ':') plain = false;
+        if (ch < 0x20 || ch == '/' || ch == '\\' || ch == ':') return false;
     }
-    return g_programFolder + "Graphics\\" + (plain ? name : CString(DEFAULT_PICTURE));
+    return true;
 }
 
 void CParkRecord::Write(int parkNumber) const {

@@ -37,6 +37,9 @@ struct CParkRecord {
     // separator, "..", a control character) would reach outside the graphics folder, to any
     // file or device: the default picture stands in for it.
     static CString PicturePath(const char* field);
+    // A picture name that names a file of the graphics folder itself: no separator, "..", drive
+    // or control character.
+    static bool IsPlainPictureName(const CString& name);
     // Writes park i, creating Park.dat when it is missing; other parks are untouched.
     void Write(int parkNumber) const;
 };

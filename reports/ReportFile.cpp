@@ -12,8 +12,10 @@ CReportFile::~CReportFile() {
     if (m_file) std::fclose(m_file);
 }
 
-bool CReportFile::Open() {
-    m_file = OpenTextFile(ReportFilePath(), "w");
+bool CReportFile::Open() { return Open(ReportFilePath()); }
+
+bool CReportFile::Open(const CString& path) {
+    m_file = OpenTextFile(path, "w");
     m_failed = m_file == nullptr;
     return m_file != nullptr;
 }

@@ -20,6 +20,8 @@ public:
     CReportFile& operator=(const CReportFile&) = delete;
 
     bool Open();
+    // The same for another report file of the league (a path of the game).
+    bool Open(const CString& path);
     // The text and its line end.
     void Line(const CString& text);
     void EmptyLine() { Line(CString()); }

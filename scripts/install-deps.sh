@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages the build and the tests need, only those missing.
 set -e
-PACKAGES="cmake ninja-build g++ make pkg-config libsdl2-dev libfreetype-dev libcairo2-dev zlib1g-dev libgtest-dev fonts-liberation2 xvfb xdotool x11-utils imagemagick chromium"
+PACKAGES="cmake ninja-build g++ make pkg-config libsdl2-dev libfreetype-dev libcairo2-dev zlib1g-dev libssl-dev libgtest-dev fonts-liberation2 xvfb xdotool x11-utils imagemagick chromium"
 MISSING=""
 for p in $PACKAGES; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -16,11 +16,6 @@
 
 CAdvanceTimes g_advanceTimes;
 
-int MonthLength(int month) {
-    static constexpr int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month >= 1 && month <= 12 ? kLengths[month - 1] : 31;
-}
-
 bool IsRegularSeasonOver() {
     // One opening of schedule.dat for the whole scan: it runs at the close of every day.
     const int first = std::max<int>(g_league->m_currentDay, 0);
@@ -35,6 +30,19 @@ bool IsRegularSeasonOver() {
             if (HoldsGame(slot)) return false;
     }
     return true;
+}
+
+bool ScheduleHoldsRegularSeason() {
+    CFile file;
+    if (!file.Open(LeagueFilePath("schedule.dat"), CFile::modeRead | CFile::typeBinary)) return false;
+    if (file.Seek(sizeof(CScheduleDayRecord), CFile::begin) != int64_t(sizeof(CScheduleDayRecord))) return false;
+    CScheduleDayRecord day;
+    for (int d = 1; d <= LAST_SCHEDULE_DAY; ++d) {
+        if (file.Read(&day, sizeof day) != sizeof day) break;
+        for (const CScheduleSlot& slot : day.m_slots)
+            if (slot.m_gameNumber > 0 && slot.m_gameNumber != ALL_STAR_GAME_NUMBER) return true;
+    }
+    return false;
 }
 
 namespace {

@@ -9,7 +9,9 @@
 #include "model/Player.h"
 #include "model/ScheduleDay.h"
 #include "model/Team.h"
+#include "season/Calendar.h"
 #include "season/DayCompletion.h"
+#include "season/ScheduleDayView.h"
 #include "season/SimulationOptionsScreen.h"
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"
@@ -52,76 +54,6 @@ constexpr CBottomButton kBottomRow[] = {
     {"Options", 600, 700, CMD_OPTIONS},     {"Back", 700, 800, CMD_QUIT},
 };
 
-CString DateText(int weekday, int month, int day, int year) {
-    return DayName(weekday) + ", " + IntToText(month) + "/" + IntToText(day) + "/" + IntToText(year);
-}
-
-CString TeamLabel(const CTeam& team, int* x) {
-    const CString nickname = FieldToText(team.m_record.m_nickname, sizeof team.m_record.m_nickname);
-    if (!nickname.IsEmpty()) return nickname;
-    *x -= 5;
-    return FieldToText(team.m_record.m_name, sizeof team.m_record.m_name);
-}
-
-// "F. Last" (played boxes) or "F.Last" (starters) of a player id; empty for an id that names
-// no player.
-CString PitcherName(int id, const char* separator) {
-    const CPlayer* player = FindPlayer(id);
-    if (!player) return CString();
-    return player->FirstName().Left(1) + separator + player->LastName();
-}
-
-// The club's next starter as the game would pick him, with his season line, or empty when he
-// is not on the active roster.
-CString ProbableStarterLine(CTeam& team) {
-    const int turn = std::clamp(int(team.m_record.m_nextStarter), 1, 5);
-    const int id = team.m_record.m_staff[turn - 1];
-    team.BuildActiveList();
-    const CPlayer* starter = id ? team.FindPlayer(id) : nullptr;
-    if (!starter) return CString();
-    const CPitchingTotals& season = starter->m_pitSeason;
-    return CString(starter->m_throws) + " " + PitcherName(id, ".") + " (" + IntToText(season.m_wins) + "-" +
-           IntToText(season.m_losses) + ", " + FloatToText(season.m_era, 2) + ")";
-}
-
-void PutTextAt(int x, int y, int font, int color, const CString& text) {
-    SelectFontIndex(font);
-    SetTextColorIndex(color);
-    SetAlign(0);
-    PutText(x, y, text);
-}
-
-// The two lines of one side in an unplayed regular game: label and, on the current day, the
-// probable starter.
-void DrawUnplayedSide(int x, int y, int teamNumber, bool home, bool currentDay) {
-    CTeam team;
-    team.ReadRecord(teamNumber);
-    int labelX = x + 10;
-    const CString label = TeamLabel(team, &labelX);
-    PutTextAt(labelX, y, 1, team.m_record.m_humanControlled ? 2 : 0, home ? "at " + label : label);
-    if (!currentDay) return;
-    const CString starter = ProbableStarterLine(team);
-    if (!starter.IsEmpty()) PutTextAt(x + 10, y + 15, 8, 1, starter);
-}
-
-void DrawPlayedSide(int x, int y, int teamNumber, bool home, const CScheduleSlot& slot) {
-    CTeam team;
-    team.ReadRecord(teamNumber);
-    int labelX = x + 10;
-    const CString label = TeamLabel(team, &labelX);
-    const int ownRuns = home ? slot.m_homeRuns : slot.m_awayRuns;
-    const int otherRuns = home ? slot.m_awayRuns : slot.m_homeRuns;
-    const bool awayWon = slot.m_awayRuns > slot.m_homeRuns;
-    PutTextAt(labelX, y, 9, (home ? !awayWon : awayWon) ? 3 : 2, home ? "at " + label : label);
-    SetTextColorIndex(1);
-    PutText(x + 130, y, IntToText(ownRuns));
-    if (!home && slot.m_innings > 9) PutText(x + 150, y, "(" + IntToText(slot.m_innings) + ")");
-    SetTextColorIndex(0);
-    const CString decision = otherRuns < ownRuns ? "W : " + PitcherName(slot.m_winningPitcher, ". ")
-                                                 : "L : " + PitcherName(slot.m_losingPitcher, ". ");
-    PutText(x + 20, y + 13, decision);
-}
-
 void ViewBoxScore(int gameNumber, int mode, const char* title) {
     auto* viewer = new CBoxScoreScreen(gameNumber, mode, title);
     viewer->Run();
@@ -138,7 +70,7 @@ void CScheduleScreen::Draw() {
     SelectFontIndex(9);
     SetTextColorIndex(6);
     SetAlign(0);
-    PutShadowText(305, 30, "League date :  " + DateText(league.m_weekday, league.m_month, league.m_dayOfMonth, league.m_year));
+    PutShadowText(305, 30, "League date :  " + ScheduleDateText(league.m_weekday, league.m_month, league.m_dayOfMonth, league.m_year));
     ClearButtons();
     for (const CBottomButton& button : kBottomRow) {
         const char* caption = button.caption ? button.caption : league.m_inPostseason ? "Sim Postseason" : "Sim Season";
@@ -157,58 +89,37 @@ void CScheduleScreen::DrawDay() {
     g_drawColor = 1;
     FillBox(300, 51, 800, 75);
     ResetDrawColor();
-    SelectFontIndex(1);
-    SetTextColorIndex(100);
-    SetAlign(0);
-    PutShadowText(305, 55, "Displayed date :  " + DateText(record.m_weekday, record.m_month, record.m_day, record.m_year));
+    DrawDisplayedDate(record);
 
     const bool currentDay = record.m_dayNumber == league.m_currentDay;
-    int x = 50;
-    int y = 80;
-    bool anyGame = false;
-    for (int s = 0; s < SLOTS; ++s) {
-        const CScheduleSlot& slot = record.m_slots[s];
-        if (slot.m_gameNumber > 0) {
-            anyGame = true;
-            const bool allStar = slot.m_gameNumber == ALL_STAR_GAME;
-            BlitSurface(g_schedb1Surface, x, y, 220, 65, 0);
-            if (slot.m_played) {
-                DrawPlayedSide(x, y, slot.m_awayTeam, false, slot);
-                DrawPlayedSide(x, y + 30, slot.m_homeTeam, true, slot);
-                AddButton(x + 160, y + 23, x + 215, y + 42, GAME_LOG + s, 0, "Log");
-                AddButton(x + 160, y + 43, x + 215, y + 62, GAME_BOX + s, 0, "Box");
-            } else {
-                if (allStar) {
-                    PutTextAt(x + 10, y, 1, 0, FieldToText(league.m_subLeagues[0].m_name, 25));
-                    PutTextAt(x + 5, y + 30, 1, 0, "at " + FieldToText(league.m_subLeagues[1].m_name, 25));
-                } else {
-                    DrawUnplayedSide(x, y, slot.m_awayTeam, false, currentDay);
-                    DrawUnplayedSide(x, y + 30, slot.m_homeTeam, true, currentDay);
-                }
-                if (currentDay || (!allStar && league.m_internetLeague)) {
-                    AddButton(x + 160, y + 2, x + 215, y + 22, GAME_PLAY + s, 0, "Play");
-                    AddButton(x + 160, y + 23, x + 215, y + 42, GAME_SIM + s, 0, "Sim");
-                }
-                if (!allStar && league.m_internetLeague && currentDay)
-                    AddButton(x + 160, y + 43, x + 215, y + 62, GAME_IMPORT + s, 0, "Import");
-            }
-            y += 70;
+    const CDayViewStyle style = {"at ", currentDay};
+    const bool anyGame = DrawDayBoxes(record, style, [&](int s, int x, int y, const CScheduleSlot& slot) {
+        if (slot.m_played) {
+            AddButton(x + 160, y + 23, x + 215, y + 42, GAME_LOG + s, 0, "Log");
+            AddButton(x + 160, y + 43, x + 215, y + 62, GAME_BOX + s, 0, "Box");
+            return;
         }
-        if (s == 5 || s == 11) {
-            x += 230;
-            y = 80;
+        const bool allStar = slot.m_gameNumber == ALL_STAR_GAME;
+        if (currentDay || (!allStar && league.m_internetLeague)) {
+            AddButton(x + 160, y + 2, x + 215, y + 22, GAME_PLAY + s, 0, "Play");
+            AddButton(x + 160, y + 23, x + 215, y + 42, GAME_SIM + s, 0, "Sim");
         }
-    }
-    if (!anyGame) {
-        BlitSurface(g_schedb1Surface, 300, 280, 200, 40, 0);
-        PutTextAt(310, 290, 6, 0, "NO SCHEDULED GAMES");
-    } else if (currentDay && league.m_internetLeague) {
-        AddButton(1, 540, 120, 565, CMD_IMPORT_ALL, 0, "Import All");
-    }
+        if (!allStar && league.m_internetLeague && currentDay)
+            AddButton(x + 160, y + 43, x + 215, y + 62, GAME_IMPORT + s, 0, "Import");
+    });
+    if (anyGame && currentDay && league.m_internetLeague) AddButton(1, 540, 120, 565, CMD_IMPORT_ALL, 0, "Import All");
 }
 
 void CScheduleScreen::HandleCommand(int command) {
     CLeague& league = *g_league;
+    // A season without games would end on its first evening and open an empty postseason.
+    const bool simulation = command >= CMD_SIM_DAY && command <= CMD_SIM_SEASON;
+    if (simulation && !league.m_inPostseason && !league.m_postseasonState && !ScheduleHoldsRegularSeason()) {
+        ShowInfoBox("The season has no games yet !", "(League Setup : Edit Schedule)");
+        g_command = 0;
+        Draw();
+        return;
+    }
     switch (command) {
         case CMD_NEXT_DAY:
             if (m_displayedDay < LAST_DAY) ++m_displayedDay;

@@ -62,7 +62,8 @@ void CTextPrompt::DrawField() {
     g_drawColor = 100;
     FillBox(m_x, m_y, m_x + 245, m_y + 20);
     SetTextColorIndex(0);
-    PutText(m_x + 5, m_y + 2, m_text + "_");
+    const CString shown = m_masked ? CString('*', m_text.GetLength()) : m_text;
+    PutText(m_x + 5, m_y + 2, shown + "_");
     PresentScreen();
 }
 
@@ -96,7 +97,9 @@ CString CTextPrompt::Run(bool* cancelled) {
     return CString();
 }
 
-CString PromptText(const char* line1, const char* line2, bool* cancelled) {
+namespace {
+
+CString RunPrompt(const char* line1, const char* line2, bool* cancelled, bool masked) {
     DrawDialogBox(200, 270, 310, 600, 360);
     SelectFontIndex(3);
     SetAlign(0);
@@ -104,10 +107,20 @@ CString PromptText(const char* line1, const char* line2, bool* cancelled) {
     PutShadowText(210, 275, line1);
     PutShadowText(210, 290, line2);
 
-    CTextPrompt prompt(260, 330);
+    CTextPrompt prompt(260, 330, masked);
     prompt.DrawField();
     PresentScreen();
     return prompt.Run(cancelled);
+}
+
+}  // namespace
+
+CString PromptText(const char* line1, const char* line2, bool* cancelled) {
+    return RunPrompt(line1, line2, cancelled, false);
+}
+
+CString PromptPassword(const char* line1, const char* line2, bool* cancelled) {
+    return RunPrompt(line1, line2, cancelled, true);
 }
 
 void ShowWaitBox(const char* text) {

@@ -17,7 +17,8 @@ public:
 // The one-line edit field of the text prompt.
 class CTextPrompt : public CObject {
 public:
-    CTextPrompt(int x, int y) : m_x(x), m_y(y) {}
+    // A masked prompt shows one "*" for each typed character (passwords).
+    CTextPrompt(int x, int y, bool masked = false) : m_x(x), m_y(y), m_masked(masked) {}
     void DrawField();
     // The typed text on Enter; empty after Esc or a closed window, which set *cancelled when
     // asked for.
@@ -25,6 +26,7 @@ public:
 
     int m_x;
     int m_y;
+    bool m_masked;
     CString m_text;
 };
 
@@ -37,4 +39,6 @@ bool AskYesNo(const char* line1, const char* line2);
 // The typed text; empty after Esc or a closed window. When cancelled is given it tells the two
 // apart from an empty Enter: true after Esc or a closed window, false after Enter.
 CString PromptText(const char* line1, const char* line2, bool* cancelled = nullptr);
+// The same prompt for a password: one "*" shown for each typed character.
+CString PromptPassword(const char* line1, const char* line2, bool* cancelled);
 void ShowWaitBox(const char* text);

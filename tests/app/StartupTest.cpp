@@ -179,6 +179,7 @@ TEST_F(Startup, MenuCommandsReturnToTheMenu) {
     Headless::QueueKey(VK_DOWN);
     Headless::QueueKey(VK_DOWN);
     Headless::QueueKey(VK_RETURN);    // "League Setup" by keyboard
+    Headless::QueueKey(VK_ESCAPE);    // leaves the setup console
     Headless::QueueClick(100, 500);   // "Quit QUAV"
     Headless::QueueMouseMove(0, 0);
     EXPECT_EQ(Run(), 0);

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "leaguecreate/HistoricImport.h"
 #include "leaguecreate/HistoricLeague.h"
 #include "leaguecreate/TemplateData.h"
+#include "season/ScheduleScreen.h"
 #include "tests/leaguecreate/NewLeagueFixture.h"
+#include "ui/Graphics.h"
 
 namespace {
 
@@ -120,6 +124,29 @@ TEST_F(HistoricLeague, AYearOfTheFiftiesWithoutADatabaseHasItsClubsAndNoPlayers)
     screen.HandleCommand(40);
     EXPECT_EQ(g_command, CMD_QUIT);
     EXPECT_STREQ(g_leagueName, "Fifties.lg");
+}
+
+// A new historic league has no game until its schedule is built: running its days neither
+// plays a game nor opens a postseason, and says where the schedule is made.
+TEST_F(HistoricLeague, ANewLeagueIsNotRunIntoAPostseasonWithoutGames) {
+    Create("1961", "Sixty One", "");
+    g_league->ReadFile();
+    EXPECT_TRUE(ScheduleIsEmpty());
+    static std::vector<std::string> texts;
+    texts.clear();
+    SetTextObserver([](const CDrawnText& text) { texts.push_back(text.m_text.str()); });
+    Headless::Reset();
+    g_command = 0;
+    const int day = g_league->m_currentDay;
+    Headless::QueueKey(VK_RETURN);   // the box
+    CScheduleScreen screen;
+    screen.HandleCommand(4);         // "Sim Week"
+    SetTextObserver(nullptr);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "The season has no games yet !"), texts.end());
+    EXPECT_EQ(g_league->m_currentDay, day);
+    EXPECT_EQ(g_league->m_inPostseason, 0);
+    EXPECT_EQ(g_league->m_postseasonState, 0);
+    EXPECT_TRUE(ScheduleIsEmpty());
 }
 
 // The real database the program comes with: the 1998 season.

@@ -184,3 +184,29 @@ TEST_F(ScheduleScreen, InAnInternetLeagueEveryRegularGameCanBePlayedAndImported)
     EXPECT_EQ(ButtonOf(screen, 5000), nullptr);   // and no Import
     EXPECT_EQ(ButtonOf(screen, 8), nullptr);
 }
+
+// A new custom or historic league starts without games: its days are not run into an empty
+// postseason (tie-breaks between clubs of 0-0 and a bracket) but the user is sent to the
+// schedule editor.
+TEST_F(ScheduleScreen, ASeasonWithoutGamesIsNotRun) {
+    g_league->ClearSchedule();
+    WriteDay(100, 3, 7, 9, {{0, ALL_STAR_GAME_NUMBER, 0, 0}});   // the all-star game is no season
+    const int day = g_league->m_currentDay;
+    CScheduleScreen screen;
+    for (int command : {3, 4, 5, 6}) {
+        m_texts.clear();
+        Headless::QueueKey(VK_RETURN);
+        screen.HandleCommand(command);
+        EXPECT_TRUE(Drew("The season has no games yet !")) << command;
+        EXPECT_TRUE(Drew("(League Setup : Edit Schedule)")) << command;
+        EXPECT_EQ(g_command, 0);
+    }
+    EXPECT_EQ(g_league->m_currentDay, day);
+    EXPECT_EQ(g_league->m_inPostseason, 0);
+    EXPECT_EQ(g_league->m_postseasonState, 0);
+    EXPECT_LE(Headless::PendingEvents(), 1);
+
+    WriteDay(day, 3, 5, 10, {{0, 1, 1, 2}});
+    screen.HandleCommand(3);
+    EXPECT_EQ(g_league->m_currentDay, day + 1);
+}

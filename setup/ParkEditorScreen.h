@@ -1,0 +1,28 @@
+#pragma once
+#include "model/ParkRecord.h"
+#include "ui/Screen.h"
+
+// The park editor: one ballpark's name, type, surface, capacity, factors, fences and pictures.
+// The record is changed in memory and written when the editor is left (a chosen picture is
+// written at once).
+class CParkEditorScreen : public CScreen {
+public:
+    // Reads the park from Park.dat.
+    explicit CParkEditorScreen(int parkNumber);
+    // Writes the park back.
+    ~CParkEditorScreen() override;
+    void Draw() override;
+    void HandleCommand(int command) override;
+
+    CParkRecord m_park;
+    int m_parkNumber;
+
+private:
+    void DrawPanels();
+    void AskNumber(int command);
+    void AskPicture(int command);
+};
+
+// The overall factor of a park from its factors against right- and left-handers, weighted
+// 0.6666 and 0.3333 and rounded half up.
+int16_t OverallParkFactor(int vsRight, int vsLeft);
