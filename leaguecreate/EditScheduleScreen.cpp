@@ -1,7 +1,6 @@
 #include "leaguecreate/EditScheduleScreen.h"
 
 #include "core/Helpers.h"
-#include "core/Journal.h"
 #include "leaguecreate/ButtonTable.h"
 #include "leaguecreate/ScheduleEdits.h"
 #include "leaguecreate/ScheduleGenerator.h"
@@ -145,13 +144,8 @@ void CEditScheduleScreen::AddGame() {
     int away = 0;
     int home = 0;
     if (!ChooseTeams(away, home)) return;
-    AddGameResult result;
-    {
-        CLeagueSave save;
-        result = AddScheduledGame(m_displayedDay, home, away);
-        TellIfNotSaved(save);
-    }
-    TellAddResult(result);
+    AddGameResult result = AddGameResult::Added;
+    if (SaveLeagueStep([&] { result = AddScheduledGame(m_displayedDay, home, away); })) TellAddResult(result);
 }
 
 void CEditScheduleScreen::AddSeries() {
@@ -163,26 +157,18 @@ void CEditScheduleScreen::AddSeries() {
         PromptText("Enter number of games:", GetTeamName(away) + " @ " + GetTeamName(home), &cancelled);
     int64_t games = 0;
     if (cancelled || !ReadNumber(answer, games) || games < 1) return;
-    AddGameResult last;
-    {
-        CLeagueSave save;
-        AddScheduledSeries(m_displayedDay, static_cast<int>(games < LAST_DAY ? games : LAST_DAY), home, away, last);
-        TellIfNotSaved(save);
-    }
-    TellAddResult(last);
+    AddGameResult last = AddGameResult::Added;
+    const int count = static_cast<int>(games < LAST_DAY ? games : LAST_DAY);
+    if (SaveLeagueStep([&] { AddScheduledSeries(m_displayedDay, count, home, away, last); })) TellAddResult(last);
 }
 
 void CEditScheduleScreen::DeleteGame(int slot) {
-    CLeagueSave save;
-    DeleteScheduledGame(m_displayedDay, slot);
-    TellIfNotSaved(save);
+    SaveLeagueStep([&] { DeleteScheduledGame(m_displayedDay, slot); });
 }
 
 void CEditScheduleScreen::ShiftYearStart() {
     ShowWaitBox("UPDATING");
-    CLeagueSave save;
-    ::ShiftYearStart(m_yearStartWeekday);
-    TellIfNotSaved(save);
+    SaveLeagueStep([this] { ::ShiftYearStart(m_yearStartWeekday); });
 }
 
 void CEditScheduleScreen::WriteScheduleReport() {
@@ -201,9 +187,7 @@ void CEditScheduleScreen::AskOpeningDay() {
         ShowInfoBox("Invalid date !", "");
         return;
     }
-    CLeagueSave save;
-    SetOpeningDay(day);
-    TellIfNotSaved(save);
+    SaveLeagueStep([day] { SetOpeningDay(day); });
 }
 
 void CEditScheduleScreen::AskAllStarDay() {
@@ -215,23 +199,19 @@ void CEditScheduleScreen::AskAllStarDay() {
         ShowInfoBox("Invalid date !", "");
         return;
     }
-    CLeagueSave save;
-    SetAllStarDay(day);
-    TellIfNotSaved(save);
+    SaveLeagueStep([day] { SetAllStarDay(day); });
 }
 
 void CEditScheduleScreen::ClearSchedule() {
     if (!AskYesNo("Are you sure ?", "")) return;
     ShowWaitBox("ERASING SCHEDULE");
-    CLeagueSave save;
-    g_league->ClearSchedule();
-    TellIfNotSaved(save);
+    SaveLeagueStep([] { g_league->ClearSchedule(); });
 }
 
 void CEditScheduleScreen::GenerateSchedule() {
-    CLeagueSave save;
-    auto* generator = new CScheduleGeneratorScreen();
-    generator->Run();
-    delete generator;
-    TellIfNotSaved(save);
+    SaveLeagueStep([] {
+        auto* generator = new CScheduleGeneratorScreen();
+        generator->Run();
+        delete generator;
+    });
 }

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "core/Helpers.h"
-#include "core/Journal.h"
 #include "leaguecreate/EditScheduleScreen.h"
 #include "leaguecreate/ScheduleEdits.h"
 #include "model/League.h"
@@ -19,14 +18,6 @@
 namespace {
 
 constexpr int32_t LARGEST_FIELD_VALUE = 2147483647;
-
-// A step that writes league files, saved as one; a save that fails is told.
-template <class TStep>
-void SaveStep(TStep step) {
-    CLeagueSave save;
-    step();
-    TellIfNotSaved(save);
-}
 
 // A whole number typed into a prompt within [low, high]; false (and no box) after Esc, an
 // answer that is not a whole number or one outside the range: the caller keeps its value.
@@ -116,37 +107,37 @@ void RunSubLeagueCommand(int subLeague, int code) {
         if (division < sub.m_divisionCount)
             AskName("Enter new name :", "", sub.m_divisionNames[division], SETUP_NAME_WIDTH);
     } else if (code == SETUP_SUB_LEAGUE_DH) {
-        SaveStep([subLeague] { ToggleDesignatedHitter(subLeague); });
+        SaveLeagueStep([subLeague] { ToggleDesignatedHitter(subLeague); });
     }
 }
 
 void SwitchLeagueMode() {
     ToggleSwitch(g_league->m_leagueMode);
     UpdateReplayEligibility();
-    SaveStep([] { g_league->RunComputerManagers(); });
+    SaveLeagueStep([] { g_league->RunComputerManagers(); });
 }
 
 void ResetLeague() {
     if (!AskYesNo("Are you sure?", "")) return;
     ShowWaitBox("RESETTING LEAGUE ...");
-    SaveStep([] { g_league->ResetForNewSeason(false, true); });
+    SaveLeagueStep([] { g_league->ResetForNewSeason(false, true); });
 }
 
 void RunComputerManagers() {
     ShowWaitBox("RUNNING AUTOMANAGER ...");
-    SaveStep([] { g_league->RunComputerManagers(); });
+    SaveLeagueStep([] { g_league->RunComputerManagers(); });
 }
 
 void ReleaseAllAndStartDraft() {
     if (!AskYesNo("Are you sure?", "")) return;
     ShowWaitBox("PREPARING LEAGUE ...");
-    SaveStep([] { g_league->ReleaseAllAndStartDraft(); });
+    SaveLeagueStep([] { g_league->ReleaseAllAndStartDraft(); });
     ShowInfoBox("You can now start your draft !", "(Select 'Continue League')");
 }
 
 void AdjustTeamMarkets() {
     ShowWaitBox("ADJUSTING");
-    SaveStep([] { g_league->AdjustTeamMarkets(); });
+    SaveLeagueStep([] { g_league->AdjustTeamMarkets(); });
 }
 
 void EditSchedule() {

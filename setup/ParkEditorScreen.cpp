@@ -2,7 +2,6 @@
 
 #include "core/Helpers.h"
 #include "core/Folders.h"
-#include "core/Journal.h"
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"
@@ -86,9 +85,7 @@ int16_t OverallParkFactor(int vsRight, int vsLeft) {
 CParkEditorScreen::CParkEditorScreen(int parkNumber) : m_parkNumber(parkNumber) { m_park.Read(parkNumber); }
 
 CParkEditorScreen::~CParkEditorScreen() {
-    CLeagueSave save;
-    m_park.Write(m_parkNumber);
-    TellIfNotSaved(save);
+    SaveLeagueStep([this] { m_park.Write(m_parkNumber); }, "The park's changes were not kept.");
 }
 
 void CParkEditorScreen::Draw() {
@@ -199,10 +196,6 @@ void CParkEditorScreen::AskPicture(int command) {
         return;
     }
     TextToField(name, field, sizeof m_park.m_picture);
-    {
-        CLeagueSave save;
-        m_park.Write(m_parkNumber);
-        TellIfNotSaved(save);
-    }
+    if (!SaveLeagueStep([this] { m_park.Write(m_parkNumber); }, "The park's changes were not kept.")) return;
     if (command == PARK_PICTURE) DrawParkBackground(m_parkNumber);
 }

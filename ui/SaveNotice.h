@@ -1,7 +1,14 @@
 #pragma once
+#include "core/Journal.h"
+#include "ui/FailedSave.h"
 
-class CLeagueSave;
-
-// Makes the save's changes durable now and tells the user when that failed (the files then keep
-// what they had before the save).
-void TellIfNotSaved(CLeagueSave& save);
+// Runs a step that writes league files under one save. A save that fails is told, with what was
+// lost, and the running league is read back from its files (ReportFailedSave). True when saved.
+template <class TStep>
+bool SaveLeagueStep(TStep step, const char* lostLine = "Nothing of this change was kept.") {
+    {
+        CLeagueSave save;
+        step();
+    }
+    return !ReportFailedSave(lostLine);
+}
