@@ -142,7 +142,7 @@ TEST_F(LeagueSetup, TotalsAreReadAsWholeNumbersAndKeepTheirDerivedValues) {
     league.m_leagueTotals[6] = 400;    // walks
     league.m_leagueTotals[8] = 50;     // hit by pitch
     Answer("5000");
-    Press(SETUP_FIRST_TOTAL + TOTAL_AT_BATS);
+    Press(int(SETUP_FIRST_TOTAL) + TOTAL_AT_BATS);
     EXPECT_EQ(league.m_leagueTotals[0], 5000);
     EXPECT_DOUBLE_EQ(league.m_leagueAvg, 0.26);
     EXPECT_EQ(league.m_leagueTotals[1], 5450);
