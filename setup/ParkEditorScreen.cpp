@@ -84,8 +84,9 @@ int16_t OverallParkFactor(int vsRight, int vsLeft) {
 
 CParkEditorScreen::CParkEditorScreen(int parkNumber) : m_parkNumber(parkNumber) { m_park.Read(parkNumber); }
 
-CParkEditorScreen::~CParkEditorScreen() {
+bool CParkEditorScreen::MayLeave() {
     SaveLeagueStep([this] { m_park.Write(m_parkNumber); }, "The park's changes were not kept.");
+    return true;
 }
 
 void CParkEditorScreen::Draw() {

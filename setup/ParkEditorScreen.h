@@ -9,10 +9,10 @@ class CParkEditorScreen : public CScreen {
 public:
     // Reads the park from Park.dat.
     explicit CParkEditorScreen(int parkNumber);
-    // Writes the park back.
-    ~CParkEditorScreen() override;
     void Draw() override;
     void HandleCommand(int command) override;
+    // Leaving writes the park back (a save that fails is told; the editor closes all the same).
+    bool MayLeave() override;
 
     CParkRecord m_park;
     int m_parkNumber;

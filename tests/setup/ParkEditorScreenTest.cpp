@@ -86,9 +86,17 @@ TEST_F(ParkEditor, FieldsTakeTheirAnswersAndTheParkIsWrittenOnLeaving) {
     EXPECT_TRUE(Drew("Grass"));
 
     EXPECT_NE(FieldToText(ParkOnDisk(1).m_name, 40), "Fixture Field");
-    m_screen.reset();
+    Headless::QueueKey(VK_ESCAPE);
+    m_screen->Run();
     EXPECT_EQ(FieldToText(ParkOnDisk(1).m_name, 40), "Fixture Field");
     EXPECT_EQ(ParkOnDisk(1).m_avgFactor, 110);
+
+    // A screen dropped without being left writes nothing (it may outlive the league it read).
+    Open(1);
+    Answer("Other Field");
+    Press(1);
+    m_screen.reset();
+    EXPECT_EQ(FieldToText(ParkOnDisk(1).m_name, 40), "Fixture Field");
 }
 
 TEST_F(ParkEditor, OnlyAPlainNameOfAnExistingPictureIsTaken) {
