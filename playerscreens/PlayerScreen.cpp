@@ -4,6 +4,7 @@
 #include "core/Journal.h"
 #include "model/Player.h"
 #include "playerscreens/GameLogs.h"
+#include "playerscreens/NegotiateContractScreen.h"
 #include "playerscreens/PlayerEditor.h"
 #include "playerscreens/ScoutingReport.h"
 #include "setup/CommissionerPassword.h"
@@ -87,9 +88,7 @@ void CPlayerScreen::HandleCommand(int command) {
             m_subView = OVERALL;
             break;
         case CMD_EDITOR_SWITCH: SwitchEditor(); break;
-        case CMD_OFFER_EXTENSION:
-            // The contract negotiation screen opens from here once it is part of the game.
-            break;
+        case CMD_OFFER_EXTENSION: OfferExtension(); break;
         case CMD_SCOUTING_REPORT: ShowScoutingReport(); break;
         case CMD_PAGE_UP:
         case CMD_LINE_UP:
@@ -137,6 +136,17 @@ void CPlayerScreen::ShowGameLog() {
         m_textPage->LoadFile(LeagueFilePath(PLAYER_GAME_LOG_FILE));
     else
         m_textPage->Clear();
+}
+
+// A save that failed reads the players back from the files: the screen goes on with the
+// player as read.
+void CPlayerScreen::OfferExtension() {
+    const int id = m_player->m_playerId;
+    {
+        CNegotiateContractScreen screen(m_team, m_player, true);
+        screen.Run();
+    }
+    if (CPlayer* reread = FindPlayer(id)) m_player = reread;
 }
 
 void CPlayerScreen::ShowScoutingReport() {

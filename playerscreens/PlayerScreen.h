@@ -55,6 +55,7 @@ private:
     void SwitchEditor();
     void ShowGameLog();
     void ShowScoutingReport();
+    void OfferExtension();
     // Writes the player back where he came from (see the definition).
     void WriteBack();
 };
