@@ -3,7 +3,9 @@
 // fonts of the program folder the league sits in.
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
+#include "bench/BenchLeague.h"
 #include "platform/Paths.h"
 #include "ui/Graphics.h"
 #include "ui/Window.h"
@@ -21,6 +23,18 @@ inline bool OpenBenchWindow(const std::filesystem::path& league) {
     InitGraphicsObjects();
     LoadGraphics();
     return true;
+}
+
+// The league folder a benchmark was given (without a closing "/"), in the headless window, its
+// copy in a scratch folder made the league in play (bench/BenchLeague.h). False, with the
+// reason on stderr, when the folder, the window or the copy is not there.
+inline bool OpenBenchLeague(std::string& source, std::string& scratch) {
+    while (!source.empty() && source.back() == '/') source.pop_back();
+    if (!std::filesystem::is_directory(source)) {
+        std::fprintf(stderr, "No league folder at %s\n", source.c_str());
+        return false;
+    }
+    return OpenBenchWindow(source) && OpenLeagueCopy(source, scratch);
 }
 
 }  // namespace bench

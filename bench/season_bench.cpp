@@ -264,15 +264,8 @@ int main(int argc, char** argv) {
         else
             source = arg;
     }
-    while (!source.empty() && source.back() == '/') source.pop_back();
-    if (!fs::is_directory(source)) {
-        std::fprintf(stderr, "No league folder at %s\n", source.c_str());
-        return 1;
-    }
-    if (!bench::OpenBenchWindow(source)) return 1;
-
     std::string scratch;
-    if (!bench::OpenLeagueCopy(source, scratch)) return 1;
+    if (!bench::OpenBenchLeague(source, scratch)) return 1;
     g_league->m_simOptions[SIMOPT_DELAY_BETWEEN_GAMES] = 0;
     std::printf("League %s, %d clubs, %d players, day %d\n", source.c_str(), int(g_league->m_teamCount),
                 g_players.GetSize(), int(g_league->m_currentDay));

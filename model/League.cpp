@@ -53,7 +53,9 @@ void CLeague::ReadFile() {
     TextToField("#000000", m_htmlTextColor, sizeof m_htmlTextColor);
     TextToField("#EFEFDF", m_htmlBackgroundColor, sizeof m_htmlBackgroundColor);
     TextToField("#0000FF", m_htmlLinkColor, sizeof m_htmlLinkColor);
-    TextToField("C:\\QUAVSITE", m_htmlSiteFolder, sizeof m_htmlSiteFolder);
+    // The site goes to "site" inside the league folder: a drive path would name a folder
+    // "C:" on Linux.
+    TextToField("site", m_htmlSiteFolder, sizeof m_htmlSiteFolder);
 
     CString path = LeagueFilePath("league.dat");
     if (!FileExists(path)) return;

@@ -1,5 +1,8 @@
 // A club's roster report: the manager, the record and its splits, the active roster in five
-// groups and the disabled list with recovery times and diagnoses.
+// groups and the disabled list with recovery times and diagnoses. The club's page of the site
+// shows the same blocks with statistics columns.
+#include "reports/RosterBlocks.h"
+
 #include "core/Helpers.h"
 #include "model/Comparators.h"
 #include "model/Team.h"
@@ -25,8 +28,6 @@ constexpr CSplitRecord kSplitRecords[] = {
     {"3  RECORD VS LHP      : ", &CTeamRecord::m_winsVsLhp, &CTeamRecord::m_lossesVsLhp},
 };
 
-constexpr const char* kColumnHeader = "3  No Name                 Pos   Birthdate   Bats Throws";
-
 // The five groups of the active roster: the batters by position, the pitchers by role.
 struct CRosterGroup {
     const char* m_heading;
@@ -41,27 +42,27 @@ constexpr CRosterGroup kBatterGroups[] = {
 constexpr CRosterGroup kStarters = {"6  STARTERS", [](const CPlayer& p) { return p.m_role == 1; }};
 constexpr CRosterGroup kBullpen = {"6  BULLPEN", [](const CPlayer& p) { return p.m_role > 1; }};
 
-CString RosterRow(const CPlayer& player) {
+CString RosterRow(const CPlayer& player, RosterColumns columns) {
     const CString label =
         "  " + PadLeft(IntToText(player.m_uniformNumber), 2) + " " + FirstNameText(player) + " " + LastNameText(player);
     const CString birthDate = IntToText(player.m_birthMonth) + "/" + IntToText(player.m_birthDay) + "/" +
                               IntToText(player.m_birthYear);
     return LinkCell(PlayerPageTarget(player), 10, label, 38) + PadLeft(PositionAbbrev(player.m_position), 3) + " " +
            " " + PadLeft(birthDate, 10) + " " + PadLeft(HandednessName(player.m_bats), 6) + " " +
-           PadLeft(HandednessName(player.m_throws), 6) + " ";
+           PadLeft(HandednessName(player.m_throws), 6) + " " + (columns ? columns(player) : CString());
 }
 
-void WriteGroup(CReportFile& file, const CPlayerArray& players, const CRosterGroup& group) {
+void WriteGroup(CReportFile& file, const CPlayerArray& players, const CRosterGroup& group, RosterColumns columns) {
     file.Line(group.m_heading);
     for (int i = 0; i < players.GetSize(); ++i) {
         const CPlayer& player = *players.GetItem<CPlayer>(i);
-        if (group.m_includes(player)) file.Line(RosterRow(player));
+        if (group.m_includes(player)) file.Line(RosterRow(player, columns));
     }
 }
 
-void WriteHeader(CReportFile& file, const CTeamRecord& team) {
+void WriteHeader(CReportFile& file, const CTeamRecord& team, const CRosterLayout& layout) {
     file.Line("2  " + ReportText(team.m_name, sizeof team.m_name) + " " +
-              ReportText(team.m_nickname, sizeof team.m_nickname) + " Report :");
+              ReportText(team.m_nickname, sizeof team.m_nickname) + layout.m_titleEnd);
     file.EmptyLine();
     file.Line("~");
     file.Line("6  MANAGER  : " + (team.m_humanControlled ? ReportText(team.m_managerName, sizeof team.m_managerName)
@@ -83,30 +84,37 @@ void WriteHeader(CReportFile& file, const CTeamRecord& team) {
     file.Line("6  ACTIVE ROSTER");
     file.EmptyLine();
     file.Line("6  BATTERS:");
-    file.Line(kColumnHeader);
+    file.Line(layout.m_batterHeader);
 }
+
+constexpr const char* kRosterHeader = "3  No Name                 Pos   Birthdate   Bats Throws";
+constexpr CRosterLayout kRosterReport = {" Report :", kRosterHeader, kRosterHeader, nullptr, nullptr, nullptr};
 
 }  // namespace
 
-bool WriteRosterReport(CTeam& team) {
-    CReportFile file;
-    if (!file.Open()) return false;
+void WriteRosterBlocks(CReportFile& file, CTeam& team, const CRosterLayout& layout) {
     team.BuildActiveList();
     g_sortDescending = 0;
     team.m_players.Sort(CmpPlayerPosition);
     g_sortDescending = 1;
-    WriteHeader(file, team.m_record);
-    for (const CRosterGroup& group : kBatterGroups) WriteGroup(file, team.m_players, group);
+    WriteHeader(file, team.m_record, layout);
+    for (const CRosterGroup& group : kBatterGroups) WriteGroup(file, team.m_players, group, layout.m_batterColumns);
     file.EmptyLine();
     file.Line("6  PITCHERS:");
-    file.Line(kColumnHeader);
+    file.Line(layout.m_pitcherHeader);
     // The pitchers by value from the position order: ties stay where the sort leaves them.
     g_sortDescending = 1;
     team.m_players.Sort(CmpPlayerValue);
-    WriteGroup(file, team.m_players, kStarters);
-    WriteGroup(file, team.m_players, kBullpen);
+    WriteGroup(file, team.m_players, kStarters, layout.m_starterColumns);
+    WriteGroup(file, team.m_players, kBullpen, layout.m_bullpenColumns);
     team.BuildDisabledList();
     WriteDisabledList(file, team.m_players);
+}
+
+bool WriteRosterReport(CTeam& team) {
+    CReportFile file;
+    if (!file.Open()) return false;
+    WriteRosterBlocks(file, team, kRosterReport);
     team.BuildOrganisationList();
     return file.Close();
 }

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "core/Helpers.h"
 #include "model/Comparators.h"
 #include "model/League.h"
 #include "model/ScheduleDay.h"
 #include "model/Team.h"
 #include "platform/File.h"
 #include "season/Calendar.h"
+#include "season/ClubNames.h"
 #include "season/Standings.h"
 
 CTeamArray g_playoffTeams[2];
@@ -397,4 +399,26 @@ void CLeague::CreditPlayoffWin(int team) {
         if (SeriesWins(row, round, 0) > wins || SeriesWins(row, round, 1) > wins) CancelRemainingSeriesGames(team);
     }
     WriteFile();
+}
+
+std::vector<CString> PlayoffSeriesLines() {
+    std::vector<CString> lines;
+    CLeague& league = *g_league;
+    if (league.m_subLeagueCount != 2) return lines;
+    lines.push_back("6  Playoffs :");
+    // Only three rounds have names in league.dat.
+    const int rounds = std::min<int>(league.m_playoffRounds, 3);
+    for (int r = 1; r <= rounds; ++r) {
+        lines.push_back("");
+        lines.push_back("6   " + FieldToText(league.m_roundNames[r - 1], sizeof league.m_roundNames[r - 1]) + " :");
+        lines.push_back("");
+        for (int row = 0; row < 4; ++row) {
+            const int first = league.SeriesTeam(row, r, 0);
+            const int second = league.SeriesTeam(row, r, 1);
+            if (first == 0 || second == 0) continue;
+            lines.push_back("1       " + GetTeamName(first) + " (" + IntToText(league.SeriesWins(row, r, 0)) +
+                            ") against " + GetTeamName(second) + " (" + IntToText(league.SeriesWins(row, r, 1)) + ")");
+        }
+    }
+    return lines;
 }

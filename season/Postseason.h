@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "model/ObjectArray.h"
+#include "platform/String.h"
 
 class CScheduleDay;
 class CTeam;
@@ -25,3 +28,8 @@ void AddSeriesGame(int awayTeam, int homeTeam, CScheduleDay& day);
 void CancelRemainingSeriesGames(int team);
 // true when no club of the list has the club's team number.
 bool IsTeamNotInList(const CTeamArray& teams, const CTeam& team);
+
+// The playoff block of the season recap and the site's index, in a league of two sub-leagues
+// (none otherwise): "6  Playoffs :", then for every round its name and one line per series
+// with both clubs and their wins; a bye (no second club) is no series.
+std::vector<CString> PlayoffSeriesLines();

@@ -43,7 +43,8 @@ void ExportHtmlSite() {
     const int result = options->Run();
     delete options;
     if (result != HTML_OPTIONS_CONTINUE) return;
-    GenerateHtmlSite();
+    // A refused folder or an unwritten page has been told; the site is then not complete.
+    if (!GenerateHtmlSite()) return;
     ShowInfoBox("The index file is LEAGUE.HTM", "Export complete !");
 }
 

@@ -8,6 +8,7 @@
 #include "model/TeamNews.h"
 #include "records/RecordBook.h"
 #include "season/ClubNames.h"
+#include "season/Postseason.h"
 
 namespace {
 
@@ -102,26 +103,8 @@ void WriteStandings() {
     league.AppendLeagueHistory("");
 }
 
-// The playoff block: every played round once; a bye (no second team) is no series.
 void WritePlayoffs() {
-    CLeague& league = *g_league;
-    if (league.m_subLeagueCount != 2) return;
-    league.AppendLeagueHistory("6  Playoffs :");
-    const int rounds = std::min<int>(league.m_playoffRounds, 3);
-    for (int r = 1; r <= rounds; ++r) {
-        league.AppendLeagueHistory("");
-        league.AppendLeagueHistory("6   " + FieldToText(league.m_roundNames[r - 1], sizeof league.m_roundNames[r - 1]) +
-                                   " :");
-        league.AppendLeagueHistory("");
-        for (int row = 0; row < 4; ++row) {
-            const int first = league.SeriesTeam(row, r, 0);
-            const int second = league.SeriesTeam(row, r, 1);
-            if (first == 0 || second == 0) continue;
-            league.AppendLeagueHistory("1       " + GetTeamName(first) + " (" + IntToText(league.SeriesWins(row, r, 0)) +
-                                       ") against " + GetTeamName(second) + " (" +
-                                       IntToText(league.SeriesWins(row, r, 1)) + ")");
-        }
-    }
+    for (const CString& line : PlayoffSeriesLines()) g_league->AppendLeagueHistory(line);
 }
 
 // The club text of the season's career row; empty when all 25 rows are in use.

@@ -141,8 +141,10 @@ void CTextPage::ExportHtml() {
         ShowInfoBox("HTML export failed !", name);
 }
 
-bool ExportReportHtml(const char* sourcePath, const char* destinationPath) {
-    if (!destinationPath || !*destinationPath || !FileExists(sourcePath)) return false;
+namespace {
+
+// The page of a source that may be missing or unreadable: the header and footer only.
+bool WriteReportPage(const char* sourcePath, const char* destinationPath) {
     CHtmlWriter html(destinationPath);
     if (!html.IsOpen()) return false;
     html.WriteHead(LeagueColor(g_league->m_htmlBackgroundColor));
@@ -156,4 +158,16 @@ bool ExportReportHtml(const char* sourcePath, const char* destinationPath) {
     }
     html.WriteFoot();
     return html.Close();
+}
+
+}  // namespace
+
+bool ExportReportHtml(const char* sourcePath, const char* destinationPath) {
+    if (!destinationPath || !*destinationPath || !FileExists(sourcePath)) return false;
+    return WriteReportPage(sourcePath, destinationPath);
+}
+
+bool ExportNewsHtml(const char* sourcePath, const char* destinationPath) {
+    if (!destinationPath || !*destinationPath) return false;
+    return WriteReportPage(sourcePath, destinationPath);
 }

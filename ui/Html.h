@@ -8,6 +8,9 @@ class CTextPage;
 // (names, news) is escaped, so that a name cannot bring markup into the published pages.
 // False when the destination could not be written completely.
 bool ExportReportHtml(const char* sourcePath, const char* destinationPath);
+// The same for a news or history file of the league, which exists only once something was
+// written to it: while it does not, the page is written with an empty body.
+bool ExportNewsHtml(const char* sourcePath, const char* destinationPath);
 
 // Writes every line of the page, first to last, as the page export's HTML file.
 // False when the file could not be created or written completely.

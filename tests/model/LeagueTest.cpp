@@ -121,7 +121,7 @@ TEST_F(LeagueFolder, MissingFileLeavesZeroRecordAndHtmlDefaults) {
     EXPECT_STREQ(league.m_htmlTextColor, "#000000");     // reset by every read
     EXPECT_STREQ(league.m_htmlBackgroundColor, "#EFEFDF");
     EXPECT_STREQ(league.m_htmlLinkColor, "#0000FF");
-    EXPECT_STREQ(league.m_htmlSiteFolder, "C:\\QUAVSITE");
+    EXPECT_STREQ(league.m_htmlSiteFolder, "site");      // inside the league folder
     EXPECT_EQ(league.m_htmlBoxScoreDays, 3);              // kept: set only at construction
     EXPECT_EQ(league.m_htmlPageSwitches[4], 0);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ShellFolder.h"
+#include "tests/ui/ChromiumDom.h"
 #include "core/Helpers.h"
 #include "ui/Html.h"
 #include "ui/TextPage.h"
@@ -12,30 +13,6 @@
 namespace {
 
 const std::string kGolden = std::string(TEST_SOURCE_FOLDER) + "tests/golden/";
-
-// The page of headless Chromium after loading a file: its DOM as the browser built it.
-std::string ChromiumDom(const std::string& page, const std::string& profile) {
-    std::string dump = profile + "/dom.html";
-    pid_t child = fork();
-    if (child == 0) {
-        FILE* out = std::freopen(dump.c_str(), "w", stdout);
-        FILE* err = std::freopen("/dev/null", "w", stderr);
-        (void)out;
-        (void)err;
-        const std::string userData = "--user-data-dir=" + profile + "/chromium";
-        const std::string url = "file://" + page;
-        execl("/usr/bin/chromium", "chromium", "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
-              "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync",
-              userData.c_str(), "--dump-dom", url.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    std::ifstream in(dump);
-    std::stringstream dom;
-    dom << in.rdbuf();
-    return dom.str();
-}
 
 }  // namespace
 
@@ -127,7 +104,7 @@ TEST_F(HtmlExport, PageExportAsksForTheNameAndReports) {
 }
 
 TEST_F(HtmlExport, ChromiumShowsTheConvertedLinksAndText) {
-    if (access("/usr/bin/chromium", X_OK) != 0) GTEST_SKIP() << "chromium is not installed";
+    if (!HasChromium()) GTEST_SKIP() << "chromium is not installed";
     ASSERT_TRUE(ExportReportHtml((kGolden + "styled_fixture.txt").c_str(), PathOf("report.html").c_str()));
     const std::string dom = ChromiumDom(PathOf("report.html"), m_root);
     ASSERT_NE(dom.find("<pre>"), std::string::npos) << dom;

@@ -1,0 +1,110 @@
+// Writes the league's whole HTML site and reports its speed.
+//
+//   bench_site [league folder] [--games N] [--keep DIR]
+//
+// The league folder (default: car2000.lg of the built program folder) is copied to a scratch
+// folder, so the original is never written. With --games N the schedule screen first
+// quick-simulates whole days of the copy until N games have been played, so that box scores
+// and game logs exist. Then, in the headless window, the site is written with every page
+// switch on, the team history on and seven days of box scores, into "site" of the league
+// folder. It prints the pages written and their bytes, the seconds in total and for each
+// family of pages (player pages, club pages, league pages, box score pages), and a digest of
+// every file of the site: a faster generator that leaves the digest alone wrote the same site.
+// The times are wall clock and the process's processor time. --keep DIR leaves the site in DIR.
+#include <chrono>
+#include <ctime>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "bench/BenchLeague.h"
+#include "bench/BenchWindow.h"
+#include "core/Helpers.h"
+#include "model/League.h"
+#include "model/Player.h"
+#include "platform/Paths.h"
+#include "platform/Random.h"
+#include "reports/HtmlSite.h"
+#include "season/ScheduleScreen.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// Whole days until the games are played (or the schedule has none left to play).
+int PlayGames(int games) {
+    auto* screen = new CScheduleScreen();
+    int lastDay = -1;
+    while (screen->m_figures.games < games && g_league->m_currentDay != lastDay) {
+        lastDay = g_league->m_currentDay;
+        screen->SimulateDay();
+    }
+    const int played = screen->m_figures.games;
+    delete screen;
+    return played;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string source = "build/program/car2000.lg";
+    int games = 0;
+    std::string keep;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--games" && i + 1 < argc)
+            games = std::atoi(argv[++i]);
+        else if (arg == "--keep" && i + 1 < argc)
+            keep = argv[++i];
+        else
+            source = arg;
+    }
+    std::string scratch;
+    if (!bench::OpenBenchLeague(source, scratch)) return 1;
+    g_league->m_simOptions[SIMOPT_DELAY_BETWEEN_GAMES] = 0;
+    Srand(12345);
+    if (games > 0) {
+        auto clock = Clock::now();
+        const int played = PlayGames(games);
+        std::printf("Played %d games in %.2f s, now day %d\n", played,
+                    std::chrono::duration<double>(Clock::now() - clock).count(), int(g_league->m_currentDay));
+    }
+    std::printf("League %s, %d clubs, %d players, day %d\n", source.c_str(), int(g_league->m_teamCount),
+                g_players.GetSize(), int(g_league->m_currentDay));
+
+    std::memset(g_league->m_htmlPageSwitches, 1, sizeof g_league->m_htmlPageSwitches);
+    g_league->m_htmlTeamHistory = 1;
+    g_league->m_htmlBoxScoreDays = 7;
+    const std::clock_t processor = std::clock();
+    const auto clock = Clock::now();
+    const bool written = GenerateHtmlSite();
+    const double seconds = std::chrono::duration<double>(Clock::now() - clock).count();
+    const double processorSeconds = double(std::clock() - processor) / CLOCKS_PER_SEC;
+
+    const fs::path site = ResolvePath(g_programFolder + g_leagueName + "\\site");
+    int pages = 0;
+    uintmax_t bytes = 0;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(site, error)) {
+        if (!entry.is_regular_file()) continue;
+        ++pages;
+        bytes += entry.file_size();
+    }
+    std::printf("Site %s: %d pages, %ju bytes\n", written ? "written" : "NOT written", pages, bytes);
+    std::printf("Seconds: %.3f in total (processor %.3f)\n", seconds, processorSeconds);
+    std::printf("  player pages    %.3f\n", g_siteTimes.m_playerPages);
+    std::printf("  club pages      %.3f\n", g_siteTimes.m_clubPages);
+    std::printf("  league pages    %.3f\n", g_siteTimes.m_leaguePages);
+    std::printf("  box score pages %.3f\n", g_siteTimes.m_boxScorePages);
+    std::printf("Files written (digest): %016llx\n", static_cast<unsigned long long>(bench::DigestFolder(site)));
+
+    if (!keep.empty()) {
+        fs::remove_all(keep, error);
+        fs::copy(site, keep, fs::copy_options::recursive, error);
+    }
+    fs::remove_all(scratch, error);
+    return written ? 0 : 1;
+}
