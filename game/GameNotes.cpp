@@ -55,7 +55,8 @@ void ClearGameNotes() {
 
 void CGame::WriteLogLine(const char* text) {
     if (!m_logFile.IsOpen()) return;
-    m_logFile.WriteString(CString(text) + "\n");
+    m_logFile.WriteString(text);
+    m_logFile.WriteString("\n");
 }
 
 namespace {

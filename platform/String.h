@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <cstddef>
+#include <utility>
 
 // Single-byte (Windows-1252) text with the operations the game uses.
 class CString {
@@ -9,6 +10,7 @@ public:
     CString(const char* text) : m_text(text ? text : "") {}
     CString(const char* text, int length) : m_text(text ? std::string(text, length > 0 ? length : 0) : std::string()) {}
     CString(const std::string& text) : m_text(text) {}
+    CString(std::string&& text) : m_text(std::move(text)) {}
     CString(char ch, int count = 1) : m_text(count > 0 ? count : 0, ch) {}
 
     int GetLength() const { return static_cast<int>(m_text.size()); }
@@ -26,11 +28,22 @@ public:
     CString& operator+=(const char* text) { if (text) m_text += text; return *this; }
     CString& operator+=(char ch) { m_text += ch; return *this; }
 
-    friend CString operator+(const CString& a, const CString& b) { return CString(a.m_text + b.m_text); }
-    friend CString operator+(const CString& a, const char* b) { return CString(a.m_text + (b ? b : "")); }
-    friend CString operator+(const char* a, const CString& b) { return CString((a ? a : "") + b.m_text); }
-    friend CString operator+(const CString& a, char b) { return CString(a.m_text + b); }
-    friend CString operator+(char a, const CString& b) { return CString(std::string(1, a) + b.m_text); }
+    // A chain of + appends into the one string the chain started, and the result is moved out,
+    // never copied.
+    friend CString operator+(const CString& a, const CString& b) { return Joined(a.m_text, b.m_text.data(), b.m_text.size()); }
+    friend CString operator+(const CString& a, const char* b) { return Joined(a.m_text, b, b ? std::char_traits<char>::length(b) : 0); }
+    friend CString operator+(const CString& a, char b) { return Joined(a.m_text, &b, 1); }
+    friend CString operator+(CString&& a, const CString& b) { return std::move(a += b); }
+    friend CString operator+(CString&& a, const char* b) { return std::move(a += b); }
+    friend CString operator+(CString&& a, char b) { return std::move(a += b); }
+    friend CString operator+(const char* a, const CString& b) {
+        const size_t length = a ? std::char_traits<char>::length(a) : 0;
+        CString joined;
+        joined.m_text.reserve(length + b.m_text.size());
+        joined.m_text.append(a ? a : "", length).append(b.m_text);
+        return joined;
+    }
+    friend CString operator+(char a, const CString& b) { return Joined(std::string(1, a), b.m_text.data(), b.m_text.size()); }
     friend bool operator==(const CString& a, const CString& b) { return a.m_text == b.m_text; }
     friend bool operator==(const CString& a, const char* b) { return a.m_text == (b ? b : ""); }
     friend bool operator!=(const CString& a, const CString& b) { return a.m_text != b.m_text; }
@@ -60,5 +73,12 @@ public:
     void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 private:
+    static CString Joined(const std::string& first, const char* second, size_t length) {
+        CString joined;
+        joined.m_text.reserve(first.size() + length);
+        joined.m_text.append(first).append(second ? second : "", length);
+        return joined;
+    }
+
     std::string m_text;
 };
