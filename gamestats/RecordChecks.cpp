@@ -64,7 +64,6 @@ void CGame::PostRecordNews(CTeam& club, const CString& leagueText, const CString
 }
 
 void CGame::CheckPlayerRecord(CPlayer& player, CTeam& club, int count, const CRecordCheck& check) {
-    if (!PassesRookieRule(player, check.m_rookie)) return;
     const int subLeague = club.m_record.m_subLeague;
     const int teamNumber = club.m_record.m_teamNumber;
     CRecordEntry* league = m_recordBook->LeagueEntry(subLeague, check.m_leagueEntry);
@@ -78,6 +77,8 @@ void CGame::CheckPlayerRecord(CPlayer& player, CTeam& club, int count, const CRe
     if (gate && count < gate->m_value) return;
     if (team && count < team->m_value) return;
     if (!team && (count < check.m_leagueFrom || count < league->m_value)) return;
+    // Last, since it sums the player's career: most counts stop at the entries above.
+    if (!PassesRookieRule(player, check.m_rookie)) return;
 
     // The texts are made only for what is taken or announced: most checks of a play take an
     // entry its holder already holds, silently.
