@@ -137,7 +137,7 @@ struct CJournalEntry {
 
 // Past this many files, one flush of the whole file system costs a fraction of one per file (a
 // run of games makes thousands of box scores); a single game's save flushes its own files.
-constexpr size_t kFilesFlushedOneByOne = 256;
+constexpr size_t kFilesFlushedOneByOne = 32;
 
 // The files and folders an applied journal changed, to be flushed before the journal goes.
 struct CApplied {
@@ -514,7 +514,9 @@ CJournal& Journal() {
 }
 
 bool CJournal::WriteJournal(const std::string& path, const std::vector<CHeldFile*>& changed) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A journal already there holds an earlier save that could not be finished: it is never
+    // written over, and this save is refused instead.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     CJournalWriter writer(fd);
     writer.Add(kHead, sizeof kHead);
@@ -534,7 +536,10 @@ bool CJournal::WriteJournal(const std::string& path, const std::vector<CHeldFile
     }
     // Its bytes and length, and its name in the folder.
     const bool written = writer.Finish(static_cast<uint32_t>(changed.size())) && FlushTogether({fd}, {m_folder});
+    const int error = errno;
     ::close(fd);
+    if (!written) ::unlink(path.c_str());
+    errno = error;
     return written;
 }
 
@@ -559,7 +564,6 @@ bool CJournal::Commit() {
         const std::string path = m_folder + "/" + JOURNAL_FILE;
         if (!WriteJournal(path, changed)) {
             NoteFailure(errno, false);
-            ::unlink(path.c_str());
             committed = false;
         } else {
             std::vector<CJournalEntry> entries;
@@ -698,6 +702,7 @@ const char* SaveFailureReason(int error) {
         {EROFS, "the disk is read-only"},
         {EIO, "the disk reported an error"},
         {ENOENT, "the league folder is gone"},
+        {EEXIST, "an earlier save is still to be finished"},
     };
     for (const CReason& reason : kReasons)
         if (reason.m_error == error) return reason.m_text;

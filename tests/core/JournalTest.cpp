@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -193,6 +195,24 @@ TEST_F(LeagueSave, ACompleteJournalIsFinishedAndAnIncompleteOneDropped) {
         EXPECT_EQ(Image(), before) << damage.m_what;
         EXPECT_FALSE(OnDisk(JOURNAL_FILE)) << damage.m_what;
     }
+}
+
+// A journal that could not be applied holds a save the next opening will finish: a later save
+// is refused before it writes anything, so that journal is never written over.
+TEST_F(LeagueSave, ASaveIsRefusedWhileAnEarlierOneWaitsInItsJournal) {
+    PutOnDisk("players.dat", std::string(16, 'p'));
+    PutOnDisk(JOURNAL_FILE, "an earlier save");
+    {
+        CLeagueSave save;
+        WriteRecordAt(LeagueFilePath("players.dat"), 0, "NEW", 3);
+        EXPECT_FALSE(save.Commit());
+    }
+    const CSaveFailure failure = TakeSaveFailure();
+    EXPECT_EQ(failure.m_error, EEXIST);
+    EXPECT_FALSE(failure.m_journalKept);
+    EXPECT_STREQ(SaveFailureReason(failure.m_error), "an earlier save is still to be finished");
+    EXPECT_EQ(Disk(JOURNAL_FILE), "an earlier save");
+    EXPECT_EQ(Disk("players.dat"), std::string(16, 'p'));
 }
 
 // A record written back with a few bytes changed is held, and journalled, as the blocks that
