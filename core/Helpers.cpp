@@ -230,15 +230,17 @@ CString PositionName(int code) { return Lookup(POSITION_NAMES, code, ""); }
 CString DayName(int day) { return Lookup(DAY_NAMES, day, ""); }
 CString MonthName(int month) { return Lookup(MONTH_NAMES, month, ""); }
 
-int MonthLength(int month) {
+int CalendarDaysInMonth(int month) {
     static constexpr int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month >= 1 && month <= 12 ? kLengths[month - 1] : 31;
+    return month >= 1 && month <= 12 ? kLengths[month - 1] : 0;
 }
 
+int MonthLength(int month) { return month >= 1 && month <= 12 ? CalendarDaysInMonth(month) : 31; }
+
 int DayOfYear(int day, int month) {
-    if (month < 1 || month > 12 || day < 1 || day > MonthLength(month)) return 1;
+    if (day < 1 || day > CalendarDaysInMonth(month)) return 1;
     int total = day;
-    for (int m = 1; m < month; ++m) total += MonthLength(m);
+    for (int m = 1; m < month; ++m) total += CalendarDaysInMonth(m);
     return total;
 }
 CString MarketSizeName(int size) { return Lookup(MARKET_SIZE_NAMES, size, ""); }

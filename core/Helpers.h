@@ -45,8 +45,9 @@ CString PositionAbbrev(int code);
 CString PositionName(int code);
 CString DayName(int day);
 CString MonthName(int month);
-// The game's calendar has no leap years: February always has 28 days. Months outside 1..12
-// count 31 days.
+// The game's calendar has no leap years: February always has 28 days. CalendarDaysInMonth gives
+// 0 for a month outside 1..12, MonthLength 31.
+int CalendarDaysInMonth(int month);
 int MonthLength(int month);
 // The running day number 1..365 of a date of that calendar; 1 for a date that does not exist.
 int DayOfYear(int day, int month);

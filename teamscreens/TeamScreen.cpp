@@ -9,9 +9,12 @@
 #include "reports/ShowReport.h"
 #include "teamscreens/ChoiceBoxes.h"
 #include "teamscreens/DepthChartScreen.h"
+#include "teamscreens/FrontOfficeScreen.h"
 #include "teamscreens/LineupScreen.h"
 #include "teamscreens/PitchingStaffScreen.h"
 #include "teamscreens/TeamLists.h"
+#include "teamscreens/TeamOptionsScreen.h"
+#include "teamscreens/TeamScheduleScreen.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"
 #include "ui/ParkBackground.h"
@@ -188,14 +191,14 @@ void CTeamScreen::WriteTeam() {
     if (!SaveTeamRecord(*m_team)) Draw();
 }
 
-// An editor works on the club's team object; the record is written as it left it.
 template <class TEditor>
-void CTeamScreen::RunEditor() {
+void CTeamScreen::RunEditor(bool rebuildLists) {
     {
         TEditor editor(m_team);
         editor.Run();
     }
     g_command = 0;
+    if (rebuildLists) RebuildLists();
     Draw();
     WriteTeam();
 }
@@ -227,11 +230,11 @@ void CTeamScreen::HandleCommand(int command) {
         case CMD_PITCHING: RunEditor<CPitchingStaffScreen>(); break;
         case CMD_LINEUPS: RunEditor<CLineupScreen>(); break;
         case CMD_DEPTH_CHARTS: RunEditor<CDepthChartScreen>(); break;
-        // The transactions, setup and front office screens are not part of the game yet: the
-        // lists are made anew and the record written as after them.
+        case CMD_FRONT_OFFICE: RunEditor<CFrontOfficeScreen>(true); break;
+        case CMD_SETUP: RunEditor<CTeamOptionsScreen>(true); break;
+        // The transactions screen is not part of the game yet: the lists are made anew and the
+        // record written as after it.
         case CMD_TRANSACTIONS:
-        case CMD_SETUP:
-        case CMD_FRONT_OFFICE:
             g_command = 0;
             RebuildLists();
             Draw();
@@ -243,10 +246,13 @@ void CTeamScreen::HandleCommand(int command) {
             RebuildLists();
             Draw();
             break;
-        case CMD_SCHEDULE:
+        case CMD_SCHEDULE: {
+            CTeamScheduleScreen schedule(m_team);
+            schedule.Run();
             g_command = 0;
             Draw();
             break;
+        }
         default: break;
     }
 }

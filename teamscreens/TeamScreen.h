@@ -43,8 +43,10 @@ private:
     void DrawHeading() const;
     void DrawRosterLabel() const;
     void WriteTeam();
+    // A sub-screen on the club's team object; the record is written as it left it, and after the
+    // screens that may move players or change the club the lists are made anew.
     template <class TEditor>
-    void RunEditor();
+    void RunEditor(bool rebuildLists = false);
 };
 
 // "<name> <nickname> Record : 50-40, .556 pct.   Position in Division : 2".

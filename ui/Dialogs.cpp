@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Helpers.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"
 #include "ui/Window.h"
@@ -134,4 +135,13 @@ void ShowWaitBox(const char* text) {
     PutShadowText(425, 310, text);
     PresentScreen();
     PresentScreen();
+}
+
+bool PromptWholeNumber(const char* line1, const char* line2, int64_t low, int64_t high, int64_t& value) {
+    bool cancelled = false;
+    const CString answer = PromptText(line1, line2, &cancelled);
+    int64_t number = 0;
+    if (cancelled || !ReadNumber(answer, number) || number < low || number > high) return false;
+    value = number;
+    return true;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "ui/Screen.h"
 
 // The information box ("OK") and the yes/no question, drawn over the current picture.
@@ -42,3 +44,6 @@ CString PromptText(const char* line1, const char* line2, bool* cancelled = nullp
 // The same prompt for a password: one "*" shown for each typed character.
 CString PromptPassword(const char* line1, const char* line2, bool* cancelled);
 void ShowWaitBox(const char* text);
+// A whole number typed into the prompt (ReadNumber) within [low, high]. False, with value
+// untouched, after Esc, a closed window or an answer that is no such number.
+bool PromptWholeNumber(const char* line1, const char* line2, int64_t low, int64_t high, int64_t& value);

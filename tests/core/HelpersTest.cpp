@@ -231,3 +231,19 @@ TEST(FilesAndFolders, FolderExistsLeavesTheProgramFolderCurrent) {
     EXPECT_EQ(chdir("/tmp"), 0);
     std::filesystem::remove_all(folder);
 }
+
+// One table of month lengths: the calendar's 0 and the rollover's 31 for a month that does not
+// exist, and no leap day.
+TEST(CalendarDates, MonthLengthsAndDaysOfTheYear) {
+    struct Month { int month, calendar, length; } months[] = {
+        {1, 31, 31}, {2, 28, 28}, {4, 30, 30}, {9, 30, 30}, {12, 31, 31}, {0, 0, 31}, {13, 0, 31}, {-1, 0, 31},
+    };
+    for (const Month& m : months) {
+        EXPECT_EQ(CalendarDaysInMonth(m.month), m.calendar) << m.month;
+        EXPECT_EQ(MonthLength(m.month), m.length) << m.month;
+    }
+    struct Date { int day, month, dayOfYear; } dates[] = {
+        {1, 1, 1}, {1, 3, 60}, {31, 12, 365}, {29, 2, 1}, {28, 2, 59}, {0, 5, 1}, {1, 13, 1}, {31, 4, 1}, {15, 7, 196},
+    };
+    for (const Date& d : dates) EXPECT_EQ(DayOfYear(d.day, d.month), d.dayOfYear) << d.day << "/" << d.month;
+}
