@@ -192,6 +192,8 @@ void CListScreen::AddOrderButtons(int top, int bottom, int reverseLeft, int reve
     AddButton(switchLeft, top, switchRight, bottom, kStatisticsSwitch, 0, StatisticsSwitchCaption(ShownList()->m_showReal != 0));
 }
 
+bool CListScreen::FirstHeaderIsRole() const { return ShownList()->m_listKind == kPitcherListKind; }
+
 void CListScreen::AddColumnHeaders() {
     const CPlayerList& list = *ShownList();
     const int top = list.m_top;
@@ -200,7 +202,7 @@ void CListScreen::AddColumnHeaders() {
         AddButton(x + h.inset, top, x + h.width, top + kHeaderHeight, h.command, 0, h.caption);
         x += h.advance ? h.advance : h.width;
     };
-    add(list.m_listKind == kPitcherListKind ? CColumnHeader{"Role", 95, 30, 0, 0} : CColumnHeader{"Pos", 20, 30, 0, 0});
+    add(FirstHeaderIsRole() ? CColumnHeader{"Role", 95, 30, 0, 0} : CColumnHeader{"Pos", 20, 30, 0, 0});
     add(CColumnHeader{"Name", 21, 100, 0, 0});
     for (const CColumnHeader& h : m_setup.headers(list.m_view)) add(h);
 }

@@ -97,9 +97,11 @@ protected:
     void AddViewButtons(std::span<const CViewButton> buttons);
     // "Reverse Order" and the statistics switch side by side.
     void AddOrderButtons(int top, int bottom, int reverseLeft, int reverseRight, int switchLeft, int switchRight);
-    // "Pos" (or "Role" over a list of pitchers) and "Name", then the headers of the list's view,
+    // "Pos" (or "Role" when FirstHeaderIsRole) and "Name", then the headers of the list's view,
     // 20 pixels high along the list's top edge from its left edge.
     void AddColumnHeaders();
+    // Whether the first header is "Role": over a list of pitchers unless a screen says otherwise.
+    virtual bool FirstHeaderIsRole() const;
 
     CListScreenSetup m_setup;
 };

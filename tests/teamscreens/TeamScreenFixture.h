@@ -42,6 +42,14 @@ protected:
         if (!bytes.empty()) file.Read(bytes.data(), unsigned(bytes.size()));
         return bytes;
     }
+    // Whether club t's organisation on disk holds the player.
+    static bool InClub(int team, int playerId) {
+        CTeam club;
+        club.ReadRecord(team);
+        for (int k = 0; k < ORGANISATION_SLOTS.m_count; ++k)
+            if (club.m_record.m_rosterSlots[ORGANISATION_SLOTS.m_first + k] == playerId) return true;
+        return false;
+    }
     static std::vector<int> Ids(const CPlayerList& list) {
         std::vector<int> ids;
         for (int i = 0; i < list.Count(); ++i) ids.push_back(list.PlayerAt(i)->m_playerId);
