@@ -74,6 +74,13 @@ void ClosePendingProposals(Test closes) {
 
 }  // namespace
 
+bool CTradeProposal::NamesPlayerWhoLeft() const {
+    CTeam a, b;
+    a.ReadRecord(m_offeringTeam);
+    b.ReadRecord(m_receivingTeam);
+    return !PlayersStillThere(NamedIds(m_offeredIds), a.m_record) || !PlayersStillThere(NamedIds(m_wantedIds), b.m_record);
+}
+
 // Mended against a plain move of every slot: a proposal that names a club twice or a player who
 // has left the club that gives him (released or traded since it was stored), or a trade after
 // which a club would have no room for what it receives, changes nothing, so that no player

@@ -71,6 +71,8 @@ public:
     // receives once what it gives has left. False, with nothing changed and nothing written, when
     // it cannot; a stored proposal that names a player who has left is then closed.
     bool Execute() const;
+    // Some named player no longer stands in the organisation of the club that gives him.
+    bool NamesPlayerWhoLeft() const;
 };
 
 // The number of proposals in Trade.dat: 0 when it is missing or empty, and never more than the

@@ -1,0 +1,99 @@
+#include "transactions/TradeOfferScreen.h"
+
+#include "teamscreens/TeamScreenFixture.h"
+#include "transactions/TradeOffers.h"
+#include "transactions/TradeProposal.h"
+
+namespace {
+
+constexpr int kButtonX = 400, kAcceptY = 405, kDeclineY = 430;
+
+// Club 2 (players 26..50) makes offers to club 1 (players 1..25).
+class TradeOffers : public TeamScreenTest {
+protected:
+    static void Offer(std::initializer_list<int> offered, std::initializer_list<int> wanted, int from = 2, int to = 1) {
+        CTradeProposal proposal;
+        int k = 0;
+        for (int id : offered) proposal.m_offeredIds[k++] = id;
+        k = 0;
+        for (int id : wanted) proposal.m_wantedIds[k++] = id;
+        proposal.m_offeringTeam = from;
+        proposal.m_receivingTeam = to;
+        ASSERT_TRUE(AppendTradeProposal(proposal));
+    }
+    static bool Closed(int recordNumber) {
+        CTradeProposal proposal;
+        proposal.Read(recordNumber);
+        return proposal.m_closed != 0;
+    }
+    static int BoxesShown() { return TimesDrawn("TRADE OFFER") / 2; }
+};
+
+TEST_F(TradeOffers, TheBoxShowsBothSidesAsPlayerButtons) {
+    Offer({26, 27}, {1});
+    CTradeProposal proposal;
+    proposal.Read(1);
+    CTradeOfferScreen box(&proposal);
+    EXPECT_TRUE(DrawnAt("Club2 offers ...", 400, 215));
+    EXPECT_TRUE(DrawnAt("For ...", 400, 280));
+    const std::vector<ButtonRow> rows = ButtonRows(box.m_buttons);
+    ASSERT_EQ(rows.size(), 6u);
+    const CPlayer& first = *FindPlayer(26);
+    const CString caption = PositionAbbrev(first.m_position) + " T2 Player26";
+    EXPECT_EQ(rows[0], (ButtonRow{126, caption.c_str(), 320, 235, 480, 255}));
+    EXPECT_EQ(rows[1].top, 256);
+    EXPECT_EQ(rows[2].command, 101);
+    EXPECT_EQ(rows[2].top, 300);
+    EXPECT_EQ(rows[3], (ButtonRow{1, "Accept Offer", 325, 395, 475, 415}));
+    EXPECT_EQ(rows[5], (ButtonRow{CMD_QUIT, "Check Later Again", 325, 445, 475, 465}));
+    EXPECT_EQ(FocusedButton(box.m_buttons), 0);
+}
+
+TEST_F(TradeOffers, EachPendingOfferIsShownInFileOrderAndEscLeavesItPending) {
+    Offer({26}, {1});
+    Offer({27}, {2}, 2, 2);   // to club 2 itself's number: not club 1's
+    Offer({28}, {3});
+    Leave();                       // the first: later
+    ClickAt(kButtonX, kDeclineY);  // the third: declined
+    ReviewTradeOffers(1);
+    EXPECT_EQ(BoxesShown(), 2);
+    EXPECT_FALSE(Closed(1));
+    EXPECT_FALSE(Closed(2));
+    EXPECT_TRUE(Closed(3));
+    EXPECT_TRUE(InClub(1, 1));
+    EXPECT_FALSE(Headless::RanDry());
+}
+
+TEST_F(TradeOffers, AnAcceptedOfferIsCarriedOutAndClosesTheOffersItOvertakes) {
+    Offer({26}, {1});
+    Offer({28}, {1});
+    ClickAt(kButtonX, kAcceptY);
+    ReviewTradeOffers(1);
+    EXPECT_EQ(BoxesShown(), 1);
+    EXPECT_TRUE(Closed(1));
+    EXPECT_TRUE(Closed(2));
+    EXPECT_TRUE(InClub(1, 26));
+    EXPECT_TRUE(InClub(2, 1));
+}
+
+// An offer of a player who has left the offering club since can never be made: closed unseen.
+TEST_F(TradeOffers, AStaleOfferIsClosedWithoutBeingShown) {
+    Offer({3}, {1});   // player 3 is club 1's own
+    ReviewTradeOffers(1);
+    EXPECT_EQ(BoxesShown(), 0);
+    EXPECT_TRUE(Closed(1));
+    EXPECT_TRUE(InClub(1, 1));
+}
+
+TEST_F(TradeOffers, APlayerButtonShowsHimAndReturnsToTheBox) {
+    Offer({26}, {1});
+    ClickAt(kButtonX, 245);
+    Leave();                      // the player screen
+    ClickAt(kButtonX, kDeclineY);
+    ReviewTradeOffers(1);
+    EXPECT_EQ(BoxesShown(), 2);   // drawn again after the player screen
+    EXPECT_TRUE(Closed(1));
+    EXPECT_TRUE(InClub(1, 1));
+}
+
+}  // namespace

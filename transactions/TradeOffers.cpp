@@ -1,0 +1,45 @@
+#include "transactions/TradeOffers.h"
+
+#include "core/Journal.h"
+#include "transactions/TradeOfferScreen.h"
+#include "transactions/TradeProposal.h"
+#include "ui/FailedSave.h"
+#include "ui/Input.h"
+
+namespace {
+
+// Closes proposal i of Trade.dat as one save, after carrying it out when it was accepted.
+void CloseProposal(CTradeProposal& proposal, int recordNumber, bool execute) {
+    {
+        CLeagueSave save;
+        if (execute) proposal.Execute();
+        proposal.m_closed = 1;
+        proposal.Write(recordNumber);
+    }
+    ReportFailedSave(execute ? "The trade was not made." : "The offer stays open.");
+    g_command = 0;
+}
+
+}  // namespace
+
+int ReviewTradeOffers(int teamNumber) {
+    int count = 0;
+    for (int i = 1; i <= (count = ReadTradeCount()); ++i) {
+        CTradeProposal proposal;
+        proposal.Read(i);
+        if (proposal.m_closed || proposal.m_receivingTeam != teamNumber) continue;
+        // A player of the offer has left his club since: it can never be carried out.
+        if (proposal.NamesPlayerWhoLeft()) {
+            CloseProposal(proposal, i, false);
+            continue;
+        }
+        int answer;
+        {
+            CTradeOfferScreen screen(&proposal);
+            answer = screen.Run();
+        }
+        g_command = 0;
+        if (answer != CTradeOfferScreen::CHECK_LATER) CloseProposal(proposal, i, answer == CTradeOfferScreen::ACCEPT);
+    }
+    return count;
+}
