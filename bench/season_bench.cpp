@@ -216,7 +216,7 @@ bool WritePlayersFile(const std::string& path) {
     if (!file) return false;
     constexpr const char* kBatting = "G,PA,AB,H,2B,3B,HR,BB,IBB,HBP,SO,AVG,OBP,SLG";
     constexpr const char* kPitching = "G,GS,IP,BF,H,HR,BB,SO,ERA";
-    std::fprintf(file, "id,last,first,made_up,pitcher,position,range,value");
+    std::fprintf(file, "id,last,first,age,made_up,pitcher,position,range,speed,value,bat_rating_AVG,pit_rating_AVG");
     WriteHeadings(file, "bat_", kBatting);
     WriteHeadings(file, "bat_real_", kBatting);
     WriteHeadings(file, "pit_", kPitching);
@@ -227,9 +227,10 @@ bool WritePlayersFile(const std::string& path) {
         const bool played = player.m_batSeason.m_plateAppearances > 0 || player.m_pitSeason.m_battersFaced > 0;
         if (player.m_slotFree || (!played && IsMadeUp(player))) continue;
         const int position = std::clamp<int>(player.m_position, 0, 9);
-        std::fprintf(file, "%d,%s,%s,%d,%d,%d,%d,%d", int(player.m_playerId), player.LastName().c_str(),
-                     player.FirstName().c_str(), IsMadeUp(player) ? 1 : 0, int(player.m_isPitcher),
-                     int(player.m_position), int(player.m_range[position]), int(player.m_value));
+        std::fprintf(file, "%d,%s,%s,%d,%d,%d,%d,%d,%d,%d,%.3f,%.3f", int(player.m_playerId), player.LastName().c_str(),
+                     player.FirstName().c_str(), int(player.m_age), IsMadeUp(player) ? 1 : 0, int(player.m_isPitcher),
+                     int(player.m_position), int(player.m_range[position]), int(player.m_speed), int(player.m_value),
+                     player.m_batRating.m_avg, player.m_pitRating.m_oppAvg);
         WriteBattingColumns(file, player.m_batSeason);
         WriteBattingColumns(file, player.m_batReal);
         WritePitchingColumns(file, player.m_pitSeason);
