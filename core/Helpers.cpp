@@ -1,6 +1,7 @@
 #include "core/Helpers.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -89,6 +90,22 @@ bool ReadNumber(const CString& text, int64_t& value) {
     if (*p != '\0') return false;
     if (!negative && result == INT64_MIN) return false;
     value = negative ? result : -result;
+    return true;
+}
+
+bool ReadLeadingNumber(const char* text, int& value) {
+    const char* p = text;
+    while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    int64_t magnitude = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        magnitude = magnitude * 10 + (*p - '0');
+        if (magnitude > int64_t(INT32_MAX) + 1) return false;
+    }
+    const int64_t result = negative ? -magnitude : magnitude;
+    if (result > INT32_MAX) return false;
+    value = int(result);
     return true;
 }
 
