@@ -37,15 +37,20 @@ constexpr CPlayoffFormat kPlayoffFormats[2][3] = {
      {3, {5, 7, 7}, {"Divisional Series", "League Series", "World Championship"}}},
 };
 
-void SetPlayoffFormat(CLeague& league, const CNewLeagueStructure& structure) {
+}  // namespace
+
+void SetPlayoffFormat(CLeague& league, int subLeagueCount, int divisionCount) {
     // The block from the best-of lengths to the last series win.
     std::memset(league.m_bestOf, 0, offsetof(CLeagueRecord, m_roundNames) - offsetof(CLeagueRecord, m_bestOf));
-    const CPlayoffFormat& format =
-        kPlayoffFormats[std::clamp(structure.leagueCount, 1, 2) - 1][std::clamp(structure.divisionCount, 1, 3) - 1];
+    // A division count outside 1..2 takes the last row, as 3 does.
+    const int row = divisionCount == 1 || divisionCount == 2 ? divisionCount - 1 : 2;
+    const CPlayoffFormat& format = kPlayoffFormats[std::clamp(subLeagueCount, 1, 2) - 1][row];
     league.m_playoffRounds = static_cast<uint8_t>(format.rounds);
     for (int r = 0; r < 3; ++r) league.m_bestOf[r] = static_cast<uint8_t>(format.bestOf[r]);
     for (int r = 0; r < format.rounds; ++r) TextToField(format.names[r], league.m_roundNames[r], sizeof league.m_roundNames[r]);
 }
+
+namespace {
 
 void WriteClubs(int teamCount, const CNewLeagueNames& names) {
     for (int n = 1; n <= teamCount; ++n) {
@@ -188,7 +193,7 @@ void SetUpNewLeague(const CString& name, int year, const CNewLeagueStructure& st
     if (names.firstWithoutDh) league.m_subLeagues[0].m_designatedHitter = 0;
     league.WriteFile();
     JoinClubsToSubLeagues(league, structure);
-    SetPlayoffFormat(league, structure);
+    SetPlayoffFormat(league, structure.leagueCount, structure.divisionCount);
 
     league.ClearSchedule();
     StampWeekdays(year);

@@ -4,6 +4,8 @@
 
 #include "platform/String.h"
 
+class CLeague;
+
 // The steps that the custom and the historic creation share: a new league made from the 2000
 // template with a structure of its own, fresh clubs and an empty schedule.
 
@@ -43,6 +45,11 @@ bool FinishNewLeague(const CString& folderName, const CString& previousLeague);
 // weekday), the structure, clubs 1..N over zeroed records, the sub-leagues, the playoff
 // format of the structure and a schedule without games. league.dat is written.
 void SetUpNewLeague(const CString& name, int year, const CNewLeagueStructure& structure, const CNewLeagueNames& names);
+
+// The playoff rounds, best-of lengths and round names of a league of
+// one or two sub-leagues whose divisions number divisionCount (the fewest of a sub-league); the
+// block from the best-of lengths to the bracket is cleared first.
+void SetPlayoffFormat(CLeague& league, int subLeagueCount, int divisionCount);
 
 // The template files the custom and historic creation copy, in their order.
 std::vector<const char*> NewLeagueFiles(bool withPlayers, bool withRecords);

@@ -8,6 +8,7 @@
 #include "model/League.h"
 #include "model/ParkRecord.h"
 #include "setup/CommissionerPassword.h"
+#include "setup/EditLeagueStructureScreen.h"
 #include "setup/LeagueSettings.h"
 #include "setup/ParkEditorScreen.h"
 #include "ui/Choosers.h"
@@ -157,6 +158,13 @@ void EditPark() {
     delete editor;
 }
 
+void EditLeagueStructure() {
+    auto* editor = new CEditLeagueStructureScreen;
+    editor->Draw();
+    editor->Run();
+    delete editor;
+}
+
 }  // namespace
 
 void RunSetupCommand(int command) {
@@ -191,6 +199,7 @@ void RunSetupCommand(int command) {
         case SETUP_RELEASE_ALL: ReleaseAllAndStartDraft(); break;
         case SETUP_EDIT_SCHEDULE: EditSchedule(); break;
         case SETUP_EDIT_PARK: EditPark(); break;
+        case SETUP_EDIT_STRUCTURE: EditLeagueStructure(); break;
         case SETUP_INTERNET_LEAGUE: ToggleInternetLeague(); break;
         case SETUP_RECALCULATE_TOTALS: league.RecalculateTotals(); break;
         case SETUP_BATTER_AWARD:

@@ -213,9 +213,9 @@ void CLeagueSetupScreen::HandleCommand(int command) {
 }
 
 void CLeagueSetupScreen::RunCommand(int command) {
-    // The editors of free agents and of the league structure and the player search are not
-    // part of the console yet: their buttons only draw it again.
-    if (command == SETUP_EDIT_FREE_AGENTS || command == SETUP_EDIT_STRUCTURE || command == SETUP_FIND_PLAYER) return;
+    // The free-agent editor and the player search are not part of the console yet: their
+    // buttons only draw it again.
+    if (command == SETUP_EDIT_FREE_AGENTS || command == SETUP_FIND_PLAYER) return;
     RunSetupCommand(command);
 }
 

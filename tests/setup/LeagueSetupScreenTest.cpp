@@ -290,9 +290,18 @@ TEST_F(LeagueSetup, AnInternetLeagueWithAPasswordOpensWithoutAQuestion) {
     EXPECT_LE(Headless::PendingEvents(), 1);
 }
 
+TEST_F(LeagueSetup, EditLeagueStructureOpensTheStructureEditorAndComesBackToTheConsole) {
+    Open();
+    Headless::QueueKey(VK_ESCAPE);
+    Press(SETUP_EDIT_STRUCTURE);
+    EXPECT_TRUE(Drew("LEAGUE Fixture League"));
+    EXPECT_TRUE(Drew("Fixture League SETUP"));
+    EXPECT_EQ(g_command, 0);
+}
+
 TEST_F(LeagueSetup, TheEditorsOfLaterWorkOnlyRedrawTheConsole) {
     Open();
-    for (int command : {SETUP_EDIT_FREE_AGENTS, SETUP_EDIT_STRUCTURE, SETUP_FIND_PLAYER}) {
+    for (int command : {SETUP_EDIT_FREE_AGENTS, SETUP_FIND_PLAYER}) {
         Press(command);
         EXPECT_TRUE(Drew("Fixture League SETUP")) << command;
         EXPECT_EQ(g_command, 0);
