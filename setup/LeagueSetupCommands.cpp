@@ -8,7 +8,10 @@
 #include "model/League.h"
 #include "model/ParkRecord.h"
 #include "setup/CommissionerPassword.h"
+#include "setup/EditFreeAgentsScreen.h"
 #include "setup/EditLeagueStructureScreen.h"
+#include "setup/FindPlayersScreen.h"
+#include "setup/FoundMatchesScreen.h"
 #include "setup/LeagueSettings.h"
 #include "setup/ParkEditorScreen.h"
 #include "ui/Choosers.h"
@@ -165,6 +168,32 @@ void EditLeagueStructure() {
     delete editor;
 }
 
+void EditFreeAgents() {
+    auto* editor = new CEditFreeAgentsScreen;
+    editor->Draw();
+    editor->Run();
+    delete editor;
+}
+
+// The extended search, or the search by a name or a part of one.
+void SearchPlayers() {
+    // Esc (or a closed window) at the question searches nothing; only "No" asks for a name.
+    CMessageBox question("Use extended search?", "(Search by name otherwise)", 1);
+    const int answer = question.Run();
+    if (answer == 0) return;
+    if (answer == 1) {
+        auto* search = new CFindPlayersScreen;
+        search->Run();
+        delete search;
+    } else {
+        auto* matches = new CFoundMatchesScreen(PromptText("Enter Name : ", "(Or a part of it)"));
+        matches->Draw();
+        matches->Run();
+        delete matches;
+    }
+    g_command = 0;
+}
+
 }  // namespace
 
 void RunSetupCommand(int command) {
@@ -200,6 +229,8 @@ void RunSetupCommand(int command) {
         case SETUP_EDIT_SCHEDULE: EditSchedule(); break;
         case SETUP_EDIT_PARK: EditPark(); break;
         case SETUP_EDIT_STRUCTURE: EditLeagueStructure(); break;
+        case SETUP_EDIT_FREE_AGENTS: EditFreeAgents(); break;
+        case SETUP_FIND_PLAYER: SearchPlayers(); break;
         case SETUP_INTERNET_LEAGUE: ToggleInternetLeague(); break;
         case SETUP_RECALCULATE_TOTALS: league.RecalculateTotals(); break;
         case SETUP_BATTER_AWARD:

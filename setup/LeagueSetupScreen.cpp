@@ -207,16 +207,9 @@ void CLeagueSetupScreen::DrawHallOfFame() {
 }
 
 void CLeagueSetupScreen::HandleCommand(int command) {
-    RunCommand(command);
+    RunSetupCommand(command);
     g_command = 0;
     Draw();
-}
-
-void CLeagueSetupScreen::RunCommand(int command) {
-    // The free-agent editor and the player search are not part of the console yet: their
-    // buttons only draw it again.
-    if (command == SETUP_EDIT_FREE_AGENTS || command == SETUP_FIND_PLAYER) return;
-    RunSetupCommand(command);
 }
 
 void RunLeagueSetup() {

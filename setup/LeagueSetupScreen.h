@@ -17,7 +17,6 @@ private:
     void DrawSubLeagues();
     void DrawRoundsAndAwards();
     void DrawHallOfFame();
-    void RunCommand(int command);
 };
 
 // Main menu command 4: the console until "Back" or Esc.

@@ -299,13 +299,35 @@ TEST_F(LeagueSetup, EditLeagueStructureOpensTheStructureEditorAndComesBackToTheC
     EXPECT_EQ(g_command, 0);
 }
 
-TEST_F(LeagueSetup, TheEditorsOfLaterWorkOnlyRedrawTheConsole) {
+TEST_F(LeagueSetup, FindPlayerAsksWhichSearchAndEditFreeAgentsOpensThePool) {
     Open();
-    for (int command : {SETUP_EDIT_FREE_AGENTS, SETUP_FIND_PLAYER}) {
-        Press(command);
-        EXPECT_TRUE(Drew("Fixture League SETUP")) << command;
-        EXPECT_EQ(g_command, 0);
-    }
+    Headless::QueueKey(VK_ESCAPE);   // Esc at the question: no search at all
+    Press(SETUP_FIND_PLAYER);
+    EXPECT_TRUE(Drew("Use extended search?"));
+    EXPECT_FALSE(Drew("Enter Name : "));
+    EXPECT_TRUE(Drew("Fixture League SETUP"));
+
+    Headless::QueueKey(VK_RIGHT);    // "No": the search by name
+    Headless::QueueKey(VK_RETURN);
+    Headless::QueueText("t1 player2");
+    Headless::QueueKey(VK_RETURN);
+    Headless::QueueKey(VK_ESCAPE);   // leaves "Found Matches"
+    Press(SETUP_FIND_PLAYER);
+    EXPECT_TRUE(Drew("Found Matches"));
+    EXPECT_TRUE(Drew("T. Player2, C1"));
+    EXPECT_TRUE(Drew("Fixture League SETUP"));
+
+    Headless::QueueKey(VK_RETURN);   // "Yes": the extended search
+    Headless::QueueKey(VK_ESCAPE);
+    Press(SETUP_FIND_PLAYER);
+    EXPECT_TRUE(Drew("Enter Search Criteria"));
+
+    Headless::QueueKey(VK_ESCAPE);
+    Press(SETUP_EDIT_FREE_AGENTS);
+    EXPECT_TRUE(Drew("Free Agents"));
+    EXPECT_TRUE(Drew("Fixture League SETUP"));
+    EXPECT_EQ(g_command, 0);
+    EXPECT_LE(Headless::PendingEvents(), 1);
 }
 
 }  // namespace

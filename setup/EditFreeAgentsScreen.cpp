@@ -1,0 +1,202 @@
+#include "setup/EditFreeAgentsScreen.h"
+
+#include "core/Helpers.h"
+#include "leaguecreate/PlayerImport.h"
+#include "model/League.h"
+#include "model/Player.h"
+#include "model/Team.h"
+#include "playerscreens/NegotiateContractScreen.h"
+#include "playerscreens/PlayerScreen.h"
+#include "reports/Reports.h"
+#include "reports/ShowReport.h"
+#include "season/PlayerGeneration.h"
+#include "teamscreens/ChoiceBoxes.h"
+#include "ui/Choosers.h"
+#include "ui/Dialogs.h"
+#include "ui/Graphics.h"
+#include "ui/Input.h"
+#include "ui/PlayerList.h"
+#include "ui/SaveNotice.h"
+#include "ui/Window.h"
+
+int g_editFreeAgentsSortColumn = 20;
+
+namespace {
+
+enum FreeAgentCommand {
+    FA_SIGN = 1,
+    FA_DELETE = 2,
+    FA_DELETE_ALL = 3,
+    FA_CREATE = 4,
+    FA_IMPORT = 5,
+    FA_REPORT = 6,
+};
+
+constexpr int FREE_AGENT_LIST_KIND = 9;
+constexpr int LAST_HEADER = 109;
+
+struct CFreeAgentButton {
+    const char* caption;
+    int command;
+    int left, top, right, bottom;
+};
+
+// In the order of the arrow keys.
+constexpr CFreeAgentButton kButtons[] = {
+    {"Sign Player", FA_SIGN, 1, 570, 100, 600},
+    {"Delete Player", FA_DELETE, 101, 570, 200, 600},
+    {"Delete All", FA_DELETE_ALL, 201, 570, 300, 600},
+    {"Create Player", FA_CREATE, 301, 570, 400, 600},
+    {"Import Player from ZOR", FA_IMPORT, 401, 570, 600, 600},
+    {"Back", CMD_QUIT, 601, 570, 800, 600},
+    {"Free Agents Report", FA_REPORT, 250, 540, 500, 565},
+    {"Batting Stats", 10, 100, 90, 200, 120},
+    {"Batting Ratings", 11, 200, 90, 320, 120},
+    {"Pitching Stats", 12, 320, 90, 430, 120},
+    {"Pitching Ratings", 13, 430, 90, 550, 120},
+    {"General Info", 14, 550, 90, 653, 120},
+};
+
+constexpr CViewCommand kViewCommands[] = {{10, 1}, {11, 5}, {12, 3}, {13, 6}, {14, 7}};
+
+const std::span<const CColumnSort> kSorts[] = {CommonColumnSorts(), BattingGradeSorts()};
+
+CString FullName(const CPlayer& player) { return player.FirstName() + " " + player.LastName(); }
+
+// A free agent leaves the pool for good: his slot is free for a new player.
+void DropFromPool(CPlayer& player) {
+    player.m_unsigned = 0;
+    player.m_slotFree = 1;
+    player.WriteRecord(player.m_playerId);
+}
+
+}  // namespace
+
+CEditFreeAgentsScreen::CEditFreeAgentsScreen()
+    : CListScreen({kSorts, TeamListHeaders, kViewCommands, LAST_HEADER, &g_editFreeAgentsSortColumn}) {
+    RebuildList();
+}
+
+CEditFreeAgentsScreen::~CEditFreeAgentsScreen() { delete m_list; }
+
+void CEditFreeAgentsScreen::RebuildList() {
+    delete m_list;
+    m_list = new CPlayerList(100, 150, 700, 567, FREE_AGENT_LIST_KIND, nullptr, false, 0);
+}
+
+void CEditFreeAgentsScreen::Draw() {
+    DrawLeagueScreenFrame("Free Agents", 9);
+    ClearButtons();
+    for (const CFreeAgentButton& b : kButtons) AddButton(b.left, b.top, b.right, b.bottom, b.command, 0, b.caption);
+    AddOrderButtons(125, 145, 100, 370, 370, 653);
+    AddColumnHeaders();
+    FocusFirst();
+    m_list->Draw();
+    FlipScreen();
+}
+
+// Buttons first, so that a click on a header over the list sorts and opens no player.
+void CEditFreeAgentsScreen::Click() {
+    CScreen::Click();
+    if (g_command != 0) return;
+    const int playerId = m_list->Click();
+    if (playerId != 0) ViewPlayer(playerId);
+}
+
+bool CEditFreeAgentsScreen::HandleKey(int vk) {
+    if (vk == VK_UP) m_list->ScrollUp(true);
+    else if (vk == VK_DOWN) m_list->ScrollDown(true);
+    else return false;
+    return true;
+}
+
+void CEditFreeAgentsScreen::ViewPlayer(int playerId) {
+    if (CPlayer* player = FindPlayer(playerId)) {
+        auto* screen = new CPlayerScreen(player, nullptr);
+        screen->Run();
+        delete screen;
+    }
+    Draw();
+}
+
+void CEditFreeAgentsScreen::HandleCommand(int command) {
+    if (HandleListCommand(command)) return;
+    switch (command) {
+        case FA_SIGN: SignPlayer(); break;
+        case FA_DELETE: DeletePlayer(); break;
+        case FA_DELETE_ALL: DeleteAll(); break;
+        case FA_CREATE: CreateNewPlayer(); break;
+        case FA_IMPORT: ImportPlayer(); break;
+        case FA_REPORT: ShowFreeAgentsReport(); break;
+        default: return;
+    }
+    g_command = 0;
+    Draw();
+}
+
+void CEditFreeAgentsScreen::SignPlayer() {
+    ShowHint("Select a player from the list.");
+    CPlayer* player = FindPlayer(m_list->SelectPlayer());
+    if (!player) return;
+    // A chooser closed with the window names no club: the signing is abandoned.
+    const int teamNumber = ChooseTeam("Select Team");
+    if (teamNumber == CHOSE_NOTHING || teamNumber < 1 || teamNumber > g_league->ClubCount()) return;
+    CTeam team;
+    team.ReadRecord(teamNumber);
+    if (!AskYesNo("Sign " + FullName(*player) + " ?", "")) return;
+    if (g_league->m_financialSystem) {
+        // The negotiation signs him (or, in the free-agent period, hands him the offer).
+        auto* screen = new CNegotiateContractScreen(&team, player, false);
+        screen->Run();
+        delete screen;
+        SaveLeagueStep([&team, teamNumber] { team.WriteRecord(teamNumber); });
+    } else {
+        SaveLeagueStep([&team, teamNumber, player] {
+            team.AddPlayer(player->m_playerId);
+            team.WriteRecord(teamNumber);
+        });
+    }
+    RebuildList();
+}
+
+void CEditFreeAgentsScreen::DeletePlayer() {
+    ShowHint("Select a player from the list.");
+    CPlayer* player = FindPlayer(m_list->SelectPlayer());
+    if (!player || !AskYesNo("Delete " + FullName(*player) + " ?", "")) return;
+    SaveLeagueStep([player] { DropFromPool(*player); });
+    RebuildList();
+}
+
+// Every free agent, also those the list hides (the inexperienced during the free-agent period).
+void CEditFreeAgentsScreen::DeleteAll() {
+    if (AskYesNo("Are you sure ?", ""))
+        SaveLeagueStep([] {
+            for (int i = 0; i < g_players.GetSize(); ++i) {
+                CPlayer& player = *g_players.GetItem<CPlayer>(i);
+                if (player.m_unsigned && !player.m_slotFree) DropFromPool(player);
+            }
+        });
+    RebuildList();
+}
+
+void CEditFreeAgentsScreen::CreateNewPlayer() {
+    const bool youngster = AskYesNo("Generate a youngster ?", "(Established Player otherwise)");
+    CString name;
+    const bool saved = SaveLeagueStep([youngster, &name] {
+        CPlayer* created = CreatePlayer(youngster);
+        // The position box closed with the window: nothing was made.
+        if (!created) return;
+        created->m_unsigned = 1;
+        created->WriteRecord(created->m_playerId);
+        name = FullName(*created);
+    });
+    RebuildList();
+    if (saved && !name.IsEmpty()) ShowInfoBox("Created : ", name);
+}
+
+void CEditFreeAgentsScreen::ImportPlayer() {
+    SaveLeagueStep([] { ImportPlayerFromDatabase(); });
+    RebuildList();
+}
+
+void CEditFreeAgentsScreen::ShowFreeAgentsReport() { ShowReport(WriteFreeAgentRatingsReport(false), "Free Agents"); }
