@@ -1,6 +1,7 @@
 #include "platform/Paths.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -217,6 +218,28 @@ FILE* OpenResolvedFile(const std::string& resolved, const char* mode) {
 }
 
 FILE* OpenTextFile(const char* path, const char* mode) { return OpenResolvedFile(ResolvePath(path), mode); }
+
+FILE* OpenRewrittenFile(const char* path) {
+    const std::string resolved = ResolvePath(path);
+    FILE* stream = nullptr;
+    if (g_fileStore && g_fileStore->Open(resolved, "wb", stream)) return stream;
+    return NotingNewEntry(resolved, [&]() -> FILE* {
+        const int descriptor = ::open(resolved.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        if (descriptor < 0) return nullptr;
+        FILE* file = ::fdopen(descriptor, "wb");
+        if (!file) ::close(descriptor);
+        return file;
+    });
+}
+
+bool EndRewrittenFile(FILE* file) {
+    if (std::fflush(file) != 0) return false;
+    const int descriptor = ::fileno(file);
+    const long end = std::ftell(file);
+    // A stream of the save's store may have no descriptor; it was made empty.
+    if (descriptor < 0 || end < 0) return end >= 0;
+    return ::ftruncate(descriptor, end) == 0;
+}
 
 bool IsRegularFile(const char* path) {
     const std::string resolved = ResolvePath(path);

@@ -14,6 +14,15 @@ std::string ResolvePath(const char* path);
 
 // fopen on a resolved path; every text file of the game is opened through it.
 FILE* OpenTextFile(const char* path, const char* mode);
+// A file rewritten from its start without being emptied first: the writer ends it with
+// EndRewrittenFile, which cuts off what is left of the old content, and then closes it. (ext4
+// writes the old blocks of a file emptied by its opening out to disk when it is closed, some
+// milliseconds a file, and a new file in place of a removed one costs a search for a free
+// inode: a writer that rewrites one file over and over pays either every time.) Inside a save
+// that holds files the store opens it, as for OpenTextFile.
+FILE* OpenRewrittenFile(const char* path);
+// Flushes the file and ends it at the position written to; false when either failed.
+bool EndRewrittenFile(FILE* file);
 // fopen on a path that ResolvePath gave; a file it makes is noted in its folder's index, so
 // that the next lookup in that folder need not read the folder again.
 FILE* OpenResolvedFile(const std::string& resolved, const char* mode);

@@ -15,7 +15,7 @@ CReportFile::~CReportFile() {
 bool CReportFile::Open() { return Open(ReportFilePath()); }
 
 bool CReportFile::Open(const CString& path) {
-    m_file = OpenTextFile(path, "w");
+    m_file = OpenRewrittenFile(path);
     m_failed = m_file == nullptr;
     return m_file != nullptr;
 }
@@ -27,7 +27,8 @@ void CReportFile::Line(const CString& text) {
 
 bool CReportFile::Close() {
     if (!m_file) return false;
-    const bool closed = std::fclose(m_file) == 0;
+    const bool ended = EndRewrittenFile(m_file);
+    const bool closed = std::fclose(m_file) == 0 && ended;
     m_file = nullptr;
     return closed && !m_failed;
 }

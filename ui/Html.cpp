@@ -27,7 +27,7 @@ constexpr const char* PAGE_BACKGROUND = "#EFEFDF";
 // An HTML file being written; remembers whether every byte landed.
 class CHtmlWriter {
 public:
-    explicit CHtmlWriter(const char* path) : m_file(OpenTextFile(path, "wb")) {}
+    explicit CHtmlWriter(const char* path) : m_file(OpenRewrittenFile(path)) {}
     ~CHtmlWriter() { Close(); }
     bool IsOpen() const { return m_file != nullptr; }
     void Write(const char* text) {
@@ -44,6 +44,7 @@ public:
     }
     bool Close() {
         if (!m_file) return false;
+        if (!EndRewrittenFile(m_file)) m_ok = false;
         if (std::fclose(m_file) != 0) m_ok = false;
         m_file = nullptr;
         return m_ok;

@@ -167,3 +167,27 @@ TEST_F(Paths, LookupsAgreeWithReadingEveryFolderAfresh) {
 }
 
 }  // namespace
+
+TEST_F(Paths, ARewrittenFileHoldsOnlyWhatItsLastWriterWrote) {
+    const std::string path = m_root + "/Report.txt";
+    struct {
+        const char* text;
+    } writes[] = {{"a long first report\nwith two lines\n"}, {"short\n"}, {""}, {"again longer than before\n"}};
+    for (const auto& w : writes) {
+        // Found in another case, as the game names its files.
+        FILE* file = OpenRewrittenFile((m_root + "/REPORT.TXT").c_str());
+        ASSERT_NE(file, nullptr);
+        std::fputs(w.text, file);
+        EXPECT_TRUE(EndRewrittenFile(file));
+        std::fclose(file);
+        std::string bytes;
+        ASSERT_TRUE(ReadWholeFile(path.c_str(), 1024, bytes) || std::string(w.text).empty());
+        EXPECT_EQ(bytes, w.text);
+    }
+    // A new file is made under the spelling given.
+    FILE* file = OpenRewrittenFile((m_root + "/New.txt").c_str());
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(EndRewrittenFile(file));
+    std::fclose(file);
+    EXPECT_EQ(Resolve("new.TXT"), "New.txt");
+}

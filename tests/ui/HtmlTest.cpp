@@ -43,6 +43,14 @@ TEST_F(HtmlExport, ReportConversionUsesTheLeagueColours) {
               std::string::npos);
 }
 
+TEST_F(HtmlExport, AConversionOverALongerPageLeavesOnlyTheNewPage) {
+    ASSERT_TRUE(ExportReportHtml((kGolden + "styled_fixture.txt").c_str(), PathOf("page.html").c_str()));
+    WriteFileText("short.txt", "2  Short\n");
+    ASSERT_TRUE(ExportReportHtml(PathOf("short.txt").c_str(), PathOf("page.html").c_str()));
+    ASSERT_TRUE(ExportReportHtml(PathOf("short.txt").c_str(), PathOf("fresh.html").c_str()));
+    EXPECT_EQ(ReadFileText(PathOf("page.html")), ReadFileText(PathOf("fresh.html")));
+}
+
 TEST_F(HtmlExport, NameHoldingMarkupIsEscaped) {
     WriteFileText("news.txt",
                   "1 <script>alert(1)</script> signs with \"Boston\" & Co\n"
