@@ -59,8 +59,16 @@ void AddTeamText(char (&teams)[15], const CString& row) {
     TextToField(text, teams, sizeof teams);
 }
 
-// Lower-cased with its first character upper-cased.
+// A name written in one case only (as a database in capitals writes it) is lower-cased with its
+// first character upper-cased; one that holds both small and capital letters is kept as written
+// ("McLemore", "O'Brien", "Chan Ho").
 CString NameCase(const CString& text) {
+    bool lower = false, upper = false;
+    for (int k = 0; k < text.GetLength(); ++k) {
+        lower = lower || (text[k] >= 'a' && text[k] <= 'z');
+        upper = upper || (text[k] >= 'A' && text[k] <= 'Z');
+    }
+    if (lower && upper) return text;
     CString name = LowerCased(text);
     if (!name.IsEmpty() && name[0] >= 'a' && name[0] <= 'z') name.SetAt(0, static_cast<char>(name[0] - 'a' + 'A'));
     return name;

@@ -179,7 +179,7 @@ TEST_F(HistoricLeague, The1998SeasonFromTheRealDatabase) {
     const CPlayer* mcgwire = nullptr;
     for (int k = 0; k < g_players.GetSize(); ++k) {
         const CPlayer* player = g_players.GetItem<CPlayer>(k);
-        if (player->LastName() == "Mcgwire" && player->FirstName() == "Mark") mcgwire = player;
+        if (player->LastName() == "McGwire" && player->FirstName() == "Mark") mcgwire = player;
     }
     ASSERT_NE(mcgwire, nullptr);
     EXPECT_EQ(mcgwire->m_position, 3);

@@ -53,6 +53,35 @@ TEST_F(StatsBuilders, MasterRowGivesNamesHandsBirthdayAndAgeOnTheLeaguesDate) {
     EXPECT_EQ(faraway->m_age, 0);
 }
 
+// A name written in both cases is the player's own spelling and is kept; one written in a
+// single case is lower-cased with a capital first letter.
+TEST_F(StatsBuilders, NamesInBothCasesAreKeptAsWrittenAndOneCaseNamesAreCapitalised) {
+    struct CNameCase {
+        const char* id;
+        const char* last;
+        const char* first;
+        const char* shownLast;
+        const char* shownFirst;
+    };
+    const CNameCase cases[] = {
+        {"mclemma01", "McLemore", "Mark", "McLemore", "Mark"},
+        {"obrieca01", "O'Brien", "Charlie", "O'Brien", "Charlie"},
+        {"parkch01", "Park", "Chan Ho", "Park", "Chan Ho"},
+        {"damicje01", "D'Amico", "J.", "D'Amico", "J."},
+        {"mclemma02", "MCLEMORE", "MARK", "Mclemore", "Mark"},
+        {"mclemma03", "mclemore", "mark", "Mclemore", "Mark"},
+        {"oneil01", "O'NEILL", "paul", "O'neill", "Paul"},
+    };
+    std::string master;
+    for (const CNameCase& c : cases) master += std::string(c.id) + "," + c.last + "," + c.first + ",R,R,6,14,1970,1990\n";
+    Write("master.csv", master);
+    for (const CNameCase& c : cases) {
+        auto player = Build(c.id);
+        EXPECT_EQ(player->LastName(), c.shownLast) << c.id;
+        EXPECT_EQ(player->FirstName(), c.shownFirst) << c.id;
+    }
+}
+
 TEST_F(StatsBuilders, StintsOfTheYearAddUpAndEarlierSeasonsBecomeHistoryRows) {
     Write("master.csv", "twoteams01,Two,Teams,R,R,1,1,1970,1990\n");
     Write("batting.csv",
