@@ -1,6 +1,9 @@
 #include "core/Folders.h"
 
 #include <cstring>
+#include <string>
+
+#include "platform/Paths.h"
 
 CString g_programFolder;
 CString g_leagueName;
@@ -10,4 +13,13 @@ CString LeagueFilePath(const char* fileName) { return g_programFolder + g_league
 bool IsLeagueFolderName(const char* name) {
     return name && *name && std::strcmp(name, ".") != 0 && !std::strstr(name, "..") && !std::strchr(name, '/') &&
            !std::strchr(name, '\\');
+}
+
+CString ShownPath(const char* path) {
+    const std::string resolved = ResolvePath(path);
+    std::string program = ResolvePath(g_programFolder);
+    if (!program.empty() && program.back() != '/') program += '/';
+    if (resolved.size() > program.size() && resolved.compare(0, program.size(), program) == 0)
+        return CString(resolved.substr(program.size()));
+    return CString(resolved);
 }

@@ -9,6 +9,10 @@ extern CString g_leagueName;
 // g_programFolder + g_leagueName + "\" + fileName.
 CString LeagueFilePath(const char* fileName);
 
+// A file or folder as a message names it: spelt as the disk holds it, with '/', and from the
+// program folder when it lies inside it ("car2000.lg/print.pdf").
+CString ShownPath(const char* path);
+
 // A league lives in a folder directly inside the program folder. An empty name would make the
 // program folder itself the league folder, and a name with a separator or ".." would put the
 // league's files into some other folder (a folder literally named "..\outside.lg" reads and

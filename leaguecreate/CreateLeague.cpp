@@ -28,9 +28,32 @@ constexpr CButtonSpec kFirstPage[] = {
 constexpr const char* kPlayersOptions[3] = {"Real Players", "Fictional Players", "NONE"};
 constexpr int MAX_TEAMS_PER_DIVISION = 10;
 constexpr int MAX_LEAGUE_TEAMS = 40;
+// The statistics database begins with this season: a league of real players cannot start earlier.
+constexpr int FIRST_DATABASE_YEAR = 1876;
 
-// The number typed at a prompt; empty or non-numeric text is 0.
-int PromptNumber(const char* line1, const char* line2) { return std::atoi(PromptText(line1, line2)); }
+// A whole number typed at a prompt, from low to high. Esc keeps the value without a word; any
+// other answer outside the range is refused with a box that says what is allowed.
+bool AskNumber(const char* line1, const char* line2, int low, int high, const char* what, int& value) {
+    bool cancelled = false;
+    const CString typed = PromptText(line1, line2, &cancelled);
+    if (cancelled) return false;
+    int64_t number = 0;
+    if (!ReadNumber(typed, number) || number < low || number > high) {
+        ShowInfoBox(what, "from " + IntToText(low) + " to " + IntToText(high) + " !");
+        return false;
+    }
+    value = static_cast<int>(number);
+    return true;
+}
+
+// Folder names are matched without regard to case, so "TEST2000" finds "Test2000.lg".
+bool RefuseExistingLeague(const CString& folderName) {
+    if (!IsFolder(g_programFolder + folderName)) return false;
+    ShowInfoBox("A league of that name", "exists already !");
+    return true;
+}
+
+int FirstStartingYear(int playersOption) { return playersOption == REAL_PLAYERS ? FIRST_DATABASE_YEAR : 1; }
 
 void DrawPanel(int x, int y, int width, int height) { BlitSurface(g_schedb1Surface, x, y, width, height, 0); }
 
@@ -108,8 +131,8 @@ void CCreateLeagueScreen::HandleCommand(int command) {
             m_customPage = 1;
             break;
         case 40:
-            m_startYear = PromptNumber("Enter Year :", "(1900 ... 2000)");
-            if (m_startYear >= 1900 && m_startYear <= 2000) CreateHistoricLeague();
+            if (!AskNumber("Enter Year :", "(1900 ... 2000)", 1900, 2000, "Enter a year", m_startYear)) break;
+            CreateHistoricLeague();
             g_command = CMD_QUIT;
             return;
         default:
@@ -126,25 +149,25 @@ void CCreateLeagueScreen::HandleCustomCommand(int command) {
     switch (command) {
         case 4: m_playersOption = (m_playersOption + 1) % 3; break;
         case 5: m_blankRecordBook = m_blankRecordBook ? 0 : 1; break;
-        case 6: {
+        case 6:
             // The year goes into a 16-bit field: a year no calendar of the game has keeps the old one.
-            const int year = PromptNumber("Enter starting year :", "");
-            if (year >= 1 && year <= 9999) m_startYear = year;
+            AskNumber("Enter starting year :", "", FirstStartingYear(m_playersOption), 9999, "Enter a year", m_startYear);
             break;
-        }
         case 7:
+            if (m_startYear < FirstStartingYear(m_playersOption)) {
+                ShowInfoBox("Real players start in " + IntToText(FIRST_DATABASE_YEAR), "or later !");
+                return;
+            }
             if (!CheckCustomStructure()) return;
             CreateCustomLeague();
             g_command = CMD_QUIT;
             return;
         case 10: m_leagueCount = m_leagueCount % 2 + 1; break;
         case 11: m_divisionCount = m_divisionCount % 3 + 1; break;
-        case 21: case 22: case 23: case 31: case 32: case 33: {
-            // A negative count would be added by the checks but build no team: it is 0.
-            const int teams = PromptNumber("Enter number of teams:", "");
-            m_teamsPerDivision[command / 10 - 2][command % 10 - 1] = std::clamp(teams, 0, MAX_TEAMS_PER_DIVISION);
+        case 21: case 22: case 23: case 31: case 32: case 33:
+            AskNumber("Enter number of teams:", "", 0, MAX_TEAMS_PER_DIVISION, "Enter a number of teams",
+                      m_teamsPerDivision[command / 10 - 2][command % 10 - 1]);
             break;
-        }
         default: break;
     }
 }
@@ -182,6 +205,7 @@ CString CCreateLeagueScreen::AskLeagueName() {
         ShowInfoBox("Invalid league name !", "");
         return CString();
     }
+    if (RefuseExistingLeague(name + ".lg")) return CString();
     const CString missing = MissingTemplateFile("2000");
     if (!missing.IsEmpty()) {
         ShowInfoBox("Template file missing :", missing);
@@ -206,11 +230,8 @@ void CCreateLeagueScreen::CreateStandardLeague(int templateChoice) {
     }
     const CString folderName = name + ".lg";
     const CString folder = g_programFolder + folderName;
+    if (RefuseExistingLeague(folderName)) return;
     ShowWaitBox("CREATING LEAGUE");
-    if (IsFolder(folder)) {
-        ShowInfoBox("Could not create folder", folder);
-        return;
-    }
     // The league is made whole under a name no chooser lists and then renamed: a kill at any
     // moment leaves either no new league or a complete one.
     const CString buildName = folderName + ".new";

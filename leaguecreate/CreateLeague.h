@@ -2,6 +2,9 @@
 #include "leaguecreate/NewLeague.h"
 #include "ui/Screen.h"
 
+// The custom page's "Players :" choices, in the order the button cycles them.
+enum PlayersOption { REAL_PLAYERS = 0, FICTIONAL_PLAYERS = 1, NO_PLAYERS = 2 };
+
 // "Create League" of the main menu.
 void RunCreateLeague();
 

@@ -12,8 +12,6 @@
 
 namespace {
 
-enum PlayersOption { REAL_PLAYERS = 0, FICTIONAL_PLAYERS = 1, NO_PLAYERS = 2 };
-
 CNewLeagueNames CustomNames() {
     CNewLeagueNames names;
     names.teamName = [](int n) { return "Team " + IntToText(n); };

@@ -151,7 +151,7 @@ bool ImportHistoricLeagueFrom(const CString& folder, int year, const ImportProgr
 void ImportHistoricLeague(int year) {
     g_rotatingOutfieldPosition = 7;
     if (year > 2000 || year < 1900) return;
-    const CString typed = PromptText("Enter path of database:", "Example : C:\\STATS");
+    const CString typed = PromptText("Enter path of database:", "Example : STATS");
     if (typed.IsEmpty()) return;
     const CString folder = DatabaseFolder(typed);
     if (!CanOpenDatabase(folder)) {

@@ -9,7 +9,7 @@
 #include "ui/Dialogs.h"
 
 void ImportPlayerFromDatabase() {
-    const CString typed = PromptText("Enter path of database :", "Example : C:\\STATS");
+    const CString typed = PromptText("Enter path of database :", "Example : STATS");
     if (typed.IsEmpty()) return;
     const CString folder = DatabaseFolder(typed);
     if (!CanOpenDatabase(folder)) {

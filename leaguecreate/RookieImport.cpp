@@ -40,7 +40,7 @@ int LastClubOf(const CImportRowArray& rows, const CString& id, int year, int end
 // chose fictional rookies (which are then generated).
 CString AskRookieDatabase() {
     for (;;) {
-        const CString typed = PromptText("Enter path of database:", "Example : C:\\STATS");
+        const CString typed = PromptText("Enter path of database:", "Example : STATS");
         if (typed.IsEmpty()) return typed;
         const CString folder = DatabaseFolder(typed);
         if (CanOpenDatabase(folder)) return folder;

@@ -20,6 +20,9 @@ void PlatformCloseWindow();
 void PlatformPresent(const CSurface& backBuffer);
 // Takes (remove) or looks at (keep) the next pending event without waiting; false when none.
 bool PlatformPeekEvent(PlatformEvent& event, bool remove);
+// Whether an event is queued now; never waits. (A headless script that has run dry holds none:
+// its closing event is for loops that wait for input.)
+bool PlatformEventWaiting();
 // Waits ms milliseconds on a monotonic clock, keeping events that arrive meanwhile.
 void PlatformDelay(int ms);
 // A modal message for failures before the game can draw its own boxes.

@@ -187,7 +187,9 @@ void CScheduleScreen::HandleCommand(int command) {
             break;
         }
     }
-    g_command = 0;
+    // A close asked for during a simulation closes the screen once the run has stopped and saved.
+    g_command = m_closeRequested ? CMD_QUIT : 0;
+    m_closeRequested = false;
     Draw();
 }
 

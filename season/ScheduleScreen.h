@@ -26,12 +26,14 @@ public:
     void SimulateSeason(bool stopBeforePlayoffs);
     // The SIMULATE progress screen: date, standings or bracket.
     void DrawProgress();
-    // Takes one waiting event: a key press asks the running simulation to stop.
+    // Takes one waiting event: a key press asks the running simulation to stop, and so does a
+    // request to close the window, which then closes this screen once the run has saved.
     void PollInterruptKey();
     // A game played in another copy of the program, from its exchange file.
     void ImportGame(int gameNumber, bool confirm);
 
     bool m_stopRequested = false;
+    bool m_closeRequested = false;
     int m_displayedDay = 1;
 
     // What the simulation drivers did since the screen was made, and where their time went.

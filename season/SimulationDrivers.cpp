@@ -113,7 +113,9 @@ void CScheduleScreen::DrawResultStrip(const CGame& game) {
 
 void CScheduleScreen::PollInterruptKey() {
     PlatformEvent event;
-    m_stopRequested = TakeWaitingEvent(event) && event.type == PlatformEvent::KeyDown;
+    const bool taken = TakeWaitingEvent(event);
+    if (taken && event.type == PlatformEvent::Close) m_closeRequested = true;
+    m_stopRequested = taken && (event.type == PlatformEvent::KeyDown || event.type == PlatformEvent::Close);
 }
 
 void CScheduleScreen::SimulateDay() {

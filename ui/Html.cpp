@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/Folders.h"
 #include "core/Helpers.h"
 #include "core/StyledText.h"
 #include "model/League.h"
@@ -137,7 +138,7 @@ void CTextPage::ExportHtml() {
     if (name.IsEmpty()) return;
     // The original ended silently when the file could not be written; the user is told.
     if (WritePageHtml(*this, name))
-        ShowInfoBox("HTML export complete !", "");
+        ShowInfoBox("HTML export complete !", ShownPath(name));
     else
         ShowInfoBox("HTML export failed !", name);
 }

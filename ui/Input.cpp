@@ -48,7 +48,7 @@ bool PumpMessage(PlatformEvent& event) {
 }
 
 bool TakeWaitingEvent(PlatformEvent& event) {
-    if (!PlatformPeekEvent(event, true)) return false;
+    if (!PlatformEventWaiting() || !PlatformPeekEvent(event, true)) return false;
     DispatchInput(event);
     return true;
 }

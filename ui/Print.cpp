@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/Folders.h"
 #include "core/StyledText.h"
 #include "model/League.h"
 #include "platform/Cp1252.h"
@@ -230,7 +231,7 @@ void CTextPage::Print() {
     if (LineCount() == 0) return;
     ShowWaitBox("PRINTING");
     const CString path = LeagueFilePath(PRINT_FILE_NAME);
-    const CString shownPath = g_leagueName + "\\" + PRINT_FILE_NAME;
+    const CString shownPath = ShownPath(path);
     if (!WritePrintPdf(BuildPrintText(*this), path)) {
         ShowInfoBox("Printing failed !", shownPath);
         return;

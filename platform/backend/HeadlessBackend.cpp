@@ -137,6 +137,8 @@ bool PlatformPeekEvent(PlatformEvent& event, bool remove) {
     return true;
 }
 
+bool PlatformEventWaiting() { return !State().script.empty(); }
+
 void PlatformDelay(int ms) { State().delays.push_back(ms); }
 
 void PlatformShowMessage(const char* caption, const char* text) {

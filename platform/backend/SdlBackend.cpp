@@ -218,6 +218,11 @@ bool PlatformPeekEvent(PlatformEvent& event, bool remove) {
     return true;
 }
 
+bool PlatformEventWaiting() {
+    PumpSdl();
+    return !g_sdl.queue.empty();
+}
+
 void PlatformDelay(int ms) {
     // Events that arrive meanwhile are taken from SDL into the queue, so none is lost and
     // the window keeps answering its window manager.

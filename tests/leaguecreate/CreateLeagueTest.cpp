@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/Helpers.h"
 #include "leaguecreate/CreateLeague.h"
@@ -13,6 +15,7 @@
 #include "model/Player.h"
 #include "platform/Paths.h"
 #include "tests/ui/ScreenFixture.h"
+#include "ui/Graphics.h"
 
 namespace {
 
@@ -140,13 +143,44 @@ TEST_F(CreateLeague, LongNameNamesTheFolderInFullButIsCutInTheRecord) {
     EXPECT_EQ(FieldToText(g_league->m_name, 26), "A Very Long League Name O");
 }
 
+// A league of the name exists, in whatever case the name is typed: the user is told so before
+// anything is made.
 TEST_F(CreateLeague, ExistingFolderIsReportedAndNothingChanges) {
     ASSERT_TRUE(MakeFolder(g_programFolder + "Taken.lg"));
-    Create("Taken", 1);
-    EXPECT_STREQ(g_leagueName, "OLD.LG");
-    EXPECT_EQ(g_league, &m_oldLeague);
-    EXPECT_FALSE(Exists("Taken.lg/league.dat"));
-    EXPECT_EQ(g_players.GetSize(), 1);
+    static std::vector<CString> texts;
+    SetTextObserver([](const CDrawnText& text) { texts.push_back(text.m_text); });
+    for (const char* typed : {"Taken", "TAKEN", "taken"}) {
+        texts.clear();
+        Create(typed, 1);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), CString("A league of that name")), texts.end()) << typed;
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), CString("CREATING LEAGUE")), texts.end()) << typed;
+        EXPECT_STREQ(g_leagueName, "OLD.LG");
+        EXPECT_EQ(g_league, &m_oldLeague);
+        EXPECT_FALSE(Exists("Taken.lg/league.dat"));
+        EXPECT_EQ(g_players.GetSize(), 1);
+    }
+    SetTextObserver(nullptr);
+}
+
+// The historic league's year: a refused answer says what is allowed and leaves the screen open.
+TEST_F(CreateLeague, AHistoricYearOutsideTheDatabaseIsRefusedWithWhatIsAllowed) {
+    static std::vector<CString> texts;
+    SetTextObserver([](const CDrawnText& text) { texts.push_back(text.m_text); });
+    for (const char* typed : {"abcd", "1850", "2001", "19x9"}) {
+        texts.clear();
+        Headless::Reset();
+        g_command = 0;
+        Headless::QueueText(typed);
+        Headless::QueueKey(VK_RETURN);
+        Headless::QueueKey(VK_RETURN);   // the box
+        CCreateLeagueScreen screen;
+        screen.HandleCommand(40);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), CString("from 1900 to 2000 !")), texts.end()) << typed;
+        EXPECT_NE(g_command, CMD_QUIT) << typed;
+        EXPECT_EQ(screen.m_startYear, 2000) << typed;
+        EXPECT_STREQ(g_leagueName, "OLD.LG");
+    }
+    SetTextObserver(nullptr);
 }
 
 TEST_F(CreateLeague, UnusableNamesAreRefusedBeforeAnythingIsMade) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "leaguecreate/LeagueTemplate.h"
+#include "ui/Graphics.h"
 #include "tests/leaguecreate/NewLeagueFixture.h"
 
 namespace {
@@ -189,31 +191,65 @@ TEST_F(CustomLeague, ChecksRefuseOddSubLeaguesAndMoreThanFortyTeams) {
     }
 }
 
+// A typed count or year outside what the league can hold is refused with a box saying what is
+// allowed, and the value stays as it was; Esc keeps it without a word.
 TEST_F(CustomLeague, TypedCountsAreHeldBetweenNoneAndTenAndYearsWithinTheCalendar) {
+    static std::vector<CString> boxes;
+    SetTextObserver([](const CDrawnText& text) { boxes.push_back(text.m_text); });
     struct CTypedCase {
         int command;
-        const char* typed;
-        int teams;
+        const char* typed;   // null: Esc
+        int value;
+        const char* refusal;   // the box's second line, or null for none
     };
-    const CTypedCase cases[] = {{21, "25", 10}, {22, "-30", 0}, {33, "6", 6}, {31, "abc", 0}, {23, "", 0}};
+    const CTypedCase cases[] = {
+        {21, "6", 6, nullptr},         {21, "25", 6, "from 0 to 10 !"}, {22, "-30", 4, "from 0 to 10 !"},
+        {31, "abc", 4, "from 0 to 10 !"}, {31, "12abc", 4, "from 0 to 10 !"}, {23, "", 4, "from 0 to 10 !"},
+        {23, nullptr, 4, nullptr},     {33, "0", 0, nullptr},
+        // With real players the year cannot come before the database's first season.
+        {6, "1975", 1975, nullptr},    {6, "0", 1975, "from 1876 to 9999 !"},
+        {6, "1850", 1975, "from 1876 to 9999 !"}, {6, "70000", 1975, "from 1876 to 9999 !"},
+        {6, "abc", 1975, "from 1876 to 9999 !"}, {6, nullptr, 1975, nullptr}, {6, "2010", 2010, nullptr},
+    };
     CCreateLeagueScreen screen;
     screen.m_customPage = 1;
     for (const CTypedCase& c : cases) {
+        SCOPED_TRACE(c.typed ? c.typed : "(Esc)");
         Headless::Reset();
-        Headless::QueueText(c.typed);
-        Headless::QueueKey(VK_RETURN);
+        if (c.typed) {
+            Headless::QueueText(c.typed);
+            Headless::QueueKey(VK_RETURN);
+        } else {
+            Headless::QueueKey(VK_ESCAPE);
+        }
+        if (c.refusal) Headless::QueueKey(VK_RETURN);
         screen.Draw();
+        boxes.clear();
         screen.HandleCommand(c.command);
-        EXPECT_EQ(screen.m_teamsPerDivision[c.command / 10 - 2][c.command % 10 - 1], c.teams) << c.typed;
+        const int value = c.command == 6 ? screen.m_startYear : screen.m_teamsPerDivision[c.command / 10 - 2][c.command % 10 - 1];
+        EXPECT_EQ(value, c.value);
+        const bool refused = std::any_of(boxes.begin(), boxes.end(), [](const CString& t) { return t.Left(5) == "from "; });
+        EXPECT_EQ(refused, c.refusal != nullptr);
+        if (c.refusal) EXPECT_NE(std::find(boxes.begin(), boxes.end(), CString(c.refusal)), boxes.end());
+        EXPECT_FALSE(Headless::RanDry());
     }
-    const std::pair<const char*, int> years[] = {{"1975", 1975}, {"0", 1975}, {"70000", 1975}, {"2010", 2010}};
-    for (auto [typed, year] : years) {
-        Headless::Reset();
-        Headless::QueueText(typed);
-        Headless::QueueKey(VK_RETURN);
-        screen.HandleCommand(6);
-        EXPECT_EQ(screen.m_startYear, year) << typed;
-    }
+    // Fictional players may start in any year of the calendar; a change back to real players
+    // is refused at CONTINUE while the year is before the database.
+    screen.m_playersOption = 1;
+    Headless::Reset();
+    Headless::QueueText("1850");
+    Headless::QueueKey(VK_RETURN);
+    screen.HandleCommand(6);
+    EXPECT_EQ(screen.m_startYear, 1850);
+    screen.m_playersOption = 0;
+    Headless::Reset();
+    Headless::QueueKey(VK_RETURN);
+    boxes.clear();
+    g_command = 0;
+    screen.HandleCommand(7);
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), CString("Real players start in 1876")), boxes.end());
+    EXPECT_STREQ(g_leagueName, "OLD.LG");
+    SetTextObserver(nullptr);
     // The option buttons go round.
     screen.HandleCommand(4);
     screen.HandleCommand(4);

@@ -130,6 +130,30 @@ TEST_F(SimulationDrivers, AKeyPressedDuringAWeekStopsItAfterTheGameInProgress) {
     EXPECT_EQ(g_league->m_currentDay, 2);
 }
 
+// A request to close the window stops a run as a key does, the run's save holds the game played,
+// and the schedule screen then closes, for Sim Week and Sim Day alike.
+TEST_F(SimulationDrivers, ACloseRequestedDuringARunStopsItSavesAndClosesTheScreen) {
+    constexpr int kSimDay = 3, kSimWeek = 4;
+    for (const int command : {kSimWeek, kSimDay}) {
+        SCOPED_TRACE(command);
+        WriteSeason(10);
+        CScheduleScreen screen;
+        Headless::QueueClose();
+        g_command = command;
+        screen.HandleCommand(command);
+        EXPECT_EQ(g_command, CMD_QUIT);
+        EXPECT_EQ(g_simulating, 0);
+        // On disk: the first game played, the second not, the calendar still on day 1.
+        CScheduleDay day;
+        day.Read(1);
+        EXPECT_EQ(day.m_record.m_slots[0].m_played, 1);
+        EXPECT_EQ(day.m_record.m_slots[1].m_played, 0);
+        CLeague onDisk;
+        onDisk.ReadFile();
+        EXPECT_EQ(onDisk.m_currentDay, 1);
+    }
+}
+
 TEST_F(SimulationDrivers, AWeekRunsToMondayAndShowsTheNewCurrentDay) {
     WriteSeason(12);
     g_league->m_currentDay = 3;
