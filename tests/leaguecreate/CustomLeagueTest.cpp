@@ -230,7 +230,9 @@ TEST_F(CustomLeague, TypedCountsAreHeldBetweenNoneAndTenAndYearsWithinTheCalenda
         EXPECT_EQ(value, c.value);
         const bool refused = std::any_of(boxes.begin(), boxes.end(), [](const CString& t) { return t.Left(5) == "from "; });
         EXPECT_EQ(refused, c.refusal != nullptr);
-        if (c.refusal) EXPECT_NE(std::find(boxes.begin(), boxes.end(), CString(c.refusal)), boxes.end());
+        if (c.refusal) {
+            EXPECT_NE(std::find(boxes.begin(), boxes.end(), CString(c.refusal)), boxes.end());
+        }
         EXPECT_FALSE(Headless::RanDry());
     }
     // Fictional players may start in any year of the calendar; a change back to real players
