@@ -115,14 +115,15 @@ TEST_F(HistoricLeague, AYearOfTheFiftiesWithoutADatabaseHasItsClubsAndNoPlayers)
     EXPECT_EQ(g_players.GetSize(), 0);
     EXPECT_TRUE(ScheduleIsEmpty());
 
-    // A year outside the range ends the screen without a league.
+    // A year outside the range is refused with a box; the screen stays, without a league.
     Headless::Reset();
     Headless::QueueText("1899");
     Headless::QueueKey(VK_RETURN);
+    Headless::QueueKey(VK_RETURN);   // the box
     CCreateLeagueScreen screen;
     screen.Draw();
     screen.HandleCommand(40);
-    EXPECT_EQ(g_command, CMD_QUIT);
+    EXPECT_NE(g_command, CMD_QUIT);
     EXPECT_STREQ(g_leagueName, "Fifties.lg");
 }
 
