@@ -212,6 +212,25 @@ TEST(ReadNumber, TakesBlanksASignAndDigitsOnly) {
     }
 }
 
+TEST(ReadLeadingNumber, ReadsAsAtoiDoesButRefusesWhatWouldWrap) {
+    const struct {
+        const char* text;
+        bool ok;
+        int value;
+    } cases[] = {
+        {"412", true, 412},           {" \t 12abc", true, 12},        {".412", true, 0},
+        {"abc", true, 0},             {"", true, 0},                  {"-7x", true, -7},
+        {"+ 5", true, 0},             {"2147483647", true, INT32_MAX}, {"-2147483648", true, INT32_MIN},
+        {"2147483648", false, 0},     {"-2147483649", false, 0},      {"99999999999", false, 0},
+        {"000000000000000000012", true, 12},
+    };
+    for (const auto& c : cases) {
+        int value = 4242;
+        EXPECT_EQ(ReadLeadingNumber(c.text, value), c.ok) << '"' << c.text << '"';
+        EXPECT_EQ(value, c.ok ? c.value : 4242) << '"' << c.text << '"';
+    }
+}
+
 TEST(FilesAndFolders, FolderExistsLeavesTheProgramFolderCurrent) {
     char folder[] = "/tmp/folderXXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
