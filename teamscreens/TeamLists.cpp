@@ -54,3 +54,14 @@ bool ShowClubPlayer(CTeam& team, int playerId) {
     g_command = 0;
     return true;
 }
+
+bool ShowLeaguePlayer(int playerId) {
+    CPlayer* player = FindPlayer(playerId);
+    if (!player) return false;
+    {
+        CPlayerScreen screen(player, nullptr);
+        screen.Run();
+    }
+    g_command = 0;
+    return true;
+}

@@ -19,3 +19,6 @@ void AskPercentage(const char* question, int lowest, uint8_t& value);
 // Opens the player's screen when he belongs to the club's organisation; the command that
 // opened it is spent. False (nothing shown) for an id the club does not hold.
 bool ShowClubPlayer(CTeam& team, int playerId);
+// Opens the screen of a player of the league with no club (a free agent); the command that
+// opened it is spent. False (nothing shown) for an unknown id.
+bool ShowLeaguePlayer(int playerId);

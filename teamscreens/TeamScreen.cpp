@@ -15,6 +15,7 @@
 #include "teamscreens/TeamLists.h"
 #include "teamscreens/TeamOptionsScreen.h"
 #include "teamscreens/TeamScheduleScreen.h"
+#include "teamscreens/TransactionsScreen.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"
 #include "ui/ParkBackground.h"
@@ -163,26 +164,6 @@ void CTeamScreen::Run() {
     g_command = 0;
 }
 
-// Buttons first, so that a click on a header over the list sorts and opens no player.
-void CTeamScreen::Click() {
-    CScreen::Click();
-    if (g_command != 0) return;
-    const int playerId = ShownList()->Click();
-    if (playerId != 0) ViewPlayer(playerId);
-}
-
-bool CTeamScreen::HandleKey(int vk) {
-    if (vk == VK_UP) {
-        ShownList()->ScrollUp(true);
-        return true;
-    }
-    if (vk == VK_DOWN) {
-        ShownList()->ScrollDown(true);
-        return true;
-    }
-    return false;
-}
-
 void CTeamScreen::ViewPlayer(int playerId) {
     if (ShowClubPlayer(*m_team, playerId)) Draw();
 }
@@ -232,14 +213,7 @@ void CTeamScreen::HandleCommand(int command) {
         case CMD_DEPTH_CHARTS: RunEditor<CDepthChartScreen>(); break;
         case CMD_FRONT_OFFICE: RunEditor<CFrontOfficeScreen>(true); break;
         case CMD_SETUP: RunEditor<CTeamOptionsScreen>(true); break;
-        // The transactions screen is not part of the game yet: the lists are made anew and the
-        // record written as after it.
-        case CMD_TRANSACTIONS:
-            g_command = 0;
-            RebuildLists();
-            Draw();
-            WriteTeam();
-            break;
+        case CMD_TRANSACTIONS: RunEditor<CTransactionsScreen>(true); break;
         case CMD_NEWS_REPORTS:
             ShowNewsOrReport(ChooseTeamReport());
             g_command = 0;

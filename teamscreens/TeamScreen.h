@@ -20,8 +20,6 @@ public:
     CTeamScreen& operator=(const CTeamScreen&) = delete;
 
     void Draw() override;
-    void Click() override;
-    bool HandleKey(int vk) override;
     void HandleCommand(int command) override;
     // Until "Back" or Esc; g_command is 0 again when it returns.
     void Run();
@@ -32,6 +30,7 @@ public:
     void RebuildLists();
     // The player screen of a player of the working list; nothing for anyone else.
     void ViewPlayer(int playerId);
+    void ViewListPlayer(int playerId) override { ViewPlayer(playerId); }
     // News file or report 1..11 in the viewer; any other id does nothing.
     void ShowNewsOrReport(int reportId);
 

@@ -5,6 +5,7 @@
 #include "core/Helpers.h"
 #include "model/Comparators.h"
 #include "model/League.h"
+#include "ui/Graphics.h"
 #include "ui/Input.h"
 #include "ui/PlayerList.h"
 
@@ -16,6 +17,25 @@ constexpr int kFirstHeader = 20;
 constexpr int kFirstDescendingHeader = 24;
 constexpr int kPitcherListKind = 7;
 constexpr int kHeaderHeight = 20;
+
+struct FilterButton {
+    const char* caption;
+    int filter;
+};
+
+constexpr FilterButton FILTER_BUTTONS[] = {
+    {"All", 0}, {"C", 2},   {"1B", 3},  {"2B", 4},  {"3B", 5},  {"SS", 6},  {"LF", 7},
+    {"CF", 8},  {"RF", 9},  {"DH", 10}, {"SP", 11}, {"MR", 12}, {"CL", 13},
+};
+constexpr CViewCommand TEAM_VIEW_COMMANDS[] = {{10, 1}, {11, 5}, {12, 3}, {13, 6}, {14, 7}};
+constexpr CViewButton TEAM_VIEW_BUTTONS[] = {{"Batting Stats", 10, 100, 200},    {"Batting Ratings", 11, 200, 320},
+                                             {"Pitching Stats", 12, 320, 430},   {"Pitching Ratings", 13, 430, 550},
+                                             {"General Info", 14, 550, 653}};
+
+constexpr int kFilterLeft = 100;
+constexpr int kFilterStep = 43;
+constexpr int kFilterTop = 60;
+constexpr int kFilterFrameColor = 9;
 
 constexpr CColumnHeader VIEW1[] = {
     {"Avg", 30, 32, 0, 0}, {"HR", 28, 30, 0, 0}, {"Rbi", 29, 30, 0, 0}, {"H", 25, 30, 0, 0},  {"2B", 26, 30, 0, 0},
@@ -128,6 +148,8 @@ std::span<const CColumnSort> BattingGradeSorts() { return BATTING_GRADE_SORTS; }
 std::span<const CColumnSort> BattingStats2Sorts() { return BATTING_STATS2_SORTS; }
 std::span<const CColumnSort> PitchingStats2Sorts() { return PITCHING_STATS2_SORTS; }
 
+std::span<const CViewCommand> TeamViewCommands() { return TEAM_VIEW_COMMANDS; }
+
 CompareFunc FindColumnComparator(std::span<const std::span<const CColumnSort>> tables, int command, bool real) {
     for (std::span<const CColumnSort> table : tables)
         for (const CColumnSort& sort : table)
@@ -142,6 +164,27 @@ CString StatisticsSwitchCaption(bool showingReal) {
     return "Display " + IntToText(league.m_year - 1) + " Stats";
 }
 
+CListScreen::CListScreen(const CListScreenSetup& setup)
+    : m_setup(setup), m_reverseCommand(kReverseOrder), m_switchCommand(kStatisticsSwitch) {}
+
+void CListScreen::Click() {
+    CScreen::Click();
+    if (g_command != 0) return;
+    if (const int playerId = ShownList()->Click()) ViewListPlayer(playerId);
+}
+
+bool CListScreen::HandleKey(int vk) {
+    if (vk == VK_UP) {
+        ShownList()->ScrollUp(true);
+        return true;
+    }
+    if (vk == VK_DOWN) {
+        ShownList()->ScrollDown(true);
+        return true;
+    }
+    return false;
+}
+
 bool CListScreen::SortByColumn(int command) {
     *m_setup.sortColumn = command;
     CPlayerList* list = ShownList();
@@ -154,6 +197,14 @@ bool CListScreen::SortByColumn(int command) {
 }
 
 bool CListScreen::HandleListCommand(int command) {
+    const int filter = command - m_filterBase;
+    if (m_filterBase != 0 && filter >= 0 && filter <= 13 && filter != 1) {
+        m_positionFilter = filter;
+        RebuildList();
+        g_command = 0;
+        Draw();
+        return true;
+    }
     CPlayerList* list = ShownList();
     if (command >= kFirstHeader && command <= m_setup.lastHeader) {
         g_sortDescending = command < kFirstDescendingHeader ? 0 : 1;
@@ -161,13 +212,13 @@ bool CListScreen::HandleListCommand(int command) {
         g_command = 0;
         return true;
     }
-    if (command == kReverseOrder) {
+    if (command == m_reverseCommand) {
         g_sortDescending = g_sortDescending == 0 ? 1 : 0;
         SortByColumn(*m_setup.sortColumn);
         g_command = 0;
         return true;
     }
-    if (command == kStatisticsSwitch) {
+    if (command == m_switchCommand) {
         list->m_showReal = list->m_showReal ? 0 : 1;
         g_command = 0;
         Draw();
@@ -183,13 +234,29 @@ bool CListScreen::HandleListCommand(int command) {
     return false;
 }
 
+void CListScreen::AddPositionFilterRow() {
+    for (int k = 0; k < int(std::size(FILTER_BUTTONS)); ++k) {
+        const int x = kFilterLeft + kFilterStep * k;
+        AddButton(x, kFilterTop, x + 40, kFilterTop + 20, m_filterBase + FILTER_BUTTONS[k].filter, 0,
+                  FILTER_BUTTONS[k].caption);
+        if (FILTER_BUTTONS[k].filter != m_positionFilter) continue;
+        g_drawColor = kFilterFrameColor;
+        ::DrawFrame(x - 1, kFilterTop, x + 39, kFilterTop + 20);
+        ::DrawFrame(x - 2, kFilterTop - 1, x + 40, kFilterTop + 21);
+    }
+}
+
 void CListScreen::AddViewButtons(std::span<const CViewButton> buttons) {
     for (const CViewButton& b : buttons) AddButton(b.left, 60, b.right, 90, b.command, 0, b.caption);
 }
 
+void CListScreen::AddTeamViewButtons() {
+    for (const CViewButton& b : TEAM_VIEW_BUTTONS) AddButton(b.left, 90, b.right, 120, b.command, 0, b.caption);
+}
+
 void CListScreen::AddOrderButtons(int top, int bottom, int reverseLeft, int reverseRight, int switchLeft, int switchRight) {
-    AddButton(reverseLeft, top, reverseRight, bottom, kReverseOrder, 0, "Reverse Order");
-    AddButton(switchLeft, top, switchRight, bottom, kStatisticsSwitch, 0, StatisticsSwitchCaption(ShownList()->m_showReal != 0));
+    AddButton(reverseLeft, top, reverseRight, bottom, m_reverseCommand, 0, "Reverse Order");
+    AddButton(switchLeft, top, switchRight, bottom, m_switchCommand, 0, StatisticsSwitchCaption(ShownList()->m_showReal != 0));
 }
 
 bool CListScreen::FirstHeaderIsRole() const { return ShownList()->m_listKind == kPitcherListKind; }

@@ -63,6 +63,10 @@ std::span<const CColumnSort> PitchingStats2Sorts();
 // one; null when no table has the command.
 CompareFunc FindColumnComparator(std::span<const std::span<const CColumnSort>> tables, int command, bool real);
 
+// The five views of the team screens' lists, by command: "Batting Stats" 10 (view 1), "Batting
+// Ratings" 11 (5), "Pitching Stats" 12 (3), "Pitching Ratings" 13 (6), "General Info" 14 (7).
+std::span<const CViewCommand> TeamViewCommands();
+
 // "Display <year> Stats" while the real blocks are shown; otherwise "Display Real Life Stats"
 // in a replay league and "Display <year - 1> Stats" in a career league.
 CString StatisticsSwitchCaption(bool showingReal);
@@ -78,10 +82,17 @@ struct CListScreenSetup {
 
 class CListScreen : public CScreen {
 public:
-    explicit CListScreen(const CListScreenSetup& setup) : m_setup(setup) {}
+    explicit CListScreen(const CListScreenSetup& setup);
 
     // The list the headers and commands work on.
     virtual CPlayerList* ShownList() const = 0;
+
+    // Buttons first, so that a click on a header over the list sorts and opens no player; a
+    // click on no button asks the list for the row under the mouse, whose player
+    // ViewListPlayer shows.
+    void Click() override;
+    // Up and Down scroll the list one row.
+    bool HandleKey(int vk) override;
 
     // Sorts the shown list by the command's comparator in the direction g_sortDescending gives
     // and draws it from its first row; a command without a comparator sorts and draws nothing.
@@ -93,8 +104,30 @@ public:
     // each ends with g_command = 0, the switch and the views with Draw.
     bool HandleListCommand(int command);
 
+    // The position filter of a screen with a filter row (0: all).
+    int m_positionFilter = 0;
+
 protected:
+    // The position filter row of the screens that narrow their list to one position or pitcher
+    // role: "All", "C" ... "DH", "SP", "MR", "CL", 40 x 20 from (100, 60) and 43 apart, with
+    // the commands base + filter (0 all, 2..10 positions, 11..13 roles; no filter 1). The
+    // current filter's button is framed twice in light green. A filter command sets
+    // m_positionFilter and rebuilds the list.
+    void UsePositionFilter(int baseCommand) { m_filterBase = baseCommand; }
+    // Screens whose "Reverse Order" and statistics switch have other commands than 8 and 9.
+    void UseOrderCommands(int reverse, int statisticsSwitch) {
+        m_reverseCommand = reverse;
+        m_switchCommand = statisticsSwitch;
+    }
+    void AddPositionFilterRow();
+    // The shown list made anew for m_positionFilter; screens with a filter row define it.
+    virtual void RebuildList() {}
+    // The player of a clicked row on his screen.
+    virtual void ViewListPlayer(int playerId) { (void)playerId; }
+
     void AddViewButtons(std::span<const CViewButton> buttons);
+    // The buttons of TeamViewCommands at y 90..120 from x 100.
+    void AddTeamViewButtons();
     // "Reverse Order" and the statistics switch side by side.
     void AddOrderButtons(int top, int bottom, int reverseLeft, int reverseRight, int switchLeft, int switchRight);
     // "Pos" (or "Role" when FirstHeaderIsRole) and "Name", then the headers of the list's view,
@@ -104,4 +137,9 @@ protected:
     virtual bool FirstHeaderIsRole() const;
 
     CListScreenSetup m_setup;
+
+private:
+    int m_filterBase = 0;   // 0: no filter row
+    int m_reverseCommand;
+    int m_switchCommand;
 };

@@ -251,6 +251,7 @@ TEST_F(TeamScreen, RosterCommandsWriteTheRecordAsTheUserLeftIt) {
     CTeamScreen& screen = Open();
     m_team->m_record.m_spotStartPct = 77;
     ClickAt(kTransactionsX, kBottomY);
+    Leave();   // the transactions screen, which writes the record as it leaves
     Leave();
     RunToTheEnd(screen);
     CTeam stored;

@@ -1,0 +1,180 @@
+#include "teamscreens/PlayerTradeScreen.h"
+
+#include <string>
+#include <vector>
+
+#include "TeamScreenFixture.h"
+#include "model/ComputerManager.h"
+#include "model/League.h"
+
+namespace {
+
+constexpr int kAddOfferedX = 155, kAddWantedX = 485, kAddY = 240;
+constexpr int kReceivingX = 480, kReceivingY = 93;
+constexpr int kMakeTradeX = 400, kMakeTradeY = 510;
+constexpr int kChooseX = 275, kChooseY = 575;   // the chooser's "Choose Player"
+constexpr int kFirstRowX = 300, kFirstRowY = 182;
+
+// Club 1 trades with club 2 of the fixture league, both in its one division.
+class PlayerTrade : public TeamScreenTest {
+protected:
+    void SetUp() override {
+        TeamScreenTest::SetUp();
+        g_league->m_subLeagues[0].m_teams[0][0] = 1;
+        g_league->m_subLeagues[0].m_teams[0][1] = 2;
+        g_league->m_subLeagues[0].m_divisionCount = 1;
+        m_team->BuildOrganisationList();
+    }
+    CPlayerTradeScreen& Open() {
+        DrawnTexts().clear();
+        m_trade = std::make_unique<CPlayerTradeScreen>(m_team.get());
+        return *m_trade;
+    }
+    // "Add Player" of a side, then the first row of the chooser's list.
+    static void AddFirstPlayer(int addX) {
+        ClickAt(addX, kAddY);
+        ClickAt(kChooseX, kChooseY);
+        ClickAt(kFirstRowX, kFirstRowY);
+    }
+    // The team chooser answered by its first button (club 1) or its second (club 2).
+    static void ChooseClub(int number) {
+        ClickAt(kReceivingX, kReceivingY);
+        if (number == 2) Headless::QueueKey(VK_RIGHT);
+        Headless::QueueKey(VK_RETURN);
+    }
+    std::unique_ptr<CPlayerTradeScreen> m_trade;
+};
+
+TEST_F(PlayerTrade, TheReceivingSideNeedsAClubOtherThanTheUsersOwn) {
+    Open();
+    EXPECT_TRUE(DrawnAt("None Selected !", 550, 85));
+    ClickAt(kAddWantedX, kAddY);
+    Yes();
+    ChooseClub(1);
+    Yes();
+    Leave();
+    RunToTheEnd(*m_trade);
+    EXPECT_NE(LastDrawn("Choose a Team first !"), nullptr);
+    EXPECT_NE(LastDrawn("This is your own team !"), nullptr);
+    EXPECT_EQ(m_trade->m_partnerTeam, nullptr);
+    EXPECT_EQ(m_trade->m_proposal.m_receivingTeam, 0);
+
+    // A chooser closed with the window changes nothing either.
+    Open();
+    ClickAt(kReceivingX, kReceivingY);
+    Headless::QueueClose();
+    m_trade->Run();
+    EXPECT_EQ(m_trade->m_partnerTeam, nullptr);
+}
+
+TEST_F(PlayerTrade, BothSidesShowTheAnswerAndAnAcceptedTradeIsMade) {
+    SetClub(2, true);
+    Open();
+    AddFirstPlayer(kAddOfferedX);
+    AddFirstPlayer(kAddOfferedX);   // the same player again
+    Yes();
+    ChooseClub(2);
+    AddFirstPlayer(kAddWantedX);
+    Leave();
+    RunToTheEnd(*m_trade);
+    EXPECT_NE(LastDrawn("Player is already in the list !"), nullptr);
+    const int offered = m_trade->m_proposal.m_offeredIds[0];
+    const int wanted = m_trade->m_proposal.m_wantedIds[0];
+    ASSERT_NE(offered, 0);
+    ASSERT_NE(wanted, 0);
+    EXPECT_EQ(m_trade->m_proposal.m_offeredIds[1], 0);
+    EXPECT_TRUE(DrawnAt("Club2 Comments :", 400, 310));
+    EXPECT_TRUE(DrawnAt("That's a good offer !", 400, 330));
+    EXPECT_TRUE(DrawnAt("Player 1 :", 110, 110));
+
+    // A new receiving club empties the wanted side and keeps the offered one.
+    ChooseClub(2);
+    Leave();
+    RunToTheEnd(*m_trade);
+    EXPECT_EQ(m_trade->m_proposal.m_wantedIds[0], 0);
+    EXPECT_EQ(m_trade->m_proposal.m_offeredIds[0], offered);
+
+    AddFirstPlayer(kAddWantedX);
+    ClickAt(kMakeTradeX, kMakeTradeY);
+    RunToTheEnd(*m_trade);
+    CTeam one, two;
+    one.ReadRecord(1);
+    two.ReadRecord(2);
+    EXPECT_EQ(one.PlayerLevel(offered), LEVEL_NONE);
+    EXPECT_NE(two.PlayerLevel(offered), LEVEL_NONE);
+    EXPECT_NE(one.PlayerLevel(wanted), LEVEL_NONE);
+}
+
+// A computer club asked for its best players for one of ours refuses, and only then.
+TEST_F(PlayerTrade, ARefusedOfferShowsItsReasonsAndNoTradeButton) {
+    SetClub(2, false);
+    Open();
+    ChooseClub(2);
+    Leave();
+    RunToTheEnd(*m_trade);
+    m_trade->m_proposal.m_offeredIds[0] = 25;   // a reliever
+    for (int i = 0; i < kTradeSlots; ++i) m_trade->m_proposal.m_wantedIds[i] = 26 + i;
+    DrawnTexts().clear();
+    m_trade->Draw();
+    EXPECT_TRUE(DrawnAt("Club2 Comments :", 400, 310));
+    EXPECT_EQ(LastDrawn("That's a good offer !"), nullptr);
+    EXPECT_TRUE(DrawnAt("This trade would hurt our team !", 400, 330) ||
+                DrawnAt("We cannot afford the contracts of the offered players !", 400, 330));
+    for (const ButtonRow& row : ButtonRows(m_trade->m_buttons)) EXPECT_NE(row.command, 4);
+}
+
+// The comments list the overall reason, then offered slots of reason 1, wanted of 2, offered of 3
+// and wanted of 4, 17 pixels apart; a human-managed club accepts and its reasons still show.
+TEST_F(PlayerTrade, ReasonLinesStandInTheirOrder) {
+    SetClub(2, true);
+    CPlayer* veteran = FindPlayer(1);   // club 1's catcher: old and costly
+    veteran->m_age = 37;
+    veteran->m_salary = 1500000;
+    veteran->m_bigLeagueContract = 1;
+    veteran->WriteRecord(1);
+    CPlayer* prospect = FindPlayer(27);   // a young talent of club 2
+    prospect->m_age = 21;
+    prospect->m_valueByRole[6] = 380;
+    prospect->WriteRecord(27);
+    Open();
+    ChooseClub(2);
+    Leave();
+    RunToTheEnd(*m_trade);
+    m_trade->m_proposal.m_offeredIds[0] = 1;
+    m_trade->m_proposal.m_wantedIds[0] = 26;   // club 2's only catcher
+    m_trade->m_proposal.m_wantedIds[1] = 27;
+    DrawnTexts().clear();
+    m_trade->Draw();
+    const CTradeEvaluation verdict = m_trade->m_proposal.Evaluate();
+    ASSERT_TRUE(verdict.m_accepted);
+    std::vector<std::string> expected = {"That's a good offer !"};
+    constexpr const char* WORDS[] = {"", "We don't need ", "We won't trade ", "We don't want ", "We cannot trade "};
+    for (int reason = 1; reason <= 4; ++reason)
+        for (int i = 0; i < kTradeSlots; ++i) {
+            const bool offered = reason % 2 == 1;
+            if (verdict.m_playerReasons[(offered ? 0 : kTradeSlots) + i] != reason) continue;
+            const int id = offered ? m_trade->m_proposal.m_offeredIds[i] : m_trade->m_proposal.m_wantedIds[i];
+            expected.push_back(std::string(WORDS[reason]) + "T" + (id > 25 ? "2" : "1") + " Player" +
+                               std::to_string(id) + ".");
+        }
+    EXPECT_GE(expected.size(), 3u);
+    for (size_t k = 0; k < expected.size(); ++k)
+        EXPECT_TRUE(DrawnAt(expected[k].c_str(), 400, int(330 + 17 * k))) << expected[k];
+}
+
+TEST_F(PlayerTrade, ClearedSlotsKeepTheirNumbersAndTheRowsCloseUp) {
+    Open();
+    m_trade->m_proposal.m_offeredIds[0] = 1;
+    m_trade->m_proposal.m_offeredIds[1] = 2;
+    m_trade->m_proposal.m_offeredIds[2] = 3;
+    m_trade->Draw();
+    ClickAt(350, 110 + 22 + 10);   // "Clear" of the second row
+    Leave();
+    RunToTheEnd(*m_trade);
+    EXPECT_EQ(m_trade->m_proposal.m_offeredIds[1], 0);
+    EXPECT_TRUE(DrawnAt("Player 1 :", 110, 110));
+    EXPECT_TRUE(DrawnAt("Player 3 :", 110, 132));
+    EXPECT_EQ(LastDrawn("Club2 Comments :"), nullptr);
+}
+
+}  // namespace
