@@ -4,6 +4,7 @@
 #include "model/ComputerManager.h"
 #include "model/League.h"
 #include "teamscreens/ChoosePlayerScreen.h"
+#include "teamscreens/TeamScreen.h"
 #include "ui/PlayerList.h"
 
 namespace {
@@ -140,6 +141,36 @@ TEST_F(FreeAgentPool, ChooserFiltersByPositionAndFramesTheFilter) {
     ASSERT_NE(chosen, 0);
     EXPECT_EQ(FindPlayer(chosen)->m_role, 1);
     EXPECT_EQ(g_command, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The road of a signing: team screen, "Transactions", "Sign Free Agent", a row, Yes, and back
+// out; the club's record on disk holds the new player.
+TEST_F(FreeAgentPool, SigningFromTheTeamScreenReachesTheClubsRecord) {
+    CPlayer* agent = FreeAgent(10);
+    DrawnTexts().clear();
+    CTeamScreen screen(m_team.get());
+    ClickAt(350, 585);   // "Transactions"
+    ClickAt(565, 585);   // "Sign Free Agent"
+    ClickAt(50, 585);    // "Sign Player"
+    ClickAt(300, 150 + 20 + 12);
+    Yes();
+    Leave();   // the pool
+    Leave();   // the transactions screen
+    Leave();   // the team screen
+    RunToTheEnd(screen);
+    EXPECT_EQ(agent->m_unsigned, 0);
+    CTeam stored;
+    stored.ReadRecord(1);
+    EXPECT_NE(stored.PlayerLevel(agent->m_playerId), LEVEL_NONE);
+    // The team screen's lists were made anew: he is under "All".
+    bool listed = false;
+    for (int i = 0; i < screen.m_rosterLists[4]->Count(); ++i)
+        listed = listed || screen.m_rosterLists[4]->PlayerAt(i) == agent;
+    EXPECT_TRUE(listed);
 }
 
 }  // namespace
