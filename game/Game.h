@@ -459,7 +459,7 @@ public:
     void CreditFielding(int position, int assists, int putouts, int errors, int doublePlays);
     bool CheckInjury(CPlayer* player, int kind);
     const CInjuryType* PickInjuryType(int kindCode, int days);
-    void ReportInjury(CPlayer* player, CTeam* team, int kind, const CInjuryType* type);
+    void ReportInjury(CPlayer* player, CTeam* team, int kind);
     // Record checks and career highs during play (gamestats/RecordChecks.cpp): one check of a
     // player's count against the book, the checks of a table whose gate this call's changes
     // open, one announcement, and the career-high notes of a table.

@@ -4,6 +4,7 @@
 #include "game/Game.h"
 #include "gamestats/GameCounts.h"
 #include "gamestats/GameEndSteps.h"
+#include "gamestats/GameFeats.h"
 #include "gamestats/RecordChecks.h"
 #include "gamestats/NoHitters.h"
 #include "model/League.h"
@@ -25,22 +26,31 @@ Feat FeatOf(const CPlayer& pitcher, int errors) {
     return NO_FEAT;
 }
 
-void AnnounceFeat(const CGame& game, CPlayer& pitcher, int side) {
-    const Feat feat = FeatOf(pitcher, game.m_teamTotals[side].m_errors);
-    if (feat == NO_FEAT || !GameCounts(game)) return;
-    CTeam& club = *game.Team(side);
+}  // namespace
+
+void ReportCompleteGameFeat(const CPlayer& pitcher, CTeam& club, const CTeam& opponent, int errors) {
+    const Feat feat = FeatOf(pitcher, errors);
+    if (feat == NO_FEAT) return;
     const CString abbreviation = ClubAbbreviation(club);
     const int hits = pitcher.m_pitGame.m_hits;
     const CString what = feat == SHUTOUT        ? " pitches a " + IntToText(hits) + "-hit shutout against "
                          : feat == NO_HITTER    ? CString(" pitches a NO-HITTER against ")
                                                 : CString(" pitches a PERFECT GAME against ");
-    const CString text = NewsName(pitcher) + what + ClubName(*game.Team(1 - side)) + " !!";
-    PostClubNews(game, club, kNewsPrefix + text);
-    if (feat != SHUTOUT || hits <= 2) PostLeagueNews(game, kNewsPrefix + abbreviation + ": " + text);
+    const CString text = NewsName(pitcher) + what + ClubName(opponent) + " !!";
+    club.AppendTeamNews(kNewsPrefix + text);
+    if (feat != SHUTOUT || hits <= 2) g_league->AppendLeagueNews(kNewsPrefix + abbreviation + ": " + text);
     if (feat == SHUTOUT) return;
     CString line = NoHitterHistoryLine(pitcher, abbreviation);
     if (feat == PERFECT_GAME) line += " (PERFECT GAME !)";
     AppendNoHitterHistory(line);
+}
+
+namespace {
+
+// A game that does not count leaves no news behind.
+void AnnounceFeat(const CGame& game, CPlayer& pitcher, int side) {
+    if (GameCounts(game))
+        ReportCompleteGameFeat(pitcher, *game.Team(side), *game.Team(1 - side), game.m_teamTotals[side].m_errors);
 }
 
 }  // namespace

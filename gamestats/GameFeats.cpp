@@ -3,9 +3,10 @@
 #include "core/Helpers.h"
 #include "game/Game.h"
 #include "gamestats/GameCounts.h"
+#include "gamestats/GameFeats.h"
+#include "gamestats/RecordChecks.h"
 #include "model/League.h"
 #include "model/Team.h"
-#include "model/TeamNews.h"
 #include "season/HistoryLists.h"
 
 namespace {
@@ -29,9 +30,9 @@ class CFeatWriter {
 public:
     CFeatWriter(const CPlayer& player, CTeam& team, const CTeam& opponent)
         : m_team(team),
-          m_name(PlayerFullName(player)),
-          m_abbreviation(FieldToText(team.m_record.m_abbreviation, sizeof team.m_record.m_abbreviation)),
-          m_opponent(FieldToText(opponent.m_record.m_name, sizeof opponent.m_record.m_name)) {}
+          m_name(NewsName(player)),
+          m_abbreviation(ClubAbbreviation(team)),
+          m_opponent(ClubName(opponent)) {}
 
     void ToTeam(const CString& text) { m_team.AppendTeamNews("1    " + m_name + text); }
     void ToLeague(const CString& text) { g_league->AppendLeagueNews("1    " + m_abbreviation + ": " + m_name + text); }
@@ -56,9 +57,10 @@ CString StrikeoutText(bool strikesOut, int strikeouts, const CFeatWriter& w) {
                       : " fans " + IntToText(strikeouts) + " batters" + w.Against("againts", ".");
 }
 
-// The feats of one player in the order they are tested; milestones only when his career totals
-// already hold this game (not in the postseason, whose games go to the postseason lines).
-void ReportPlayerFeats(const CPlayer& p, CFeatWriter& w, bool milestones) {
+}  // namespace
+
+void ReportPlayerFeats(const CPlayer& p, CTeam& club, const CTeam& opponent, bool milestones) {
+    CFeatWriter w(p, club, opponent);
     const CBattingLine& bat = p.m_batGame;
     const int hits = bat.m_hits;
     const int homers = bat.m_homeRuns;
@@ -97,8 +99,6 @@ void ReportPlayerFeats(const CPlayer& p, CFeatWriter& w, bool milestones) {
     }
 }
 
-}  // namespace
-
 void CGame::ReportGameFeats() {
     // A game whose statistics are thrown away leaves no news behind.
     if (!GameCounts(*this)) return;
@@ -107,8 +107,7 @@ void CGame::ReportGameFeats() {
         m_currentTeam = Team(side);
         for (int i = 0; i < m_currentTeam->m_players.GetSize(); ++i) {
             const CPlayer& player = *m_currentTeam->m_players.GetItem<CPlayer>(i);
-            CFeatWriter writer(player, *m_currentTeam, *Team(1 - side));
-            ReportPlayerFeats(player, writer, milestones);
+            ReportPlayerFeats(player, *m_currentTeam, *Team(1 - side), milestones);
         }
     }
 }

@@ -110,7 +110,7 @@ bool CGame::CheckInjury(CPlayer* player, int kind) {
         player->m_injuryStatus = 1;
         player->m_effectivenessPct = int16_t(type->m_effectivenessPct);
     }
-    ReportInjury(player, Team(side), kind, type);
+    ReportInjury(player, Team(side), kind);
     return true;
 }
 
@@ -131,23 +131,31 @@ const CInjuryType* CGame::PickInjuryType(int kindCode, int days) {
     return chosen;
 }
 
-void CGame::ReportInjury(CPlayer* player, CTeam* team, int kind, const CInjuryType* type) {
+CString WriteInjuryReport(const CPlayer& player, CTeam& team, int kind) {
+    CString what;
+    if (kind >= 0 && kind < kInjuryKinds) {
+        what = StripLinkMark(player.FirstName() + " " + player.LastName()) + kInjuryRules[kind].m_message;
+        const CString abbreviation =
+            StripLinkMark(FieldToText(team.m_record.m_abbreviation, sizeof team.m_record.m_abbreviation));
+        team.AppendInjuryNews("1   " + what);
+        g_league->AppendInjuryNews("1   " + abbreviation + ": " + what);
+    }
+    if (player.m_injuryType > 0) {
+        const CString diagnosis = "Diagnosis : " + InjuryTypeName(player.m_injuryType) + ".";
+        const CString outlook = InjuryOutlook(player);
+        // Team lines are indented by three blanks, the league's details by fourteen.
+        for (const CString& line : {diagnosis, outlook}) {
+            team.AppendInjuryNews("1   " + line);
+            g_league->AppendInjuryNews("1              " + line);
+        }
+    }
+    team.AppendInjuryNews(" ");
+    g_league->AppendInjuryNews(" ");
+    return what;
+}
+
+void CGame::ReportInjury(CPlayer* player, CTeam* team, int kind) {
     player->m_injuredThisGame = 1;
     player->m_injuryPlayKind = int16_t(kind);
-    const CString name = StripLinkMark(player->FirstName() + " " + player->LastName());
-    const CString what = name + kInjuryRules[kind].m_message;
-    const CString abbreviation =
-        StripLinkMark(FieldToText(team->m_record.m_abbreviation, sizeof team->m_record.m_abbreviation));
-    team->AppendInjuryNews("1   " + what);
-    g_league->AppendInjuryNews("1   " + abbreviation + ": " + what);
-    AppendGameNote(what);
-    const CString diagnosis = "Diagnosis : " + FieldToText(type->m_name, sizeof type->m_name) + ".";
-    const CString outlook = InjuryOutlook(*player);
-    // Team lines are indented by three blanks, the league's details by fourteen.
-    for (const CString& line : {diagnosis, outlook}) {
-        team->AppendInjuryNews("1   " + line);
-        g_league->AppendInjuryNews("1              " + line);
-    }
-    team->AppendInjuryNews(" ");
-    g_league->AppendInjuryNews(" ");
+    AppendGameNote(WriteInjuryReport(*player, *team, kind));
 }

@@ -57,51 +57,67 @@ bool IsRookiePitcher(const CPlayer& player) {
     return player.CareerInningsPitched() - player.m_pitSeason.m_inningsPitched <= 25;
 }
 
-void CGame::PostRecordNews(CTeam& club, const CString& leagueText, const CString& teamText) {
+void PostRecordNews(CTeam& club, const CString& leagueText, const CString& teamText) {
     g_league->AppendLeagueNews(kNewsPrefix + ClubAbbreviation(club) + ": " + leagueText);
     club.AppendTeamNews(kNewsPrefix + teamText);
+}
+
+void CGame::PostRecordNews(CTeam& club, const CString& leagueText, const CString& teamText) {
+    ::PostRecordNews(club, leagueText, teamText);
     AppendGameNote(teamText);
 }
 
-void CGame::CheckPlayerRecord(CPlayer& player, CTeam& club, int count, const CRecordCheck& check) {
+bool CheckRecord(CRecordBook& book, const CPlayer& player, CTeam& club, int count, const CRecordCheck& check,
+                 CRecordNews& news) {
     const int subLeague = club.m_record.m_subLeague;
     const int teamNumber = club.m_record.m_teamNumber;
-    CRecordEntry* league = m_recordBook->LeagueEntry(subLeague, check.m_leagueEntry);
-    CRecordEntry* team =
-        check.m_teamEntry == NO_RECORD_ENTRY ? nullptr : m_recordBook->TeamEntry(teamNumber, check.m_teamEntry);
+    CRecordEntry* league = book.LeagueEntry(subLeague, check.m_leagueEntry);
+    CRecordEntry* team = check.m_teamEntry == NO_RECORD_ENTRY ? nullptr : book.TeamEntry(teamNumber, check.m_teamEntry);
     const CRecordEntry* gate =
-        check.m_teamGate == NO_RECORD_ENTRY ? nullptr : m_recordBook->TeamEntry(teamNumber, check.m_teamGate);
+        check.m_teamGate == NO_RECORD_ENTRY ? nullptr : book.TeamEntry(teamNumber, check.m_teamGate);
     // A club or sub-league outside the book (the all-star clubs) has no entry: nothing to check.
     if (!league || (check.m_teamEntry != NO_RECORD_ENTRY && !team) || (check.m_teamGate != NO_RECORD_ENTRY && !gate))
-        return;
-    if (gate && count < gate->m_value) return;
-    if (team && count < team->m_value) return;
-    if (!team && (count < check.m_leagueFrom || count < league->m_value)) return;
+        return false;
+    if (gate && count < gate->m_value) return false;
+    if (team && count < team->m_value) return false;
+    if (!team && (count < check.m_leagueFrom || count < league->m_value)) return false;
     // Last, since it sums the player's career: most counts stop at the entries above.
-    if (!PassesRookieRule(player, check.m_rookie)) return;
+    if (!PassesRookieRule(player, check.m_rookie)) return false;
 
     // The texts are made only for what is taken or announced: most checks of a play take an
     // entry its holder already holds, silently.
     const CRecordTaker taker = RecordTaker(player, club);
     const auto line = [&](const CString& place) {
-        return NewsName(player) + check.m_kind + place + check.m_stat + IntToText(count) + " !!!";
+        return NewsName(player) + check.m_kind + place + check.m_stat + IntToText(count) + check.m_ending;
     };
-    const auto announce = [&](const CString& leagueText, const CString& teamText) {
-        if (check.m_setsNewHolder) m_newRecordHolder = 1;
-        PostRecordNews(club, leagueText, teamText);
-    };
-    m_recordsChanged = 1;
     const bool newTeamHolder = team && CRecordBook::TakeValue(*team, count, taker, check.m_dated);
     if (count >= check.m_leagueFrom && count >= league->m_value) {
         const bool newLeagueHolder = CRecordBook::TakeValue(*league, count, taker, check.m_dated);
         if (count >= check.m_minimum && newLeagueHolder) {
             const CString text = line(SubLeagueAbbreviation(club));
-            announce(text, text);
+            news.Announce(club, check, text, text);
         }
     }
-    if (team && count >= check.m_minimum && newTeamHolder) {
-        announce(line(ClubName(club)), NewsName(player) + check.m_teamPhrase + IntToText(count) + " !!!");
-    }
+    if (team && count >= check.m_minimum && newTeamHolder)
+        news.Announce(club, check, line(ClubName(club)),
+                      NewsName(player) + check.m_teamPhrase + IntToText(count) + check.m_ending);
+    return true;
+}
+
+void CGame::CheckPlayerRecord(CPlayer& player, CTeam& club, int count, const CRecordCheck& check) {
+    class CGameRecordNews : public CRecordNews {
+    public:
+        explicit CGameRecordNews(CGame& game) : m_game(game) {}
+        void Announce(CTeam& club, const CRecordCheck& check, const CString& leagueText,
+                      const CString& teamText) override {
+            if (check.m_setsNewHolder) m_game.m_newRecordHolder = 1;
+            m_game.PostRecordNews(club, leagueText, teamText);
+        }
+
+    private:
+        CGame& m_game;
+    } news(*this);
+    if (CheckRecord(*m_recordBook, player, club, count, check, news)) m_recordsChanged = 1;
 }
 
 void CGame::RunRecordChecks(std::span<const CRecordCheckRow> table, const int* changes, CPlayer& player, CTeam& club) {

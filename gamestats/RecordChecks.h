@@ -27,6 +27,7 @@ struct CRecordCheck {
     bool m_setsNewHolder;     // an announcement sets CGame::m_newRecordHolder
     int m_leagueFrom = 0;     // the league entry is compared only from this count on
     int m_teamGate = NO_RECORD_ENTRY;  // a team entry the count must reach, never written
+    const char* m_ending = " !!!";     // after the count in every announcement
 };
 
 // The innings in which a single-game check of at-bats or hits counts.
@@ -41,9 +42,30 @@ struct CRecordCheckRow {
     CRecordCheck m_check;
 };
 
+// Where the announcements of record checks go: the league news line after the club's
+// abbreviation and the club's news line, both without their style mark.
+class CTeam;
+class CRecordBook;
+class CRecordNews {
+public:
+    virtual void Announce(CTeam& club, const CRecordCheck& check, const CString& leagueText,
+                          const CString& teamText) = 0;
+
+protected:
+    ~CRecordNews() = default;
+};
+
+// An announcement in the league news, after the club's abbreviation, and in the club's news.
+void PostRecordNews(CTeam& club, const CString& leagueText, const CString& teamText);
+
+// One check of a player's count against the book: the team entry first, the league entry only
+// once the team entry was taken (or alone), each announced when it passes to him from another
+// holder at a count from the check's minimum on. True when the count reached an entry.
+bool CheckRecord(CRecordBook& book, const CPlayer& player, CTeam& club, int count, const CRecordCheck& check,
+                 CRecordNews& news);
+
 // A player and his club as news lines and game notes name them: without link marks or control
 // characters, whatever an editor put into the names.
-class CTeam;
 CString NewsName(const CPlayer& player);
 CString ClubAbbreviation(const CTeam& club);
 CString ClubName(const CTeam& club);

@@ -2,6 +2,7 @@
 
 #include "core/Helpers.h"
 #include "core/NewsFile.h"
+#include "core/StyledText.h"
 #include "model/League.h"
 #include "model/Player.h"
 #include "model/TeamNews.h"
@@ -17,8 +18,9 @@ CString DatePrefix() {
            IntToText(g_league->m_year) + ", ";
 }
 
+// Names from another copy's exchange file or an editor stay within their line.
 CString NameAndClub(const CPlayer& player, const char* club) {
-    return PlayerFullName(player) + " (" + club + "), ";
+    return StripLinkMark(PlayerFullName(player)) + " (" + StripLinkMark(club) + "), ";
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "model/ScheduleDay.h"
 #include "model/Team.h"
 #include "season/Calendar.h"
-#include "season/DayCompletion.h"
 #include "season/ScheduleDayView.h"
 #include "season/SimulationOptionsScreen.h"
 #include "ui/Dialogs.h"
@@ -194,5 +193,5 @@ void CScheduleScreen::HandleCommand(int command) {
 }
 
 void CScheduleScreen::ImportGame(int gameNumber, bool confirm) {
-    if (ImportGameFromExchangeFile(gameNumber, confirm)) CompleteDayIfCurrent(m_displayedDay);
+    ImportGameFromExchangeFile(m_displayedDay, gameNumber, confirm);
 }

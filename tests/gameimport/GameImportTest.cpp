@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "gameimport/ImportFixture.h"
+
+namespace {
+
+class GameImport : public ImportFixture {};
+
+TEST_F(GameImport, StoresBothClubsAndTheirPlayersAsTheFileHoldsThemAndEntersTheResult) {
+    CScheduleDay day;
+    day.Read(kDay);
+    day.m_record.m_slots[1] = Slot(18, 2, 1);   // still to be played: the day stays open
+    day.Write(kDay);
+    const CGameResultBlock result = Get<CGameResultBlock>(ResultAt());
+
+    ASSERT_TRUE(ImportGameFromExchangeFile(kDay, kGame, true));
+    EXPECT_TRUE(Drew("Import complete !"));
+
+    for (int side = 0; side < 2; ++side) {
+        CTeam club;
+        club.ReadRecord(side + 1);
+        CTeamRecord expected = Get<CTeamRecord>(BlockAt(side));
+        // The checks open a new news heading for the import: only the heading days differ.
+        EXPECT_EQ(club.m_record.m_tinjDay, kDay - 1);
+        expected.m_tinjDay = club.m_record.m_tinjDay;
+        expected.m_tnewsDay = club.m_record.m_tnewsDay;
+        EXPECT_EQ(std::memcmp(&club.m_record, &expected, sizeof expected), 0) << "club " << side + 1;
+        for (int k = 0; k < kPlayers; ++k) {
+            const int id = Get<int16_t>(PlayerAt(side, k) + offsetof(CPlayerRecord, m_playerId));
+            CPlayer stored;
+            stored.ReadRecord(id);
+            EXPECT_EQ(std::memcmp(&stored.Record(), m_exchange.data() + PlayerAt(side, k), kPlayerRecordSize), 0);
+            const CPlayer& inMemory = *g_players.GetItem<CPlayer>(id - 1);
+            EXPECT_EQ(std::memcmp(&inMemory.Record(), m_exchange.data() + PlayerAt(side, k), kPlayerRecordSize), 0);
+            EXPECT_EQ(inMemory.m_batGame.m_plateAppearances, 0) << "his lines of the game are empty again";
+        }
+    }
+    const CScheduleSlot slot = SlotOfDay(kDay, 0);
+    EXPECT_EQ(slot.m_played, 1);
+    EXPECT_EQ(slot.m_awayRuns, result.m_awayRuns);
+    EXPECT_EQ(slot.m_homeRuns, result.m_homeRuns);
+    EXPECT_EQ(slot.m_innings, result.m_innings);
+    EXPECT_EQ(slot.m_winningPitcher, result.m_winningPitcher);
+    EXPECT_EQ(slot.m_losingPitcher, result.m_losingPitcher);
+    EXPECT_EQ(SlotOfDay(kDay, 1).m_played, 0);
+    EXPECT_EQ(g_league->m_currentDay, kDay);
+    EXPECT_EQ(g_importBoxLines[0].GetSize() + g_importBoxLines[1].GetSize(), 0);
+    EXPECT_TRUE(std::filesystem::exists(LeagueFolder() / "records.dat"));
+}
+
+TEST_F(GameImport, TheLastGameOfTheCurrentDayMovesTheCalendarOn) {
+    ASSERT_TRUE(ImportGameFromExchangeFile(kDay, kGame, false));
+    EXPECT_EQ(g_league->m_currentDay, kDay + 1);
+    EXPECT_FALSE(Drew("Import complete !"));
+}
+
+TEST_F(GameImport, ACompleteDayThatIsNotTheCurrentOneLeavesTheCalendar) {
+    CScheduleDay empty;
+    empty.Write(kDay);
+    CScheduleDay earlier;
+    earlier.m_record.m_slots[3] = Slot(kGame, 1, 2);
+    earlier.Write(kDay - 1);
+    ASSERT_TRUE(ImportGameFromExchangeFile(kDay - 1, kGame, true));
+    EXPECT_EQ(SlotOfDay(kDay - 1, 3).m_played, 1);
+    EXPECT_EQ(g_league->m_currentDay, kDay);
+}
+
+TEST_F(GameImport, RunsAndInningsEnterTheSlotAsTheirLowByteAndARestartIsTold) {
+    CScheduleDay day;
+    day.Read(kDay);
+    day.m_record.m_slots[1] = Slot(18, 2, 1);
+    day.Write(kDay);
+    Change<CGameResultBlock>(ResultAt(), [](CGameResultBlock& r) {
+        r.m_awayRuns = 260;
+        r.m_homeRuns = 3;
+        r.m_innings = 257;
+        r.m_winningPitcher = 70000;
+        r.m_restarted = 1;
+    });
+    WriteExchange();
+    ASSERT_TRUE(ImportGameFromExchangeFile(kDay, kGame, true));
+    const CScheduleSlot slot = SlotOfDay(kDay, 0);
+    EXPECT_EQ(slot.m_awayRuns, 4);
+    EXPECT_EQ(slot.m_homeRuns, 3);
+    EXPECT_EQ(slot.m_innings, 1);
+    EXPECT_EQ(slot.m_winningPitcher, 70000);
+    EXPECT_TRUE(Drew("The game Club1 @ Club2"));
+    EXPECT_TRUE(Drew("was RESTARTED !!!"));
+}
+
+TEST_F(GameImport, BytesAfterTheResultAreIgnored) {
+    m_exchange.insert(m_exchange.end(), 500, 0xEE);
+    WriteExchange();
+    EXPECT_TRUE(ImportGameFromExchangeFile(kDay, kGame, false));
+    EXPECT_EQ(SlotOfDay(kDay, 0).m_played, 1);
+}
+
+TEST_F(GameImport, AMissingFileIsToldAndChangesNothing) {
+    std::filesystem::remove(ExchangePath());
+    const auto before = LeagueFiles();
+    EXPECT_FALSE(ImportGameFromExchangeFile(kDay, kGame, true));
+    EXPECT_TRUE(Drew("File not found :"));
+    EXPECT_TRUE(Drew(std::string(GameExchangeFilePath(kGame))));
+    EXPECT_EQ(LeagueFiles(), before);
+}
+
+// Each damaged, foreign or misplaced file is refused with its reason, before anything is written.
+TEST_F(GameImport, ARefusedFileIsToldWithItsReasonAndChangesNoFile) {
+    const std::vector<unsigned char> original = m_exchange;
+    const auto idAt = [](int side, int k) { return PlayerAt(side, k) + offsetof(CPlayerRecord, m_playerId); };
+    struct CCase {
+        const char* m_reason;
+        std::function<void()> m_damage;
+    };
+    const CCase cases[] = {
+        {"file too short", [&] { m_exchange.pop_back(); }},
+        {"file too short", [&] { m_exchange.resize(3002); }},
+        {"file too short", [&] { m_exchange.resize(BlockAt(1) + 3001); }},
+        {"count out of range", [&] { Put<int32_t>(3000, 251); }},
+        {"count out of range", [&] { Put<int32_t>(3000, -1); }},
+        {"count out of range", [&] { Put<int32_t>(BlockAt(1) + 3000, 251); }},
+        {"unknown team", [&] { Change<CTeamRecord>(BlockAt(0), [](CTeamRecord& r) { r.m_teamNumber = 0; }); }},
+        {"unknown team", [&] { Change<CTeamRecord>(BlockAt(1), [](CTeamRecord& r) { r.m_teamNumber = 3; }); }},
+        {"unknown team", [&] { Change<CTeamRecord>(BlockAt(1), [](CTeamRecord& r) { r.m_subLeague = 1; }); }},
+        {"teams do not match game 17",
+         [&] {
+             CScheduleDay day;
+             day.m_record.m_slots[0] = Slot(kGame, 2, 1);
+             day.Write(kDay);
+         }},
+        {"teams do not match game 17", [&] { Change<CTeamRecord>(BlockAt(1), [](CTeamRecord& r) { r.m_teamNumber = 1; }); }},
+        {"game already played",
+         [&] {
+             CScheduleDay day;
+             day.m_record.m_slots[0] = Slot(kGame, 1, 2);
+             day.m_record.m_slots[0].m_played = 1;
+             day.Write(kDay);
+         }},
+        {"unknown player id 0", [&] { Put<int16_t>(idAt(0, 0), 0); }},
+        {"unknown player id 51", [&] { Put<int16_t>(idAt(1, 24), 51); }},
+        {"player listed twice", [&] { Put<int16_t>(idAt(1, 0), 1); }},
+        {"box line for another player",
+         [&] { Change<CBoxLineRecord>(BoxLineAt(0, 4), [](CBoxLineRecord& l) { l.m_playerId = 6; }); }},
+        {"organisation does not match team 2",
+         [&] { Change<CTeamRecord>(BlockAt(1), [](CTeamRecord& r) { std::swap(r.m_rosterSlots[0], r.m_rosterSlots[1]); }); }},
+        {"organisation does not match team 1",
+         [&] { Change<CTeamRecord>(BlockAt(0), [](CTeamRecord& r) { r.m_rosterSlots[24] = 0; }); }},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.m_reason);
+        m_exchange = original;
+        CScheduleDay day;
+        day.m_record.m_slots[0] = Slot(kGame, 1, 2);
+        day.Write(kDay);
+        c.m_damage();
+        WriteExchange();
+        const auto before = LeagueFiles();
+        m_drawn.clear();
+        EXPECT_FALSE(ImportGameFromExchangeFile(kDay, kGame, true));
+        EXPECT_TRUE(Drew("Game file refused :"));
+        EXPECT_TRUE(Drew(c.m_reason));
+        EXPECT_FALSE(Drew("Import complete !"));
+        EXPECT_EQ(LeagueFiles(), before);
+        EXPECT_EQ(g_importBoxLines[0].GetSize() + g_importBoxLines[1].GetSize(), 0);
+        EXPECT_EQ(g_league->m_currentDay, kDay);
+    }
+}
+
+}  // namespace
