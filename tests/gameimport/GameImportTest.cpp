@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "gameimport/ImportFixture.h"
+#include "season/ScheduleScreen.h"
 
 namespace {
 
@@ -99,11 +100,13 @@ TEST_F(GameImport, BytesAfterTheResultAreIgnored) {
 
 TEST_F(GameImport, AMissingFileIsToldAndChangesNothing) {
     std::filesystem::remove(ExchangePath());
+    g_importBoxLines[0].Add(new CBoxLine);   // left by an earlier import
     const auto before = LeagueFiles();
     EXPECT_FALSE(ImportGameFromExchangeFile(kDay, kGame, true));
     EXPECT_TRUE(Drew("File not found :"));
     EXPECT_TRUE(Drew(std::string(GameExchangeFilePath(kGame))));
     EXPECT_EQ(LeagueFiles(), before);
+    EXPECT_EQ(g_importBoxLines[0].GetSize(), 0);
 }
 
 // Each damaged, foreign or misplaced file is refused with its reason, before anything is written.
@@ -166,6 +169,27 @@ TEST_F(GameImport, ARefusedFileIsToldWithItsReasonAndChangesNoFile) {
         EXPECT_EQ(g_importBoxLines[0].GetSize() + g_importBoxLines[1].GetSize(), 0);
         EXPECT_EQ(g_league->m_currentDay, kDay);
     }
+}
+
+// "Import All" passes a missing and a refused file with their boxes and imports the rest.
+TEST_F(GameImport, ImportAllGoesOnPastMissingAndRefusedFiles) {
+    CScheduleDay day;
+    day.m_record.m_slots[0] = Slot(18, 1, 2);   // no file
+    day.m_record.m_slots[1] = Slot(19, 2, 1);   // a file of other clubs
+    day.m_record.m_slots[2] = Slot(kGame, 1, 2);
+    day.Write(kDay);
+    std::filesystem::copy_file(ExchangePath(), LeagueFolder() / "EXPIMP" / "GAME19.EXP");
+    CScheduleScreen screen;
+    screen.m_displayedDay = kDay;
+    screen.HandleCommand(8);
+    EXPECT_TRUE(Drew("File not found :"));
+    EXPECT_TRUE(Drew("teams do not match game 19"));
+    EXPECT_TRUE(Drew("All found games have"));
+    EXPECT_TRUE(Drew("been imported !"));
+    EXPECT_FALSE(Drew("Import complete !"));
+    EXPECT_EQ(SlotOfDay(kDay, 0).m_played, 0);
+    EXPECT_EQ(SlotOfDay(kDay, 1).m_played, 0);
+    EXPECT_EQ(SlotOfDay(kDay, 2).m_played, 1);
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ protected:
         ReadAllPlayers();
         g_league->ReadFile();
         g_league->m_internetLeague = 1;
+        TextToField("NL", g_league->m_subLeagues[0].m_abbreviation, sizeof g_league->m_subLeagues[0].m_abbreviation);
         CScheduleDay day;
         day.m_record.m_slots[0] = Slot(kGame, 1, 2);
         day.Write(kDay);
@@ -105,6 +106,16 @@ protected:
         T value = Get<T>(offset);
         change(value);
         Put(offset, value);
+    }
+
+    // Box line k or player record k of a club.
+    template <class F>
+    void Line(int side, int k, F change) {
+        Change<CBoxLineRecord>(BoxLineAt(side, k), change);
+    }
+    template <class F>
+    void Record(int side, int k, F change) {
+        Change<CPlayerRecord>(PlayerAt(side, k), change);
     }
 
     // Every box line of the file without a game in it: only what a test gives them is news.
