@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 #include "gameimport/ImportFixture.h"
 #include "season/ScheduleScreen.h"
@@ -190,6 +191,33 @@ TEST_F(GameImport, ImportAllGoesOnPastMissingAndRefusedFiles) {
     EXPECT_EQ(SlotOfDay(kDay, 0).m_played, 0);
     EXPECT_EQ(SlotOfDay(kDay, 1).m_played, 0);
     EXPECT_EQ(SlotOfDay(kDay, 2).m_played, 1);
+}
+
+// In the postseason the slot's winner is credited; equal runs credit the home club.
+TEST_F(GameImport, APostseasonGameCreditsTheSlotsWinnerAndATieTheHomeClub) {
+    for (const auto& [away, home, credited] : {std::tuple{5, 3, 0}, std::tuple{4, 4, 1}, std::tuple{2, 6, 1}}) {
+        SCOPED_TRACE(testing::Message() << away << "-" << home);
+        CScheduleDay day;
+        day.m_record.m_slots[0] = Slot(kGame, 1, 2);
+        day.m_record.m_slots[1] = Slot(18, 2, 1);
+        day.Write(kDay);
+        g_league->ReadFile();
+        g_league->m_internetLeague = 1;
+        g_league->m_inPostseason = 1;
+        g_league->m_playoffRound = 1;
+        g_league->SeriesTeam(0, 1, 0) = 1;
+        g_league->SeriesTeam(0, 1, 1) = 2;
+        g_league->SeriesWins(0, 1, 0) = 0;
+        g_league->SeriesWins(0, 1, 1) = 0;
+        Change<CGameResultBlock>(ResultAt(), [&](CGameResultBlock& r) {
+            r.m_awayRuns = away;
+            r.m_homeRuns = home;
+        });
+        WriteExchange();
+        ASSERT_TRUE(ImportGameFromExchangeFile(kDay, kGame, false));
+        EXPECT_EQ(g_league->SeriesWins(0, 1, credited), 1);
+        EXPECT_EQ(g_league->SeriesWins(0, 1, 1 - credited), 0);
+    }
 }
 
 }  // namespace
