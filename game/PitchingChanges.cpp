@@ -361,13 +361,17 @@ void CGame::ChangePitcher(int side) {
         reliever->m_saveChance = 1;
     }
     m_strikeoutsThisInning = 0;
-    if (side == m_fieldingSide && !m_humanSubstitutions[side] && m_outs < 3) m_pitchingChangePending = 1;
+    // Every new pitcher of the side in the field is announced before the next pitch, whoever
+    // brought him in: the game log names him and the play-by-play tells it.
+    if (side == m_fieldingSide && !m_setupPhase && m_outs < 3) m_pitchingChangePending = 1;
     m_needsNewPitcher[side] = 0;
     m_humanPickedReliever = 0;
 }
 
+// The user's own changes in the field are not told back to him, but for his new pitcher.
 void CGame::AnnounceDefensiveChanges() {
-    if (m_humanSubstitutions[m_fieldingSide]) return;
+    const bool computer = !m_humanSubstitutions[m_fieldingSide];
+    if (!computer && !m_pitchingChangePending) return;
     m_panelActive = 0;
     bool reported = false;
     if (m_pitchingChangePending) {
@@ -376,7 +380,7 @@ void CGame::AnnounceDefensiveChanges() {
         m_pitchingChangePending = 0;
         reported = true;
     }
-    for (int slot = 0; slot < 9; ++slot) {
+    for (int slot = 0; slot < 9 && computer; ++slot) {
         if (!m_newFielders[slot]) continue;
         ReportEvent(510000 + slot);
         m_redraw = 1;

@@ -82,6 +82,8 @@ void CManagerScreen::OpenRoster(int side, int pitcherList) {
         roster.Draw();
         roster.Run();
     }
+    // A pitcher brought in between the calls is announced before the pitch.
+    if (game.m_pitchingChangePending) game.AnnounceDefensiveChanges();
     g_command = 0;
     Draw();
 }

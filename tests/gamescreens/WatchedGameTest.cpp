@@ -1,7 +1,13 @@
 // Watched games played through their screens with scripted input, to their end.
+#include <algorithm>
+
 #include "gamescreens/GameRosterScreen.h"
 #include "gamescreens/GameScreenFixture.h"
 #include "gamescreens/WatchingUser.h"
+#include "model/League.h"
+#include "pbp/GameLogText.h"
+#include "pbp/PbpText.h"
+#include "platform/Paths.h"
 #include "ui/Input.h"
 #include "ui/PlayerList.h"
 
@@ -75,6 +81,68 @@ TEST_F(WatchedGame, UserSetsUpHisSideCallsAPlateAppearanceThenSimulatesToTheEnd)
     Headless::QueueKey(VK_ESCAPE);   // the box score the end of the game shows
     m_game.reset();
     EXPECT_FALSE(Headless::RanDry());
+}
+
+// The lines of the game's log, in order.
+std::vector<std::string> LogLines(int gameNumber) {
+    CStdioFile log;
+    std::vector<std::string> lines;
+    if (!log.Open(LeagueFilePath(("box\\log" + std::to_string(gameNumber) + ".txt").c_str()),
+                  unsigned(CFile::modeRead) | CStdioFile::typeText))
+        return lines;
+    CString line;
+    while (log.ReadString(line)) lines.push_back(std::string(line));
+    return lines;
+}
+
+// The user's home club brings in a reliever through the Defensive Roster after the first
+// batter: the play-by-play tells it before the next pitch and the game log names him under the
+// second batter's heading, before anything of that plate appearance.
+TEST_F(WatchedGame, PitcherTheUserBringsInIsToldAndLogged) {
+    SetClub(2, true);
+    g_league->m_simOptions[SIMOPT_GAME_LOGS] = 1;
+    CPlayer* reliever = FindPlayer(25 + 21);
+    const int relieverRow = ListRow(2, 7, reliever);
+    ASSERT_GE(relieverRow, 0);
+    for (int screen = 0; screen < 4; ++screen) Headless::QueueKey(VK_ESCAPE);   // options, starter, lineup, show
+    Headless::QueueKey(VK_RETURN);   // "Pitch"
+    Headless::QueueKey(VK_RETURN);   // "Normal"
+    Headless::QueueKey(' ');         // the opening of the broadcast at the first pitch
+    Headless::QueueKey(' ');         // the prompt after the play
+    ClickAt(60, 62);                 // "Defensive Roster" at the next call
+    ClickAt(150, 585);               // "Insert Pitcher"
+    ClickAt(200, 120 + 20 + 31 * relieverRow + 12);
+    Headless::QueueKey(VK_ESCAPE);   // leaves the roster
+    Headless::QueueKey(' ');         // the prompt after the announcement
+    ClickAt(760, 62);                // "Simulate"
+    Headless::QueueKey(VK_LEFT);     // "End"
+    Headless::QueueKey(VK_RETURN);
+    CGame& game = MakeWatchedGame();
+    ASSERT_TRUE(game.m_setupComplete);
+    CPlayer* starter = game.m_sidePitcher[1];
+    ASSERT_NE(starter, reliever);
+    game.Play();
+    EXPECT_TRUE(game.m_gameOver);
+    EXPECT_FALSE(Headless::RanDry());
+    ASSERT_GE(game.m_pitchersUsed[1].GetSize(), 2);
+    EXPECT_EQ(game.m_pitchersUsed[1].GetAt(1), static_cast<CObject*>(reliever));
+    EXPECT_TRUE(LastDrawn("There is a pitching change for " + TeamName(game.m_homeTeam) + " :"));
+    const CString hand = reliever->m_throws == 'L' ? "LHP " : "RHP ";
+    EXPECT_TRUE(LastDrawn("The new pitcher is " + hand + FullNameOf(reliever) + "."));
+    Headless::QueueKey(VK_ESCAPE);   // the box score the end of the game shows
+    m_game.reset();
+
+    const std::vector<std::string> lines = LogLines(0);
+    const std::string named = "1   New pitcher : " + std::string(LoggedFullName(reliever)) + ".";
+    size_t at = 0;
+    while (at < lines.size() && lines[at] != named) ++at;
+    ASSERT_LT(at, lines.size()) << "the log names the new pitcher";
+    ASSERT_GE(at, 4u);
+    EXPECT_EQ(lines[at - 1].rfind("5  ", 0), 0u) << "under the second batter's heading: " << lines[at - 1];
+    int headings = 0;
+    for (size_t i = 0; i < at; ++i) headings += lines[i].rfind("5  ", 0) == 0 && lines[i].rfind("5  Batting", 0) != 0;
+    EXPECT_EQ(headings, 2) << "the first batter's and the second's";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), named), 1);
 }
 
 TEST_F(WatchedGame, QuitEndsTheGameWithoutAnEnd) {
