@@ -15,7 +15,7 @@
 #include "platform/Random.h"
 
 int RandomRange(int n) {
-    int r = Rand();
+    const int r = Rand(n);
     return RoundHalfUp(r / 32767.0 * (n - 1)) + 1;
 }
 

@@ -241,7 +241,7 @@ TEST_F(Startup, ExhibitionGameFromTheMenuChangesNoLeagueFile) {
 TEST_F(Startup, WatchedExhibitionFromTheMenuIsToldInThePanelToItsEnd) {
     ASSERT_TRUE(CopyDefaultLeague());
     unsigned state = 4242;
-    SetRandomSource([state]() mutable {
+    SetRandomSource([state](int) mutable {
         state = state * 214013u + 2531011u;
         return int((state >> 16) & 0x7FFF);
     });

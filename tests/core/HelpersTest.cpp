@@ -17,7 +17,7 @@ namespace {
 std::vector<int> Distribution(int n) {
     std::vector<int> counts(static_cast<size_t>(n > 0 ? n + 1 : 2), 0);
     for (int r = 0; r <= 32767; ++r) {
-        SetRandomSource([r] { return r; });
+        SetRandomSource([r](int) { return r; });
         int value = RandomRange(n);
         if (value >= 0 && value < static_cast<int>(counts.size())) ++counts[static_cast<size_t>(value)];
     }
@@ -44,13 +44,13 @@ TEST(RandomRange, EndValuesComeUpHalfAsOften) {
 }
 
 TEST(RandomRange, ZeroGivesOneExceptAtTheTopRawValue) {
-    SetRandomSource([] { return 0; });
+    SetRandomSource([](int) { return 0; });
     EXPECT_EQ(RandomRange(0), 1);
-    SetRandomSource([] { return 32767; });
+    SetRandomSource([](int) { return 32767; });
     EXPECT_EQ(RandomRange(0), 0);
-    SetRandomSource([] { return 16383; });
+    SetRandomSource([](int) { return 16383; });
     EXPECT_TRUE(CoinFlip());
-    SetRandomSource([] { return 16384; });
+    SetRandomSource([](int) { return 16384; });
     EXPECT_FALSE(CoinFlip());
     SetRandomSource(nullptr);
 }

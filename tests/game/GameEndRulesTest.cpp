@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/GameStateFixture.h"
-#include "game/ScriptedDraws.h"
+#include "ScriptedDraws.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/ScriptedDraws.h"
+#include "ScriptedDraws.h"
 #include "gamestats/AccountingFixture.h"
 #include "model/League.h"
 

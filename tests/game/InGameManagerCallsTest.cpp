@@ -26,7 +26,7 @@ TEST_F(ComputerCalls, HitAndRunTendencyIsScaledAndAByteOutOfRangeIsNotCopied) {
 }
 
 TEST_F(ComputerCalls, TwoStrikesAlwaysSwingAwayWithoutADraw) {
-    CScriptedRandom random({});
+    CScriptedDraws random;
     Game().m_runner1 = P(0, InGameManagerFixture::CENTER);
     Game().m_strikes = 2;
     Game().MakeComputerCall(3);
@@ -48,7 +48,7 @@ TEST_F(ComputerCalls, StealOfSecondFollowsTheTendencyThreshold) {
     for (const Case& c : cases) {
         Game().m_runner1 = runner;
         Game().m_tendencies[0][0] = c.tendency;
-        CScriptedRandom random({{1000, c.draw}});
+        CScriptedDraws random({{1000, c.draw}});
         Game().ChooseOffensiveCall();
         EXPECT_EQ(Game().m_offensiveCall, c.expected) << c.tendency << " " << c.draw;
     }
@@ -68,7 +68,7 @@ TEST_F(ComputerCalls, DoubleStealWinsWhenItsOwnDrawSucceeds) {
                           {{{1000, 281}, {1000, 280}}, CALL_DOUBLE_STEAL},
                           {{{1000, 900}, {1000, 900}}, CALL_SWING_AWAY}};
     for (const Case& c : cases) {
-        CScriptedRandom random(c.draws);
+        CScriptedDraws random(c.draws);
         Game().ChooseOffensiveCall();
         EXPECT_EQ(Game().m_offensiveCall, c.expected);
     }
@@ -84,7 +84,7 @@ TEST_F(ComputerCalls, PitcherAtBatBuntsWithARunnerOnAndFewerThanTwoOuts) {
         Game().m_runner1 = P(1, InGameManagerFixture::LEFT);
         Game().m_runner1->m_stealing = 0;
         // The bunt draw, at its highest value, then the steal draw that fails.
-        CScriptedRandom random({{11 - tendency, 11 - tendency}, {1000, 1000}});
+        CScriptedDraws random({{11 - tendency, 11 - tendency}, {1000, 1000}});
         Game().ChooseOffensiveCall();
         EXPECT_EQ(Game().m_offensiveCall, CALL_BUNT) << tendency;
     }
@@ -100,7 +100,7 @@ TEST_F(ComputerCalls, HomeRunHitterCancelsTheHitAndRun) {
     Game().m_runner1->m_stealing = 0;
     for (int homeRunGrade : {5, 6}) {
         batter->m_batGrade[3] = uint8_t(homeRunGrade);
-        CScriptedRandom random({{25, 1}, {1000, 1000}});
+        CScriptedDraws random({{25, 1}, {1000, 1000}});
         Game().ChooseOffensiveCall();
         EXPECT_EQ(Game().m_offensiveCall, homeRunGrade > 5 ? CALL_SWING_AWAY : CALL_HIT_AND_RUN);
     }
@@ -111,7 +111,7 @@ TEST_F(ComputerCalls, IntentionalWalkWinsOverPitchAroundWithBothDrawsMade) {
     BatterUp(3);
     Club(0)->FindPlayer(Club(0)->m_battingOrder[4].m_playerId)->m_valueByRole[1] = 50;  // weaker on deck
     Game().m_runner2 = P(0, InGameManagerFixture::RIGHT);
-    CScriptedRandom random({{2, 1}, {2, 2}});
+    CScriptedDraws random({{2, 1}, {2, 2}});
     Game().MakeComputerCall(1);
     EXPECT_EQ(Game().m_pitchingCall, CALL_INTENTIONAL_WALK);
 }
@@ -131,7 +131,7 @@ TEST_F(ComputerCalls, PitchAroundNeedsTheCoinOrAPositiveTendency) {
     for (const Case& c : cases) {
         Game().m_tendencies[4][1] = c.tendency;
         Game().m_tendencies[5][1] = -2;
-        CScriptedRandom random(c.draws);
+        CScriptedDraws random(c.draws);
         Game().ChoosePitchingCall();
         EXPECT_EQ(Game().m_pitchingCall, c.expected) << c.tendency;
     }
@@ -158,7 +158,7 @@ TEST_F(ComputerCalls, DefensiveAlignmentFollowsTheSituationWithoutDraws) {
     };
     CPlayer* runner = P(0, InGameManagerFixture::LEFT);
     for (const Case& c : cases) {
-        CScriptedRandom random({});
+        CScriptedDraws random;
         Calm();
         CGame& g = Game();
         g.m_inning = c.inning;
@@ -175,7 +175,7 @@ TEST_F(ComputerCalls, DefensiveAlignmentFollowsTheSituationWithoutDraws) {
 }
 
 TEST_F(ComputerCalls, HumanSidesAreLeftAlone) {
-    CScriptedRandom random({});
+    CScriptedDraws random;
     Game().m_humanDefense[1] = 1;
     Game().m_humanOffense[0] = 1;
     Game().m_pitchingCall = CALL_HOLD_RUNNER;

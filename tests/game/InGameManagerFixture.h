@@ -14,7 +14,7 @@
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "tests/model/TempLeagueFolder.h"
-#include "tests/season/ScriptedRandom.h"
+#include "ScriptedDraws.h"
 
 // Two computer-managed clubs of 25 in a league folder (1 away, 2 home) and a quick exhibition
 // game between them, set up by the game itself. The tests then put the game into the

@@ -106,7 +106,7 @@ TEST_F(ForcedReplacements, PitcherHurtWhileAPinchHitterIsPresetGetsHisOwnSidesRe
     g.m_pitcher = awayStarter;
     CPlayer* benchHitter = P(1, F::DH);
 
-    CScriptedRandom noDraws({});
+    CScriptedDraws noDraws;
     ASSERT_FALSE(g.WantsPinchHitter(1));
     ASSERT_TRUE(g.m_humanPickedReliever);
     ASSERT_EQ(g.m_humanReliever, benchHitter);

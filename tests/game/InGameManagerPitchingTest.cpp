@@ -39,7 +39,7 @@ protected:
     }
     void Check(const Situation& s, CPlayer* pitcher) {
         Apply(s, pitcher);
-        CScriptedRandom random(s.draws);
+        CScriptedDraws random(s.draws);
         EXPECT_EQ(Game().WantsPitchingChange(1), s.expected) << s.name;
         EXPECT_EQ(Game().m_wantCloser[1] != 0, s.closer) << s.name;
     }
@@ -112,7 +112,7 @@ TEST_F(PitchingChanges, ReliefDecisionKeepsTheCloserUntilHeTiresOrBlowsUp) {
     for (const Case& c : cases) {
         Apply(c.s, reliever);
         Game().m_wantCloser[1] = c.closerBefore;
-        CScriptedRandom random(c.s.draws);
+        CScriptedDraws random(c.s.draws);
         EXPECT_EQ(Game().WantsPitchingChange(1), c.s.expected) << c.s.name;
         EXPECT_EQ(Game().m_wantCloser[1] != 0, c.s.closer) << c.s.name;
     }
@@ -152,14 +152,14 @@ TEST_F(PitchingChanges, RelieverRoleFollowsTheGame) {
         Score(c.away, c.home);
         Game().m_outs = c.outs;
         Game().m_runner1 = c.runnerOn ? P(0, F::LEFT) : nullptr;
-        CScriptedRandom random(c.draws);
+        CScriptedDraws random(c.draws);
         EXPECT_EQ(Game().ChooseRelieverRole(1), c.role) << c.name;
         EXPECT_EQ(Game().m_wantCloser[1] != 0, c.role == 3) << c.name;
     }
 }
 
 TEST_F(PitchingChanges, CloserRequestFallsBackThroughTheBullpen) {
-    CScriptedRandom random({});
+    CScriptedDraws random;
     Game().m_currentTeam = Club(1);
     struct Step {
         std::vector<int> usedUp;
@@ -191,7 +191,7 @@ TEST_F(PitchingChanges, RandomPickAmongMopUpMenStaysInsideTheList) {
     Game().m_currentTeam = Club(1);
     const std::pair<int, int> cases[] = {{1, F::MOP1}, {2, F::MOP2}};
     for (auto [draw, member] : cases) {
-        CScriptedRandom random({{2, draw}});
+        CScriptedDraws random({{2, draw}});
         EXPECT_EQ(Game().PickReliever(0, 2), P(1, member)->m_playerId);
     }
 }
@@ -205,7 +205,7 @@ TEST_F(PitchingChanges, ChangeBooksTheRelieversAppearanceOnce) {
     const int slot = Game().m_pitcherSlot[1];
     Game().m_humanPickedReliever = 1;
     Game().m_humanReliever = reliever;
-    CScriptedRandom random({});
+    CScriptedDraws random;
     Game().ChangePitcher(1);
 
     EXPECT_EQ(starter->m_pitSeason.m_runnersLeft, 2);

@@ -114,7 +114,7 @@ TEST_F(Substitutions, PinchHitterForThePitcherCallsForANewPitcher) {
     EXPECT_TRUE(Game().m_needsNewPitcher[0]);
     std::swap(Game().m_battingSide, Game().m_fieldingSide);
     Game().m_pitcher = Game().m_sidePitcher[0];
-    CScriptedRandom random({});
+    CScriptedDraws random;
     EXPECT_TRUE(Game().WantsPitchingChange(0));
 }
 
@@ -141,7 +141,7 @@ TEST_F(Substitutions, LatePinchHitterMustBeATenthBetterAfterThePlatoonBonus) {
         CPlayer* bench = P(0, F::DH);
         bench->m_bats = c.benchBats;
         bench->m_valueByRole[4] = uint16_t(c.benchValue);
-        CScriptedRandom random({});
+        CScriptedDraws random;
         EXPECT_EQ(Game().WantsPinchHitter(0), c.found) << c.name;
         EXPECT_EQ(Game().m_humanReliever, c.found ? bench : nullptr) << c.name;
     }
@@ -150,7 +150,7 @@ TEST_F(Substitutions, LatePinchHitterMustBeATenthBetterAfterThePlatoonBonus) {
 TEST_F(Substitutions, AllStarStartersArePinchHitAfterThreeTrips) {
     Game().m_gameNumber = ALL_STAR_GAME_NUMBER;
     BatterUp(4);
-    CScriptedRandom random({});
+    CScriptedDraws random;
     Game().m_batter->m_batGame.m_plateAppearances = 2;
     EXPECT_FALSE(Game().WantsPinchHitter(0));
     Game().m_batter->m_batGame.m_plateAppearances = 3;
@@ -183,7 +183,7 @@ TEST_F(Substitutions, PinchRunnerComesLateInATightGameForASlowRunner) {
         CPlayer* runner = P(0, F::C);
         runner->m_speed = uint8_t(c.speed);
         (c.onSecond ? Game().m_runner2 : Game().m_runner1) = runner;
-        CScriptedRandom random(c.draws);
+        CScriptedDraws random(c.draws);
         EXPECT_EQ(Game().WantsPinchRunner(0), c.wanted) << c.name;
     }
 }

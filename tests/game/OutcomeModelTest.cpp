@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "game/GameStateFixture.h"
-#include "game/ScriptedDraws.h"
+#include "ScriptedDraws.h"
 
 namespace {
 
 class PitchOutcome : public GameStateFixture {};
 
-// A kind-of-hit draw placed at a fraction of its range (the range is the sum of the weights).
+// The kind of hit is drawn over the sum of the kinds' weights: the fixture's average hitter
+// against the average pitcher weighs them to 300,026. A range wider than the generator's 32768
+// numbers gives only some values: the rows script values it gives.
+constexpr int kHitKinds = 300026;
 constexpr int kLow = 1;
 
 struct COutcomeCase {
@@ -17,27 +20,28 @@ struct COutcomeCase {
     int m_interference;  // RandomRange(58666)
     int m_first;         // RandomRange(300000): hit by pitch, walk
     int m_second;        // RandomRange(300000): hit, strikeout; 0 = not drawn
-    double m_kind;       // fraction of the kind-of-hit range; < 0 = not drawn
+    int m_kind;          // RandomRange(kHitKinds); 0 = not drawn
     int m_expected;
 };
 
 // Average hitter against average pitcher: hit by pitch below about 2,380 of 300,000, walks up
 // to about 31,900; hits below about 81,100, strikeouts up to about 137,300; singles take the
-// first 66 % of the kinds, doubles to 85 %, triples to 87 %, home runs the rest.
+// first 66 % of the kinds, doubles to 85 %, triples to 87 %, home runs the rest. Interference
+// is a draw below 10: 8 is the highest the generator gives below it, 10 the lowest above.
 constexpr COutcomeCase kCases[] = {
-    {"catcher's interference first", CALL_PITCH, CALL_SWING_AWAY, 9, 0, 0, -1, OUT_INTERFERENCE},
-    {"interference even under the intentional walk", CALL_INTENTIONAL_WALK, CALL_SWING_AWAY, 1, 0, 0, -1, OUT_INTERFERENCE},
-    {"hit by pitch", CALL_PITCH, CALL_SWING_AWAY, 10, 1, 0, -1, OUT_HIT_BY_PITCH},
-    {"walk", CALL_PITCH, CALL_SWING_AWAY, 10, 10000, 0, -1, OUT_WALK},
-    {"single", CALL_PITCH, CALL_SWING_AWAY, 58666, 300000, 1, 0.0, OUT_SINGLE},
-    {"double", CALL_PITCH, CALL_SWING_AWAY, 58666, 300000, 1, 0.75, OUT_DOUBLE},
-    {"triple", CALL_PITCH, CALL_SWING_AWAY, 58666, 300000, 1, 0.862, OUT_TRIPLE},
-    {"home run", CALL_PITCH, CALL_SWING_AWAY, 58666, 300000, 1, 1.0, OUT_HOME_RUN},
-    {"strikeout", CALL_PITCH, CALL_SWING_AWAY, 58666, 300000, 100000, -1, OUT_STRIKEOUT},
-    {"ball in play", CALL_PITCH, CALL_SWING_AWAY, 58666, 300000, 300000, -1, OUT_BALL_IN_PLAY},
-    {"intentional walk whatever was drawn", CALL_INTENTIONAL_WALK, CALL_SWING_AWAY, 58666, 300000, 300000, -1, OUT_WALK},
-    {"no walk under the hit and run", CALL_PITCH, CALL_HIT_AND_RUN, 58666, 10000, 300000, -1, OUT_BALL_IN_PLAY},
-    {"no strikeout under the hit and run", CALL_PITCH, CALL_HIT_AND_RUN, 58666, 300000, 100000, -1, OUT_BALL_IN_PLAY},
+    {"catcher's interference first", CALL_PITCH, CALL_SWING_AWAY, 8, 0, 0, 0, OUT_INTERFERENCE},
+    {"interference even under the intentional walk", CALL_INTENTIONAL_WALK, CALL_SWING_AWAY, 1, 0, 0, 0, OUT_INTERFERENCE},
+    {"hit by pitch", CALL_PITCH, CALL_SWING_AWAY, 10, 1, 0, 0, OUT_HIT_BY_PITCH},
+    {"walk", CALL_PITCH, CALL_SWING_AWAY, 10, 9999, 0, 0, OUT_WALK},
+    {"single", CALL_PITCH, CALL_SWING_AWAY, 58666, 300000, 1, kLow, OUT_SINGLE},
+    {"double", CALL_PITCH, CALL_SWING_AWAY, 58666, 300000, 1, 225017, OUT_DOUBLE},
+    {"triple", CALL_PITCH, CALL_SWING_AWAY, 58666, 300000, 1, 258621, OUT_TRIPLE},
+    {"home run", CALL_PITCH, CALL_SWING_AWAY, 58666, 300000, 1, kHitKinds, OUT_HOME_RUN},
+    {"strikeout", CALL_PITCH, CALL_SWING_AWAY, 58666, 300000, 99998, 0, OUT_STRIKEOUT},
+    {"ball in play", CALL_PITCH, CALL_SWING_AWAY, 58666, 300000, 300000, 0, OUT_BALL_IN_PLAY},
+    {"intentional walk whatever was drawn", CALL_INTENTIONAL_WALK, CALL_SWING_AWAY, 58666, 300000, 300000, 0, OUT_WALK},
+    {"no walk under the hit and run", CALL_PITCH, CALL_HIT_AND_RUN, 58666, 9999, 300000, 0, OUT_BALL_IN_PLAY},
+    {"no strikeout under the hit and run", CALL_PITCH, CALL_HIT_AND_RUN, 58666, 300000, 99998, 0, OUT_BALL_IN_PLAY},
 };
 
 TEST_F(PitchOutcome, ScriptedDrawsGiveTheExactOutcome) {
@@ -49,7 +53,7 @@ TEST_F(PitchOutcome, ScriptedDrawsGiveTheExactOutcome) {
         draws.Draw(c.m_interference, 58666);
         if (c.m_first) draws.Draw(c.m_first, 300000);
         if (c.m_second) draws.Draw(c.m_second, 300000);
-        if (c.m_kind >= 0) draws.Draw(1 + int(c.m_kind * 9999), 10000);
+        if (c.m_kind) draws.Draw(c.m_kind, kHitKinds);
         EXPECT_EQ(G().PitchOutcome(), c.m_expected);
         EXPECT_TRUE(draws.AllUsed());
     }
@@ -71,7 +75,7 @@ TEST_F(PitchOutcome, WinningRunOnSecondTurnsADoubleIntoASingleOnlyInTheHomeHalf)
         }
         G().m_runner2 = runner;
         CScriptedDraws draws;
-        draws.Draw(58666, 58666).Draw(300000, 300000).Draw(kLow, 300000).Draw(7500, 10000);
+        draws.Draw(58666, 58666).Draw(300000, 300000).Draw(kLow, 300000).Draw(225017, kHitKinds);
         EXPECT_EQ(G().PitchOutcome(), half.m_expected);
         EXPECT_TRUE(draws.AllUsed());
     }

@@ -1,5 +1,5 @@
 #include "tests/game/InGameManagerFixture.h"
-#include "tests/game/ScriptedDraws.h"
+#include "ScriptedDraws.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "GoldenFile.h"
 #include "gameimport/ImportFixture.h"
-#include "season/ScriptedRandom.h"
+#include "ScriptedDraws.h"
 
 namespace {
 
@@ -141,7 +141,7 @@ TEST_F(ImportedFeats, EveryFeatStreakAndInjuryOfTheBoxLinesReachesTheNewsAndTheL
             if (side == 1 && k == 18) draws.insert(draws.end(), {kTails, kHeads});   // fans, strikes out
         }
     {
-        CScriptedRandom random(draws);
+        CScriptedDraws random(draws);
         ASSERT_TRUE(ImportGameFromExchangeFile(kDay, kGame, false));
     }
     const std::string news = AllNews();

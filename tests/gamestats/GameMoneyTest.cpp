@@ -6,7 +6,7 @@
 
 #include "game/FixtureLeagueTest.h"
 #include "game/GameStateFixture.h"
-#include "game/ScriptedDraws.h"
+#include "ScriptedDraws.h"
 #include "model/League.h"
 #include "model/ParkRecord.h"
 #include "model/ScheduleRecord.h"

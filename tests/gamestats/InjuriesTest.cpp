@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "game/ScriptedDraws.h"
+#include "ScriptedDraws.h"
 #include "gamestats/AccountingFixture.h"
 #include "model/InjuryType.h"
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "game/ScriptedDraws.h"
+#include "ScriptedDraws.h"
 #include "gamestats/AccountingFixture.h"
 #include "model/InjuryType.h"
 #include "tests/GoldenFile.h"

@@ -8,14 +8,14 @@
 #include "model/League.h"
 #include "model/Player.h"
 #include "platform/Random.h"
-#include "tests/season/ScriptedRandom.h"
+#include "ScriptedDraws.h"
 
 namespace {
 
 // Every draw of RandomRange gives its lowest value while it lives.
 class CLowestDraws {
 public:
-    CLowestDraws() { SetRandomSource([] { return 0; }); }
+    CLowestDraws() { SetRandomSource([](int) { return 0; }); }
     ~CLowestDraws() { SetRandomSource(nullptr); }
 };
 
@@ -52,7 +52,7 @@ TEST_F(RatingsConversion, FewAtBatsTakeStepAveragesAndOneDrawPerCountForAllThree
     Side(player->m_batRealVsRhp, 17, .280);
     Side(player->m_batRealVsLhp, 8, .250);
     {
-        CScriptedRandom draws({{19, 5}, {3, 2}, {14, 7}, {40, 20}, {30, 15}});
+        CScriptedDraws draws({{19, 5}, {3, 2}, {14, 7}, {40, 20}, {30, 15}});
         DeriveImportedRatings(*player);
     }
     EXPECT_DOUBLE_EQ(player->m_batRatingVsRhp.m_avg, .270);
@@ -92,7 +92,7 @@ TEST_F(RatingsConversion, EnoughAtBatsTakeTheRealSidesWithRandomAveragesForShort
     player->m_batRealVsLhp.m_doubles = 5;       // 91.7, limited to 50
     player->m_batRealVsLhp.m_strikeouts = 10;   // 183.3, limited to 160
     {
-        CScriptedRandom draws({{20, 10}});      // vs LHP, under 40 at-bats: .281 .. .300
+        CScriptedDraws draws({{20, 10}});      // vs LHP, under 40 at-bats: .281 .. .300
         DeriveImportedRatings(*player);
     }
     const CBattingLine& right = player->m_batRatingVsRhp;
@@ -126,7 +126,7 @@ TEST_F(RatingsConversion, EnoughAtBatsTakeTheRealSidesWithRandomAveragesForShort
     player->m_isPitcher = 1;
     Side(player->m_batRealVsRhp, 400, .350);
     {
-        CScriptedRandom draws({{3, 1}, {3, 1}});   // the pitching triples
+        CScriptedDraws draws({{3, 1}, {3, 1}});   // the pitching triples
         player->m_pitReal.m_inningsPitched = 100;
         DeriveImportedRatings(*player);
     }
@@ -147,7 +147,7 @@ TEST_F(RatingsConversion, PitchingSidesComeFromTheRealSplitsWithDefaultsForTheEm
     player->m_pitRealVsLhb.m_homeRuns = 2;
     {
         // Batting of a pitcher with few at-bats draws nothing; a triple draw per side, right first.
-        CScriptedRandom draws({{3, 2}, {3, 3}});
+        CScriptedDraws draws({{3, 2}, {3, 3}});
         DeriveImportedRatings(*player);
     }
     EXPECT_DOUBLE_EQ(real.m_oppAvg, .050);
@@ -170,14 +170,14 @@ TEST_F(RatingsConversion, PitchingSidesComeFromTheRealSplitsWithDefaultsForTheEm
     }
     player->m_pitReal.m_inningsPitched = 55;
     {
-        CScriptedRandom draws({{3, 1}, {3, 1}});
+        CScriptedDraws draws({{3, 1}, {3, 1}});
         DeriveImportedRatings(*player);
     }
     EXPECT_EQ(player->m_pitRatingVsRhb.m_homeRuns, 0);
 
     player->m_pitReal.m_inningsPitched = 19;
     {
-        CScriptedRandom draws({{100, 50}, {10, 5}, {20, 10}, {40, 20}});
+        CScriptedDraws draws({{100, 50}, {10, 5}, {20, 10}, {40, 20}});
         DeriveImportedRatings(*player);
     }
     EXPECT_DOUBLE_EQ(player->m_pitRating.m_oppAvg, .330);
@@ -232,7 +232,7 @@ TEST_F(RatingsConversion, PitcherAbilitiesDrawInTheirOrder) {
     player->m_batReal.m_sacrificeHits = 7;
     player->m_fieldingReal[0].m_fieldingPct = .950;
     {
-        CScriptedRandom draws({{3, 2}, {2, 1}, {2, 2}, {4, 3}, {3, 1}, {2, 1}, {5, 4}, {99, 42}});
+        CScriptedDraws draws({{3, 2}, {2, 1}, {2, 2}, {4, 3}, {3, 1}, {2, 1}, {5, 4}, {99, 42}});
         DeriveImportedAbilities(*player, false);
     }
     EXPECT_EQ(player->m_bestGameWalksAllowed, 7);
@@ -281,7 +281,7 @@ TEST_F(RatingsConversion, CenterFieldersRotateThroughTheOutfieldWithTheirCenterF
         player->m_fieldingReal[8 - 1].m_fieldingPct = .990;
         {
             // RBI, runs and hitting-streak highs, the outfield arm, three ranges, the uniform.
-            CScriptedRandom draws({{2, 1}, {2, 1}, {4, 1}, {5, 3}, {5, 2}, {5, 4}, {5, 5}, {99, 7}});
+            CScriptedDraws draws({{2, 1}, {2, 1}, {4, 1}, {5, 3}, {5, 2}, {5, 4}, {5, 5}, {99, 7}});
             DeriveImportedAbilities(*player, true);
         }
         positions.push_back(player->m_position);

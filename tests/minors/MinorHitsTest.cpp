@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "minors/MinorFixture.h"
-#include "tests/game/ScriptedDraws.h"
+#include "ScriptedDraws.h"
 
 namespace {
 

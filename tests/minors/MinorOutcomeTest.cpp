@@ -5,7 +5,7 @@
 
 #include "game/OutcomeChances.h"
 #include "minors/MinorFixture.h"
-#include "tests/game/ScriptedDraws.h"
+#include "ScriptedDraws.h"
 
 namespace {
 
@@ -26,8 +26,9 @@ TEST_F(MinorOutcome, ScriptedDrawsGiveEachOutcome) {
     const COutcomeChances c = Chances();
     ASSERT_GT(c.m_hitByPitch, 1);
     ASSERT_GT(c.m_double, 1);
-    // A draw of 300000 lands within about ten of the value asked for: each draw aims at the
-    // middle of its band, or at an end the band cannot pass.
+    // A draw of 300000 gives only every ninth value or so: each draw aims near the middle of
+    // its band, or at an end the band cannot pass. Interference is a draw below 10: 8 is the
+    // highest the generator gives below it, 10 the lowest above.
     const int inPlay = c.m_hitByPitch + c.m_walk + 100;
     struct CCase {
         const char* m_name;
@@ -36,7 +37,7 @@ TEST_F(MinorOutcome, ScriptedDrawsGiveEachOutcome) {
     };
     const int kinds = c.m_single + c.m_double + c.m_triple + c.m_homeRun;
     const CCase cases[] = {
-        {"interference", {{9, 58666}}, OUT_INTERFERENCE},
+        {"interference", {{8, 58666}}, OUT_INTERFERENCE},
         {"hit by pitch", {{10, 58666}, {c.m_hitByPitch / 2, 300000}}, OUT_HIT_BY_PITCH},
         {"walk", {{10, 58666}, {c.m_hitByPitch + c.m_walk / 2, 300000}}, OUT_WALK},
         {"single", {{10, 58666}, {inPlay, 300000}, {c.m_hit / 2, 300000}, {c.m_single / 2, kinds}}, OUT_SINGLE},
@@ -48,7 +49,7 @@ TEST_F(MinorOutcome, ScriptedDrawsGiveEachOutcome) {
     for (const CCase& test : cases) {
         SCOPED_TRACE(test.m_name);
         CScriptedDraws draws;
-        for (const auto& [value, range] : test.m_draws) draws.Draw(value, range);
+        for (const auto& [value, range] : test.m_draws) draws.DrawNear(value, range);
         EXPECT_EQ(m_game->PitchOutcome(), test.m_outcome);
         EXPECT_TRUE(draws.AllUsed());
     }
@@ -67,7 +68,7 @@ TEST_F(MinorOutcome, TheWinningRunOnSecondTurnsAnExtraBaseHitIntoASingleOnlyInTh
             const COutcomeChances now = Chances();
             ASSERT_EQ(now.m_hit, c.m_hit);
             CScriptedDraws draws;
-            draws.Draw(10, 58666).Draw(300000, 300000).Draw(1, 300000).Draw(c.m_single + c.m_double / 2, kinds);
+            draws.Draw(10, 58666).Draw(300000, 300000).Draw(1, 300000).DrawNear(c.m_single + c.m_double / 2, kinds);
             const int expected = battingSide == 1 ? OUT_SINGLE : call == CALL_INTENTIONAL_WALK ? OUT_WALK : OUT_DOUBLE;
             EXPECT_EQ(m_game->PitchOutcome(), expected) << battingSide << " " << call;
             EXPECT_TRUE(draws.AllUsed());
@@ -82,14 +83,14 @@ TEST_F(MinorOutcome, PitchAroundAndATiredPitcherMoveTheChances) {
     m_game->m_pitchingCall = CALL_PITCH_AROUND;
     {
         CScriptedDraws draws;
-        draws.Draw(10, 58666).Draw(pastWalks, 300000);
+        draws.Draw(10, 58666).DrawNear(pastWalks, 300000);
         EXPECT_EQ(m_game->PitchOutcome(), OUT_WALK);
         EXPECT_TRUE(draws.AllUsed());
     }
     m_game->m_pitchingCall = CALL_PITCH;
     {
         CScriptedDraws draws;
-        draws.Draw(10, 58666).Draw(pastWalks, 300000).Draw(300000, 300000);
+        draws.Draw(10, 58666).DrawNear(pastWalks, 300000).Draw(300000, 300000);
         EXPECT_EQ(m_game->PitchOutcome(), OUT_BALL_IN_PLAY);
         EXPECT_TRUE(draws.AllUsed());
     }
@@ -100,14 +101,14 @@ TEST_F(MinorOutcome, PitchAroundAndATiredPitcherMoveTheChances) {
     const int raised = c.m_walk + RoundHalfUp(c.m_walk * 30 / 40.0);
     {
         CScriptedDraws draws;
-        draws.Draw(10, 58666).Draw(c.m_hitByPitch + raised - 100, 300000);
+        draws.Draw(10, 58666).DrawNear(c.m_hitByPitch + raised - 100, 300000);
         EXPECT_EQ(m_game->PitchOutcome(), OUT_WALK);
         EXPECT_EQ(pitcher->m_status, STATUS_TIRED);
         EXPECT_TRUE(draws.AllUsed());
     }
     {
         CScriptedDraws draws;
-        draws.Draw(10, 58666).Draw(c.m_hitByPitch + raised + 100, 300000).Draw(300000, 300000);
+        draws.Draw(10, 58666).DrawNear(c.m_hitByPitch + raised + 100, 300000).Draw(300000, 300000);
         EXPECT_EQ(m_game->PitchOutcome(), OUT_BALL_IN_PLAY);
         EXPECT_TRUE(draws.AllUsed());
     }
@@ -130,7 +131,7 @@ TEST_P(MinorCount, DrawsTheFinalCount) {
     m_game->m_priorStrikes = test.m_priorStrikes;
     m_game->m_batter->m_batGrade[3] = test.m_powerInCloseGame ? 9 : 3;
     CScriptedDraws draws;
-    for (const auto& [value, range] : test.m_draws) draws.Draw(value, range);
+    for (const auto& [value, range] : test.m_draws) draws.DrawNear(value, range);
     m_game->MakeCount(test.m_outcome);
     EXPECT_EQ(m_game->m_balls, test.m_balls);
     EXPECT_EQ(m_game->m_strikes, test.m_strikes);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "minors/MinorFixture.h"
-#include "tests/game/ScriptedDraws.h"
+#include "ScriptedDraws.h"
 
 namespace {
 

@@ -132,7 +132,7 @@ TEST_F(FreeAgents, BestSigningPassesOverSurplusAndStars) {
     FreeAgent(0, 8, 450);
     CPlayer* shortstop = FreeAgent(0, 6, 300);
     m_league.m_quietRosterMoves = 1;
-    ScriptRandom({RandFor(1, 3)}, true);
+    ScriptRandom(ThenBackupShares({RandFor(1, 3)}, 14));
     m_team.SignBestFreeAgent();
     ExpectScriptUsedUp();
     EXPECT_TRUE(InOrganisation(shortstop->m_playerId));
@@ -171,7 +171,7 @@ protected:
 
 TEST_F(Releases, LeastValuableCandidateIsReleasedAndPaidOff) {
     BuildOldMinorLeaguers();
-    ScriptRandom({RandFor(2, 2), RandFor(1, 4), RandFor(1, 4)}, true);
+    ScriptRandom(ThenBackupShares({RandFor(2, 2), RandFor(1, 4), RandFor(1, 4)}, 10));
     m_team.ReleaseSurplusPlayer();
     ExpectScriptUsedUp();
     EXPECT_FALSE(InOrganisation(m_worse->m_playerId));
@@ -188,7 +188,7 @@ TEST_F(Releases, LeastValuableCandidateIsReleasedAndPaidOff) {
 TEST_F(Releases, SeasonWithoutGamesChargesTheWholeSalary) {
     BuildOldMinorLeaguers();
     m_league.m_gamesPerSeason = 0;
-    ScriptRandom({RandFor(2, 2), RandFor(1, 4), RandFor(1, 4)}, true);
+    ScriptRandom(ThenBackupShares({RandFor(2, 2), RandFor(1, 4), RandFor(1, 4)}, 10));
     m_team.ReleaseSurplusPlayer();
     ExpectScriptUsedUp();
     EXPECT_FALSE(InOrganisation(m_worse->m_playerId));

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "model/TempLeagueFolder.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
+#include "ScriptedDraws.h"
 
 // A league folder with a news folder, a league in g_league and players built in memory in
 // g_players, and one computer-managed team (number 7, "Testville", "TST") whose organisation the
@@ -48,6 +50,7 @@ protected:
         r.m_fanLoyalty = 4;
     }
     void TearDown() override {
+        m_script.reset();
         SetRandomSource({});
         g_players.DeleteAll();
         g_league = m_savedLeague;
@@ -140,25 +143,27 @@ protected:
         return text;
     }
 
-    // Feeds these values to rand() in order; every one must be used, and no more drawn unless
-    // the test lets later draws (of a computer manager run at the end) take anything.
-    void ScriptRandom(std::vector<int> values, bool thenAnything = false) {
-        m_script = std::move(values);
-        m_scriptUsed = 0;
-        SetRandomSource([this, thenAnything]() {
-            if (m_scriptUsed < m_script.size()) return m_script[m_scriptUsed++];
-            if (!thenAnything) ADD_FAILURE() << "more random numbers drawn than scripted";
-            return 0;
-        });
+    // Scripts the draws in order, as (range, value) pairs (RandFor): each must be asked for
+    // with its range and used, and no more drawn.
+    void ScriptRandom(const std::vector<std::pair<int, int>>& draws) {
+        m_script.reset();
+        m_script = std::make_unique<CScriptedDraws>(draws);
     }
-    void ExpectScriptUsedUp() const { EXPECT_EQ(m_scriptUsed, m_script.size()) << "scripted random numbers left over"; }
+    // Ends the script, failing on draws it left unused.
+    void ExpectScriptUsedUp() { m_script.reset(); }
 
     CLeague m_league;
     CLeague* m_savedLeague = nullptr;
     CTeam m_team;
-    std::vector<int> m_script;
-    size_t m_scriptUsed = 0;
+    std::unique_ptr<CScriptedDraws> m_script;
 };
 
-// rand() values that make RandomRange(n) give k (1..n).
-inline int RandFor(int k, int n) { return n == 1 ? 0 : (k - 1) * 32767 / (n - 1); }
+// The draw of RandomRange(n) that gives k (1..n), as ScriptRandom takes it.
+inline std::pair<int, int> RandFor(int k, int n) { return {n, k}; }
+
+// The draws, then the first backups' shares of starts (RandomRange(5) each) of the depth charts
+// that a change of the roster makes anew.
+inline std::vector<std::pair<int, int>> ThenBackupShares(std::vector<std::pair<int, int>> draws, int backups) {
+    draws.insert(draws.end(), size_t(backups), RandFor(1, 5));
+    return draws;
+}

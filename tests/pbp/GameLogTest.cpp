@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/ScriptedDraws.h"
+#include "ScriptedDraws.h"
 #include "pbp/PbpFixture.h"
 #include "platform/Paths.h"
 

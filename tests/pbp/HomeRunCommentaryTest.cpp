@@ -53,29 +53,33 @@ Lines Then(Lines lines, const Lines& more) {
     return After(lines);
 }
 
+// The ball off the fielder's head is a draw of 1 in 60,000; 3 is the lowest other value the
+// generator gives.
+constexpr int kNoBounce = 3;
+
 const CCommentCase kHomeRuns[] = {
     {"OrdinaryOverALowWallWithTheLeap", ToCenter(10, true),
      [](CScriptedDraws& d) {
-         GoingBack(PitchAndSwing(d)).Draw(2, 60000).Draw(3, 10).Coin(false).Coin(true).Coin(true).Coin(true).Draw(3, 5);
+         GoingBack(PitchAndSwing(d)).Draw(kNoBounce, 60000).Draw(3, 10).Coin(false).Coin(true).Coin(true).Coin(true).Draw(3, 5);
      },
      Event(74080),
      Then(kGoingBack, {"Center is near the wall ...", "he leaps ...", "but it is over the wall !!", "HOMERUN !!", "My, oh my !",
                        "Hey, pitchers aren`t supposed to do this !"})},
     {"NoLeapOverAnElevenFootWall", ToCenter(11, false),
-     [](CScriptedDraws& d) { GoingBack(PitchAndSwing(d)).Draw(2, 60000).Draw(3, 10).Coin(true).Coin(true).Coin(false); },
+     [](CScriptedDraws& d) { GoingBack(PitchAndSwing(d)).Draw(kNoBounce, 60000).Draw(3, 10).Coin(true).Coin(true).Coin(false); },
      Event(74080), Then(kGoingBack, {"Center is at the track ...", "but it is over the wall !!", "HOMERUN !!"})},
     {"TheSpectator", ToCenter(10, true),
-     [](CScriptedDraws& d) { GoingBack(PitchAndSwing(d)).Draw(2, 60000).Draw(1, 10).Coin(false); }, Event(74080),
+     [](CScriptedDraws& d) { GoingBack(PitchAndSwing(d)).Draw(kNoBounce, 60000).Draw(1, 10).Coin(false); }, Event(74080),
      Then(kGoingBack,
           {"but he is just a spectator.", "GONE !!! It`s a homer !!", "Hey, pitchers aren`t supposed to do this !"})},
     {"HeTurnsAndWatchesItGo", ToCenter(10, false),
      [](CScriptedDraws& d) {
-         GoingBack(PitchAndSwing(d)).Draw(2, 60000).Draw(6, 10).Coin(false).Coin(false).Coin(false).Coin(true).Draw(4, 5);
+         GoingBack(PitchAndSwing(d)).Draw(kNoBounce, 60000).Draw(6, 10).Coin(false).Coin(false).Coin(false).Coin(true).Draw(4, 5);
      },
      Event(74080),
      Then(kGoingBack, {"Center is at the warning track ...", "but he just turns and watches it go !", "Unbelievable !"})},
     {"LeavingTheYard", ToCenter(10, false),
-     [](CScriptedDraws& d) { GoingBack(PitchAndSwing(d)).Draw(2, 60000).Draw(9, 10).Coin(true).Coin(false); }, Event(74080),
+     [](CScriptedDraws& d) { GoingBack(PitchAndSwing(d)).Draw(kNoBounce, 60000).Draw(9, 10).Coin(true).Coin(false); }, Event(74080),
      Then(kGoingBack, {"hey, it will leave the yard ...", "it`s back ...", "back ...", "outta here !!"})},
     {"OffTheFieldersHeadWithoutThePitcherLine", ToCenter(10, true),
      [](CScriptedDraws& d) {

@@ -8,7 +8,7 @@
 #include "core/Folders.h"
 #include "core/Helpers.h"
 #include "game/GameStateFixture.h"
-#include "game/ScriptedDraws.h"
+#include "ScriptedDraws.h"
 #include "pbp/HeadlessGameWindow.h"
 #include "model/League.h"
 #include "model/Team.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "season/Development.h"
-#include "season/ScriptedRandom.h"
+#include "ScriptedDraws.h"
 #include "season/SeasonFixture.h"
 
 namespace {
@@ -104,7 +104,7 @@ TEST_F(Development, BandTestsAreStrictAndTurnForStrikeoutsAndPitchers) {
 TEST_F(Development, AStepMovesBothSplitsAndKeepsTheAverageWithTheHits) {
     CPlayer* b = Batter(30);
     {
-        CScriptedRandom draws({{2, 2}});  // + RR(2) - 1 = +1
+        CScriptedDraws draws({{2, 2}});  // + RR(2) - 1 = +1
         ImproveBattingStat(1, 1, *b, m_team);
     }
     EXPECT_EQ(b->m_batRatingVsLhp.m_hits, 153);
@@ -118,7 +118,7 @@ TEST_F(Development, AGuardedSplitStaysWhereTheOtherMovesAndNoCountWraps) {
     b->m_batRatingVsLhp.m_doubles = 0;
     b->m_batRatingVsLhp.m_strikeouts = 65535;
     {
-        CScriptedRandom draws({{2, 1}, {2, 2}});  // doubles: less 0; strikeouts: no coin, 1 + 1
+        CScriptedDraws draws({{2, 1}, {2, 2}});  // doubles: less 0; strikeouts: no coin, 1 + 1
         DeclineBattingStat(2, 1, *b, m_team);
         DeclineBattingStat(6, 1, *b, m_team);
     }
@@ -132,7 +132,7 @@ TEST_F(Development, ARefusedStepMakesItsTalentDraw) {
     CPlayer* b = Batter(30);
     b->m_batRating.m_walks = 72;  // + 1 would pass the upper end
     {
-        CScriptedRandom draws({{12, 1}});
+        CScriptedDraws draws({{12, 1}});
         ImproveBattingStat(5, 1, *b, m_team);
     }
     EXPECT_EQ(b->m_batTalent[5], 4);
@@ -143,11 +143,11 @@ TEST_F(Development, ARefusedStepMakesItsTalentDraw) {
 TEST_F(Development, PitchersTriplesAreDrawnForButNeverDevelop) {
     CPlayer* p = Pitcher(30);
     {
-        CScriptedRandom draws({{2, 2}});
+        CScriptedDraws draws({{2, 2}});
         ImprovePitchingStat(3, 1, *p, m_team);
     }
     {
-        CScriptedRandom draws({{2, 2}});
+        CScriptedDraws draws({{2, 2}});
         DeclinePitchingStat(3, 1, *p, m_team);
     }
     EXPECT_EQ(p->m_pitRatingVsLhb.m_triples, 4);
@@ -162,7 +162,7 @@ TEST_F(Development, AQuietWeekDrawsInItsOrderAndChangesNothing) {
     for (int stat = 1; stat <= 6; ++stat) script.push_back({5, 2});
     AppendQuietEnd(script, false);
     {
-        CScriptedRandom draws(script);
+        CScriptedDraws draws(script);
         DevelopBatter(*b, m_team);
     }
     EXPECT_EQ(b->m_batRatingVsLhp.m_homeRuns, 20);
@@ -182,7 +182,7 @@ TEST_F(Development, AnAgingBattersDeclineBurstGrowsAtHomerunsAndStaysGrown) {
     script.push_back({15, 2});
     AppendQuietEnd(script, false);
     {
-        CScriptedRandom draws(script);
+        CScriptedDraws draws(script);
         DevelopBatter(*b, m_team);
     }
     EXPECT_EQ(b->m_batRatingVsLhp.m_homeRuns, 17);
@@ -198,7 +198,7 @@ TEST_F(Development, APitcherDrawsHisWeeklyAmountBeforeTheSetbackDraw) {
     script.insert(script.end(), {{2, 2}, {7, 3}});  // no coin; young, RR(7) = 3: decline burst
     for (int stat = 1; stat <= 6; ++stat) script.push_back({5, 2});
     AppendQuietEnd(script, true);
-    CScriptedRandom draws(script);
+    CScriptedDraws draws(script);
     DevelopPitcher(*p, m_team);
 }
 
@@ -223,12 +223,12 @@ TEST_F(Development, TalentLinesReadWholeAndStopAtTheirLimits) {
 TEST_F(Development, ATalentDropAt21To23GoesAheadOnlyOnAFour) {
     CPlayer* b = Batter(22);
     {
-        CScriptedRandom draws({{4, 3}});
+        CScriptedDraws draws({{4, 3}});
         DropTalent(*b, 1, m_team);
     }
     EXPECT_EQ(b->m_batTalent[0], 3);
     {
-        CScriptedRandom draws({{4, 4}});
+        CScriptedDraws draws({{4, 4}});
         DropTalent(*b, 1, m_team);
     }
     EXPECT_EQ(b->m_batTalent[0], 2);
@@ -247,7 +247,7 @@ TEST_F(Development, SecondaryRatingsMoveOneStepWithTheirLines) {
     c->m_fielding[3].m_games = 10;
     c->m_fieldingPct[2] = c->m_fieldingPct[3] = c->m_fieldingPct[7] = 0.990;
     {
-        CScriptedRandom draws({{15, 15}, {15, 1}});
+        CScriptedDraws draws({{15, 15}, {15, 1}});
         DropRange(*c, m_team);
     }
     EXPECT_EQ(c->m_range[2], 2);
@@ -260,7 +260,7 @@ TEST_F(Development, SecondaryRatingsMoveOneStepWithTheirLines) {
     c->m_speed = 1;
     c->m_stealing = 4;
     {
-        CScriptedRandom draws({{2, 1}});  // speed chosen: already 1, stealing is not tried
+        CScriptedDraws draws({{2, 1}});  // speed chosen: already 1, stealing is not tried
         DropSpeedOrStealing(*c, m_team);
     }
     EXPECT_EQ(c->m_stealing, 4);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "season/ScriptedRandom.h"
+#include "ScriptedDraws.h"
 #include "season/SeasonFixture.h"
 
 namespace {
@@ -81,12 +81,12 @@ TEST_F(LeagueContracts, TheWeeklyMovesDrawTheDirectionThenEachBestAvailableRound
     m_league.m_subLeagues[1].m_option = 1;
     {
         // Down from club 3; a round (2 <= 2) at club 3, another (2 <= 2) at club 1, then 3 > 2.
-        CScriptedRandom draws({{2, 2}, {3, 2}, {3, 3}, {3, 2}, {3, 1}, {3, 2}});
+        CScriptedDraws draws({{2, 2}, {3, 2}, {3, 3}, {3, 2}, {3, 1}, {3, 2}});
         m_league.RunComputerFreeAgentMoves();
     }
     m_league.m_subLeagues[1].m_option = 0;
     {
-        CScriptedRandom none({});
+        CScriptedDraws none;
         m_league.RunComputerFreeAgentMoves();
         m_league.m_subLeagues[1].m_option = 1;
         m_league.m_financialSystem = 0;

@@ -5,7 +5,7 @@
 #include "model/League.h"
 #include "season/NamePools.h"
 #include "season/GenerationFixture.h"
-#include "season/ScriptedRandom.h"
+#include "ScriptedDraws.h"
 
 namespace {
 
@@ -14,6 +14,7 @@ protected:
     void TearDown() override {
         g_lastNames.DeleteAll();
         g_firstNames.DeleteAll();
+        g_lastNamesTotal = g_firstNamesTotal = 0;
         TempLeagueInPlay::TearDown();
     }
     static CString NameAt(const CNamePool& pool, int k) {
@@ -61,13 +62,15 @@ TEST_F(NamePoolFile, PickTakesFirstEntryWhoseRunningSumReachesTheTarget) {
         const char* name;
     } cases[] = {{1, "Smith"}, {40, "Smith"}, {41, "Jones"}, {47, "Jones"}, {48, "Brown"}, {50, "Brown"}};
     for (const auto& c : cases) {
-        CScriptedRandom random({{50, c.target}});
+        CScriptedDraws random({{50, c.target}});
         EXPECT_EQ(PickLastName(), c.name) << c.target;
     }
 }
 
 TEST_F(NamePoolFile, EmptyPoolPicksEmptyName) {
-    CScriptedRandom random({{0, 1}});
+    WriteProgramFile("fnames.dat", "#\n");
+    LoadFirstNamePool();
+    CScriptedDraws random({{0, 1}});
     EXPECT_EQ(PickFirstName(), "");
 }
 

@@ -5,7 +5,7 @@
 #include "model/Player.h"
 #include "platform/Random.h"
 #include "season/PlayerGenerationRatings.h"
-#include "season/ScriptedRandom.h"
+#include "ScriptedDraws.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ protected:
 
 TEST_F(RatingGeneration, LuckyAverageDrawOnlyWhenBothCoinsComeUp) {
     {
-        CScriptedRandom random({{1000, 1}, {2, 1}, {2, 1}, {50, 10}});
+        CScriptedDraws random({{1000, 1}, {2, 1}, {2, 1}, {50, 10}});
         GenerateBattingAverage(0);
     }
     EXPECT_DOUBLE_EQ(m_player->m_batRating.m_avg, .360);
@@ -46,13 +46,13 @@ TEST_F(RatingGeneration, LuckyAverageDrawOnlyWhenBothCoinsComeUp) {
 TEST_F(RatingGeneration, LaterBandHoldingTheSameDrawWins) {
     // A catcher's modifier puts draw 1 in the band (-1, 150] as well: both bands draw.
     {
-        CScriptedRandom random({{1000, 1}, {2, 1}, {2, 1}, {50, 10}, {30, 5}});
+        CScriptedDraws random({{1000, 1}, {2, 1}, {2, 1}, {50, 10}, {30, 5}});
         GenerateBattingAverage(-16);
     }
     EXPECT_DOUBLE_EQ(m_player->m_batRating.m_avg, .295);
     // A first baseman's triples: draw 1 lies in the first band and in (-25, 115].
     {
-        CScriptedRandom random({{1000, 1}, {3, 2}, {3, 1}});
+        CScriptedDraws random({{1000, 1}, {3, 2}, {3, 1}});
         GenerateTriples(-7);
     }
     EXPECT_EQ(m_player->m_batRating.m_triples, 5);
@@ -60,7 +60,7 @@ TEST_F(RatingGeneration, LaterBandHoldingTheSameDrawWins) {
 
 TEST_F(RatingGeneration, RelieverFromScriptedDraws) {
     {
-        CScriptedRandom random({{40, 10},  {100, 50}, {100, 30}, {1000, 500}, {30, 15}, {1000, 100}, {5, 3},
+        CScriptedDraws random({{40, 10},  {100, 50}, {100, 30}, {1000, 500}, {30, 15}, {1000, 100}, {5, 3},
                                 {5, 2},    {1000, 10}, {5, 1},   {1000, 200}, {30, 10}, {1000, 900}, {10, 5},
                                 {100, 50}, {100, 10}, {10, 1},   {3, 2},      {100, 10}, {3, 1},     {100, 69},
                                 {5, 5},    {100, 50}, {100, 50}, {5, 3}});

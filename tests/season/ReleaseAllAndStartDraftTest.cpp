@@ -12,7 +12,7 @@
 #include "model/Team.h"
 #include "platform/Random.h"
 #include "tests/season/GenerationFixture.h"
-#include "tests/season/ScriptedRandom.h"
+#include "ScriptedDraws.h"
 #include "transactions/DraftState.h"
 
 namespace {
@@ -97,7 +97,7 @@ TEST_F(ReleaseAll, EmptiesEveryClubAndPreparesAFortyRoundDraftInRandomOrder) {
     ASSERT_GT(veteranDemand.m_years, 1);
     {
         // One demand-years draw per player in use, then the order: 2, 2 again, 3, 1.
-        CScriptedRandom draws({{4, 1}, {4, 1}, {4, 3}, {3, 2}, {3, 2}, {3, 3}, {3, 1}});
+        CScriptedDraws draws({{4, 1}, {4, 1}, {4, 3}, {3, 2}, {3, 2}, {3, 3}, {3, 1}});
         m_league.ReleaseAllAndStartDraft();
     }
     for (int n = 1; n <= 3; ++n) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "season/ScriptedRandom.h"
+#include "ScriptedDraws.h"
 #include "season/SeasonFixture.h"
 
 namespace {
@@ -121,7 +121,7 @@ TEST_F(ScheduleReset, ShufflingMapsEachDivisionOntoItselfWithTwoDrawsPerClub) {
     m_league.m_allStarDay = 10;
     {
         // Division 1: 1 -> 3, then 2 -> 1, then 3 -> 2; division 2: 4 -> 5, then 5 -> 4.
-        CScriptedRandom draws({{3, 1}, {3, 3}, {2, 1}, {2, 1}, {1, 1}, {1, 1}, {2, 1}, {2, 2}, {1, 1}, {1, 1}});
+        CScriptedDraws draws({{3, 1}, {3, 3}, {2, 1}, {2, 1}, {1, 1}, {1, 1}, {2, 1}, {2, 2}, {1, 1}, {1, 1}});
         m_league.ShuffleScheduleTeams();
     }
     using Games = std::vector<std::pair<int, int>>;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "records/RecordBook.h"
-#include "season/ScriptedRandom.h"
+#include "ScriptedDraws.h"
 #include "season/SeasonFixture.h"
 #include "season/SeasonRollover.h"
 
@@ -72,7 +72,7 @@ TEST_P(Retirement, AgingAndRetirementRulesDrawOnlyWhenTheyMust) {
         p->m_batSeason.m_games = 30;
     }
     {
-        CScriptedRandom draws(c.draws);
+        CScriptedDraws draws(c.draws);
         CloseSeasonOfPlayer(*p);
     }
     EXPECT_EQ(p->m_retiring, c.retires ? 1 : 0);
@@ -294,7 +294,7 @@ TEST_F(SeasonTurn, MarketsAreDrawnFromPayrollAndANewClubsCrowd) {
     WriteMoneyClub(1, 0, 0, 0, 5);
     {
         // Attendance revenue at its top, broadcasting at its bottom, merchandising at its top.
-        CScriptedRandom draws({{100000, 100000}, {100000, 1}, {10000, 10000}});
+        CScriptedDraws draws({{100000, 100000}, {100000, 1}, {10000, 10000}});
         m_league.AdjustTeamMarkets();
     }
     const CTeamRecord r = ReadClub(1);
@@ -335,7 +335,7 @@ TEST_F(SeasonTurn, TheMarketStepsAreStrictAndTheCashIsCapped) {
         team.m_record.m_rosterSlots[0] = static_cast<uint16_t>(star->m_playerId);
         team.WriteRecord(1);
         {
-            CScriptedRandom draws({{100000, 1}, {100000, 1}, {10000, 1}});
+            CScriptedDraws draws({{100000, 1}, {100000, 1}, {10000, 1}});
             m_league.AdjustTeamMarkets();
         }
         const CTeamRecord r = ReadClub(1);

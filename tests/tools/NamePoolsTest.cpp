@@ -83,7 +83,7 @@ TEST(NamePools, EveryGeneratorValueDrawsTheNamesInProportionToTheirWeights) {
     // The game's pick: target = RandomRange(total), the first running sum reaching it.
     std::vector<int> drawn(entries.size(), 0);
     for (int r = 0; r <= 32767; ++r) {
-        SetRandomSource([r] { return r; });
+        SetRandomSource([r](int) { return r; });
         const int target = RandomRange(total);
         int sum = 0;
         for (size_t k = 0; k < entries.size(); ++k) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "season/ScriptedRandom.h"
+#include "ScriptedDraws.h"
 #include "tests/transactions/ClubsFixture.h"
 #include "transactions/ComputerTrades.h"
 #include "transactions/TradeProposal.h"
@@ -47,7 +47,7 @@ TEST_F(ComputerTrades, WithTheSwitchOffNothingIsReadDrawnOrWritten) {
     m_league.m_subLeagues[1].m_option = 0;
     m_league.m_roleValueAverages[6] = 12345;
     const std::string before = AllFiles();
-    CScriptedRandom script({});
+    CScriptedDraws script;
     GenerateComputerTrades();
     EXPECT_EQ(AllFiles(), before);
     EXPECT_EQ(m_league.m_roleValueAverages[6], 12345);
@@ -69,7 +69,7 @@ TEST_F(ComputerTrades, ATurnPairsNeedsWithSurplusesAndFilesTheProposalForAUser) 
         m_league.m_tradeOfferArrived = 0;
         m_league.m_currentDay = 33;
         {
-            CScriptedRandom script(draws);
+            CScriptedDraws script(draws);
             GenerateComputerTrades();
         }
         ASSERT_EQ(ReadTradeCount(), 1);

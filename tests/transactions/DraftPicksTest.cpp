@@ -4,7 +4,7 @@
 #include <string>
 
 #include "GoldenFile.h"
-#include "season/ScriptedRandom.h"
+#include "ScriptedDraws.h"
 #include "tests/transactions/ClubsFixture.h"
 #include "transactions/DraftState.h"
 
@@ -78,7 +78,7 @@ TEST_F(DraftPicks, RookieRoundOneDrawsAnotherOfTheBestThreeWhenTheClubHasASurplu
     const CPlayer* shortstop = PoolRookie(6, 390, "Short");
     PoolRookie(3, 380, "First");
     Holds(2, 11);  // a surplus of catchers
-    CScriptedRandom script({{3, 1}, {3, 2}});
+    CScriptedDraws script({{3, 1}, {3, 2}});
     EXPECT_EQ(Pick(), shortstop);
     EXPECT_FALSE(shortstop->m_unsigned);
     // A rookie starts in the low minors while the rookie draft is pending.
@@ -99,7 +99,7 @@ TEST_F(DraftPicks, RookieClubWithoutACatcherTakesTheBestRegularCatcherThenAnyFro
         const CPlayer* regular = PoolRookie(2, 350, "Regular");
         PoolRookie(6, 500, "Short");
         Holds(2, 1, 36);  // a catcher of 36 does not count
-        CScriptedRandom script({});
+        CScriptedDraws script;
         EXPECT_EQ(Pick(), round < 18 ? regular : irregular);
     }
 }
@@ -111,7 +111,7 @@ TEST_F(DraftPicks, EarlyRoundsOfAFullDraftTakeAPositionTheClubLacks) {
     const CPlayer* centre = PoolRookie(8, 480, "Centre");
     Holds(11, 1);
     Holds(6, 1);
-    CScriptedRandom script({{3, 1}, {3, 2}, {3, 3}});
+    CScriptedDraws script({{3, 1}, {3, 2}, {3, 3}});
     EXPECT_EQ(Pick(), centre);
 }
 
@@ -120,7 +120,7 @@ TEST_F(DraftPicks, EarlyRoundsDrawAmongThePlayersPresentWhenThePoolIsShort) {
     AtRound(3, false);
     const CPlayer* only = PoolRookie(6, 490, "Short");
     // A draw beyond the pool becomes the first place.
-    CScriptedRandom script({{3, 3}});
+    CScriptedDraws script({{3, 3}});
     EXPECT_EQ(m_draft.MakePick(false), DraftPickResult::Picked);
     EXPECT_TRUE(InClub(1, only->m_playerId));
     EXPECT_EQ(m_draft.m_over, 1) << "nobody left to draft";
@@ -141,7 +141,7 @@ TEST_F(DraftPicks, NeedRoundsRedrawTheDesignatedHitterForAClubWithoutIt) {
         // Code 10 drawn first; RandomRange(6) is not 1.
         std::vector<std::pair<int, int>> draws = {{12, 9}, {6, 2}};
         if (!useDh) draws.insert(draws.end(), {{12, 1}, {6, 3}});
-        CScriptedRandom script(draws);
+        CScriptedDraws script(draws);
         EXPECT_EQ(Pick(), useDh ? hitter : catcher);
     }
 }
@@ -152,14 +152,14 @@ TEST_F(DraftPicks, LastRoundsTakeOneOfTheBestFourAndStartARoundEarlierWithoutThe
     PoolRookie(2, 500, "First");
     const CPlayer* second = PoolRookie(3, 490, "Second");
     Filler();
-    CScriptedRandom script({{4, 2}});
+    CScriptedDraws script({{4, 2}});
     EXPECT_EQ(Pick(), second);
 }
 
 TEST_F(DraftPicks, AnEmptyPoolIsNoPickAndEndsTheDraft) {
     MakeClubs(2, true);
     AtRound(5, false);
-    CScriptedRandom script({});
+    CScriptedDraws script;
     EXPECT_EQ(m_draft.MakePick(false), DraftPickResult::NoPick);
     EXPECT_EQ(m_draft.m_over, 1);
     EXPECT_EQ(News("news\\draftlog.txt"), "1    NO PICK !!!\n");
@@ -173,7 +173,7 @@ TEST_F(DraftPicks, AClubWithAFullOrganisationPassesAndThePlayerStaysUnsigned) {
     EditClub(1, [](CTeamRecord& r) {
         for (int slot = 0; slot < 250; ++slot) r.m_rosterSlots[slot] = 30000;
     });
-    CScriptedRandom script({});
+    CScriptedDraws script;
     EXPECT_EQ(m_draft.MakePick(false), DraftPickResult::NoPick);
     EXPECT_TRUE(best->m_unsigned);
     EXPECT_EQ(News("news\\draftlog.txt"), "1    NO PICK !!!\n");
@@ -194,7 +194,7 @@ TEST_F(DraftPicks, TheDraftComparatorLeavesTheSortDescending) {
     AtRound(40, false);
     Filler();
     g_sortDescending = 0;
-    CScriptedRandom script({{4, 1}});
+    CScriptedDraws script({{4, 1}});
     Pick();
     EXPECT_EQ(g_sortDescending, 1);
 }

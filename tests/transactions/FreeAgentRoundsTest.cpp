@@ -5,7 +5,7 @@
 
 #include "GoldenFile.h"
 #include "core/NewsFile.h"
-#include "season/ScriptedRandom.h"
+#include "ScriptedDraws.h"
 #include "tests/transactions/ClubsFixture.h"
 #include "transactions/ComputerTrades.h"
 #include "transactions/FreeAgentPool.h"
@@ -84,7 +84,7 @@ TEST_F(FreeAgentRounds, OfferARaisesTheDemandInItsOrder) {
     BuildFreeAgentPool();
     auto club = Club(1);
     {
-        CScriptedRandom script({{3, 2}, {10, 5}, {3, 1}});
+        CScriptedDraws script({{3, 2}, {10, 5}, {3, 1}});
         MakeCategoryOffer(6, *club);
     }
     EXPECT_EQ(shortstop->m_offerTeam, 1);
@@ -101,7 +101,7 @@ TEST_F(FreeAgentRounds, OfferBIsDroppedByACoinOutsideTheRosterGap) {
     BuildFreeAgentPool();
     {
         auto club = Club(1);
-        CScriptedRandom script({{7, 3}, {10, 3}, {3, 2}});
+        CScriptedDraws script({{7, 3}, {10, 3}, {3, 2}});
         MakeCategoryOffer(6, *club);
     }
     EXPECT_EQ(shortstop->m_offerYears, 1);
@@ -111,7 +111,7 @@ TEST_F(FreeAgentRounds, OfferBIsDroppedByACoinOutsideTheRosterGap) {
     Join(1, NewPlayer(6, 200));  // no gap at shortstop now
     auto club = Club(1);
     {
-        CScriptedRandom script({{7, 3}, {10, 3}, {2, 1}});
+        CScriptedDraws script({{7, 3}, {10, 3}, {2, 1}});
         MakeCategoryOffer(6, *club);
     }
     EXPECT_EQ(shortstop->m_offerTeam, 0);

@@ -51,7 +51,7 @@ TEST_F(ParkBackground, LoadsTheParksPictureStretchedToTheScreen) {
 
 TEST_F(ParkBackground, NumberZeroDrawsAParkFromOneToThirty) {
     WritePark(30, "harbor.bmp");
-    SetRandomSource([] { return 32767; });   // RandomRange(30) gives 30
+    SetRandomSource([](int) { return 32767; });   // RandomRange(30) gives 30
     DrawParkBackground(0);
     EXPECT_EQ(g_backgroundSurface.GetPixel(0, 0), MakeRgb(20, 120, 40));
 }
