@@ -164,7 +164,7 @@ TEST_F(Plays, AGameEndingHomeRunScoresEveryRunner) {
     EXPECT_TRUE(draws.AllUsed());
     EXPECT_EQ(G().m_scoringRunners.GetSize(), 3);
     EXPECT_TRUE(G().BasesEmpty());
-    EXPECT_EQ(G().m_homeRunFeet, G().FenceDistance(4) + 5);
+    EXPECT_EQ(G().m_homeRunFeet, 410) << "the 405 feet of the fence in straightaway center, and 5";
 }
 
 TEST_F(Plays, GuardingTheLinesStillTakesTheReachDrawOfAGroundSingle) {

@@ -191,6 +191,18 @@ TEST_F(BattingStreaks, ASixGameHomeRunStreakIsToldAfterEveryGameWhileItStandsThe
     EXPECT_EQ(LeagueNews(), (std::vector<std::string>{"1     C1: " + text, "1     C1: " + text}));
 }
 
+TEST_F(BattingStreaks, AFiveGameHomeRunStreakIsNotTold) {
+    m_batter->m_homeRunStreak = 4;
+    Batted(4, 1);
+    m_batter->m_batGame.m_homeRuns = 1;
+    End();
+    EXPECT_EQ(m_batter->m_homeRunStreak, 5);
+    EXPECT_EQ(m_batter->m_homeRunStreakBest, 5);
+    EXPECT_EQ(Notes(), "");
+    EXPECT_TRUE(ClubNews(1).empty());
+    EXPECT_TRUE(LeagueNews().empty());
+}
+
 // --- The batting log ---
 TEST_F(BattingStreaks, EveryPlayerWhoAppearedInTheOrderGetsOneLogEntryUnderHisSlot) {
     CPlayer* starter = Batter(4);

@@ -175,6 +175,8 @@ constexpr CFeatCase kFeatCases[] = {
     {"TwoHitShutoutInBothNews", 2, 0, 1, 0, 30, 0, true, " pitches a 2-hit shutout against Club1 !!", true, nullptr},
     {"ThreeHitShutoutInTheClubsNewsOnly", 3, 0, 1, 0, 31, 0, true, " pitches a 3-hit shutout against Club1 !!", false,
      nullptr},
+    {"FiveHitShutoutInTheClubsNewsOnly", 5, 0, 0, 0, 32, 0, true, " pitches a 5-hit shutout against Club1 !!", false,
+     nullptr},
     {"SixHitShutoutIsNotNews", 6, 0, 0, 0, 33, 0, true, nullptr, false, nullptr},
 };
 
@@ -362,6 +364,41 @@ TEST_F(PitchingCredits, QualityStartsAndTheSeasonRatesWithTheirDivisors) {
     EXPECT_DOUBLE_EQ(r.m_inheritedScoredPct, 25.0);
     EXPECT_DOUBLE_EQ(r.m_runnersLeftScoredPct, 7.0);
 }
+
+// A quality start: six innings or more and three earned runs or fewer, the thirds of a
+// seventh counting for nothing.
+struct CQualityStartCase {
+    const char* m_name;
+    int m_innings;
+    int m_thirds;
+    int m_earnedRuns;
+    int m_qualityStarts;
+};
+
+constexpr CQualityStartCase kQualityStartCases[] = {
+    {"SixInningsAndThreeEarnedRuns", 6, 0, 3, 1},
+    {"SixInningsAndFourEarnedRuns", 6, 0, 4, 0},
+    {"FiveAndTwoThirdsWithoutAnEarnedRun", 5, 2, 0, 0},
+};
+
+class QualityStart : public EndOfGameFixture, public ::testing::WithParamInterface<CQualityStartCase> {};
+
+TEST_P(QualityStart, NeedsSixInningsAndAtMostThreeEarnedRuns) {
+    const CQualityStartCase& c = GetParam();
+    CPlayer* starter = Starter(1);
+    Worked(starter, c.m_innings, c.m_thirds, 5, c.m_earnedRuns);
+    starter->m_pitSeason.m_gamesStarted = 2;
+    Worked(BringIn(1, 18), 9 - c.m_innings - (c.m_thirds ? 1 : 0), c.m_thirds ? 3 - c.m_thirds : 0);
+    Final(c.m_earnedRuns, c.m_earnedRuns + 1);
+    G().m_winningPitcher = starter;
+    G().m_losingPitcher = Starter(0);
+    End();
+    EXPECT_EQ(starter->m_pitSeason.m_qualityStarts, c.m_qualityStarts);
+    EXPECT_DOUBLE_EQ(starter->m_pitSeason.m_qualityStartPct, c.m_qualityStarts * 50.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starters, QualityStart, ::testing::ValuesIn(kQualityStartCases),
+                         [](const auto& info) { return std::string(info.param.m_name); });
 
 // --- The pitching log ---
 TEST_F(PitchingCredits, EveryPitcherWhoAppearedGetsOneLogEntryAndAFullLogNoMore) {

@@ -113,6 +113,40 @@ TEST_F(Development, AStepMovesBothSplitsAndKeepsTheAverageWithTheHits) {
     EXPECT_EQ(b->m_batRating.m_hits, 151) << "the overall line waits for the week's end";
 }
 
+// Home runs move only on a draw of 6 or 7 of 7; a slugger (grade 5, under 27) may jump
+// two to four on a draw of 1 in 8, or ten on 1 in 300 (below 65 and 60 homers).
+struct CHomeRunStepCase {
+    const char* m_name;
+    int m_age;
+    int m_grade;
+    std::vector<std::pair<int, int>> m_draws;
+    int m_homeRuns;
+};
+
+TEST_F(Development, HomeRunStepsAndTheSluggersJumps) {
+    const CHomeRunStepCase cases[] = {
+        {"a quiet week", 30, 3, {{7, 5}}, 20},
+        {"a week of one more", 30, 3, {{7, 6}}, 21},
+        {"a slugger's jump of three", 26, 5, {{7, 6}, {8, 1}, {3, 2}, {300, 2}}, 23},
+        {"a slugger's jump in a quiet week", 26, 5, {{7, 5}, {8, 1}, {3, 3}, {300, 2}}, 24},
+        {"a slugger's long shot of ten", 26, 5, {{7, 6}, {8, 2}, {300, 1}}, 30},
+        {"a slugger without a jump", 26, 5, {{7, 7}, {8, 2}, {300, 2}}, 21},
+        {"no slugger at 27", 27, 5, {{7, 6}}, 21},
+        {"no slugger below grade 5", 26, 4, {{7, 6}}, 21},
+    };
+    for (const CHomeRunStepCase& c : cases) {
+        SCOPED_TRACE(c.m_name);
+        CPlayer* b = Batter(c.m_age);
+        b->m_batTalent[3] = uint8_t(c.m_grade);
+        {
+            CScriptedDraws draws(c.m_draws);
+            ImproveBattingStat(4, 1, *b, m_team);
+        }
+        EXPECT_EQ(b->m_batRatingVsLhp.m_homeRuns, c.m_homeRuns);
+        EXPECT_EQ(b->m_batRatingVsRhp.m_homeRuns, c.m_homeRuns);
+    }
+}
+
 TEST_F(Development, AGuardedSplitStaysWhereTheOtherMovesAndNoCountWraps) {
     CPlayer* b = Batter(30);
     b->m_batRatingVsLhp.m_doubles = 0;

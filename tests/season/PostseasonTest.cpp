@@ -213,6 +213,7 @@ TEST_F(Postseason, ADivisionTieWithoutAWildcardIsBrokenByAGameAtTheRunnerUpsPark
     const auto games = GamesOn(201);
     ASSERT_EQ(games.size(), 1u);
     EXPECT_EQ(std::set<int>({games[0].first, games[0].second}), std::set<int>({1, 2}));
+    EXPECT_EQ(games[0], std::make_pair(2, 1)) << "at the park of club 2, second in the standings";
     EXPECT_EQ(ReadDay(201).m_addedGames, 1);
 
     // Played at the close of the next day: the postseason starts then.

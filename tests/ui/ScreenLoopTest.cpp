@@ -1,3 +1,5 @@
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/ui/ScreenFixture.h"
@@ -247,9 +249,24 @@ TEST_F(Dialogs, PromptAcceptsTextBeyondTheField) {
     EXPECT_STREQ(PromptText("Long :", ""), typed.c_str());
 }
 
+std::vector<CDrawnText>& WaitBoxTexts() {
+    static std::vector<CDrawnText> texts;
+    return texts;
+}
+
 TEST_F(Dialogs, WaitBoxReturnsAtOnceAndShowsItsBox) {
     int before = Headless::PresentCount();
-    ShowWaitBox("");
+    WaitBoxTexts().clear();
+    SetTextObserver([](const CDrawnText& text) { WaitBoxTexts().push_back(text); });
+    ShowWaitBox("Saving the league");
+    SetTextObserver(nullptr);
+    // Each text centred, its black shadow first.
+    std::vector<std::tuple<std::string, int, int, int>> drawn;
+    for (const CDrawnText& t : WaitBoxTexts()) drawn.emplace_back(std::string(t.m_text), t.m_x, t.m_y, t.m_align);
+    EXPECT_EQ(drawn, (std::vector<std::tuple<std::string, int, int, int>>{{"Please Wait ...", 427, 277, 6},
+                                                                         {"Please Wait ...", 425, 275, 6},
+                                                                         {"Saving the league", 427, 312, 6},
+                                                                         {"Saving the league", 425, 310, 6}}));
     EXPECT_EQ(Headless::PresentCount(), before + 2);
     const CSurface& shown = Headless::LastPresented();
     EXPECT_EQ(shown.GetPixel(305, 275), GetPaletteColor(1));   // the dark blue title area
