@@ -2,7 +2,9 @@
 // by the calendar, through the postseason to a champion.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/Journal.h"
 #include "season/CopiedLeague.h"
@@ -28,8 +30,10 @@ TEST_P(SeasonSimulation, EveryScheduledGameIsPlayedOnceAndNoClubPassesItsRosterL
     // One save for the whole run, as a season simulation holds one: the files stay in memory.
     CLeagueSave save;
     int days = 0;
+    std::vector<int> regularSeasonDays;
     while (!m_league.m_postseasonState && days++ < 420) {
         const int d = m_league.m_currentDay;
+        if (!m_league.m_inPostseason) regularSeasonDays.push_back(d);
         ASSERT_TRUE(PlayDay());
         for (int t = 1; t <= m_league.m_teamCount; ++t) {
             CTeam team;
@@ -39,14 +43,24 @@ TEST_P(SeasonSimulation, EveryScheduledGameIsPlayedOnceAndNoClubPassesItsRosterL
     }
     EXPECT_TRUE(m_league.m_postseasonState);
     EXPECT_NE(m_league.m_championTeam, 0);
+    // Every club's record holds each of its regular-season games once: a game played twice or
+    // not at all moves its wins and losses away from the schedule's count.
+    std::vector<int> scheduled(size_t(m_league.m_teamCount) + 1);
     for (int d = 0; d <= m_league.m_currentDay; ++d) {
         CScheduleDay day;
         day.Read(d);
+        const bool regular = std::find(regularSeasonDays.begin(), regularSeasonDays.end(), d) != regularSeasonDays.end();
         for (const CScheduleSlot& slot : day.m_record.m_slots) {
-            if (HoldsGame(slot)) {
-                EXPECT_TRUE(slot.m_played) << "day " << d << " game " << slot.m_gameNumber;
-            }
+            if (!HoldsGame(slot)) continue;
+            EXPECT_TRUE(slot.m_played) << "day " << d << " game " << slot.m_gameNumber;
+            for (const int club : {int(slot.m_homeTeam), int(slot.m_awayTeam)})
+                if (regular && club >= 1 && club <= m_league.m_teamCount) ++scheduled[size_t(club)];
         }
+    }
+    for (int t = 1; t <= m_league.m_teamCount; ++t) {
+        CTeam team;
+        team.ReadRecord(t);
+        EXPECT_EQ(team.m_record.m_wins + team.m_record.m_losses, scheduled[size_t(t)]) << "club " << t;
     }
 }
 
