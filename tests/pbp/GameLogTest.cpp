@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GoldenFile.h"
 #include "ScriptedDraws.h"
 #include "pbp/PbpFixture.h"
 #include "platform/Paths.h"
@@ -334,8 +335,7 @@ protected:
 
 TEST_F(SeededGameLog, AQuickGameWritesTheGoldenLog) {
     const std::string log = PlayGame(7, true);
-    const std::string golden = ReadFile(std::string(TEST_SOURCE_FOLDER) + "tests/golden/game_log.txt");
-    EXPECT_EQ(log, golden) << "The log written now:\n" << log;
+    ExpectGolden(log, "game_log.txt");
 }
 
 TEST_F(SeededGameLog, WithLogsOffTheFileIsThereAndEmpty) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "GoldenFile.h"
 #include "ShellFolder.h"
 #include "tests/ui/ChromiumDom.h"
 #include "core/Helpers.h"
@@ -12,23 +13,21 @@
 
 namespace {
 
-const std::string kGolden = std::string(TEST_SOURCE_FOLDER) + "tests/golden/";
-
 }  // namespace
 
 using HtmlExport = ShellFolder;
 
 TEST_F(HtmlExport, PageExportMatchesTheGoldenFile) {
     CTextPage page(30, 20, 55);
-    page.LoadFile((kGolden + "styled_fixture.txt").c_str());
+    page.LoadFile(GoldenPath("styled_fixture.txt").c_str());
     page.m_topLine = 5;   // the export starts at the first line whatever the page shows
     ASSERT_TRUE(WritePageHtml(page, PathOf("page.html").c_str()));
-    EXPECT_EQ(ReadFileText(PathOf("page.html")), ReadFileText(kGolden + "page_export.html"));
+    ExpectGolden(ReadFileText(PathOf("page.html")), "page_export.html");
 }
 
 TEST_F(HtmlExport, ReportConversionMatchesTheGoldenFile) {
-    ASSERT_TRUE(ExportReportHtml((kGolden + "styled_fixture.txt").c_str(), PathOf("report.html").c_str()));
-    EXPECT_EQ(ReadFileText(PathOf("report.html")), ReadFileText(kGolden + "report_export.html"));
+    ASSERT_TRUE(ExportReportHtml(GoldenPath("styled_fixture.txt").c_str(), PathOf("report.html").c_str()));
+    ExpectGolden(ReadFileText(PathOf("report.html")), "report_export.html");
 }
 
 TEST_F(HtmlExport, ReportConversionUsesTheLeagueColours) {
@@ -112,8 +111,8 @@ TEST_F(HtmlExport, PageExportAsksForTheNameAndReports) {
 }
 
 TEST_F(HtmlExport, ChromiumShowsTheConvertedLinksAndText) {
-    if (!HasChromium()) GTEST_SKIP() << "chromium is not installed";
-    ASSERT_TRUE(ExportReportHtml((kGolden + "styled_fixture.txt").c_str(), PathOf("report.html").c_str()));
+    if (!HasChromium()) GTEST_SKIP() << "chromium or timeout is not installed";
+    ASSERT_TRUE(ExportReportHtml(GoldenPath("styled_fixture.txt").c_str(), PathOf("report.html").c_str()));
     const std::string dom = ChromiumDom(PathOf("report.html"), m_root);
     ASSERT_NE(dom.find("<pre>"), std::string::npos) << dom;
     // The label's leading blanks stand before the link, the label is the link's text.
