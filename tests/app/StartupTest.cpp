@@ -26,6 +26,7 @@
 #include "tests/gamescreens/WatchingUser.h"
 #include "tests/pbp/EventTally.h"
 #include "tests/model/SoundLeague.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -33,8 +34,8 @@ namespace {
 class Startup : public ::testing::Test {
 protected:
     void SetUp() override {
-        char folder[] = "/tmp/programXXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
+        const std::string folder = MakeTempFolder("program");
+        ASSERT_FALSE(folder.empty());
         m_folder = folder;
         ASSERT_EQ(getcwd(m_savedCwd, sizeof m_savedCwd) != nullptr, true);
         WritePool("names.dat", "Smith 10\n#\n");

@@ -15,6 +15,7 @@
 #include "platform/Headless.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -41,8 +42,8 @@ constexpr const char* REPORTS = "Choose a Report:";
 class UserSession : public ::testing::Test {
 protected:
     void SetUp() override {
-        char folder[] = "/tmp/usersessionXXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
+        const std::string folder = MakeTempFolder("usersession");
+        ASSERT_FALSE(folder.empty());
         m_folder = folder;
         const fs::path program(TEST_PROGRAM_FOLDER);
         for (const char* shared : {"Graphics", "create", "STATS"})

@@ -10,6 +10,7 @@
 #include "core/Helpers.h"
 #include "model/League.h"
 #include "platform/Random.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -147,7 +148,8 @@ TEST(TextFields, TextToFieldFillsWithoutTerminatorWhenFull) {
 }
 
 TEST(TextFields, ReadLineDropsTheLastCharacter) {
-    char path[] = "/tmp/readlineXXXXXX";
+    std::string name = TempRoot() + "/readlineXXXXXX";
+    char* path = name.data();
     int fd = mkstemp(path);
     ASSERT_GE(fd, 0);
     const char content[] = "first\nsecond\r\nlast";
@@ -232,14 +234,14 @@ TEST(ReadLeadingNumber, ReadsAsAtoiDoesButRefusesWhatWouldWrap) {
 }
 
 TEST(FilesAndFolders, FolderExistsLeavesTheProgramFolderCurrent) {
-    char folder[] = "/tmp/folderXXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string folder = MakeTempFolder("folder");
+    ASSERT_FALSE(folder.empty());
     std::string sub = std::string(folder) + "/Sub.LG";
     ASSERT_EQ(mkdir(sub.c_str(), 0755), 0);
     CString saved = g_programFolder;
-    g_programFolder = CString(folder) + "/";
+    g_programFolder = CString(folder.c_str()) + "/";
     EXPECT_TRUE(FolderExists(g_programFolder + "SUB.lg"));
-    EXPECT_STREQ(GetCurrentFolder(), folder);
+    EXPECT_STREQ(GetCurrentFolder(), folder.c_str());
     EXPECT_FALSE(FolderExists(g_programFolder + "none"));
     EXPECT_FALSE(FileExists(g_programFolder + "SUB.lg"));   // a folder is no file
     std::string file = sub + "/Teams.dat";
@@ -247,7 +249,7 @@ TEST(FilesAndFolders, FolderExistsLeavesTheProgramFolderCurrent) {
     std::fclose(f);
     EXPECT_TRUE(FileExists(g_programFolder + "sub.lg\\teams.DAT"));
     g_programFolder = saved;
-    EXPECT_EQ(chdir("/tmp"), 0);
+    EXPECT_EQ(chdir(TempRoot().c_str()), 0);
     std::filesystem::remove_all(folder);
 }
 

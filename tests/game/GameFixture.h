@@ -1,5 +1,5 @@
 #pragma once
-// A small league for games: a program folder under /tmp with one league folder, two clubs of
+// A small league for games: a program folder in the temporary folder with one league folder, two clubs of
 // 25 players with the average ratings of the 2000 season, a neutral park and the 2000 league
 // totals. Used by the game tests and by the game benchmark (no test framework needed here).
 #include <cstdlib>
@@ -14,6 +14,7 @@
 #include "model/Player.h"
 #include "model/Team.h"
 #include "platform/Paths.h"
+#include "tests/TempFolder.h"
 
 namespace game_fixture {
 
@@ -158,13 +159,13 @@ inline void WriteNeutralPark(int number) {
     park.Write(number);
 }
 
-// A new program folder under /tmp holding the league folder (with its box, news and exchange
+// A new program folder in the temporary folder holding the league folder (with its box, news and exchange
 // folders) as the active league, and a fresh g_league. Returns the program folder (ending in
 // '/'), empty when it could not be made.
 inline std::string CreateLeagueFolder(const char* leagueName) {
-    char pattern[] = "/tmp/gamefixtureXXXXXX";
-    if (!::mkdtemp(pattern)) return std::string();
-    const std::string root = std::string(pattern) + "/";
+    const std::string folder = MakeTempFolder("gamefixture");
+    if (folder.empty()) return std::string();
+    const std::string root = folder + "/";
     g_programFolder = root.c_str();
     g_leagueName = leagueName;
     MakeFolder(g_programFolder + g_leagueName);

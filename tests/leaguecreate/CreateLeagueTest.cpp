@@ -15,6 +15,7 @@
 #include "model/Player.h"
 #include "platform/Paths.h"
 #include "tests/ui/ScreenFixture.h"
+#include "TempFolder.h"
 #include "ui/Graphics.h"
 
 namespace {
@@ -24,14 +25,14 @@ std::string ReadBytes(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-// A program folder under /tmp with a 2000 template of two players and an active league OLD.LG
+// A program folder in the temporary folder with a 2000 template of two players and an active league OLD.LG
 // of one player.
 class CreateLeague : public HeadlessScreen {
 protected:
     void SetUp() override {
         HeadlessScreen::SetUp();
-        char pattern[] = "/tmp/createleagueXXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        const std::string pattern = MakeTempFolder("createleague");
+        ASSERT_FALSE(pattern.empty());
         m_root = pattern;
         m_savedLeague = g_league;
         m_savedName = g_leagueName;

@@ -11,16 +11,17 @@
 #include "model/Player.h"
 #include "platform/Paths.h"
 #include "tests/ui/ScreenFixture.h"
+#include "TempFolder.h"
 
-// A program folder under /tmp with a database folder DB holding the files a test writes, a
+// A program folder in the temporary folder with a database folder DB holding the files a test writes, a
 // league TEST.LG in play dated 1 April 1998 and no players; the headless window for the
 // dialogues.
 class DatabaseFixture : public HeadlessScreen {
 protected:
     void SetUp() override {
         HeadlessScreen::SetUp();
-        char pattern[] = "/tmp/statsdbXXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        const std::string pattern = MakeTempFolder("statsdb");
+        ASSERT_FALSE(pattern.empty());
         m_root = pattern;
         m_savedProgramFolder = g_programFolder;
         m_savedLeagueName = g_leagueName;

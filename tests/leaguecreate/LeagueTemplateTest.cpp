@@ -17,6 +17,7 @@
 #include "model/Team.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ namespace {
 class LeagueTemplate : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        char pattern[] = "/tmp/leaguetemplateXXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        const std::string pattern = MakeTempFolder("leaguetemplate");
+        ASSERT_FALSE(pattern.empty());
         s_root = pattern;
         s_savedFolder = g_programFolder;
         s_savedName = g_leagueName;

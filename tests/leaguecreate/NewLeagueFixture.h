@@ -13,15 +13,16 @@
 #include "model/Team.h"
 #include "platform/Paths.h"
 #include "tests/ui/ScreenFixture.h"
+#include "TempFolder.h"
 
-// A program folder under /tmp with the built 2000 template and name pools, and an empty league
+// A program folder in the temporary folder with the built 2000 template and name pools, and an empty league
 // OLD.LG in play.
 class NewLeagueFixture : public HeadlessScreen {
 protected:
     void SetUp() override {
         HeadlessScreen::SetUp();
-        char pattern[] = "/tmp/newleagueXXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        const std::string pattern = MakeTempFolder("newleague");
+        ASSERT_FALSE(pattern.empty());
         m_root = pattern;
         m_savedLeague = g_league;
         m_savedName = g_leagueName;

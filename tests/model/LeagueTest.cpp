@@ -10,14 +10,15 @@
 
 #include "core/Helpers.h"
 #include "model/League.h"
+#include "TempFolder.h"
 
 namespace {
 
 class LeagueFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        char folder[] = "/tmp/leagueXXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
+        const std::string folder = MakeTempFolder("league");
+        ASSERT_FALSE(folder.empty());
         m_savedFolder = g_programFolder;
         m_savedName = g_leagueName;
         g_programFolder = CString(folder) + "/";

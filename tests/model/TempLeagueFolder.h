@@ -8,14 +8,15 @@
 #include "model/League.h"
 #include "platform/File.h"
 #include "platform/Paths.h"
+#include "TempFolder.h"
 
-// A fresh program folder under /tmp with an empty league folder "TEST.LG" (and its EXPIMP
+// A fresh program folder in the temporary folder with an empty league folder "TEST.LG" (and its EXPIMP
 // folder), made the game's folders for the length of one test.
 class TempLeagueFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/leaguedataXXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        const std::string pattern = MakeTempFolder("leaguedata");
+        ASSERT_FALSE(pattern.empty());
         m_root = pattern;
         m_savedProgramFolder = g_programFolder;
         m_savedLeagueName = g_leagueName;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Bmp.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -90,8 +91,8 @@ void ExpectPixels(const CSurface& picture, int width, int height, const std::fun
 class BmpFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/bmptestXXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        const std::string pattern = MakeTempFolder("bmptest");
+        ASSERT_FALSE(pattern.empty());
         m_folder = pattern;
     }
     void TearDown() override {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/File.h"
-#include "tests/tools/TempFolder.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ protected:
         if (!bytes.empty()) file.Read(bytes.data(), unsigned(bytes.size()));
         return bytes;
     }
-    assets::CTempFolder m_temp;
+    CTempFolder m_temp;
     const std::string m_path = m_temp.Path() + "data.bin";
 };
 

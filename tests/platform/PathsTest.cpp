@@ -11,7 +11,7 @@
 
 #include "platform/File.h"
 #include "platform/Paths.h"
-#include "tests/tools/TempFolder.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ protected:
         return resolved.substr(m_root.size() + 1);
     }
 
-    assets::CTempFolder m_temp;
+    CTempFolder m_temp;
     const std::string m_root = m_temp.Path().substr(0, m_temp.Path().size() - 1);
     int m_tick = 0;
 };

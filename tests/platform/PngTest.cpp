@@ -8,6 +8,7 @@
 #include <zlib.h>
 
 #include "platform/Png.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ uint32_t Big32(const std::vector<uint8_t>& b, size_t at) {
 }  // namespace
 
 TEST(Png, WrittenFileHasSignatureHeaderAndThePixels) {
-    char folder[] = "/tmp/pngtestXXXXXX";
-    ASSERT_NE(::mkdtemp(folder), nullptr);
+    const std::string folder = MakeTempFolder("pngtest");
+    ASSERT_FALSE(folder.empty());
     const std::string path = std::string(folder) + "/shot.png";
     CSurface picture(7, 5);
     for (int y = 0; y < 5; ++y)
@@ -60,6 +61,9 @@ TEST(Png, WrittenFileHasSignatureHeaderAndThePixels) {
 }
 
 TEST(Png, EmptyPictureOrUnwritablePathFails) {
-    EXPECT_FALSE(SavePng(CSurface(), "/tmp/never.png"));
+    const CTempFolder folder("pngtest");
+    ASSERT_FALSE(folder.Path().empty());
+    EXPECT_FALSE(SavePng(CSurface(), (folder.Path() + "never.png").c_str()));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() + "never.png"));
     EXPECT_FALSE(SavePng(CSurface(2, 2), "/nonexistent-folder/x.png"));
 }

@@ -15,6 +15,7 @@
 #include "model/Team.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
+#include "TempFolder.h"
 
 // A copy of a league folder of the program folder (a template of create\ or the default league)
 // in a scratch program folder as the active league "SEASON.LG", with its players loaded, and the
@@ -24,8 +25,8 @@ class CopiedLeague : public ::testing::Test {
 protected:
     void CopyLeague(const std::string& source, unsigned seed) {
         namespace fs = std::filesystem;
-        char pattern[] = "/tmp/seasonsimXXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        const std::string pattern = MakeTempFolder("seasonsim");
+        ASSERT_FALSE(pattern.empty());
         m_root = pattern;
         const fs::path program(TEST_PROGRAM_FOLDER);
         fs::copy(program / source, fs::path(m_root) / "SEASON.LG", fs::copy_options::recursive);

@@ -9,6 +9,7 @@
 #include "platform/Random.h"
 #include "season/PlayerGeneration.h"
 #include "tests/ui/ScreenFixture.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ class CreatePlayer : public HeadlessScreen {
 protected:
     void SetUp() override {
         HeadlessScreen::SetUp();
-        char pattern[] = "/tmp/createplayerXXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        const std::string pattern = MakeTempFolder("createplayer");
+        ASSERT_FALSE(pattern.empty());
         m_root = pattern;
         m_savedLeague = g_league;
         m_savedName = g_leagueName;

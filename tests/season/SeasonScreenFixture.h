@@ -1,5 +1,5 @@
 #pragma once
-// A small running league for the season's screens and drivers: a program folder under /tmp
+// A small running league for the season's screens and drivers: a program folder in the temporary folder
 // with one league of 2 or 4 clubs (25 average players each, as the game fixture makes them) in
 // one or two sub-leagues of one division each, and a schedule whose days the test writes.
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 
 #include "core/Helpers.h"
 #include "platform/Random.h"
-#include "tests/tools/TempFolder.h"
+#include "TempFolder.h"
 #include "tools/assets/NamePools.h"
 
 using namespace assets;

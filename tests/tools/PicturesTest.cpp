@@ -10,7 +10,7 @@
 
 #include "leaguecreate/TemplateData.h"
 #include "platform/Bmp.h"
-#include "tests/tools/TempFolder.h"
+#include "TempFolder.h"
 #include "tools/assets/Pictures.h"
 
 using namespace assets;

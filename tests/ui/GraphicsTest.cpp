@@ -10,6 +10,7 @@
 #include "platform/Headless.h"
 #include "ui/Graphics.h"
 #include "ui/Window.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -337,8 +338,8 @@ TEST_F(Graphics, ScreenFrameDrawsBackgroundCornerBarRulesAndTitle) {
 }
 
 TEST_F(Graphics, LoadBitmapScalesIntoTheSurfaceAndKeepsItOnFailure) {
-    char folder[] = "/tmp/graphicstestXXXXXX";
-    ASSERT_NE(::mkdtemp(folder), nullptr);
+    const std::string folder = MakeTempFolder("graphicstest");
+    ASSERT_FALSE(folder.empty());
     const std::string path = std::string(folder) + "/two.bmp";
     CSurface picture(2, 1);
     picture.SetPixel(0, 0, kRed);
@@ -355,8 +356,8 @@ TEST_F(Graphics, LoadBitmapScalesIntoTheSurfaceAndKeepsItOnFailure) {
 }
 
 TEST_F(Graphics, LoadGraphicsReadsEachPictureAtItsSurfaceSize) {
-    char folder[] = "/tmp/graphicstestXXXXXX";
-    ASSERT_NE(::mkdtemp(folder), nullptr);
+    const std::string folder = MakeTempFolder("graphicstest");
+    ASSERT_FALSE(folder.empty());
     std::filesystem::create_directory(std::string(folder) + "/Graphics");
     CSurface red(3, 3), yellow(2, 2);
     red.Fill(kRed);

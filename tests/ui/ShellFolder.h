@@ -8,15 +8,16 @@
 #include "model/League.h"
 #include "platform/Paths.h"
 #include "tests/ui/ScreenFixture.h"
+#include "TempFolder.h"
 
-// The headless window with a fresh program folder under /tmp holding the league folder
+// The headless window with a fresh program folder in the temporary folder holding the league folder
 // "TEST.LG", and a league object with the default HTML colours.
 class ShellFolder : public HeadlessScreen {
 protected:
     void SetUp() override {
         HeadlessScreen::SetUp();
-        char pattern[] = "/tmp/shellXXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        const std::string pattern = MakeTempFolder("shell");
+        ASSERT_FALSE(pattern.empty());
         m_root = pattern;
         m_savedProgramFolder = g_programFolder;
         m_savedLeagueName = g_leagueName;
