@@ -11,10 +11,6 @@
 #include "ui/Html.h"
 #include "ui/TextPage.h"
 
-namespace {
-
-}  // namespace
-
 using HtmlExport = ShellFolder;
 
 TEST_F(HtmlExport, PageExportMatchesTheGoldenFile) {
