@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <utility>
 
+#include "CaseName.h"
 #include "ScriptedDraws.h"
 #include "gamestats/AccountingFixture.h"
 #include "model/InjuryType.h"
@@ -43,54 +45,56 @@ struct CInjuryCase {
     const char* m_outlook;
 };
 
-TEST_F(Injuries, EveryKindRollsItsChanceLengthAndDiagnosisInTheWrittenOrder) {
-    const CInjuryCase kCases[] = {
-        {"hit by a pitch, short", 0, {{1, 1800}, {2, 2}, {4, 10}, {1, 1}, {1, 2}}, 5, "He is out for about 5 days."},
-        {"hit by a pitch, long", 0, {{1, 1800}, {1, 2}, {1, 2}, {20, 30}, {1, 3}, {2, 8}, {1, 1}, {2, 2}}, 40,
-         "He will be OK in about 5 weeks."},
-        {"a catch, for the season", 1, {{1, 3200}, {1, 2}, {1, 2}, {30, 30}, {2, 3}, {1, 5}, {1, 7}, {1, 1}}, 255,
-         "He is definately out for the season !"},
-        {"a throw, short after two flips", 2, {{1, 38000}, {1, 2}, {2, 2}, {10, 10}, {1, 1}, {1, 2}}, 11,
-         "He is out for about 1-2 weeks."},
-        {"a line drive, long", 3, {{1, 3200}, {1, 2}, {1, 30}, {3, 3}, {5, 5}, {10, 10}, {1, 1}, {1, 2}}, 11,
-         "He is out for about 1-2 weeks."},
-        {"a collision, short", 4, {{1, 6000}, {2, 2}, {1, 10}, {1, 1}, {1, 2}}, 2, "He is out for about 2 days."},
-        {"running the bases, no 20 days more", 5, {{1, 6000}, {1, 2}, {1, 2}, {2, 30}, {1, 3}, {1, 10}, {1, 1}}, 255,
-         "He is definately out for the season !"},
-        {"pitching, career over", 6, {{1, 35000}, {8, 10}, {5, 30}, {2, 3}, {1, 5}, {2, 15}, {1, 60}, {1, 1}}, 254,
-         "This is a career ending injury for him !!!"},
-        {"pitching, short", 6, {{1, 35000}, {7, 10}, {10, 10}, {1, 1}, {1, 2}}, 13, "He is out for about one week."},
-        {"stealing, short", 7, {{1, 8500}, {2, 2}, {5, 10}, {1, 1}, {1, 2}}, 8, "He is out for about one week."},
-    };
-    for (const CInjuryCase& c : kCases) {
-        SCOPED_TRACE(c.m_name);
-        SetUp();
-        CPlayer* player = AtRisk(c.m_kind);
-        player->m_batRating.m_hitByPitch = 0;
-        player->m_speed = 1;
-        const bool battingSide = c.m_kind == 0 || c.m_kind == 5 || c.m_kind == 7;
-        {
-            CScriptedDraws draws;
-            for (const auto& [value, n] : c.m_draws) draws.Draw(value, n);
-            EXPECT_TRUE(G().CheckInjury(player, c.m_kind));
-            EXPECT_TRUE(draws.AllUsed());
-        }
-        EXPECT_EQ(player->m_injuryDays, c.m_days);
-        EXPECT_EQ(player->m_injuryType, c.m_kind < 5 ? 1 : 2);
-        EXPECT_EQ(player->m_status, STATUS_INJURED);
-        EXPECT_EQ(player->m_injuredThisGame, 1);
-        EXPECT_EQ(player->m_injuryPlayKind, c.m_kind);
-        EXPECT_EQ(G().m_injuredPlayer, player);
-        EXPECT_EQ(G().m_injuryOnSide[0], battingSide ? 1 : 0);
-        EXPECT_EQ(G().m_injuryOnSide[1], battingSide ? 0 : 1);
-        const std::vector<std::string> team = NewsLines(battingSide ? "news\\tinj1.txt" : "news\\tinj2.txt");
-        ASSERT_EQ(team.size(), 3u);
-        EXPECT_EQ(team[2], std::string("1   ") + c.m_outlook);
-        EXPECT_EQ(NewsLines("news\\linj.txt").back(), std::string("1              ") + c.m_outlook);
-        TearDown();
+const CInjuryCase kInjuryCases[] = {
+    {"hit by a pitch, short", 0, {{1, 1800}, {2, 2}, {4, 10}, {1, 1}, {1, 2}}, 5, "He is out for about 5 days."},
+    {"hit by a pitch, long", 0, {{1, 1800}, {1, 2}, {1, 2}, {20, 30}, {1, 3}, {2, 8}, {1, 1}, {2, 2}}, 40,
+     "He will be OK in about 5 weeks."},
+    {"a catch, for the season", 1, {{1, 3200}, {1, 2}, {1, 2}, {30, 30}, {2, 3}, {1, 5}, {1, 7}, {1, 1}}, 255,
+     "He is definately out for the season !"},
+    {"a throw, short after two flips", 2, {{1, 38000}, {1, 2}, {2, 2}, {10, 10}, {1, 1}, {1, 2}}, 11,
+     "He is out for about 1-2 weeks."},
+    {"a line drive, long", 3, {{1, 3200}, {1, 2}, {1, 30}, {3, 3}, {5, 5}, {10, 10}, {1, 1}, {1, 2}}, 11,
+     "He is out for about 1-2 weeks."},
+    {"a collision, short", 4, {{1, 6000}, {2, 2}, {1, 10}, {1, 1}, {1, 2}}, 2, "He is out for about 2 days."},
+    {"running the bases, no 20 days more", 5, {{1, 6000}, {1, 2}, {1, 2}, {2, 30}, {1, 3}, {1, 10}, {1, 1}}, 255,
+     "He is definately out for the season !"},
+    {"pitching, career over", 6, {{1, 35000}, {8, 10}, {5, 30}, {2, 3}, {1, 5}, {2, 15}, {1, 60}, {1, 1}}, 254,
+     "This is a career ending injury for him !!!"},
+    {"pitching, short", 6, {{1, 35000}, {7, 10}, {10, 10}, {1, 1}, {1, 2}}, 13, "He is out for about one week."},
+    {"stealing, short", 7, {{1, 8500}, {2, 2}, {5, 10}, {1, 1}, {1, 2}}, 8, "He is out for about one week."},
+};
+
+class InjuryRoll : public Injuries, public ::testing::WithParamInterface<CInjuryCase> {};
+
+// Every kind rolls its chance, length and diagnosis in the written order.
+TEST_P(InjuryRoll, RollsItsChanceLengthAndDiagnosisInTheWrittenOrder) {
+    const CInjuryCase& c = GetParam();
+    CPlayer* player = AtRisk(c.m_kind);
+    player->m_batRating.m_hitByPitch = 0;
+    player->m_speed = 1;
+    const bool battingSide = c.m_kind == 0 || c.m_kind == 5 || c.m_kind == 7;
+    {
+        CScriptedDraws draws;
+        for (const auto& [value, n] : c.m_draws) draws.Draw(value, n);
+        EXPECT_TRUE(G().CheckInjury(player, c.m_kind));
+        EXPECT_TRUE(draws.AllUsed());
     }
-    SetUp();
+    EXPECT_EQ(player->m_injuryDays, c.m_days);
+    EXPECT_EQ(player->m_injuryType, c.m_kind < 5 ? 1 : 2);
+    EXPECT_EQ(player->m_status, STATUS_INJURED);
+    EXPECT_EQ(player->m_injuredThisGame, 1);
+    EXPECT_EQ(player->m_injuryPlayKind, c.m_kind);
+    EXPECT_EQ(G().m_injuredPlayer, player);
+    EXPECT_EQ(G().m_injuryOnSide[0], battingSide ? 1 : 0);
+    EXPECT_EQ(G().m_injuryOnSide[1], battingSide ? 0 : 1);
+    const std::vector<std::string> team = NewsLines(battingSide ? "news\\tinj1.txt" : "news\\tinj2.txt");
+    ASSERT_EQ(team.size(), 3u);
+    EXPECT_EQ(team[2], std::string("1   ") + c.m_outlook);
+    EXPECT_EQ(NewsLines("news\\linj.txt").back(), std::string("1              ") + c.m_outlook);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, InjuryRoll, ::testing::ValuesIn(kInjuryCases),
+                         [](const auto& info) { return CaseName(info.param.m_name); });
 
 TEST_F(Injuries, TheReportGoesToTheClubTheLeagueAndTheNotes) {
     ReadTable("Tender elbow,80,1,255,1,2,3,4,5,\n");
@@ -134,44 +138,47 @@ TEST_F(Injuries, APlayerPlayingHurtWhoIsPutOutStopsPlayingHurt) {
     EXPECT_EQ(NewsLines("news\\tinj2.txt").back(), "1   He is out for about 4 days.");
 }
 
-TEST_F(Injuries, RollsThatDoNotHurtDrawOnlyTheChanceOrNothing) {
-    struct CCase {
-        const char* m_name;
-        std::function<void(CGame&)> m_arrange;
-        int m_kind;
-        std::vector<std::pair<int, int>> m_draws;
-    };
-    const CCase kCases[] = {
-        {"a roll equal to the threshold", [](CGame&) {}, 4, {{60, 6000}}},
-        {"a durable runner with speed", [](CGame&) {}, 7, {{1, 8500}}},
-        {"a pitcher at bat is not hurt by the pitch", [](CGame& g) { g.m_batter->m_isPitcher = 1; }, 0, {}},
-        {"an exhibition", [](CGame& g) { g.m_exhibition = 1; }, 6, {}},
-        {"the all-star day", [](CGame&) { g_league->m_allStarDay = g_league->m_currentDay; }, 6, {}},
-        {"injuries off", [](CGame&) { g_league->m_subLeagues[0].m_option = 0; }, 6, {}},
-        {"no such kind", [](CGame&) {}, 8, {}},
-    };
-    for (const CCase& c : kCases) {
-        SCOPED_TRACE(c.m_name);
-        SetUp();
-        CPlayer* player = c.m_kind == 0 ? G().m_batter : AtRisk(c.m_kind);
-        if (c.m_kind == 7) {
-            player->m_injuryRating = 0;
-            player->m_speed = 1;
-        }
-        c.m_arrange(G());
-        const CPlayerRecord before = *player;
-        {
-            CScriptedDraws draws;
-            for (const auto& [value, n] : c.m_draws) draws.Draw(value, n);
-            EXPECT_FALSE(G().CheckInjury(player, c.m_kind));
-            EXPECT_TRUE(draws.AllUsed());
-        }
-        EXPECT_EQ(std::memcmp(&before, static_cast<CPlayerRecord*>(player), sizeof before), 0);
-        EXPECT_EQ(G().m_injuryOnSide[0] + G().m_injuryOnSide[1], 0);
-        TearDown();
+struct CHarmlessCase {
+    const char* m_name;
+    std::function<void(CGame&)> m_arrange;
+    int m_kind;
+    std::vector<std::pair<int, int>> m_draws;
+};
+
+const CHarmlessCase kHarmlessCases[] = {
+    {"a roll equal to the threshold", [](CGame&) {}, 4, {{60, 6000}}},
+    {"a durable runner with speed", [](CGame&) {}, 7, {{1, 8500}}},
+    {"a pitcher at bat is not hurt by the pitch", [](CGame& g) { g.m_batter->m_isPitcher = 1; }, 0, {}},
+    {"an exhibition", [](CGame& g) { g.m_exhibition = 1; }, 6, {}},
+    {"the all-star day", [](CGame&) { g_league->m_allStarDay = g_league->m_currentDay; }, 6, {}},
+    {"injuries off", [](CGame&) { g_league->m_subLeagues[0].m_option = 0; }, 6, {}},
+    {"no such kind", [](CGame&) {}, 8, {}},
+};
+
+class HarmlessRoll : public Injuries, public ::testing::WithParamInterface<CHarmlessCase> {};
+
+// Rolls that do not hurt draw only the chance, or nothing.
+TEST_P(HarmlessRoll, DrawsOnlyTheChanceOrNothing) {
+    const CHarmlessCase& c = GetParam();
+    CPlayer* player = c.m_kind == 0 ? G().m_batter : AtRisk(c.m_kind);
+    if (c.m_kind == 7) {
+        player->m_injuryRating = 0;
+        player->m_speed = 1;
     }
-    SetUp();
+    c.m_arrange(G());
+    const CPlayerRecord before = *player;
+    {
+        CScriptedDraws draws;
+        for (const auto& [value, n] : c.m_draws) draws.Draw(value, n);
+        EXPECT_FALSE(G().CheckInjury(player, c.m_kind));
+        EXPECT_TRUE(draws.AllUsed());
+    }
+    EXPECT_EQ(std::memcmp(&before, static_cast<CPlayerRecord*>(player), sizeof before), 0);
+    EXPECT_EQ(G().m_injuryOnSide[0] + G().m_injuryOnSide[1], 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(RollsThatDoNotHurt, HarmlessRoll, ::testing::ValuesIn(kHarmlessCases),
+                         [](const auto& info) { return CaseName(info.param.m_name); });
 
 TEST_F(Injuries, NoFittingDiagnosisMeansNoInjury) {
     ReadTable("Blister,50,1,3,7,0,0,0,0,\n");

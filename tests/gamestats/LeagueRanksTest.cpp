@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "gamestats/AccountingFixture.h"
 
 namespace {
@@ -40,49 +42,56 @@ TEST_F(LeagueRanks, TiesShareARankAndTheNextPlaceIsSkipped) {
     EXPECT_EQ(g_sortDescending, 1);
 }
 
-TEST_F(LeagueRanks, TheBattingAverageNeedsMoreThan3Point1AtBatsAClubGame) {
-    struct CCase {
-        int m_games;
-        int m_atBats;
-        int m_rank;
-    };
-    constexpr CCase kCases[] = {{40, 124, 0}, {40, 125, 1}, {45, 140, 0}, {45, 141, 1}};
-    for (const CCase& c : kCases) {
-        SCOPED_TRACE(std::to_string(c.m_games) + " games, " + std::to_string(c.m_atBats) + " at-bats");
-        SetUp();
-        ClubGames(1, c.m_games);
-        P(1).m_batSeason.m_atBats = uint16_t(c.m_atBats);
-        P(1).m_batSeason.m_avg = 0.300;
-        G().RankLeaguePlayers();
-        EXPECT_EQ(P(1).m_leagueRanks[RANK_AVG], c.m_rank);
-        TearDown();
-    }
-    SetUp();
+// The batting average ranks a batter of more than 3.1 at-bats a game of his club.
+struct CAverageCase {
+    int m_games;
+    int m_atBats;
+    int m_rank;
+};
+
+class AverageQualifier : public LeagueRanks, public ::testing::WithParamInterface<CAverageCase> {};
+
+TEST_P(AverageQualifier, NeedsMoreThan3Point1AtBatsAClubGame) {
+    const CAverageCase& c = GetParam();
+    ClubGames(1, c.m_games);
+    P(1).m_batSeason.m_atBats = uint16_t(c.m_atBats);
+    P(1).m_batSeason.m_avg = 0.300;
+    G().RankLeaguePlayers();
+    EXPECT_EQ(P(1).m_leagueRanks[RANK_AVG], c.m_rank);
 }
 
-TEST_F(LeagueRanks, EarnedRunAveragesRankLowestFirstOnceTheClubsPlayedSixGames) {
-    for (int games : {5, 6}) {
-        SCOPED_TRACE(games);
-        SetUp();
-        ClubGames(1, games);
-        constexpr double kEra[] = {4.5, 2.25, 3.0};
-        for (int i = 0; i < 3; ++i) {
-            CPlayer& p = P(14 + i);
-            p.m_pitSeason.m_inningsPitched = 6;
-            p.m_pitSeason.m_era = kEra[i];
-        }
-        P(17).m_pitSeason.m_inningsPitched = 5;  // fewer innings than his club's games
-        P(17).m_pitSeason.m_era = 1.0;
-        G().RankLeaguePlayers();
-        const bool ranked = games > 5;
-        EXPECT_EQ(P(15).m_leagueRanks[RANK_ERA], ranked ? 1 : 0);
-        EXPECT_EQ(P(16).m_leagueRanks[RANK_ERA], ranked ? 2 : 0);
-        EXPECT_EQ(P(14).m_leagueRanks[RANK_ERA], ranked ? 3 : 0);
-        EXPECT_EQ(P(17).m_leagueRanks[RANK_ERA], 0);
-        EXPECT_EQ(g_sortDescending, 1);
-        TearDown();
+INSTANTIATE_TEST_SUITE_P(TheBattingAverage, AverageQualifier,
+                         ::testing::Values(CAverageCase{40, 124, 0}, CAverageCase{40, 125, 1}, CAverageCase{45, 140, 0},
+                                           CAverageCase{45, 141, 1}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.m_games) + "Games" + std::to_string(info.param.m_atBats) +
+                                    "AtBats";
+                         });
+
+// Earned run averages rank lowest first once the clubs played six games.
+class EraQualifier : public LeagueRanks, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EraQualifier, EarnedRunAveragesRankLowestFirstOnceTheClubsPlayedSixGames) {
+    const int games = GetParam();
+    ClubGames(1, games);
+    constexpr double kEra[] = {4.5, 2.25, 3.0};
+    for (int i = 0; i < 3; ++i) {
+        CPlayer& p = P(14 + i);
+        p.m_pitSeason.m_inningsPitched = 6;
+        p.m_pitSeason.m_era = kEra[i];
     }
-    SetUp();
+    P(17).m_pitSeason.m_inningsPitched = 5;  // fewer innings than his club's games
+    P(17).m_pitSeason.m_era = 1.0;
+    G().RankLeaguePlayers();
+    const bool ranked = games > 5;
+    EXPECT_EQ(P(15).m_leagueRanks[RANK_ERA], ranked ? 1 : 0);
+    EXPECT_EQ(P(16).m_leagueRanks[RANK_ERA], ranked ? 2 : 0);
+    EXPECT_EQ(P(14).m_leagueRanks[RANK_ERA], ranked ? 3 : 0);
+    EXPECT_EQ(P(17).m_leagueRanks[RANK_ERA], 0);
+    EXPECT_EQ(g_sortDescending, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(ClubGames, EraQualifier, ::testing::Values(5, 6),
+                         [](const auto& info) { return std::to_string(info.param) + "Games"; });
 
 }  // namespace
