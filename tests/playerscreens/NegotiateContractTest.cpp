@@ -13,7 +13,7 @@
 #include "platform/Paths.h"
 #include "playerscreens/ContractOffer.h"
 #include "tests/GoldenFile.h"
-#include "tests/season/ScriptedRandom.h"
+#include "ScriptedDraws.h"
 #include "ui/Input.h"
 
 namespace {
@@ -109,15 +109,15 @@ TEST(ContractVerdicts, TwoWordedVerdictsFlipOnceAndTheOthersDrawNothing) {
     };
     for (const auto& c : cases) {
         if (!c.second) {
-            CScriptedRandom none({});
+            CScriptedDraws none;
             EXPECT_STREQ(VerdictLine(c.verdict), c.first);
             continue;
         }
         {
-            CScriptedRandom heads({{2, 1}});
+            CScriptedDraws heads({{2, 1}});
             EXPECT_STREQ(VerdictLine(c.verdict), c.first);
         }
-        CScriptedRandom tails({{2, 2}});
+        CScriptedDraws tails({{2, 2}});
         EXPECT_STREQ(VerdictLine(c.verdict), c.second);
     }
 }
@@ -190,7 +190,7 @@ TEST_F(Negotiation, AnswerIsTheDemandUntilTheOfferIsCompleteAndAlwaysDuringFreeA
                                IntToText(demand.m_years) + " years.";
     CContractTerms offer = GenerousOffer(*agent);
     {
-        CScriptedRandom none({});
+        CScriptedDraws none;
         const CContractAnswer incomplete = ContractAnswer(*agent, &m_team, offer, false, false);
         EXPECT_STREQ(incomplete.m_line, demandLine);
         EXPECT_FALSE(incomplete.m_accepted);
@@ -203,7 +203,7 @@ TEST_F(Negotiation, AnswerIsTheDemandUntilTheOfferIsCompleteAndAlwaysDuringFreeA
         g_league->m_freeAgentPeriod = 0;
     }
     {
-        CScriptedRandom heads({{2, 2}});
+        CScriptedDraws heads({{2, 2}});
         const CContractAnswer accepted = ContractAnswer(*agent, &m_team, offer, false, true);
         EXPECT_STREQ(accepted.m_line, "OK, let's make a deal !");
         EXPECT_TRUE(accepted.m_accepted);
@@ -211,7 +211,7 @@ TEST_F(Negotiation, AnswerIsTheDemandUntilTheOfferIsCompleteAndAlwaysDuringFreeA
     {
         // Two years outside the free-agent period: too many for a new contract.
         offer.m_years = 2;
-        CScriptedRandom heads({{2, 1}});
+        CScriptedDraws heads({{2, 1}});
         const CContractAnswer refused = ContractAnswer(*agent, &m_team, offer, false, true);
         EXPECT_STREQ(refused.m_line, "I don't want so many years !");
         EXPECT_FALSE(refused.m_accepted);
@@ -222,7 +222,7 @@ TEST_F(Negotiation, AnswerIsTheDemandUntilTheOfferIsCompleteAndAlwaysDuringFreeA
         for (auto& row : agent->m_batHistory) row.m_year = 1999;
         agent->m_batHistory[0].m_year = 0;
         TextToField(" C9 C1", agent->m_batHistory[0].m_teams, sizeof agent->m_batHistory[0].m_teams);
-        CScriptedRandom none({});
+        CScriptedDraws none;
         const CContractAnswer again = ContractAnswer(*agent, &m_team, offer, false, true);
         EXPECT_STREQ(again.m_line, "I won't sign with your team again.");
         EXPECT_FALSE(again.m_accepted);
@@ -242,11 +242,11 @@ TEST_F(Negotiation, ExtensionOfAPlayerNotOpenToItWantsToTestTheMarketBelowAFifth
     offer.m_years = demand.m_years;
     offer.m_salary = demand.m_salary / 5 - 1;
     {
-        CScriptedRandom none({});
+        CScriptedDraws none;
         EXPECT_STREQ(ContractAnswer(*p, &m_team, offer, true, false).m_line,
                      "I will probably test the market. But let me hear your offer.");
     }
-    CScriptedRandom tails({{2, 2}, {2, 1}});
+    CScriptedDraws tails({{2, 2}, {2, 1}});
     EXPECT_STREQ(ContractAnswer(*p, &m_team, offer, true, true).m_line, "I would like to test the market next year !");
     offer.m_salary = demand.m_salary;
     const CContractAnswer judged = ContractAnswer(*p, &m_team, offer, true, true);
