@@ -117,47 +117,62 @@ TEST_F(PitchingAccounting, ATieTakesTheClubsStrikeoutRecordAndIsAnnounced) {
     EXPECT_TRUE(G().m_newRecordHolder);
 }
 
-TEST_F(PitchingAccounting, TheRookieStrikeoutRecordNeedsTheClubsMarkAndAtMost25EarlierInnings) {
-    struct CCase {
-        int m_earlierInnings;
-        int m_clubMark;
-        bool m_taken;
-    };
-    constexpr CCase kCases[] = {{25, 0, true}, {26, 0, false}, {25, 31, false}};
-    for (const CCase& c : kCases) {
-        SCOPED_TRACE(c.m_earlierInnings * 100 + c.m_clubMark);
-        SetUp();
-        CPlayer& p = *G().m_pitcher;
-        p.m_pitHistory[0].m_year = 1999;
-        p.m_pitHistory[0].m_inningsPitched = uint16_t(c.m_earlierInnings);
-        p.m_pitSeason.m_strikeouts = 29;
-        HomeClub(32).m_value = c.m_clubMark;
-        League(32).m_value = 29;
-        League(32).m_playerId = 999;
-        Pitch(kStrikeoutPitched);
-        EXPECT_EQ(League(32).m_playerId, c.m_taken ? p.m_playerId : 999);
-        EXPECT_EQ(HomeClub(32).m_value, c.m_clubMark);
-        const std::vector<std::string> news = NewsLines("news\\lnews.txt");
-        const std::string line =
-            "1     C2: " + Name(&p) + " sets a new season NL Rookie Record for Strikeouts with 30 !!!";
-        EXPECT_EQ(std::count(news.begin(), news.end(), line), c.m_taken ? 1 : 0);
-        TearDown();
-    }
-    SetUp();
+// The rookie strikeout record needs the club's mark and at most 25 earlier innings.
+struct CRookieRecordCase {
+    int m_earlierInnings;
+    int m_clubMark;
+    bool m_taken;
+};
+
+class RookieStrikeoutRecord : public PitchingAccounting, public ::testing::WithParamInterface<CRookieRecordCase> {};
+
+TEST_P(RookieStrikeoutRecord, NeedsTheClubsMarkAndAtMost25EarlierInnings) {
+    const CRookieRecordCase& c = GetParam();
+    CPlayer& p = *G().m_pitcher;
+    p.m_pitHistory[0].m_year = 1999;
+    p.m_pitHistory[0].m_inningsPitched = uint16_t(c.m_earlierInnings);
+    p.m_pitSeason.m_strikeouts = 29;
+    HomeClub(32).m_value = c.m_clubMark;
+    League(32).m_value = 29;
+    League(32).m_playerId = 999;
+    Pitch(kStrikeoutPitched);
+    EXPECT_EQ(League(32).m_playerId, c.m_taken ? p.m_playerId : 999);
+    EXPECT_EQ(HomeClub(32).m_value, c.m_clubMark);
+    const std::vector<std::string> news = NewsLines("news\\lnews.txt");
+    const std::string line = "1     C2: " + Name(&p) + " sets a new season NL Rookie Record for Strikeouts with 30 !!!";
+    EXPECT_EQ(std::count(news.begin(), news.end(), line), c.m_taken ? 1 : 0);
 }
 
-TEST_F(PitchingAccounting, ACareerHighAtOrBelowTheThresholdSilencesTheNoteForTheGame) {
+INSTANTIATE_TEST_SUITE_P(EarlierInningsAndClubMark, RookieStrikeoutRecord,
+                         ::testing::Values(CRookieRecordCase{25, 0, true}, CRookieRecordCase{26, 0, false},
+                                           CRookieRecordCase{25, 31, false}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.m_earlierInnings) + "InningsClubMark" +
+                                    std::to_string(info.param.m_clubMark);
+                         });
+
+// A career high at or below the threshold silences the note for the game.
+struct CCareerHighCase {
+    int m_best;
+    int m_strikeouts;
+    bool m_noted;
+};
+
+class StrikeoutCareerHigh : public PitchingAccounting, public ::testing::WithParamInterface<CCareerHighCase> {};
+
+TEST_P(StrikeoutCareerHigh, AtOrBelowTheThresholdSilencesTheNoteForTheGame) {
+    const CCareerHighCase& c = GetParam();
     CPlayer& p = *G().m_pitcher;
-    p.m_bestGameStrikeouts = 2;
-    for (int k = 0; k < 8; ++k) Pitch(kStrikeoutPitched);
-    EXPECT_EQ(p.m_bestGameStrikeouts, 8);
-    EXPECT_EQ(Notes().find("career high for K's"), std::string::npos);
-    SetUp();
-    CPlayer& q = *G().m_pitcher;
-    q.m_bestGameStrikeouts = 5;
-    for (int k = 0; k < 7; ++k) Pitch(kStrikeoutPitched);
-    EXPECT_NE(Notes().find(Name(&q) + " sets a career high for K's in a game !"), std::string::npos);
+    p.m_bestGameStrikeouts = uint8_t(c.m_best);
+    for (int k = 0; k < c.m_strikeouts; ++k) Pitch(kStrikeoutPitched);
+    EXPECT_EQ(p.m_bestGameStrikeouts, c.m_strikeouts);
+    EXPECT_EQ(Notes().find(Name(&p) + " sets a career high for K's in a game !") != std::string::npos, c.m_noted);
+    EXPECT_EQ(Notes().find("career high for K's") != std::string::npos, c.m_noted);
 }
+
+INSTANTIATE_TEST_SUITE_P(Strikeouts, StrikeoutCareerHigh,
+                         ::testing::Values(CCareerHighCase{2, 8, false}, CCareerHighCase{5, 7, true}),
+                         [](const auto& info) { return "Best" + std::to_string(info.param.m_best); });
 
 TEST_F(PitchingAccounting, PostseasonPitchingChangesOnlyTheGameWeekAndPostseasonLines) {
     g_league->m_inPostseason = 1;
