@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "gamestats/AccountingFixture.h"
 
 namespace {
@@ -101,46 +103,47 @@ TEST_F(DecisionRecords, TheSixthWinAnnouncesTheClubsWinsRecord) {
     EXPECT_TRUE(G().m_recordsChanged);
 }
 
-TEST_F(DecisionRecords, LossesAreAnnouncedFromTheEleventh) {
-    constexpr int kCases[][2] = {{10, 0}, {11, 1}};
-    for (const auto& [losses, announced] : kCases) {
-        SCOPED_TRACE(losses);
-        SetUp();
-        CPlayer& loser = Starter(0);
-        G().m_losingPitcher = &loser;
-        loser.m_pitSeason.m_losses = uint8_t(losses);
-        Club(27).m_value = losses;
-        Club(27).m_playerId = 999;
-        League(27).m_value = 30;
-        G().CreditDecisions();
-        EXPECT_EQ(Club(27).m_playerId, loser.m_playerId);
-        EXPECT_EQ(NewsLines("news\\tnews1.txt").size(), size_t(announced));
-        TearDown();
-    }
-    SetUp();
+// Losses are announced from the eleventh.
+class LossRecord : public DecisionRecords, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LossRecord, LossesAreAnnouncedFromTheEleventh) {
+    const int losses = GetParam();
+    CPlayer& loser = Starter(0);
+    G().m_losingPitcher = &loser;
+    loser.m_pitSeason.m_losses = uint8_t(losses);
+    Club(27).m_value = losses;
+    Club(27).m_playerId = 999;
+    League(27).m_value = 30;
+    G().CreditDecisions();
+    EXPECT_EQ(Club(27).m_playerId, loser.m_playerId);
+    EXPECT_EQ(NewsLines("news\\tnews1.txt").size(), size_t(losses > 10 ? 1 : 0));
 }
 
-TEST_F(DecisionRecords, RookieWinsNeedAtMost25EarlierInnings) {
-    constexpr int kCases[][2] = {{25, 1}, {26, 0}};
-    for (const auto& [innings, taken] : kCases) {
-        SCOPED_TRACE(innings);
-        SetUp();
-        CPlayer& winner = Starter(1);
-        G().m_winningPitcher = &winner;
-        winner.m_pitHistory[0].m_year = 2000;
-        winner.m_pitHistory[0].m_inningsPitched = uint16_t(innings);
-        winner.m_pitSeason.m_wins = 11;
-        League(24).m_value = 11;
-        League(24).m_playerId = 999;
-        G().CreditDecisions();
-        EXPECT_EQ(League(24).m_playerId, taken ? winner.m_playerId : 999);
-        const std::vector<std::string> news = NewsLines("news\\lnews.txt");
-        const std::string line = "1     C2: " + Name(&winner) + " sets a new season NLRookie-Record for Wins with 11 !!!";
-        EXPECT_EQ(std::count(news.begin(), news.end(), line), taken);
-        TearDown();
-    }
-    SetUp();
+INSTANTIATE_TEST_SUITE_P(Losses, LossRecord, ::testing::Values(10, 11),
+                         [](const auto& info) { return std::to_string(info.param) + "Losses"; });
+
+// Rookie wins need at most 25 earlier innings.
+class RookieWinRecord : public DecisionRecords, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RookieWinRecord, NeedsAtMost25EarlierInnings) {
+    const int innings = GetParam();
+    const bool taken = innings <= 25;
+    CPlayer& winner = Starter(1);
+    G().m_winningPitcher = &winner;
+    winner.m_pitHistory[0].m_year = 2000;
+    winner.m_pitHistory[0].m_inningsPitched = uint16_t(innings);
+    winner.m_pitSeason.m_wins = 11;
+    League(24).m_value = 11;
+    League(24).m_playerId = 999;
+    G().CreditDecisions();
+    EXPECT_EQ(League(24).m_playerId, taken ? winner.m_playerId : 999);
+    const std::vector<std::string> news = NewsLines("news\\lnews.txt");
+    const std::string line = "1     C2: " + Name(&winner) + " sets a new season NLRookie-Record for Wins with 11 !!!";
+    EXPECT_EQ(std::count(news.begin(), news.end(), line), taken ? 1 : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(EarlierInnings, RookieWinRecord, ::testing::Values(25, 26),
+                         [](const auto& info) { return std::to_string(info.param) + "Innings"; });
 
 TEST_F(DecisionRecords, TheHomeSidesPitcherIsExaminedLastAndHoldsATie) {
     CPlayer& away = Starter(0);
@@ -153,18 +156,21 @@ TEST_F(DecisionRecords, TheHomeSidesPitcherIsExaminedLastAndHoldsATie) {
     EXPECT_EQ(HomeClub(22).m_playerId, home.m_playerId);
 }
 
-TEST_F(DecisionRecords, AGameThatDoesNotCountTakesNothing) {
-    for (int which = 0; which < 2; ++which) {
-        SetUp();
-        if (which == 0) G().m_exhibition = 1;
-        else g_league->m_allStarDay = g_league->m_currentDay;
-        Starter(0).m_pitSeason.m_games = 30;
-        G().CreditDecisions();
-        EXPECT_EQ(League(22).m_value, 0);
-        EXPECT_FALSE(G().m_recordsChanged);
-        TearDown();
-    }
-    SetUp();
+// A game that does not count (an exhibition, a game of the all-star day) takes nothing.
+class UncountedGame : public DecisionRecords, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UncountedGame, TakesNothing) {
+    if (GetParam())
+        g_league->m_allStarDay = g_league->m_currentDay;
+    else
+        G().m_exhibition = 1;
+    Starter(0).m_pitSeason.m_games = 30;
+    G().CreditDecisions();
+    EXPECT_EQ(League(22).m_value, 0);
+    EXPECT_FALSE(G().m_recordsChanged);
 }
+
+INSTANTIATE_TEST_SUITE_P(AGameThatDoesNotCount, UncountedGame, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "AllStarDay" : "Exhibition"); });
 
 }  // namespace
