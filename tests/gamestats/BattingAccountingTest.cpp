@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "CaseName.h"
 #include "gamestats/AccountingFixture.h"
 
 namespace {
@@ -31,40 +34,42 @@ struct CPlayCase {
     int m_extraBaseHits;
 };
 
-TEST_F(BattingAccounting, EveryPlayReachesTheGameWeekSeasonAndSplitLinesAndThePitchersShare) {
-    const CPlayCase kCases[] = {
-        {"walk", {kWalk}, {1, 0, 0, 0, 0, 1, 0}, 0},
-        {"home run with its separate run", {kHomeRun, kRbi}, {1, 1, 1, 4, 1, 0, 0}, 1},
-        {"sacrifice fly: the correction, then the fly out and the run", {kSacrificeFlyCorrection, kOut, kRbi},
-         {1, 0, 0, 0, 1, 0, 1}, 0},
-        {"a run taken back lowers every RBI counter", {kSingle, kRbi, kRbiTakenBack}, {1, 1, 1, 1, 0, 0, 0}, 0},
-    };
-    for (const CPlayCase& c : kCases) {
-        SCOPED_TRACE(c.m_name);
-        SetUp();
-        CPlayer& batter = *G().m_batter;
-        CPlayer& pitcher = *G().m_pitcher;
-        pitcher.m_throws = 'R';
-        batter.m_bats = 'L';
-        for (const auto& call : c.m_calls) Bat(call);
-        ExpectCounts(batter.m_batGame, c.m_counts, "game");
-        ExpectCounts(batter.m_batThisWeek, c.m_counts, "week");
-        ExpectCounts(batter.m_batSeason, c.m_counts, "season");
-        ExpectCounts(batter.m_batAway, c.m_counts, "away");
-        ExpectCounts(batter.m_batByMonth[1], c.m_counts, "May");
-        ExpectCounts(batter.m_batVsRhp, c.m_counts, "against right-handers");
-        EXPECT_EQ(batter.m_batSeason.m_extraBaseHits, c.m_extraBaseHits);
-        EXPECT_EQ(batter.m_batHome.m_plateAppearances + batter.m_batVsLhp.m_plateAppearances +
-                      batter.m_batPostseason.m_plateAppearances + batter.m_batPinchHitting.m_plateAppearances,
-                  0);
-        EXPECT_EQ(pitcher.m_pitSeason.m_sacrificeFlies, c.m_counts.m_sf);
-        EXPECT_EQ(pitcher.m_pitSeason.m_rbiAllowed, c.m_counts.m_rbi);
-        EXPECT_EQ(pitcher.m_pitVsLhb.m_rbiAllowed, c.m_counts.m_rbi);
-        EXPECT_EQ(G().m_inningHits[3][0], c.m_counts.m_h);
-        TearDown();
-    }
-    SetUp();
+const CPlayCase kPlayCases[] = {
+    {"walk", {kWalk}, {1, 0, 0, 0, 0, 1, 0}, 0},
+    {"home run with its separate run", {kHomeRun, kRbi}, {1, 1, 1, 4, 1, 0, 0}, 1},
+    {"sacrifice fly: the correction, then the fly out and the run", {kSacrificeFlyCorrection, kOut, kRbi},
+     {1, 0, 0, 0, 1, 0, 1}, 0},
+    {"a run taken back lowers every RBI counter", {kSingle, kRbi, kRbiTakenBack}, {1, 1, 1, 1, 0, 0, 0}, 0},
+};
+
+class PlayLines : public BattingAccounting, public ::testing::WithParamInterface<CPlayCase> {};
+
+// Every play reaches the game, week, season and split lines and the pitcher's share.
+TEST_P(PlayLines, ReachTheGameWeekSeasonAndSplitLinesAndThePitchersShare) {
+    const CPlayCase& c = GetParam();
+    CPlayer& batter = *G().m_batter;
+    CPlayer& pitcher = *G().m_pitcher;
+    pitcher.m_throws = 'R';
+    batter.m_bats = 'L';
+    for (const auto& call : c.m_calls) Bat(call);
+    ExpectCounts(batter.m_batGame, c.m_counts, "game");
+    ExpectCounts(batter.m_batThisWeek, c.m_counts, "week");
+    ExpectCounts(batter.m_batSeason, c.m_counts, "season");
+    ExpectCounts(batter.m_batAway, c.m_counts, "away");
+    ExpectCounts(batter.m_batByMonth[1], c.m_counts, "May");
+    ExpectCounts(batter.m_batVsRhp, c.m_counts, "against right-handers");
+    EXPECT_EQ(batter.m_batSeason.m_extraBaseHits, c.m_extraBaseHits);
+    EXPECT_EQ(batter.m_batHome.m_plateAppearances + batter.m_batVsLhp.m_plateAppearances +
+                  batter.m_batPostseason.m_plateAppearances + batter.m_batPinchHitting.m_plateAppearances,
+              0);
+    EXPECT_EQ(pitcher.m_pitSeason.m_sacrificeFlies, c.m_counts.m_sf);
+    EXPECT_EQ(pitcher.m_pitSeason.m_rbiAllowed, c.m_counts.m_rbi);
+    EXPECT_EQ(pitcher.m_pitVsLhb.m_rbiAllowed, c.m_counts.m_rbi);
+    EXPECT_EQ(G().m_inningHits[3][0], c.m_counts.m_h);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryPlay, PlayLines, ::testing::ValuesIn(kPlayCases),
+                         [](const auto& info) { return CaseName(info.param.m_name); });
 
 TEST_F(BattingAccounting, PostseasonMovesOnlyTheGameWeekAndPostseasonLinesAndStillNotesCareerHighs) {
     g_league->m_inPostseason = 1;
@@ -96,27 +101,29 @@ TEST_F(BattingAccounting, MonthLinesGatherTheSeasonsEnds) {
     }
 }
 
-TEST_F(BattingAccounting, ASwitchHitterIsChargedToThePitcherAsBattingAgainstHisHand) {
-    struct CCase {
-        char m_throws;
-        CPitchingLine CPlayerRecord::*m_pitcherLine;
-        CBattingLine CPlayerRecord::*m_batterLine;
-    };
-    const CCase kCases[] = {{'L', &CPlayerRecord::m_pitVsRhb, &CPlayerRecord::m_batVsLhp},
-                            {'R', &CPlayerRecord::m_pitVsLhb, &CPlayerRecord::m_batVsRhp}};
-    for (const CCase& c : kCases) {
-        SCOPED_TRACE(c.m_throws);
-        SetUp();
-        G().m_batter->m_bats = 'S';
-        G().m_pitcher->m_throws = c.m_throws;
-        Bat(kSingle);
-        Bat(kRbi);
-        EXPECT_EQ((G().m_pitcher->*c.m_pitcherLine).m_rbiAllowed, 1);
-        EXPECT_EQ((G().m_batter->*c.m_batterLine).m_hits, 1);
-        TearDown();
-    }
-    SetUp();
+struct CSwitchCase {
+    char m_throws;
+    CPitchingLine CPlayerRecord::*m_pitcherLine;
+    CBattingLine CPlayerRecord::*m_batterLine;
+};
+const CSwitchCase kSwitchCases[] = {{'L', &CPlayerRecord::m_pitVsRhb, &CPlayerRecord::m_batVsLhp},
+                        {'R', &CPlayerRecord::m_pitVsLhb, &CPlayerRecord::m_batVsRhp}};
+
+class SwitchHitter : public BattingAccounting, public ::testing::WithParamInterface<CSwitchCase> {};
+
+// A switch hitter is charged to the pitcher as batting against his hand.
+TEST_P(SwitchHitter, IsChargedToThePitcherAsBattingAgainstHisHand) {
+    const CSwitchCase& c = GetParam();
+    G().m_batter->m_bats = 'S';
+    G().m_pitcher->m_throws = c.m_throws;
+    Bat(kSingle);
+    Bat(kRbi);
+    EXPECT_EQ((G().m_pitcher->*c.m_pitcherLine).m_rbiAllowed, 1);
+    EXPECT_EQ((G().m_batter->*c.m_batterLine).m_hits, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(PitcherThrows, SwitchHitter, ::testing::ValuesIn(kSwitchCases),
+                         [](const auto& info) { return std::string(1, info.param.m_throws); });
 
 TEST_F(BattingAccounting, OnlyAPinchHitterGetsThePinchHittingLine) {
     constexpr int kCodes[][2] = {{POS_PH, 1}, {POS_DH, 0}, {POS_SS, 0}, {POS_PR, 0}};
@@ -152,34 +159,36 @@ TEST_F(BattingAccounting, RatesCountInterferenceAndSacrificeFliesOnBaseAndKeepVa
     EXPECT_DOUBLE_EQ(batter.m_batAway.m_obp, 2 / 4.0);
 }
 
-TEST_F(BattingAccounting, ACareerHighIsNotedOnceAGameAndOnlyAboveTwo) {
-    struct CCase {
-        const char* m_name;
-        int m_best;
-        int m_hits;
-        bool m_noted;
-        int m_bestAfter;
-    };
-    constexpr CCase kCases[] = {
-        {"best 2, four hits: noted at the third", 2, 4, true, 4},
-        {"best 1, three hits: the raise to 2 sets the flag", 1, 3, false, 3},
-        {"best 5, three hits: no new high", 5, 3, false, 5},
-    };
-    for (const CCase& c : kCases) {
-        SCOPED_TRACE(c.m_name);
-        SetUp();
-        CPlayer& batter = *G().m_batter;
-        batter.m_bestGameHits = uint8_t(c.m_best);
-        for (int i = 0; i < c.m_hits; ++i) Bat(kSingle);
-        const std::string note = Name(&batter) + " set a career high for hits in a game !";
-        const std::string notes = Notes();
-        EXPECT_EQ(notes.find(note) != std::string::npos, c.m_noted);
-        EXPECT_EQ(notes.find(note), notes.rfind(note));
-        EXPECT_EQ(batter.m_bestGameHits, c.m_bestAfter);
-        TearDown();
-    }
-    SetUp();
+struct CCareerHighCase {
+    const char* m_name;
+    int m_best;
+    int m_hits;
+    bool m_noted;
+    int m_bestAfter;
+};
+constexpr CCareerHighCase kCareerHighCases[] = {
+    {"best 2, four hits: noted at the third", 2, 4, true, 4},
+    {"best 1, three hits: the raise to 2 sets the flag", 1, 3, false, 3},
+    {"best 5, three hits: no new high", 5, 3, false, 5},
+};
+
+class HitsCareerHigh : public BattingAccounting, public ::testing::WithParamInterface<CCareerHighCase> {};
+
+// A career high is noted once a game, and only above two.
+TEST_P(HitsCareerHigh, IsNotedOnceAGameAndOnlyAboveTwo) {
+    const CCareerHighCase& c = GetParam();
+    CPlayer& batter = *G().m_batter;
+    batter.m_bestGameHits = uint8_t(c.m_best);
+    for (int i = 0; i < c.m_hits; ++i) Bat(kSingle);
+    const std::string note = Name(&batter) + " set a career high for hits in a game !";
+    const std::string notes = Notes();
+    EXPECT_EQ(notes.find(note) != std::string::npos, c.m_noted);
+    EXPECT_EQ(notes.find(note), notes.rfind(note));
+    EXPECT_EQ(batter.m_bestGameHits, c.m_bestAfter);
 }
+
+INSTANTIATE_TEST_SUITE_P(ACareerHigh, HitsCareerHigh, ::testing::ValuesIn(kCareerHighCases),
+                         [](const auto& info) { return CaseName(info.param.m_name); });
 
 TEST_F(BattingAccounting, SingleGameAtBatsCountTowardTheExtraInningEntryFromTheTenthOn) {
     g_league->m_year = 2001;
@@ -211,22 +220,23 @@ TEST_F(BattingAccounting, SingleGameAtBatsCountTowardTheExtraInningEntryFromTheT
     EXPECT_EQ(NewsLines("news\\lnews.txt"), expected);
 }
 
-TEST_F(BattingAccounting, RookiesHaveFewerThan130AtBatsBeforeTheSeason) {
-    constexpr int kCases[][2] = {{129, 1}, {130, 0}};
-    for (const auto& [earlier, rookie] : kCases) {
-        SCOPED_TRACE(earlier);
-        SetUp();
-        CPlayer& batter = *G().m_batter;
-        batter.m_batHistory[0].m_year = 1999;
-        batter.m_batHistory[0].m_atBats = uint16_t(earlier);
-        Bat(kSingle);
-        EXPECT_EQ(League(5).m_value, rookie);
-        EXPECT_EQ(League(5).m_playerId, rookie ? batter.m_playerId : 0);
-        EXPECT_EQ(League(4).m_value, 1);
-        TearDown();
-    }
-    SetUp();
+// Rookies have fewer than 130 at-bats before the season.
+class RookieBatter : public BattingAccounting, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RookieBatter, HasFewerThan130AtBatsBeforeTheSeason) {
+    const int earlier = GetParam();
+    const int rookie = earlier < 130 ? 1 : 0;
+    CPlayer& batter = *G().m_batter;
+    batter.m_batHistory[0].m_year = 1999;
+    batter.m_batHistory[0].m_atBats = uint16_t(earlier);
+    Bat(kSingle);
+    EXPECT_EQ(League(5).m_value, rookie);
+    EXPECT_EQ(League(5).m_playerId, rookie ? batter.m_playerId : 0);
+    EXPECT_EQ(League(4).m_value, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(EarlierAtBats, RookieBatter, ::testing::Values(129, 130),
+                         [](const auto& info) { return std::to_string(info.param) + "AtBats"; });
 
 TEST_F(BattingAccounting, PassingATeammateWhoHoldsBothAtBatRecordsAnnouncesTheLeagueThenTheClub) {
     CPlayer& batter = *G().m_batter;
@@ -252,26 +262,27 @@ TEST_F(BattingAccounting, PassingATeammateWhoHoldsBothAtBatRecordsAnnouncesTheLe
     EXPECT_TRUE(G().m_recordsChanged);
 }
 
-TEST_F(BattingAccounting, AClubRecordBelowItsThresholdPassesSilently) {
-    constexpr int kCases[][2] = {{9, 0}, {10, 1}};
-    for (const auto& [walks, announced] : kCases) {
-        SCOPED_TRACE(walks);
-        SetUp();
-        CPlayer& batter = *G().m_batter;
-        // A teammate's record that the league mark does not reach further.
-        Club(18).m_value = walks;
-        Club(18).m_playerId = Batter(1)->m_playerId;
-        League(18).m_value = 50;
-        batter.m_batSeason.m_walks = uint8_t(walks - 1);
-        Bat(kWalk);
-        EXPECT_EQ(Club(18).m_playerId, batter.m_playerId);
-        EXPECT_EQ(League(18).m_value, 50);
-        EXPECT_EQ(NewsLines("news\\tnews1.txt").size(), size_t(announced));
-        EXPECT_EQ(bool(G().m_newRecordHolder), bool(announced));
-        TearDown();
-    }
-    SetUp();
+// A club record below its threshold passes silently.
+class ClubWalkRecord : public BattingAccounting, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ClubWalkRecord, BelowItsThresholdPassesSilently) {
+    const int walks = GetParam();
+    const int announced = walks >= 10 ? 1 : 0;
+    CPlayer& batter = *G().m_batter;
+    // A teammate's record that the league mark does not reach further.
+    Club(18).m_value = walks;
+    Club(18).m_playerId = Batter(1)->m_playerId;
+    League(18).m_value = 50;
+    batter.m_batSeason.m_walks = uint8_t(walks - 1);
+    Bat(kWalk);
+    EXPECT_EQ(Club(18).m_playerId, batter.m_playerId);
+    EXPECT_EQ(League(18).m_value, 50);
+    EXPECT_EQ(NewsLines("news\\tnews1.txt").size(), size_t(announced));
+    EXPECT_EQ(bool(G().m_newRecordHolder), bool(announced));
 }
+
+INSTANTIATE_TEST_SUITE_P(AClubRecord, ClubWalkRecord, ::testing::Values(9, 10),
+                         [](const auto& info) { return std::to_string(info.param) + "Walks"; });
 
 TEST_F(BattingAccounting, ARookiesLeagueHomeRunMarkIsComparedOnlyFromTheFifth) {
     CPlayer& batter = *G().m_batter;
@@ -296,22 +307,24 @@ TEST_F(BattingAccounting, ARookiesLeagueHomeRunMarkIsComparedOnlyFromTheFifth) {
               "1     " + name + " sets a new season Team Rookie-Record for Homeruns with 5 !!!");
 }
 
-TEST_F(BattingAccounting, ExhibitionsAndTheAllStarDayTakeNoRecord) {
-    for (int which = 0; which < 2; ++which) {
-        SCOPED_TRACE(which == 0 ? "exhibition" : "all-star day");
-        SetUp();
-        if (which == 0) G().m_exhibition = 1;
-        else g_league->m_allStarDay = g_league->m_currentDay;
-        G().m_batter->m_bestGameHits = 2;
-        for (int i = 0; i < 3; ++i) Bat(kSingle);
-        EXPECT_EQ(G().m_batter->m_batSeason.m_hits, 3);
-        EXPECT_EQ(League(4).m_value, 0);
-        EXPECT_EQ(League(39).m_value, 0);
-        EXPECT_FALSE(G().m_recordsChanged);
-        EXPECT_NE(Notes().find("career high for hits"), std::string::npos);
-        TearDown();
-    }
-    SetUp();
+// Exhibitions and the all-star day take no record.
+class UncountedBattingGame : public BattingAccounting, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UncountedBattingGame, TakesNoRecord) {
+    if (GetParam())
+        g_league->m_allStarDay = g_league->m_currentDay;
+    else
+        G().m_exhibition = 1;
+    G().m_batter->m_bestGameHits = 2;
+    for (int i = 0; i < 3; ++i) Bat(kSingle);
+    EXPECT_EQ(G().m_batter->m_batSeason.m_hits, 3);
+    EXPECT_EQ(League(4).m_value, 0);
+    EXPECT_EQ(League(39).m_value, 0);
+    EXPECT_FALSE(G().m_recordsChanged);
+    EXPECT_NE(Notes().find("career high for hits"), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(ExhibitionsAndTheAllStarDay, UncountedBattingGame, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "AllStarDay" : "Exhibition"); });
 
 }  // namespace
