@@ -39,7 +39,7 @@ TEST_F(HtmlExport, ReportConversionUsesTheLeagueColours) {
 }
 
 TEST_F(HtmlExport, AConversionOverALongerPageLeavesOnlyTheNewPage) {
-    ASSERT_TRUE(ExportReportHtml((kGolden + "styled_fixture.txt").c_str(), PathOf("page.html").c_str()));
+    ASSERT_TRUE(ExportReportHtml(GoldenPath("styled_fixture.txt").c_str(), PathOf("page.html").c_str()));
     WriteFileText("short.txt", "2  Short\n");
     ASSERT_TRUE(ExportReportHtml(PathOf("short.txt").c_str(), PathOf("page.html").c_str()));
     ASSERT_TRUE(ExportReportHtml(PathOf("short.txt").c_str(), PathOf("fresh.html").c_str()));
