@@ -1,6 +1,7 @@
 #pragma once
-// The scratch program folder every fuzz target reads its input from: made once under /tmp with
-// an empty league folder "FUZZ.LG" (with NEWS, BOX and EXPIMP), removed when the process ends.
+// The scratch program folder every fuzz target reads its input from: made once under $TMPDIR
+// (/tmp when unset; a memory file system makes the saves' flushes cheap) with an empty league
+// folder "FUZZ.LG" (with NEWS, BOX and EXPIMP), removed when the process ends.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -15,9 +16,10 @@ namespace fuzz {
 
 inline const std::string& ProgramFolder() {
     static const std::string folder = [] {
-        char pattern[] = "/tmp/quavfuzzXXXXXX";
-        if (!::mkdtemp(pattern)) std::abort();
-        const std::string root = std::string(pattern) + "/";
+        const char* temporary = std::getenv("TMPDIR");
+        std::string pattern = std::string(temporary && *temporary ? temporary : "/tmp") + "/quavfuzzXXXXXX";
+        if (!::mkdtemp(pattern.data())) std::abort();
+        const std::string root = pattern + "/";
         static const std::string removed = pattern;
         std::atexit([] {
             std::error_code ignored;
