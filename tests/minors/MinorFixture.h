@@ -82,5 +82,29 @@ protected:
         m_game.reset();
         MinorFixture::TearDown();
     }
+
+    // The bases as three letters, first to third: 'B' the batter, 'a', 'b', 'c' the away side's
+    // second, third and fourth batters, '-' an empty base.
+    CPlayer* Runner(char letter) const {
+        if (letter == 'B') return m_game->m_batter;
+        if (letter < 'a' || letter > 'c') return nullptr;
+        return m_game->PlayerAtEntry(m_game->Squad(0), 1 + (letter - 'a'));
+    }
+    void PlaceRunners(const char* bases) {
+        m_game->m_runner1 = Runner(bases[0]);
+        m_game->m_runner2 = Runner(bases[1]);
+        m_game->m_runner3 = Runner(bases[2]);
+    }
+    std::string Bases() const {
+        std::string bases;
+        for (const CPlayer* runner : {m_game->m_runner1, m_game->m_runner2, m_game->m_runner3}) {
+            char letter = runner ? '?' : '-';
+            for (char c : {'B', 'a', 'b', 'c'})
+                if (runner && runner == Runner(c)) letter = c;
+            bases += letter;
+        }
+        return bases;
+    }
+
     std::unique_ptr<CMinorLeagueGame> m_game;
 };
