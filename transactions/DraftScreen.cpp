@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 
 #include "core/Helpers.h"
 #include "core/Journal.h"
@@ -32,7 +31,7 @@ enum DraftCommand {
     CMD_CONTINUE = 1, CMD_RANDOM_ORDER = 2, CMD_CUSTOM_ORDER = 3, CMD_LOG = 4, CMD_RESET = 5, CMD_ROUNDS = 6,
     CMD_DRAFT_FOR = 7, CMD_DRAFT_MODE = 8, CMD_USER_PICK = 201, CMD_COMPUTER_PICK = 202, CMD_FINISH_DRAFT = 203,
     CMD_DRAFTING_LOG = 204, CMD_FINISH_ROUND = 205, CMD_REPORT = 206, CMD_REVERSE = 208, CMD_SWITCH = 209,
-    CMD_FIRST_TEAM = 301, CMD_LAST_TEAM = 340, CMD_FIRST_FILTER = 500, CMD_LAST_FILTER = 513
+    CMD_FIRST_TEAM = 301, CMD_LAST_TEAM = 340, CMD_FIRST_FILTER = 500
 };
 // The list mechanism's own ids of "Reverse Order" and the statistics switch.
 constexpr int kListReverse = 8, kListSwitch = 9;
@@ -68,12 +67,6 @@ std::span<const CColumnHeader> DraftHeaders(int view) {
     return TeamListHeaders(view);
 }
 
-// The position filter row: "All", then the positions C .. DH and the pitchers' roles.
-constexpr const char* FILTER_CAPTIONS[] = {"All", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "SP", "MR", "CL"};
-
-int FilterCommand(int slot) { return slot == 0 ? CMD_FIRST_FILTER : CMD_FIRST_FILTER + slot + 1; }
-int FilterLeft(int slot) { return 100 + 43 * slot; }
-
 // 15 teams a column: x 200, 400, 600.
 int OrderColumnX(int k) { return 200 + 200 * ((k - 1) / 15); }
 int OrderRowY(int k, int first) { return first + 30 * ((k - 1) % 15); }
@@ -92,6 +85,7 @@ const char* DraftModeText(const CDraftState& state) { return state.m_serpentine 
 
 CDraftScreen::CDraftScreen()
     : CListScreen({DRAFT_SORTS, DraftHeaders, VIEW_COMMANDS, kLastHeader, &g_draftSortColumn}), m_state(new CDraftState) {
+    UsePositionFilter(CMD_FIRST_FILTER);
     m_state->Load();
     m_poolList = new CPlayerList(100, 150, 700, 567, kPoolListKind, nullptr, false, 0);
     m_poolList->m_view = 8;
@@ -202,14 +196,7 @@ void CDraftScreen::DrawDraftingPage() {
     for (const CViewButton& b : VIEW_BUTTONS) AddButton(b.left, 90, b.right, 120, b.command, 0, b.caption);
     AddButton(100, 125, 370, 145, CMD_REVERSE, 0, "Reverse Order");
     AddButton(370, 125, 653, 145, CMD_SWITCH, 0, StatisticsSwitchCaption(m_poolList->m_showReal != 0));
-    for (int slot = 0; slot < int(std::size(FILTER_CAPTIONS)); ++slot) {
-        const int x = FilterLeft(slot);
-        AddButton(x, 60, x + 40, 80, FilterCommand(slot), 0, FILTER_CAPTIONS[slot]);
-        if (FilterCommand(slot) != CMD_FIRST_FILTER + m_positionFilter) continue;
-        g_drawColor = 9;
-        DrawFrame(x - 1, 60, x + 39, 80);
-        DrawFrame(x - 2, 59, x + 40, 81);
-    }
+    AddPositionFilterRow();
     AddColumnHeaders();
     m_poolList->Draw();
 }
@@ -434,9 +421,6 @@ void CDraftScreen::HandleCommand(int command) {
         default:
             if (command >= CMD_FIRST_TEAM && command <= CMD_LAST_TEAM) {
                 OpenTeam(command - 300);
-            } else if (command == CMD_FIRST_FILTER || (command >= CMD_FIRST_FILTER + 2 && command <= CMD_LAST_FILTER)) {
-                m_positionFilter = command - CMD_FIRST_FILTER;
-                RebuildList();
             } else {
                 HandleListCommand(command);
                 return;

@@ -38,7 +38,6 @@ public:
     CPlayerList* m_poolList = nullptr;
     int m_page = SETTINGS;
     int m_orderCount = 0;
-    int m_positionFilter = 0;
     CDraftState* m_state;
 
 protected:
@@ -51,7 +50,7 @@ private:
     void DrawCustomOrderPage();
     void DrawDraftingPage();
     // The list anew in player-id order at its first row, the real-life switch off, its view kept.
-    void RebuildList();
+    void RebuildList() override;
     // False, after telling the user, when the state is no draft the pick commands can run.
     bool CheckDraftRunning();
     void UserPick();

@@ -275,6 +275,37 @@ TEST_F(DraftScreen, ComputerPicksFinishTheDraft) {
     EXPECT_TRUE(Stored().m_over);
 }
 
+// The rookies of the pool play 1B (51, 59), 2B (52, 60) and one each of 3B .. DH; no pitcher.
+// A filter button narrows the list to its position, keeps the view, and is framed in light
+// green; "All" brings the whole pool back.
+TEST_F(DraftScreen, ThePositionFilterRowNarrowsThePoolAndFramesTheFilter) {
+    struct FilterCase {
+        const char* caption;
+        int slot;      // place in the row
+        int filter;
+        int count;
+    } cases[] = {{"1B", 2, 3, 2}, {"2B", 3, 4, 2}, {"DH", 9, 10, 1}, {"SP", 10, 11, 0}, {"C", 1, 2, 0}, {"All", 0, 0, 10}};
+    BuildDraftPool();
+    CDraftScreen screen;
+    screen.HandleCommand(1);    // "Continue Draft"
+    screen.HandleCommand(13);   // "Pitching Ratings"
+    for (const FilterCase& c : cases) {
+        const int x = 100 + 43 * c.slot;
+        ClickAt(x + 20, 70);
+        g_command = 0;
+        screen.HandleCommand(screen.RunUntilCommand(true));
+        EXPECT_EQ(screen.m_positionFilter, c.filter) << c.caption;
+        EXPECT_EQ(screen.m_poolList->m_view, 6) << c.caption;
+        ASSERT_EQ(screen.m_poolList->Count(), c.count) << c.caption;
+        for (int i = 0; i < c.count && c.filter != 0; ++i)
+            EXPECT_EQ(screen.m_poolList->PlayerAt(i)->m_position, c.filter) << c.caption;
+        const CSurface& shown = Headless::LastPresented();
+        EXPECT_EQ(shown.GetPixel(x - 2, 70), GetPaletteColor(9)) << c.caption;
+        const int other = 100 + 43 * (c.slot == 0 ? 12 : 0);
+        EXPECT_NE(shown.GetPixel(other - 2, 70), GetPaletteColor(9)) << c.caption;
+    }
+}
+
 // Views 6 and 9 list pitchers: their first header is "Role".
 TEST_F(DraftScreen, TalentViewsHaveTheirOwnHeaders) {
     CDraftScreen screen;

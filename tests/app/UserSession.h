@@ -1,0 +1,195 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "app/App.h"
+#include "core/Helpers.h"
+#include "core/Journal.h"
+#include "model/League.h"
+#include "model/LeagueCheck.h"
+#include "platform/Headless.h"
+#include "ui/Graphics.h"
+#include "ui/Input.h"
+#include "TempFolder.h"
+
+// One step of a user's session: when a text starting with the trigger is drawn and everything
+// the user did before has been taken, the user does the next thing. A run of simulation takes
+// waiting events as "press a key to interrupt", so the next thing is never queued before the
+// screen it belongs to is drawn.
+struct CUserStep {
+    const char* trigger;
+    std::vector<int> clickOrKey;   // pairs (x, y) of clicks; a single negative entry is the key -entry
+    const char* typed = nullptr;   // typed into a prompt and ended with Enter
+    // A step the user waits for: while the triggering text does not end in `until`, the user
+    // does `meanwhile` instead and the step stays the next.
+    const char* until = nullptr;
+    std::vector<int> meanwhile = {};
+    // A click whose screen waits for the button's release and opens the next screen at once
+    // (a club of the standings): no move follows it.
+    bool bare = false;
+};
+
+// A box that may come up at any moment (a notice during a run of days, a computer pick) and is
+// answered whenever a text starting with `start` and ending in `ending` is drawn.
+struct CStandingAnswer {
+    const char* start;
+    const char* ending;
+    std::vector<int> clickOrKey;
+};
+
+// The screens' own texts that announce them.
+inline constexpr const char* MAIN_MENU = "Active League : ";
+inline constexpr const char* LEAGUE_MENU = "(Click on a team to view the roster)";
+inline constexpr const char* SCHEDULE = "League date :  ";
+inline constexpr const char* REPORTS = "Choose a Report:";
+
+// A copy of the built program folder with its default league, run as the game is run: the
+// league is the copy's own, the pictures, fonts, templates and history are the build's.
+class UserSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        const std::string folder = MakeTempFolder("usersession");
+        ASSERT_FALSE(folder.empty());
+        m_folder = folder;
+        const fs::path program(TEST_PROGRAM_FOLDER);
+        for (const char* shared : {"Graphics", "create", "STATS"})
+            if (fs::exists(program / shared)) fs::create_directory_symlink(program / shared, m_folder / shared);
+        for (const char* file : {"names.dat", "fnames.dat", "injury.txt"}) fs::copy(program / file, m_folder / file);
+        fs::copy(program / "car2000.lg", m_folder / "car2000.lg", fs::copy_options::recursive);
+        ASSERT_NE(getcwd(m_savedCwd, sizeof m_savedCwd), nullptr);
+        m_savedFolder = g_programFolder;
+        m_savedLeague = g_leagueName;
+        Headless::Reset();
+        g_command = 0;
+        s_session = this;
+        SetTextObserver(&Observe);
+    }
+    void TearDown() override {
+        SetTextObserver(nullptr);
+        s_session = nullptr;
+        EXPECT_EQ(chdir(m_savedCwd), 0);
+        g_programFolder = m_savedFolder;
+        g_leagueName = m_savedLeague;
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+
+    static bool EndsWith(const std::string& text, const char* ending) {
+        const size_t length = std::strlen(ending);
+        return text.size() >= length && text.compare(text.size() - length, length, ending) == 0;
+    }
+
+    static void Observe(const CDrawnText& drawn) {
+        UserSession& session = *s_session;
+        const std::string text(drawn.m_text.c_str());
+        session.m_texts.push_back(text);
+        if (Headless::PendingEvents() > 0) return;
+        for (const CStandingAnswer& answer : session.m_standingAnswers)
+            if (text.compare(0, std::strlen(answer.start), answer.start) == 0 && EndsWith(text, answer.ending)) {
+                ++session.m_standingAnswersGiven;
+                Act(answer.clickOrKey);
+                return;
+            }
+        if (session.m_next >= session.m_steps.size()) return;
+        const CUserStep& step = session.m_steps[session.m_next];
+        if (text.compare(0, std::strlen(step.trigger), step.trigger) != 0) return;
+        if (step.until && !EndsWith(text, step.until)) {
+            Act(step.meanwhile);
+            return;
+        }
+        ++session.m_next;
+        if (step.typed) {
+            Headless::QueueText(step.typed);
+            Headless::QueueKeyDown(VK_RETURN);
+        }
+        Act(step.clickOrKey, step.bare);
+    }
+
+    static void Act(const std::vector<int>& acts, bool bare = false) {
+        for (size_t i = 0; i < acts.size(); ++i) {
+            if (acts[i] == -VK_RETURN) {
+                // A button pressed with Enter takes its release itself.
+                Headless::QueueKey(VK_RETURN);
+            } else if (acts[i] < 0) {
+                // Only the press: the screen it leaves reacts to it, and the release would
+                // still be waiting when the next screen is drawn.
+                Headless::QueueKeyDown(-acts[i]);
+            } else {
+                // The pass that takes a click also takes one more event; a mouse that stays
+                // where it clicked is what the user's next moment gives.
+                Headless::QueueClick(acts[i], acts[i + 1]);
+                if (!bare) Headless::QueueMouseMove(acts[i], acts[i + 1]);
+                ++i;
+            }
+        }
+    }
+
+    int Run() {
+        EXPECT_EQ(chdir(m_folder.c_str()), 0);
+        return RunApplication();
+    }
+
+    bool Drew(const std::string& words) const {
+        for (const std::string& text : m_texts)
+            if (text == words) return true;
+        return false;
+    }
+
+    // The texts shown that hold a control byte or a number that did not compute ("nan", "inf").
+    std::vector<std::string> GarbledTexts() const {
+        std::vector<std::string> garbled;
+        for (const std::string& text : m_texts) {
+            bool bad = false;
+            std::string word;
+            for (unsigned char c : text + " ") {
+                bad = bad || (c < 0x20 && c != '\t') || c == 0x7F;
+                if (std::isalpha(c)) {
+                    word += char(std::tolower(c));
+                    continue;
+                }
+                bad = bad || word == "nan" || word == "inf";
+                word.clear();
+            }
+            if (bad) garbled.push_back(text);
+        }
+        return garbled;
+    }
+
+    // The files of the league folder whose names say a save did not finish.
+    std::vector<std::string> LeftoverFiles() const {
+        std::vector<std::string> leftovers;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder / "car2000.lg")) {
+            const std::string name = entry.path().filename().string();
+            if (name == JOURNAL_FILE || name.find(".tmp") != std::string::npos || name.find('~') != std::string::npos)
+                leftovers.push_back(name);
+        }
+        return leftovers;
+    }
+
+    static inline UserSession* s_session = nullptr;
+    std::filesystem::path m_folder;
+    char m_savedCwd[4096];
+    CString m_savedFolder;
+    CString m_savedLeague;
+    std::vector<CUserStep> m_steps;
+    size_t m_next = 0;
+    std::vector<CStandingAnswer> m_standingAnswers;
+    int m_standingAnswersGiven = 0;
+    std::vector<std::string> m_texts;
+};
+
+// Where the buttons are: the main menu's on the left, the league menu's and the schedule's in
+// the bottom row, the standings views at the top, the reports box in the middle.
+inline const std::vector<int> CONTINUE_LEAGUE = {130, 82};
+inline const std::vector<int> SCHEDULE_BUTTON = {65, 585};
+inline const std::vector<int> NEWS_REPORTS = {335, 585};
+inline const std::vector<int> BACK = {750, 585};
+inline const std::vector<int> QUIT = {-VK_ESCAPE};
+
