@@ -61,7 +61,9 @@ void CMainMenuScreen::Draw() {
     SetTextColorIndex(6);
     CString leagueName = g_league ? FieldToText(g_league->m_name, sizeof g_league->m_name) : CString();
     if (g_league && !g_league->IsLoaded()) leagueName = "not loaded";
-    PutShadowText(525, 493, CString("Active League : ") + leagueName);
+    // A long name is cut inside its strip (260 wide, centred at 525), shadow included.
+    constexpr int ACTIVE_LEAGUE_ROOM = 248;
+    PutShadowText(525, 493, CutToWidth(1, CString("Active League : ") + leagueName, ACTIVE_LEAGUE_ROOM));
     SetTextColorIndex(100);
     PutShadowText(525, 523, VERSION_LINE);
 

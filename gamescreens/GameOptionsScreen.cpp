@@ -96,7 +96,8 @@ void CGameOptionsScreen::DrawSideBlock(int side, int top) {
     SetTextColorIndex(1);
     PutText(260, top, side == 0 ? "AWAY : " : "HOME : ");
     SetTextColorIndex(0);
-    PutText(350, top, FieldToText(club.m_name, sizeof club.m_name));
+    // A long name is cut at the panel's right edge (550).
+    PutCutText(350, top, FieldToText(club.m_name, sizeof club.m_name), 195);
 
     const int firstRow = side == 0 ? kAwayFirstRow : kHomeFirstRow;
     for (int k = 0; k < 4; ++k) {

@@ -4,6 +4,7 @@
 
 #include <iterator>
 #include <span>
+#include <vector>
 
 #include "core/Helpers.h"
 #include "game/Game.h"
@@ -106,11 +107,13 @@ const std::span<const CColumnSort> ROSTER_SORTS[] = {CommonColumnSorts(), Battin
 
 constexpr int kLastHeader = 139;
 
-void PutCardText(int x, int y, int color, const CString& text) {
+// Texts of the card are cut where the next text of their row begins (end), or at the card's
+// right edge.
+void PutCardText(int x, int y, int color, const CString& text, int end = 793) {
     SelectFontIndex(1);
     SetAlign(0);
     SetTextColorIndex(color);
-    PutText(x, y, text);
+    PutCutText(x, y, text, end - x);
 }
 
 // The card's box: light grey with a dark blue frame and its nine row lines, the title in red.
@@ -161,15 +164,14 @@ void CGameRosterScreen::Draw() {
     DrawLine(300, 0, 300, 50);
 
     SelectFontIndex(9);
-    SetAlign(0);
-    for (const LegendEntry& entry : LEGEND) {
-        if (entry.warmupRule >= 0 && entry.warmupRule != (game.m_warmupRule ? 1 : 0)) continue;
-        SetTextColorIndex(entry.color);
-        PutText(entry.x, entry.y, entry.text);
-    }
+    std::vector<CLegendEntry> legend;
+    for (const LegendEntry& entry : LEGEND)
+        if (entry.warmupRule < 0 || entry.warmupRule == (game.m_warmupRule ? 1 : 0))
+            legend.push_back({entry.text, entry.color, entry.x, entry.y});
+    PutLegend(legend);
     SetAlign(6);
     SetTextColorIndex(6);
-    PutShadowText(150, 30, FieldToText(m_team->m_record.m_name, sizeof m_team->m_record.m_name));
+    PutTitleText(FieldToText(m_team->m_record.m_name, sizeof m_team->m_record.m_name));
 
     ClearButtons();
     AddFormButtons();
@@ -182,6 +184,13 @@ void CGameRosterScreen::Draw() {
     FocusFirst();
 
     m_list->Draw();
+    // The list's box reaches into the list toggle's top: the toggle is drawn again over it.
+    for (int i = 0; i < m_buttons.GetSize(); ++i) {
+        CScreenButton* button = m_buttons.GetItem<CScreenButton>(i);
+        if (button->m_command != LIST_TOGGLE) continue;
+        button->Draw();
+        if (button->m_focused) button->Focus();
+    }
     DrawLineupCard();
     FlipScreen();
 }
@@ -211,7 +220,7 @@ void CGameRosterScreen::DrawLineupRows(const CTeam* team, int top, int nextBatte
         const CPlayer* player = team->FindPlayer(entry.m_playerId);
         if (!player) continue;
         const int color = slot == nextBatter ? 2 : 0;
-        PutCardText(630, y, color, HandAndName(player->m_bats, *player));
+        PutCardText(630, y, color, HandAndName(player->m_bats, *player), 766);
         PutCardText(770, y, color, PositionAbbrev(entry.m_position));
     }
 }
@@ -240,7 +249,7 @@ void CGameRosterScreen::DrawLineupCard() {
     PutShadowText(605, 270, "Opposing Pitcher :");
     if (const CPlayer* pitcher = other->m_fielders[POS_P - 1]) {
         SetTextColorIndex(100);
-        PutShadowText(610, 290, HandAndName(pitcher->m_throws, *pitcher));
+        PutShadowText(610, 290, CutToWidth(6, HandAndName(pitcher->m_throws, *pitcher), 186));
     }
     if (game.m_setupPhase) return;
     if (!IsBattingSide()) {

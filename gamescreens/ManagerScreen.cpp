@@ -221,7 +221,7 @@ void CManagerScreen::DrawLineupPanel() {
         const CPlayer* player = team->FindPlayer(entry.m_playerId);
         if (!player) continue;
         SetTextColorIndex(slot == game.m_battingOrderSlot[game.m_battingSide] ? 2 : 0);
-        PutText(27, y, ShortName(*player));
+        PutCutText(27, y, ShortName(*player), 90);   // up to the Pos column
         SetTextColorIndex(3);
         PutText(120, y, PositionAbbrev(entry.m_position));
         SetTextColorIndex(0);
@@ -247,7 +247,7 @@ void CManagerScreen::DrawBatterPanel() {
     PutText(630, 390, "Batter Stats & Ratings :");
     if (!batter) return;
     SetAlign(6);
-    PutText(705, 405, batter->FirstName() + " " + batter->LastName() + "  (" + CString(batter->m_bats) + ")");
+    PutCutText(705, 405, batter->FirstName() + " " + batter->LastName() + "  (" + CString(batter->m_bats) + ")", 166);
 
     const CLeague& league = *g_league;
     SelectText(9, 0, 6);
@@ -296,7 +296,7 @@ void CManagerScreen::DrawBatterTag() {
     const int x = left ? 370 : 540;
     BlitSurface(g_fieldb1Surface, x - 60, 479, 120, 20, 0);
     SelectText(9, 6, 0);
-    PutText(x, 482, ShortName(*batter));
+    PutCutText(x, 482, ShortName(*batter), 114);
 }
 
 void CManagerScreen::DrawFielderTags() {
@@ -333,7 +333,7 @@ void CManagerScreen::DrawPitcherTag() {
     if (!pitcher) return;
     BlitSurface(g_schedb1Surface, 370, 337, 160, 50, 0);
     SelectText(9, 6, pitcher->m_gamePitches > pitcher->m_gameStamina ? 2 : 0);
-    PutText(450, 340, CString(pitcher->m_throws) + "   " + pitcher->FirstName() + " " + pitcher->LastName());
+    PutCutText(450, 340, CString(pitcher->m_throws) + "   " + pitcher->FirstName() + " " + pitcher->LastName(), 154);
     SetTextColorIndex(1);
     PutText(450, 355, "ERA: " + FloatToText(pitcher->m_pitSeason.m_era, 2) + ", Pitches: " +
                           IntToText(pitcher->m_gamePitches) + "/" + IntToText(pitcher->m_gameStrikes));

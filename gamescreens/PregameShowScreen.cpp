@@ -111,7 +111,8 @@ void CPregameShowScreen::DrawHitter(int slot, int x, int y) {
     SetTextColorIndex(6);
     PutShadowText(x + 10, y + 2, IntToText(slot + 1) + ") ");
     SetTextColorIndex(100);
-    PutShadowText(x + 30, y + 2, CString(char(player->m_bats)) + "  " + FullName(*player));
+    // The name is cut before the position (x + 220), its shadow included.
+    PutShadowText(x + 30, y + 2, CutToWidth(5, CString(char(player->m_bats)) + "  " + FullName(*player), 184));
     SetTextColorIndex(form == FORM_COLD ? 6 : 7);
     PutShadowText(x + 220, y + 2, PositionAbbrev(entry.m_position));
     PutFormLine(x + 30, y + 22, form, HitterLine(*player, form));
@@ -126,7 +127,7 @@ void CPregameShowScreen::DrawStarter(int x, int y) {
     SelectFontIndex(5);
     SetAlign(0);
     SetTextColorIndex(100);
-    PutShadowText(x + 30, y + 2, CString(char(pitcher->m_throws)) + "  " + FullName(*pitcher));
+    PutShadowText(x + 30, y + 2, CutToWidth(5, CString(char(pitcher->m_throws)) + "  " + FullName(*pitcher), 234));
     PutFormLine(x + 30, y + 22, pitcher->m_form, StarterLine(*pitcher, pitcher->m_form));
 }
 

@@ -76,7 +76,7 @@ void RunCreateLeague() {
 void CCreateLeagueScreen::Draw() {
     DrawScreenFrame("");
     SelectFontIndex(3);
-    PutShadowText(150, 30, "Create League");
+    PutTitleText("Create League");
     ClearButtons();
     if (m_customPage)
         DrawCustomPage();

@@ -63,7 +63,7 @@ void CFont::Release() {
 
 bool CFont::IsLoaded() const { return m_face != nullptr; }
 
-bool CFont::Load(const char* path, int cellHeight, int fixedAdvance) {
+bool CFont::Load(const char* path, int cellHeight, int fixedAdvance, double widthScale) {
     Release();
     if (!path || !AcquireLibrary()) return false;
     FT_Face face = nullptr;
@@ -97,6 +97,10 @@ bool CFont::Load(const char* path, int cellHeight, int fixedAdvance) {
         if (const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2)))
             if (os2->xAvgCharWidth > 0) averageUnits = os2->xAvgCharWidth;
         emPixelsAcross = fixedAdvance * face->units_per_EM / averageUnits;
+    }
+    if (widthScale > 0 && widthScale < 1) {
+        emPixelsAcross *= widthScale;
+        fixedAdvance = static_cast<int>(std::lround(fixedAdvance * widthScale));
     }
     if (FT_Set_Char_Size(face, static_cast<FT_F26Dot6>(std::lround(emPixelsAcross * 64)),
                          static_cast<FT_F26Dot6>(std::lround(emPixels * 64)), 72, 72) != 0) {

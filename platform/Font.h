@@ -19,8 +19,10 @@ public:
     // Opens the font file at cellHeight pixels (ascent + descent, as a positive font height of
     // Windows; 0 means a 16-pixel cell). fixedAdvance > 0 stretches the glyphs across to
     // that average width and places every character exactly that many pixels after the last.
-    // false (and the font stays unloaded) when the file cannot be read.
-    bool Load(const char* path, int cellHeight, int fixedAdvance = 0);
+    // widthScale below 1 gives a narrower cut of the same face and height (glyphs and advances
+    // drawn across that share of their width). false (and the font stays unloaded) when the
+    // file cannot be read.
+    bool Load(const char* path, int cellHeight, int fixedAdvance = 0, double widthScale = 1.0);
     void Release();
     bool IsLoaded() const;
 

@@ -199,7 +199,7 @@ void CPlayerScreen::DrawFrame() {
     SelectFontIndex(9);
     SetAlign(6);
     SetTextColorIndex(6);
-    PutShadowText(150, 30, m_player->FirstName() + " " + m_player->LastName());
+    PutTitleText(m_player->FirstName() + " " + m_player->LastName());
 
     ClearButtons();
     for (const PageButton& b : PAGE_BUTTONS) AddButton(b.left, 570, b.right, 600, b.command, 0, b.caption);

@@ -113,9 +113,8 @@ void CLeagueMenuScreen::Draw() {
     PutShadowText(580, 55, "(Click on a team to view the roster)");
     SetTextColorIndex(6);
     SetAlign(6);
-    PutShadowText(150, 30,
-                  FieldToText(league.m_name, sizeof league.m_name) + ", " + DayName(league.m_weekday) + ", " +
-                      IntToText(league.m_month) + "/" + IntToText(league.m_dayOfMonth) + "/" + IntToText(league.m_year));
+    PutTitleText(FieldToText(league.m_name, sizeof league.m_name) + ", " + DayName(league.m_weekday) + ", " +
+                 IntToText(league.m_month) + "/" + IntToText(league.m_dayOfMonth) + "/" + IntToText(league.m_year));
 
     ClearButtons();
     for (const CMenuButton& button : kMenuButtons) {

@@ -109,9 +109,17 @@ void StandardPanel(CPanelPass& pass) {
     }
 }
 
-constexpr const char* EXPANDED_HEADER =
-    "Team                               Total       Pct.   Home    Away   X-Inn   1-Run  vsRHP  vsLHP  Last10 AVG  "
-    "ERA  Magic";
+// The expanded panel's headings, each right-aligned over the last of its columns (a heading
+// line spaced out with blanks stood over other columns in any face but the first one's).
+struct CExpandedHeading {
+    const char* text;
+    int right;   // from the panel's left edge: the right edge of the heading's last column
+};
+constexpr CExpandedHeading EXPANDED_HEADINGS[] = {
+    {"Total", 222}, {"Pct.", 272},  {"Home", 321},   {"Away", 370}, {"X-Inn", 419}, {"1-Run", 468}, {"vsRHP", 517},
+    {"vsLHP", 566}, {"Last10", 615}, {"AVG", 655},   {"ERA", 695},  {"Magic", 732},
+};
+constexpr int EXPANDED_NAME_ROOM = 165;   // the team's name, up to the wins column
 
 void ExpandedRow(CPanelPass& pass, int x, int y, const CTeam& team) {
     pass.Test(25, y, 775, y + 20, team.m_record.m_teamNumber);
@@ -121,7 +129,7 @@ void ExpandedRow(CPanelPass& pass, int x, int y, const CTeam& team) {
     SelectFontIndex(1);
     SetTextColorIndex(100);
     SetAlign(0);
-    PutText(x + 10, y, CityName(team));
+    PutCutText(x + 10, y, CityName(team), EXPANDED_NAME_ROOM);
     int lastTenWins = 0;
     int lastTenLosses = 0;
     for (uint8_t game : r.m_lastTen) {
@@ -170,7 +178,8 @@ void ExpandedPanel(CPanelPass& pass, int s) {
                 SelectFontIndex(1);
                 SetTextColorIndex(6);
                 SetAlign(0);
-                PutText(x + 5, y + 15, EXPANDED_HEADER);
+                PutText(x + 5, y + 15, "Team");
+                for (const CExpandedHeading& heading : EXPANDED_HEADINGS) RightText(x + heading.right, y + 15, heading.text, false);
             }
             y += 15;
         }
@@ -223,7 +232,7 @@ void BracketRow(CPanelPass& pass, int x, int y, int teamNumber, int wins, bool s
     SelectFontIndex(1);
     SetTextColorIndex(100);
     SetAlign(0);
-    PutText(x + 10, y, CityName(team));
+    PutCutText(x + 10, y, CityName(team), EXPANDED_NAME_ROOM);
     if (showWins) PutText(x + 150, y, IntToText(wins));
 }
 

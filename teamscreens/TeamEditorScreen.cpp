@@ -15,14 +15,8 @@
 
 namespace {
 
-struct LegendEntry {
-    const char* text;
-    int color;
-    int x, y;
-};
-
 // The colours in which the list writes a player's name by his playing status.
-constexpr LegendEntry LEGEND[] = {
+constexpr CLegendEntry LEGEND[] = {
     {"WHITE : Available", 100, 310, 23},   {"GREEN : In Lineup", 9, 410, 23},   {"LIGHT RED : Unavailable", 13, 530, 23},
     {"YELLOW : Tired", 6, 670, 23},        {"RED : Injured", 2, 310, 36},       {"ORANGE : Day-to-Day", 12, 410, 36},
     {"LIGHT BLUE : Ejected", 7, 540, 36},
@@ -104,10 +98,7 @@ void CTeamEditorScreen::DrawEditorFrame() const {
     FillBox(301, 0, 800, 50);
     SelectFontIndex(9);
     SetAlign(0);
-    for (const LegendEntry& entry : LEGEND) {
-        SetTextColorIndex(entry.color);
-        PutText(entry.x, entry.y, entry.text);
-    }
+    PutLegend(LEGEND);
 }
 
 // A click beside the buttons opens the player of the list row or of the panel row under it.

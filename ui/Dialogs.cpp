@@ -63,8 +63,11 @@ void CTextPrompt::DrawField() {
     g_drawColor = 100;
     FillBox(m_x, m_y, m_x + 245, m_y + 20);
     SetTextColorIndex(0);
-    const CString shown = m_masked ? CString('*', m_text.GetLength()) : m_text;
-    PutText(m_x + 5, m_y + 2, shown + "_");
+    // A text longer than the field shows its end, where the typing goes on.
+    constexpr int kFieldRoom = 235;
+    CString shown = (m_masked ? CString('*', m_text.GetLength()) : m_text) + "_";
+    while (TextWidth(GetSelectedFont(), shown) > kFieldRoom) shown = shown.Mid(1);
+    PutText(m_x + 5, m_y + 2, shown);
     PresentScreen();
 }
 
@@ -100,7 +103,10 @@ CString CTextPrompt::Run(bool* cancelled) {
 
 namespace {
 
+// The picture under the prompt box is put back when the prompt ends, so that a message that
+// follows (smaller than the prompt) does not stand on the prompt's remains.
 CString RunPrompt(const char* line1, const char* line2, bool* cancelled, bool masked) {
+    const CSurface under = g_backBuffer;
     DrawDialogBox(200, 270, 310, 600, 360);
     SelectFontIndex(3);
     SetAlign(0);
@@ -111,7 +117,9 @@ CString RunPrompt(const char* line1, const char* line2, bool* cancelled, bool ma
     CTextPrompt prompt(260, 330, masked);
     prompt.DrawField();
     PresentScreen();
-    return prompt.Run(cancelled);
+    const CString typed = prompt.Run(cancelled);
+    g_backBuffer = under;
+    return typed;
 }
 
 }  // namespace

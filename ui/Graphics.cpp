@@ -194,18 +194,78 @@ int TextWidth(int font, const char* text) {
     return g_fonts[font].TextWidth(text);
 }
 
+int FontCellHeight(int font) {
+    if (font < 1 || font > 9) font = g_selectedFont;
+    return g_fonts[font].CellHeight();
+}
+
 namespace {
+
 TextObserver g_textObserver = nullptr;
+
+// The narrower cuts of each font, 95, 90 ... 70 percent of its width, loaded when first asked for.
+constexpr int kNarrowCuts = 6;
+CFont g_narrowFonts[10][kNarrowCuts];
+
+bool LoadFont(CFont& font, int n, double widthScale) {
+    const FontEntry& entry = kFontEntries[n];
+    return font.Load(FontPath(entry, true), entry.height, entry.width, widthScale) ||
+           font.Load(FontPath(entry, false), entry.height, entry.width, widthScale);
+}
+
+CFont& NarrowFont(int n, int cut) {
+    CFont& font = g_narrowFonts[n][cut];
+    if (!font.IsLoaded() && g_fonts[n].IsLoaded()) LoadFont(font, n, 1.0 - 0.05 * (cut + 1));
+    return font;
+}
+
+// The font n or the widest of its narrower cuts in which the text is at most width pixels wide;
+// the narrowest cut (or the font, when no cut could be loaded) when none is.
+CFont& FittingFont(int n, const char* text, int width, bool& fits) {
+    fits = true;
+    if (g_fonts[n].TextWidth(text) <= width) return g_fonts[n];
+    CFont* narrowest = &g_fonts[n];
+    for (int cut = 0; cut < kNarrowCuts; ++cut) {
+        CFont& font = NarrowFont(n, cut);
+        if (!font.IsLoaded()) break;
+        if (font.TextWidth(text) <= width) return font;
+        narrowest = &font;
+    }
+    fits = false;
+    return *narrowest;
+}
+
+CString CutForFont(CFont& font, const char* text, int width) {
+    // The width of a text is the sum of its characters' advances.
+    int length = 0, used = 0;
+    for (; text[length]; ++length) {
+        const char one[2] = {text[length], 0};
+        used += font.TextWidth(one);
+        if (used > width) break;
+    }
+    return CString(text).Left(length);
+}
+
+void DrawText(CFont& font, int x, int y, const char* text) {
+    if (!text || !WithinLimit(x) || !WithinLimit(y)) return;
+    const int width = font.TextWidth(text);
+    const int left = AlignedLeft(x, width);
+    if (g_textObserver) g_textObserver({x, y, g_textColorIndex, g_selectedFont, g_align, text, left, left + width});
+    font.Draw(g_backBuffer, left, y, text, GetPaletteColor(g_textColorIndex));
+}
+
+void DrawFitted(int x, int y, const char* text, int width) {
+    if (!text) return;
+    bool fits = false;
+    CFont& font = FittingFont(g_selectedFont, text, width, fits);
+    DrawText(font, x, y, fits ? CString(text) : CutForFont(font, text, width));
+}
+
 }  // namespace
 
 void SetTextObserver(TextObserver observer) { g_textObserver = observer; }
 
-void PutText(int x, int y, const char* text) {
-    if (!text || !WithinLimit(x) || !WithinLimit(y)) return;
-    if (g_textObserver) g_textObserver({x, y, g_textColorIndex, g_selectedFont, g_align, text});
-    CFont& font = g_fonts[g_selectedFont];
-    font.Draw(g_backBuffer, AlignedLeft(x, font.TextWidth(text)), y, text, GetPaletteColor(g_textColorIndex));
-}
+void PutText(int x, int y, const char* text) { DrawText(g_fonts[g_selectedFont], x, y, text); }
 
 void PutShadowText(int x, int y, const char* text) {
     const int color = g_textColorIndex;
@@ -213,6 +273,45 @@ void PutShadowText(int x, int y, const char* text) {
     PutText(x + 2, y + 2, text);
     SetTextColorIndex(color);
     PutText(x, y, text);
+}
+
+CString CutToWidth(int font, const char* text, int width) {
+    if (font < 1 || font > 9) font = g_selectedFont;
+    return text ? CutForFont(g_fonts[font], text, width) : CString();
+}
+
+void PutCutText(int x, int y, const char* text, int width) {
+    if (text) PutText(x, y, CutToWidth(g_selectedFont, text, width));
+}
+
+void PutFittedText(int x, int y, const char* text, int width) { DrawFitted(x, y, text, width); }
+
+void PutFittedShadowText(int x, int y, const char* text, int width) {
+    const int color = g_textColorIndex;
+    SetTextColorIndex(0);
+    DrawFitted(x + 2, y + 2, text, width);
+    SetTextColorIndex(color);
+    DrawFitted(x, y, text, width);
+}
+
+void PutLegend(std::span<const CLegendEntry> entries) {
+    constexpr int kLegendGap = 6;
+    SetAlign(0);
+    for (const CLegendEntry& entry : entries) {
+        int end = g_backBuffer.Width() - 2;
+        for (const CLegendEntry& other : entries)
+            if (other.y == entry.y && other.x > entry.x) end = std::min(end, other.x - kLegendGap);
+        SetTextColorIndex(entry.color);
+        PutFittedText(entry.x, entry.y, entry.text, end - entry.x);
+    }
+}
+
+int FittedTextWidth(int font, const char* text, int width) {
+    if (font < 1 || font > 9) font = g_selectedFont;
+    if (!text) return 0;
+    bool fits = false;
+    CFont& fitting = FittingFont(font, text, width, fits);
+    return fitting.TextWidth(fits ? CString(text) : CutForFont(fitting, text, width));
 }
 
 void DrawLine(int x1, int y1, int x2, int y2) {
@@ -307,14 +406,15 @@ void InitGraphicsObjects() {
     // face, as Windows finds it when the font resource could not be added. Pens and brushes
     // are the colours of the table, taken by index while drawing.
     for (int n = 1; n <= 9; ++n) {
-        const FontEntry& entry = kFontEntries[n];
-        if (!g_fonts[n].Load(FontPath(entry, true), entry.height, entry.width))
-            g_fonts[n].Load(FontPath(entry, false), entry.height, entry.width);
+        LoadFont(g_fonts[n], n, 1.0);
+        for (CFont& cut : g_narrowFonts[n]) cut.Release();
     }
 }
 
 void ReleaseFontFiles() {
     for (CFont& font : g_fonts) font.Release();
+    for (auto& cuts : g_narrowFonts)
+        for (CFont& font : cuts) font.Release();
 }
 
 void PlaySoundFile(const char* fileName) { (void)fileName; }
@@ -333,10 +433,17 @@ void DrawFrameWithTitle(const char* title, int lineColor, int titleFont) {
     SetAlign(6);
     SetTextColorIndex(6);
     SelectFontIndex(titleFont);
-    PutShadowText(150, 30, title);
+    PutTitleText(title);
 }
 
 }  // namespace
+
+void PutTitleText(const char* title) {
+    // Centred at 150 with its shadow: a few pixels of the corner's edges stay free.
+    constexpr int kTitleRoom = 284;
+    SetAlign(6);
+    PutFittedShadowText(150, 30, title, kTitleRoom);
+}
 
 void DrawScreenFrame(const char* title) { DrawFrameWithTitle(title, 0, 9); }
 

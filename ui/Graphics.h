@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 
 #include "platform/String.h"
 #include "platform/Surface.h"
@@ -26,11 +27,41 @@ struct CDrawnText {
     int m_font;
     int m_align;
     CString m_text;
+    int m_left = 0;    // the columns the text takes, [m_left, m_right)
+    int m_right = 0;
 };
 using TextObserver = void (*)(const CDrawnText& text);
 void SetTextObserver(TextObserver observer);
 // Width in pixels of the text in font n (used by layouts that measure).
 int TextWidth(int font, const char* text);
+// Cell height in pixels of font n.
+int FontCellHeight(int font);
+
+// Texts in boxes. The layouts were made for the metrics of fonts a little narrower than ours;
+// a text that is wider than its box is fitted here, never by moving the layout.
+// The longest start of the text that is at most width pixels wide in font n: names are cut
+// to their box as the game cuts them to their fields.
+CString CutToWidth(int font, const char* text, int width);
+// PutText of the start of the text that fits width pixels (with the alignment in force).
+void PutCutText(int x, int y, const char* text, int width);
+// PutText within width pixels: a wider text is drawn in a narrower cut of the selected font,
+// down to 70 percent of its width, and cut when even that is too wide. Captions and legends,
+// which must be read whole.
+void PutFittedText(int x, int y, const char* text, int width);
+void PutFittedShadowText(int x, int y, const char* text, int width);
+// How wide PutFittedText draws the text in font n within width pixels.
+int FittedTextWidth(int font, const char* text, int width);
+
+// One entry of a colour legend: its text in its colour, left-aligned at (x, y).
+struct CLegendEntry {
+    const char* text;
+    int color;
+    int x;
+    int y;
+};
+// Draws the legend in the selected font, each entry fitted to the room before the next entry
+// of its row (or the window's right edge).
+void PutLegend(std::span<const CLegendEntry> entries);
 
 void DrawLine(int x1, int y1, int x2, int y2);
 void DrawFrame(int left, int top, int right, int bottom);
@@ -48,6 +79,10 @@ void LoadGraphics();
 void InitGraphicsObjects();
 void ReleaseFontFiles();
 void PlaySoundFile(const char* fileName);
+
+// A screen's title with its shadow in the font and colour selected, centred in the title corner
+// (0 to 300, top 30) and fitted to it.
+void PutTitleText(const char* title);
 
 // The standard frame most screens draw first: background, title corner and bar, title.
 void DrawScreenFrame(const char* title);

@@ -72,6 +72,13 @@ int NameColor(const CPlayer& p) {
 // Views that show pitchers by their role rather than their position.
 bool ShowsRole(int view) { return view == 3 || view == 4 || view == 6 || view == 9; }
 
+// The left edge of a column's text in the row (the selected font).
+int ColumnTextLeft(const CListColumn& column, const CPlayer& p, bool real, int x) {
+    const CString text = column.m_style == ColumnStyle::Rating ? IntToText(column.m_value(p)) : column.m_text(p, real);
+    const int width = TextWidth(GetSelectedFont(), text);
+    return column.m_style == ColumnStyle::Word ? x - width / 2 : x - width;
+}
+
 void DrawColumn(const CListColumn& column, const CPlayer& p, bool real, int x, int y) {
     SetAlign(column.m_style == ColumnStyle::Word ? 6 : 2);
     switch (column.m_style) {
@@ -145,10 +152,19 @@ void CPlayerList::DrawRow(const CPlayer& p, int y) {
     SetAlign(0);
     SelectFontIndex(7);
     SetTextColorIndex(6);
-    PutShadowText(m_left + 7, y, ShowsRole(m_view) ? PitcherRoleAbbrev(p.m_role) : PositionAbbrev(p.m_position));
+    // The code fits the room before the name, shadow and a pixel of space included.
+    constexpr int kCodeRoom = 20;
+    PutFittedShadowText(m_left + 7, y, ShowsRole(m_view) ? PitcherRoleAbbrev(p.m_role) : PositionAbbrev(p.m_position),
+                        kCodeRoom);
 
+    // The name is cut where the row's first value (or the scroll arrows' zone) begins.
+    constexpr int kNameGap = 4;
+    int nameEnd = m_right - (m_compact ? 20 : 40);
+    if (!m_compact)
+        for (const CListColumn& column : ViewColumns(m_view))
+            nameEnd = std::min(nameEnd, ColumnTextLeft(column, p, m_showReal != 0, m_left + column.m_offset));
     SetTextColorIndex(NameColor(p));
-    PutShadowText(m_left + 30, y, RowName(p));
+    PutShadowText(m_left + 30, y, CutToWidth(7, RowName(p), nameEnd - kNameGap - (m_left + 30)));
 
     if (m_compact) return;
     for (const CListColumn& column : ViewColumns(m_view)) DrawColumn(column, p, m_showReal != 0, m_left + column.m_offset, y);

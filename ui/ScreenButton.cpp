@@ -1,5 +1,7 @@
 #include "ui/ScreenButton.h"
 
+#include <algorithm>
+
 #include "ui/Graphics.h"
 #include "ui/Input.h"
 #include "ui/Window.h"
@@ -21,6 +23,17 @@ const ButtonStyle& StyleOf(int style) {
     return styles[style == 1 ? 1 : 0];
 }
 
+// The face pictures keep a rim of about a sixteenth of their width on each side, and the
+// shadow falls two pixels to the right of the caption.
+constexpr int kCaptionShadow = 2;
+int CaptionRoom(int width) { return width - 2 * (width / 16) - kCaptionShadow; }
+
+// A large button lower than its font's cell shows its caption as a small button does.
+const ButtonStyle& CaptionStyleOf(int style, int height) {
+    const ButtonStyle& own = StyleOf(style);
+    return height < FontCellHeight(own.font) ? StyleOf(0) : own;
+}
+
 }  // namespace
 
 CScreenButton::CScreenButton(int left, int top, int right, int bottom, int command, int style, const char* caption)
@@ -37,10 +50,14 @@ CScreenButton::CScreenButton(int left, int top, int right, int bottom, int comma
 void CScreenButton::DrawFace(bool pressed) {
     const ButtonStyle& style = StyleOf(m_style);
     BlitSurface(pressed ? *style.pressed : *style.released, m_left, m_top, m_width - 1, m_height, 1000);
-    SelectFontIndex(style.font);
+    // The caption fits the face: in a narrower cut of its font when it is wider.
+    const ButtonStyle& caption = CaptionStyleOf(m_style, m_height);
+    SelectFontIndex(caption.font);
     SetAlign(6);
     SetTextColorIndex(pressed ? 5 : 100);
-    PutShadowText(m_left + m_width / 2, m_top + m_height / 2 - style.captionRise, m_caption);
+    // In a button lower than twice the rise the caption's cell starts at the top, not above it.
+    const int top = std::max(m_top, m_top + m_height / 2 - caption.captionRise);
+    PutFittedShadowText(m_left + m_width / 2, top, m_caption, CaptionRoom(m_width));
     g_drawColor = 4;
 }
 

@@ -295,3 +295,37 @@ TEST_F(BracketPanel, BestOfBytesShowTheLengthThatIsPlayed) {
         if (text.m_y == 100 && text.m_color == 12) lengths.push_back(text.m_text.c_str());
     EXPECT_EQ(lengths, (std::vector<std::string>{"(Best of 5)", "(Best of 7)", "(Best of 7)"}));
 }
+
+// Each heading stands over its column: its right edge is that of the numbers below it (the
+// last column of a pair), and no heading runs into the next one.
+TEST_F(LeagueMenu, ExpandedHeadingsStandOverTheirColumns) {
+    CTeam club;
+    club.ReadRecord(1);
+    club.m_record.m_wins = 12;
+    club.m_record.m_losses = 10;
+    club.m_record.m_winPct = 12.0 / 22;
+    club.WriteRecord(1);
+    m_texts.clear();
+    DrawStandingsPanel(VIEW_EXPANDED_FIRST, false);
+    const struct {
+        const char* heading;
+        int column;   // the x of the heading's last column, from the panel's left edge (25)
+    } cases[] = {
+        {"Total", 222}, {"Pct.", 272},  {"Home", 321}, {"Away", 370}, {"X-Inn", 419}, {"1-Run", 468},
+        {"vsRHP", 517}, {"vsLHP", 566}, {"Last10", 615}, {"AVG", 655}, {"ERA", 695},  {"Magic", 732},
+    };
+    const CDrawnText* previous = Text("Team");
+    ASSERT_NE(previous, nullptr);
+    for (const auto& c : cases) {
+        const CDrawnText* heading = Text(c.heading);
+        ASSERT_NE(heading, nullptr) << c.heading;
+        // A value of the first club's row ends where its heading ends.
+        bool valueBelow = false;
+        for (const CDrawnText& text : m_texts)
+            valueBelow |= text.m_y > heading->m_y && text.m_y < heading->m_y + 40 && text.m_right == heading->m_right &&
+                          text.m_right == 25 + c.column;
+        EXPECT_TRUE(valueBelow) << c.heading;
+        EXPECT_LE(previous->m_right, heading->m_left) << c.heading;
+        previous = heading;
+    }
+}

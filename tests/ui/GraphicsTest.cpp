@@ -374,3 +374,62 @@ TEST_F(Graphics, LoadGraphicsReadsEachPictureAtItsSurfaceSize) {
     EXPECT_EQ(g_list1Surface.GetPixel(0, 0), kWhite);   // no file: left as it was
     std::filesystem::remove_all(folder);
 }
+
+// A name is cut to its box: the longest start of it that fits, never wider than the box.
+TEST_F(Graphics, CutTextIsTheLongestStartThatFits) {
+    const struct {
+        int font;
+        const char* text;
+        int width;
+        const char* cut;
+    } cases[] = {
+        {3, "ABCDEFGHIJ", 100, "ABCDEFGHIJ"}, {3, "ABCDEFGHIJ", 99, "ABCDEFGHI"}, {3, "ABCDEFGHIJ", 55, "ABCDE"},
+        {3, "ABCDEFGHIJ", 9, ""},             {3, "", 50, ""},                   {6, "Albuquerque", 40, "Albu"},
+    };
+    for (const auto& c : cases) EXPECT_STREQ(CutToWidth(c.font, c.text, c.width), c.cut) << c.text << " in " << c.width;
+    for (const int font : {1, 2, 5, 7, 8, 9})
+        for (const int width : {0, 30, 77, 150}) {
+            const CString cut = CutToWidth(font, "A. Wojciechowski-Hernandez", width);
+            EXPECT_LE(TextWidth(font, cut), width) << font;
+            const CString longer = CString("A. Wojciechowski-Hernandez").Left(cut.GetLength() + 1);
+            EXPECT_GT(TextWidth(font, longer), width) << font << ": the next character would not fit";
+        }
+}
+
+// A caption or legend wider than its room is drawn whole in a narrower cut of its font, down to
+// 70 percent of its width; beyond that it is cut. It never takes more than its room, and its
+// ink stays there.
+TEST_F(Graphics, FittedTextIsNarrowedThenCut) {
+    static std::vector<CDrawnText> drawn;
+    SetTextObserver([](const CDrawnText& text) { drawn.push_back(text); });
+    const struct {
+        int font;
+        int align;
+        const char* text;
+        int room;
+        bool whole;
+    } cases[] = {
+        {3, 0, "ABCDEFGHIJ", 100, true},   {3, 0, "ABCDEFGHIJ", 90, true},  {3, 6, "ABCDEFGHIJ", 71, true},
+        {3, 2, "ABCDEFGHIJ", 50, false},   {2, 6, "Standard 2000 Career", 214, true},
+        {9, 0, "WHITE : Available", 94, true}, {1, 0, "Show Pitcher List", 40, false},
+    };
+    for (const auto& c : cases) {
+        g_backBuffer.Fill(kGround);
+        drawn.clear();
+        SelectFontIndex(c.font);
+        SetAlign(c.align);
+        SetTextColorIndex(6);
+        PutFittedText(400, 200, c.text, c.room);
+        ASSERT_EQ(drawn.size(), 1u) << c.text;
+        const CDrawnText& text = drawn.front();
+        EXPECT_EQ(text.m_text == c.text, c.whole) << c.text << " in " << c.room;
+        EXPECT_LE(text.m_right - text.m_left, c.room) << c.text;
+        EXPECT_EQ(text.m_right - text.m_left, FittedTextWidth(c.font, c.text, c.room)) << c.text;
+        const Ink ink = FindInk(0, 150, 800, 260);
+        ASSERT_TRUE(ink.Any()) << c.text;
+        EXPECT_GE(ink.left, text.m_left - 1) << c.text;
+        EXPECT_LE(ink.right, text.m_right) << c.text;
+    }
+    SetTextObserver(nullptr);
+    SetAlign(0);
+}

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -247,6 +248,46 @@ TEST_F(Dialogs, PromptAcceptsTextBeyondTheField) {
     Headless::QueueText(typed.c_str());
     Headless::QueueKey(VK_RETURN);
     EXPECT_STREQ(PromptText("Long :", ""), typed.c_str());
+}
+
+// The field shows the end of an answer longer than itself, inside its box (260..505), where
+// the typing goes on; the whole answer is still returned.
+TEST_F(Dialogs, PromptFieldShowsTheEndOfALongAnswerInsideItself) {
+    static std::vector<CDrawnText> fields;
+    fields.clear();
+    SetTextObserver([](const CDrawnText& text) {
+        if (text.m_x == 265 && text.m_y == 332) fields.push_back(text);
+    });
+    const std::string typed = "Mississippi Valley League " + std::string(10, 'W');
+    Headless::QueueText(typed.c_str());
+    Headless::QueueKey(VK_RETURN);
+    EXPECT_STREQ(PromptText("Enter league name :", ""), typed.c_str());
+    SetTextObserver(nullptr);
+    ASSERT_EQ(fields.size(), typed.size() + 1);
+    for (const CDrawnText& field : fields) {
+        EXPECT_LE(field.m_right, 505) << field.m_text.c_str();
+        EXPECT_EQ(field.m_text.Right(1), "_");
+    }
+    const std::string last(fields.back().m_text);
+    EXPECT_EQ(last.size() > 11 ? last.substr(last.size() - 11) : last, "WWWWWWWWWW_");   // the end, where typing goes on
+}
+
+// A prompt leaves nothing behind: the picture under it is back when it ends, so that a smaller
+// box that follows (the export's "complete" message) does not stand on the prompt's remains.
+TEST_F(Dialogs, PromptLeavesThePictureAsItFoundIt) {
+    g_backBuffer.Fill(GetPaletteColor(3));
+    const CSurface before = g_backBuffer;
+    Headless::QueueText("page.htm");
+    Headless::QueueKey(VK_RETURN);
+    PromptText("Enter file name :", "");
+    EXPECT_EQ(g_backBuffer.GetPixel(210, 280), GetPaletteColor(3));
+    EXPECT_TRUE(std::equal(before.Pixels(), before.Pixels() + 800 * 600, g_backBuffer.Pixels()));
+
+    Headless::QueueKey(VK_RETURN);
+    ShowInfoBox("HTML export complete !", "page.htm");
+    const CSurface& shown = Headless::LastPresented();
+    for (const auto& [x, y] : {std::pair{205, 275}, std::pair{595, 355}, std::pair{210, 340}})
+        EXPECT_EQ(shown.GetPixel(x, y), GetPaletteColor(3)) << x << "," << y;   // the prompt's corners are gone
 }
 
 std::vector<CDrawnText>& WaitBoxTexts() {

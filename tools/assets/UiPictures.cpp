@@ -221,7 +221,9 @@ bool DrawTitleBar(CCanvas& canvas, int) {
 
 bool DrawLightPanel(CCanvas& canvas, int variant) {
     // Light cards for black and dark blue text: cream for panels, a pale green for the
-    // game screen's tags. Opaque, since callers copy them with either key.
+    // game screen's tags. Opaque, since callers copy them with either key. The frame is one
+    // pixel: screens write a panel's heading from its top edge (stretched to 110 rows, a
+    // thicker frame crossed the heading's capitals).
     const CColor face = variant == 0 ? kCream : Rgb(226, 240, 222);
     const CColor edge = variant == 0 ? Rgb(206, 192, 156) : Rgb(160, 196, 160);
     cairo_t* cr = canvas.Cr();
@@ -229,12 +231,8 @@ bool DrawLightPanel(CCanvas& canvas, int variant) {
     cairo_rectangle(cr, 0, 0, width, height);
     SetColor(cr, variant == 0 ? kNavy : kGreen);
     cairo_fill(cr);
-    cairo_rectangle(cr, 3, 3, width - 6, height - 6);
-    FillGradient(cr, 0, 3, face, 0, height - 3, Mix(face, edge, 0.6));
-    cairo_rectangle(cr, 5.5, 5.5, width - 11, height - 11);
-    SetColor(cr, edge);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    cairo_rectangle(cr, 1, 1, width - 2, height - 2);
+    FillGradient(cr, 0, 1, face, 0, height - 1, Mix(face, edge, 0.6));
     canvas.AddGrain(4, 50 + static_cast<uint32_t>(variant));
     return true;
 }
