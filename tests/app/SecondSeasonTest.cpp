@@ -4,24 +4,9 @@
 #include <vector>
 
 #include "app/UserSession.h"
-#include "model/ScheduleDay.h"
-#include "model/Team.h"
 #include "transactions/DraftState.h"
 
 namespace {
-
-// The league menu's, the draft screen's and the signing screen's buttons.
-const std::vector<int> ROOKIE_DRAFT = {65, 585};
-const std::vector<int> FREE_AGENTS_DRAFT = {65, 585};
-const std::vector<int> PROCEED = {400, 542};
-const std::vector<int> CONTINUE_DRAFT = {75, 585};
-const std::vector<int> DRAFT_PLAYER = {60, 585};
-const std::vector<int> COMPUTER_PICK = {175, 585};
-const std::vector<int> LET_COMPUTER_FINISH = {320, 585};
-const std::vector<int> FINISH_ALL_ROUNDS = {395, 585};
-const std::vector<int> NO = {450, 360};
-
-}  // namespace
 
 // Whether the club's roster slots hold a player of that name ("First Last").
 bool HoldsPlayerNamed(const CTeam& club, const std::string& name) {
@@ -33,6 +18,8 @@ bool HoldsPlayerNamed(const CTeam& club, const std::string& name) {
     }
     return false;
 }
+
+}  // namespace
 
 // The default league as a new user takes it through its first turn of the season: the user
 // takes over a club, simulates the season, proceeds to the next, runs the free-agent rounds
@@ -79,9 +66,7 @@ TEST_F(UserSession, PlayASeasonSignFreeAgentsDraftRookiesAndPlayTheNextYearsFirs
         {LEAGUE_MENU, BACK},
         {MAIN_MENU, QUIT},
     };
-    EXPECT_EQ(Run(), 0);
-    ASSERT_EQ(m_next, m_steps.size()) << "the session stopped before step " << m_next;
-    EXPECT_EQ(GarbledTexts(), std::vector<std::string>());
+    ASSERT_NO_FATAL_FAILURE(RunEveryStep());
     EXPECT_TRUE(Drew("Finished !"));
     EXPECT_TRUE(Drew("Standard 2000, Monday, 4/10/2001"));
     std::string rookie;
@@ -91,10 +76,8 @@ TEST_F(UserSession, PlayASeasonSignFreeAgentsDraftRookiesAndPlayTheNextYearsFirs
 
     EXPECT_EQ(LeftoverFiles(), std::vector<std::string>());
     EXPECT_EQ(FindDamagedLeagueFile("car2000.lg"), CString());
-    g_programFolder = (m_folder.string() + "/").c_str();
-    g_leagueName = "CAR2000.LG";
     CLeague league;
-    league.ReadFile();
+    ReadLeague(league, "CAR2000.LG");
     EXPECT_EQ(league.m_year, 2001);
     EXPECT_EQ(league.m_currentDay, league.m_openingDay + 7);
     EXPECT_FALSE(league.m_rookieDraftPending);
@@ -103,34 +86,13 @@ TEST_F(UserSession, PlayASeasonSignFreeAgentsDraftRookiesAndPlayTheNextYearsFirs
     CDraftState draft;
     draft.Load();
     EXPECT_TRUE(draft.m_over);
+    EXPECT_GT(ExpectPlayedDaysAddUp(league), 0);
 
-    // Every game of the week is played, and each club's record is its games' results.
-    std::vector<int> wins(league.m_teamCount + 1), losses(league.m_teamCount + 1);
-    int games = 0;
-    for (int day = league.m_openingDay; day < league.m_currentDay; ++day) {
-        EXPECT_TRUE(IsScheduleDayComplete(day)) << "day " << day;
-        CScheduleDay schedule;
-        schedule.Read(day);
-        for (const CScheduleSlot& slot : schedule.m_record.m_slots) {
-            if (!HoldsGame(slot)) continue;
-            EXPECT_TRUE(slot.m_played) << "game " << slot.m_gameNumber;
-            EXPECT_NE(slot.m_homeRuns, slot.m_awayRuns) << "game " << slot.m_gameNumber;
-            ++games;
-            const bool homeWon = slot.m_homeRuns > slot.m_awayRuns;
-            ++(homeWon ? wins : losses)[slot.m_homeTeam];
-            ++(homeWon ? losses : wins)[slot.m_awayTeam];
-        }
-    }
-    EXPECT_GT(games, 0);
     int baltimore = 0;
     for (int t = 1; t <= league.m_teamCount; ++t) {
         CTeam club;
         club.ReadRecord(t);
-        const CTeamRecord& r = club.m_record;
-        EXPECT_EQ(r.m_wins, wins[t]) << "club " << t;
-        EXPECT_EQ(r.m_losses, losses[t]) << "club " << t;
-        EXPECT_EQ(r.m_wins + r.m_losses, r.m_gamesPlayed) << "club " << t;
-        if (FieldToText(r.m_name, sizeof r.m_name) == "Baltimore") baltimore = t;
+        if (FieldToText(club.m_record.m_name, sizeof club.m_record.m_name) == "Baltimore") baltimore = t;
     }
     ASSERT_NE(baltimore, 0);
     CTeam user;

@@ -13,6 +13,8 @@
 #include "core/Journal.h"
 #include "model/League.h"
 #include "model/LeagueCheck.h"
+#include "model/ScheduleDay.h"
+#include "model/Team.h"
 #include "platform/Headless.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"
@@ -136,6 +138,13 @@ protected:
         return RunApplication();
     }
 
+    // Runs the session to its end: every step taken, nothing shown garbled.
+    void RunEveryStep() {
+        EXPECT_EQ(Run(), 0);
+        ASSERT_EQ(m_next, m_steps.size()) << "the session stopped before step " << m_next;
+        EXPECT_EQ(GarbledTexts(), std::vector<std::string>());
+    }
+
     bool Drew(const std::string& words) const {
         for (const std::string& text : m_texts)
             if (text == words) return true;
@@ -163,14 +172,51 @@ protected:
     }
 
     // The files of the league folder whose names say a save did not finish.
-    std::vector<std::string> LeftoverFiles() const {
+    std::vector<std::string> LeftoverFiles(const char* league = "car2000.lg") const {
         std::vector<std::string> leftovers;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder / "car2000.lg")) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder / league)) {
             const std::string name = entry.path().filename().string();
             if (name == JOURNAL_FILE || name.find(".tmp") != std::string::npos || name.find('~') != std::string::npos)
                 leftovers.push_back(name);
         }
         return leftovers;
+    }
+
+    // Reads the league of the copy as it was left.
+    void ReadLeague(CLeague& league, const char* name) {
+        g_programFolder = (m_folder.string() + "/").c_str();
+        g_leagueName = name;
+        league.ReadFile();
+    }
+
+    // Every game of the league's days from its opening day to the current one is played, and
+    // each club's record is its games' results. The number of games.
+    static int ExpectPlayedDaysAddUp(const CLeague& league) {
+        std::vector<int> wins(league.m_teamCount + 1), losses(league.m_teamCount + 1);
+        int games = 0;
+        for (int day = league.m_openingDay; day < league.m_currentDay; ++day) {
+            EXPECT_TRUE(IsScheduleDayComplete(day)) << "day " << day;
+            CScheduleDay schedule;
+            schedule.Read(day);
+            for (const CScheduleSlot& slot : schedule.m_record.m_slots) {
+                if (!HoldsGame(slot)) continue;
+                EXPECT_TRUE(slot.m_played) << "game " << slot.m_gameNumber;
+                EXPECT_NE(slot.m_homeRuns, slot.m_awayRuns) << "game " << slot.m_gameNumber;
+                ++games;
+                const bool homeWon = slot.m_homeRuns > slot.m_awayRuns;
+                ++(homeWon ? wins : losses)[slot.m_homeTeam];
+                ++(homeWon ? losses : wins)[slot.m_awayTeam];
+            }
+        }
+        for (int t = 1; t <= league.m_teamCount; ++t) {
+            CTeam club;
+            club.ReadRecord(t);
+            const CTeamRecord& r = club.m_record;
+            EXPECT_EQ(r.m_wins, wins[t]) << "club " << t;
+            EXPECT_EQ(r.m_losses, losses[t]) << "club " << t;
+            EXPECT_EQ(r.m_wins + r.m_losses, r.m_gamesPlayed) << "club " << t;
+        }
+        return games;
     }
 
     static inline UserSession* s_session = nullptr;
@@ -192,4 +238,22 @@ inline const std::vector<int> SCHEDULE_BUTTON = {65, 585};
 inline const std::vector<int> NEWS_REPORTS = {335, 585};
 inline const std::vector<int> BACK = {750, 585};
 inline const std::vector<int> QUIT = {-VK_ESCAPE};
+// The draft screen's bottom row.
+inline const std::vector<int> CONTINUE_DRAFT = {75, 585};
+inline const std::vector<int> DRAFT_PLAYER = {60, 585};
+inline const std::vector<int> COMPUTER_PICK = {175, 585};
+inline const std::vector<int> LET_COMPUTER_FINISH = {320, 585};
 
+// The main menu's other buttons, the league menu's during the turn of the season, the signing
+// screen's, League Setup's and its schedule editor's; a box's "No".
+inline const std::vector<int> ROOKIE_DRAFT = {65, 585};
+inline const std::vector<int> FREE_AGENTS_DRAFT = {65, 585};
+inline const std::vector<int> PROCEED = {400, 542};
+inline const std::vector<int> FINISH_ALL_ROUNDS = {395, 585};
+inline const std::vector<int> NO = {450, 360};
+inline const std::vector<int> CREATE_LEAGUE = {130, 242};
+inline const std::vector<int> LEAGUE_SETUP = {130, 322};
+inline const std::vector<int> CUSTOM_LEAGUE = {225, 365};
+inline const std::vector<int> EDIT_SCHEDULE = {100, 590};
+inline const std::vector<int> GENERATE_SCHEDULE = {430, 585};
+inline const std::vector<int> SETUP_BACK = {700, 590};
