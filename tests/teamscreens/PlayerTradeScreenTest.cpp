@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "TeamScreenFixture.h"
 #include "model/ComputerManager.h"
 #include "model/League.h"
@@ -161,6 +162,91 @@ TEST_F(PlayerTrade, ReasonLinesStandInTheirOrder) {
     for (size_t k = 0; k < expected.size(); ++k)
         EXPECT_TRUE(DrawnAt(expected[k].c_str(), 400, int(330 + 17 * k))) << expected[k];
 }
+
+// One answer of the computer-managed club 2 to club 1's offer of one player for one: what the
+// case changes of the players (in memory, where the verdict reads them) and whether the league
+// runs its finances, and the comment lines it shows under "Club2 Comments :".
+struct VerdictCase {
+    const char* name;
+    void (*arrange)();
+    int offered;
+    int wanted;
+    bool financialSystem;
+    std::vector<std::string> lines;
+};
+
+void PrintTo(const VerdictCase& c, std::ostream* out) { *out << c.name; }
+
+void SetValue(int id, int value) { FindPlayer(id)->m_value = int16_t(value); }
+
+// Club 1's first baseman (2) for club 2's (27; club 2 has a second one, 35, and one catcher, 26).
+const VerdictCase VERDICT_CASES[] = {
+    {"even swap", [] {}, 2, 27, false, {"That's a good offer !"}},
+    {"better player wanted", [] { FindPlayer(27)->m_valueByRole[7] = 500; }, 2, 27, false,
+     {"This trade would hurt our team !"}},
+    {"contract beyond the payroll",
+     [] {
+         CPlayer& offered = *FindPlayer(2);
+         offered.m_bigLeagueContract = 1;
+         offered.m_salary = 90000000;
+     },
+     2, 27, true, {"We cannot afford the contracts of the offered players !"}},
+    {"not needed",
+     [] {
+         SetValue(2, 400);   // a star offered where club 2 has one already, for a weak player
+         SetValue(35, 400);
+         SetValue(27, 250);
+     },
+     2, 27, false, {"This trade would hurt our team !", "We don't need T1 Player2."}},
+    {"untouchable",
+     [] {
+         CPlayer& prospect = *FindPlayer(27);
+         prospect.m_age = 21;
+         prospect.m_valueByRole[6] = 380;
+     },
+     2, 27, false, {"This trade would hurt our team !", "We won't trade T2 Player27."}},
+    {"unwanted contract",
+     [] {
+         CPlayer& veteran = *FindPlayer(2);
+         veteran.m_age = 37;
+         veteran.m_bigLeagueContract = 1;
+         veteran.m_salary = 1500000;
+     },
+     2, 27, false, {"This trade would hurt our team !", "We don't want T1 Player2."}},
+    {"cannot spare", [] {}, 2, 26, false, {"This trade would hurt our team !", "We cannot trade T2 Player26."}},
+};
+
+class TradeVerdict : public PlayerTrade, public ::testing::WithParamInterface<VerdictCase> {};
+
+// The lines stand 17 pixels apart from y 330 in that order and no other; "Make Trade" only when
+// the club accepts.
+TEST_P(TradeVerdict, TheCommentsGiveTheClubsReason) {
+    const VerdictCase& c = GetParam();
+    SetClub(2, false);
+    g_league->m_financialSystem = c.financialSystem ? 1 : 0;
+    c.arrange();
+    Open();
+    ChooseClub(2);
+    Leave();
+    RunToTheEnd(*m_trade);
+    m_trade->m_proposal.m_offeredIds[0] = c.offered;
+    m_trade->m_proposal.m_wantedIds[0] = c.wanted;
+    DrawnTexts().clear();
+    m_trade->Draw();
+    std::vector<std::string> shown;
+    for (const CDrawnText& text : DrawnTexts())
+        if (text.m_x == 400 && text.m_y >= 330 && text.m_y < 450) {
+            EXPECT_EQ(text.m_y, int(330 + 17 * shown.size())) << text.m_text.c_str();
+            shown.push_back(text.m_text.c_str());
+        }
+    EXPECT_EQ(shown, c.lines);
+    bool makeTrade = false;
+    for (const ButtonRow& row : ButtonRows(m_trade->m_buttons)) makeTrade |= row.command == 4;
+    EXPECT_EQ(makeTrade, c.lines.front() == "That's a good offer !");
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, TradeVerdict, ::testing::ValuesIn(VERDICT_CASES),
+                         [](const ::testing::TestParamInfo<VerdictCase>& info) { return CaseName(info.param.name); });
 
 TEST_F(PlayerTrade, ClearedSlotsKeepTheirNumbersAndTheRowsCloseUp) {
     Open();
