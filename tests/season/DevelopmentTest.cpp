@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/ComputerManager.h"
 #include "season/Development.h"
 #include "ScriptedDraws.h"
 #include "season/SeasonFixture.h"
@@ -311,3 +312,123 @@ TEST_F(Development, SecondaryRatingsMoveOneStepWithTheirLines) {
     EXPECT_EQ(p->m_relieverDuration, 1);
     EXPECT_EQ(p->m_starterDuration, 5);
 }
+
+namespace {
+
+// The improvement pass of a young player's week (under 26) ends early for a man out of place: on
+// heads when he falls short of his own level, on a 1 of RandomRange(3) when he is good enough
+// for the level above his AA or A club. A position player's bars: 230 for AA, 260 for AAA. He
+// sits below the band in hitting for average only, so a pass that goes on raises his hits by the
+// week's amount plus RandomRange(2) - 1.
+struct CYoungWeekCase {
+    const char* m_name;
+    int m_age;
+    int m_level;
+    int m_value;
+    std::vector<std::pair<int, int>> m_pass;  // (range, value) from the weekly amount to the first statistic's step
+    bool m_passEnds;
+    int m_hits;
+};
+
+void PrintTo(const CYoungWeekCase& test, std::ostream* out) { *out << test.m_name; }
+
+class YoungWeek : public Development, public ::testing::WithParamInterface<CYoungWeekCase> {};
+
+TEST_P(YoungWeek, EndsTheImprovementPassForAManOutOfPlace) {
+    const CYoungWeekCase& test = GetParam();
+    CPlayer* b = Batter(test.m_age);
+    for (CBattingLine* line : {&b->m_batRating, &b->m_batRatingVsLhp, &b->m_batRatingVsRhp}) {
+        line->m_hits = 130;
+        line->m_avg = 130 / 550.0;
+    }
+    for (int slot = 250; slot < 450; ++slot)
+        if (m_team.m_record.m_rosterSlots[slot] == b->m_playerId) m_team.m_record.m_rosterSlots[slot] = 0;
+    PutInSlots(test.m_level == LEVEL_AAA ? 400 : 350, 50, b->m_playerId);
+    ASSERT_EQ(m_team.PlayerLevel(b->m_playerId), test.m_level);
+    b->m_value = uint16_t(test.m_value);
+
+    Draws script = test.m_pass;
+    // The statistics the pass reaches after the first: in the band, a coin and a RandomRange(3)
+    // that ends nothing.
+    if (!test.m_passEnds)
+        for (int stat = 2; stat <= 6; ++stat) script.insert(script.end(), {{2, 2}, {3, 2}});
+    // A decline burst that hits nothing; only the young draw RandomRange(7).
+    script.push_back({2, 2});
+    if (test.m_age < 26) script.push_back({7, 3});
+    for (int stat = 1; stat <= 6; ++stat) script.push_back({5, 2});
+    AppendQuietEnd(script, false);
+    {
+        CScriptedDraws draws(script);
+        DevelopBatter(*b, m_team);
+    }
+    EXPECT_EQ(b->m_batRatingVsLhp.m_hits, test.m_hits);
+    EXPECT_EQ(b->m_batRatingVsRhp.m_hits, test.m_hits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, YoungWeek,
+    ::testing::Values(
+        // Short of AA: heads ends the pass before his first step; had the RandomRange(3) come
+        // first, its 1 would have ended nothing (he is no AAA man) and the step would be made.
+        CYoungWeekCase{"ShortOfHisLevelHeadsEndsThePass", 23, LEVEL_AA, 200, {{14, 9}, {2, 1}}, true, 130},
+        CYoungWeekCase{"ShortOfHisLevelTailsGoesOn", 23, LEVEL_AA, 200, {{14, 9}, {2, 2}, {3, 1}, {2, 1}}, false, 131},
+        // Good enough for AAA: a 1 of RandomRange(3) ends it, whatever the coin said.
+        CYoungWeekCase{"AnAAAManAtAAEndsThePassOnAOne", 23, LEVEL_AA, 300, {{14, 9}, {2, 1}, {3, 1}}, true, 130},
+        CYoungWeekCase{"AnAAAManAtAAGoesOnOnATwo", 23, LEVEL_AA, 300, {{14, 9}, {2, 1}, {3, 2}, {2, 2}}, false, 132},
+        CYoungWeekCase{"AnAAManOnlyGoesOnOnAOne", 23, LEVEL_AA, 250, {{14, 9}, {2, 1}, {3, 1}, {2, 1}}, false, 131},
+        // At AAA the level above is the active roster: the one ends nothing.
+        CYoungWeekCase{"AtAAAAOneEndsNothing", 23, LEVEL_AAA, 300, {{14, 9}, {2, 1}, {3, 1}, {2, 1}}, false, 131},
+        // At 26 neither rule holds, and his weekly amount is 1 without a draw.
+        CYoungWeekCase{"At26NeitherEndsThePass", 26, LEVEL_AA, 200, {{2, 1}, {3, 1}, {2, 1}}, false, 131},
+        // Under 26 the weekly amount is 1 on RandomRange(14) up to 9, else 0.
+        CYoungWeekCase{"AWeekOfAmountZero", 23, LEVEL_AA, 300, {{14, 10}, {2, 1}, {3, 2}, {2, 2}}, false, 131},
+        CYoungWeekCase{"AWeekOfAmountZeroAndNoStep", 23, LEVEL_AA, 300, {{14, 10}, {2, 1}, {3, 2}, {2, 1}}, false, 130}),
+    [](const ::testing::TestParamInfo<CYoungWeekCase>& info) { return std::string(info.param.m_name); });
+
+// A pitcher's week moves his hits allowed by the weekly amount (1, or 0 on RandomRange(14)
+// above 9 under 26) plus RandomRange(2) - 1, plus one more on heads, when he sits above the band.
+struct CPitcherWeekCase {
+    const char* m_name;
+    int m_weeklyDraw, m_stepDraw, m_coin;  // RandomRange(14), RandomRange(2), coin (1 heads)
+    int m_fewerHits;
+};
+
+void PrintTo(const CPitcherWeekCase& test, std::ostream* out) { *out << test.m_name; }
+
+class PitcherWeek : public Development, public ::testing::WithParamInterface<CPitcherWeekCase> {};
+
+TEST_P(PitcherWeek, MovesHisHitsByTheWeeklyAmount) {
+    const CPitcherWeekCase& test = GetParam();
+    CPlayer* p = Pitcher(21);
+    p->m_status = 0;
+    const int hits = static_cast<int>(550 * PitchingBandUpper(1, 3)) + 10;
+    for (CPitchingLine* line : {&p->m_pitRating, &p->m_pitRatingVsLhb, &p->m_pitRatingVsRhb}) {
+        line->m_hits = uint16_t(hits);
+        line->m_oppAvg = hits / 550.0;
+    }
+    ASSERT_TRUE(IsBelowTalentBand(*p, 1));
+    Draws script = {{14, test.m_weeklyDraw}, {200, 2}, {2, 2}, {3, 2}, {2, test.m_stepDraw}, {2, test.m_coin}};
+    for (int stat = 2; stat <= 6; ++stat) script.insert(script.end(), {{2, 2}, {3, 2}});
+    script.insert(script.end(), {{2, 2}, {7, 3}});
+    for (int stat = 1; stat <= 6; ++stat) script.push_back({5, 2});
+    AppendQuietEnd(script, true);
+    {
+        CScriptedDraws draws(script);
+        DevelopPitcher(*p, m_team);
+    }
+    EXPECT_EQ(p->m_pitRatingVsLhb.m_hits, hits - test.m_fewerHits);
+    EXPECT_EQ(p->m_pitRatingVsRhb.m_hits, hits - test.m_fewerHits);
+    EXPECT_EQ(p->m_pitTalent[0], 3);
+    EXPECT_EQ(DevNews(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PitcherWeek,
+                         ::testing::Values(CPitcherWeekCase{"AmountOne", 9, 1, 2, 1},
+                                           CPitcherWeekCase{"AmountZero", 10, 1, 2, 0},
+                                           CPitcherWeekCase{"AmountZeroAStepAndHeads", 10, 2, 1, 2},
+                                           CPitcherWeekCase{"AmountOneAStepAndHeads", 9, 2, 1, 3}),
+                         [](const ::testing::TestParamInfo<CPitcherWeekCase>& info) {
+                             return std::string(info.param.m_name);
+                         });
+
+}  // namespace
