@@ -31,21 +31,6 @@ constexpr int MAX_LEAGUE_TEAMS = 40;
 // The statistics database begins with this season: a league of real players cannot start earlier.
 constexpr int FIRST_DATABASE_YEAR = 1876;
 
-// A whole number typed at a prompt, from low to high. Esc keeps the value without a word; any
-// other answer outside the range is refused with a box that says what is allowed.
-bool AskNumber(const char* line1, const char* line2, int low, int high, const char* what, int& value) {
-    bool cancelled = false;
-    const CString typed = PromptText(line1, line2, &cancelled);
-    if (cancelled) return false;
-    int64_t number = 0;
-    if (!ReadNumber(typed, number) || number < low || number > high) {
-        ShowInfoBox(what, "from " + IntToText(low) + " to " + IntToText(high) + " !");
-        return false;
-    }
-    value = static_cast<int>(number);
-    return true;
-}
-
 // Folder names are matched without regard to case, so "TEST2000" finds "Test2000.lg".
 bool RefuseExistingLeague(const CString& folderName) {
     if (!IsFolder(g_programFolder + folderName)) return false;
@@ -131,7 +116,7 @@ void CCreateLeagueScreen::HandleCommand(int command) {
             m_customPage = 1;
             break;
         case 40:
-            if (!AskNumber("Enter Year :", "(1900 ... 2000)", 1900, 2000, "Enter a year", m_startYear)) break;
+            if (!PromptWholeNumber("Enter Year :", "(1900 ... 2000)", 1900, 2000, m_startYear, "Enter a year")) break;
             CreateHistoricLeague();
             g_command = CMD_QUIT;
             return;
@@ -151,7 +136,8 @@ void CCreateLeagueScreen::HandleCustomCommand(int command) {
         case 5: m_blankRecordBook = m_blankRecordBook ? 0 : 1; break;
         case 6:
             // The year goes into a 16-bit field: a year no calendar of the game has keeps the old one.
-            AskNumber("Enter starting year :", "", FirstStartingYear(m_playersOption), 9999, "Enter a year", m_startYear);
+            PromptWholeNumber("Enter starting year :", "", FirstStartingYear(m_playersOption), 9999, m_startYear,
+                              "Enter a year");
             break;
         case 7:
             if (m_startYear < FirstStartingYear(m_playersOption)) {
@@ -165,8 +151,8 @@ void CCreateLeagueScreen::HandleCustomCommand(int command) {
         case 10: m_leagueCount = m_leagueCount % 2 + 1; break;
         case 11: m_divisionCount = m_divisionCount % 3 + 1; break;
         case 21: case 22: case 23: case 31: case 32: case 33:
-            AskNumber("Enter number of teams:", "", 0, MAX_TEAMS_PER_DIVISION, "Enter a number of teams",
-                      m_teamsPerDivision[command / 10 - 2][command % 10 - 1]);
+            PromptWholeNumber("Enter number of teams:", "", 0, MAX_TEAMS_PER_DIVISION,
+                              m_teamsPerDivision[command / 10 - 2][command % 10 - 1], "Enter a number of teams");
             break;
         default: break;
     }

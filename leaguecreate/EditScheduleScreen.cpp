@@ -152,11 +152,9 @@ void CEditScheduleScreen::AddSeries() {
     int away = 0;
     int home = 0;
     if (!ChooseTeams(away, home)) return;
-    bool cancelled = false;
-    const CString answer =
-        PromptText("Enter number of games:", GetTeamName(away) + " @ " + GetTeamName(home), &cancelled);
     int64_t games = 0;
-    if (cancelled || !ReadNumber(answer, games) || games < 1) return;
+    if (!PromptWholeNumber("Enter number of games:", GetTeamName(away) + " @ " + GetTeamName(home), 1, INT64_MAX, games))
+        return;
     AddGameResult last = AddGameResult::Added;
     const int count = static_cast<int>(games < LAST_DAY ? games : LAST_DAY);
     if (SaveLeagueStep([&] { AddScheduledSeries(m_displayedDay, count, home, away, last); })) TellAddResult(last);

@@ -158,7 +158,7 @@ void CEditLeagueStructureScreen::AddDivision() {
         choices += ", 2 = " + FieldToText(league.m_subLeagues[1].m_name, sizeof league.m_subLeagues[1].m_name);
     choices += " )";
     int64_t answer = 0;
-    if (!ReadNumber(PromptText("Choose League :", choices), answer) || (answer != 1 && answer != 2)) return;
+    if (!PromptWholeNumber("Choose League :", choices, 1, 2, answer)) return;
     TellRefusal(m_structure.AddDivision(static_cast<int>(answer) - 1));
 }
 

@@ -166,9 +166,7 @@ void CFindPlayersScreen::HandleCommand(int command) {
             value = value + 1 > RATING_LETTER_TOP ? 0 : value + 1;
         } else {
             // An answer that is no whole number within 32 bits (Esc, "12abc") keeps the criterion.
-            int64_t number = 0;
-            if (ReadNumber(PromptText(criterion->prompt, ""), number) && number >= INT32_MIN && number <= INT32_MAX)
-                value = static_cast<int>(number);
+            PromptWholeNumber(criterion->prompt, "", INT32_MIN, INT32_MAX, value);
         }
     } else if (m_showResults && command > FIRST_PLAYER_COMMAND && command < CMD_QUIT) {
         if (CPlayer* player = FindPlayer(command - FIRST_PLAYER_COMMAND)) {

@@ -23,17 +23,6 @@ namespace {
 
 constexpr int32_t LARGEST_FIELD_VALUE = 2147483647;
 
-// A whole number typed into a prompt within [low, high]; false (and no box) after Esc, an
-// answer that is not a whole number or one outside the range: the caller keeps its value.
-bool AskWholeNumber(const char* line1, const char* line2, int64_t low, int64_t high, int32_t& value) {
-    bool cancelled = false;
-    const CString answer = PromptText(line1, line2, &cancelled);
-    int64_t number = 0;
-    if (cancelled || !ReadNumber(answer, number) || number < low || number > high) return false;
-    value = static_cast<int32_t>(number);
-    return true;
-}
-
 // A decimal typed into a prompt; false after Esc.
 bool AskDecimal(const char* line1, const char* line2, double& value) {
     bool cancelled = false;
@@ -84,14 +73,14 @@ constexpr CHallOfFamePrompt kHallOfFamePrompts[] = {
 void AskLeagueTotal(int total) {
     int32_t value = LeagueTotalField(total);
     // Every total divides the outcome models' base rates somewhere: one below 1 is refused.
-    if (AskWholeNumber(kTotalPrompts[total], "", 1, LARGEST_FIELD_VALUE, value)) SetLeagueTotal(total, value);
+    if (PromptWholeNumber(kTotalPrompts[total], "", 1, LARGEST_FIELD_VALUE, value)) SetLeagueTotal(total, value);
 }
 
 void AskHallOfFame(int k) {
     CLeague& league = *g_league;
     const CHallOfFamePrompt& prompt = kHallOfFamePrompts[k];
     if (prompt.threshold >= 0) {
-        AskWholeNumber(prompt.line1, prompt.line2, -LARGEST_FIELD_VALUE, LARGEST_FIELD_VALUE,
+        PromptWholeNumber(prompt.line1, prompt.line2, -LARGEST_FIELD_VALUE, LARGEST_FIELD_VALUE,
                        league.m_hallOfFameThresholds[prompt.threshold]);
     } else {
         AskDecimal(prompt.line1, prompt.line2, k == 3 ? league.m_hallOfFameAvg : league.m_hallOfFameEra);
@@ -247,7 +236,7 @@ void RunSetupCommand(int command) {
             break;
         case SETUP_CASH_MAXIMUM:
             if (league.m_financialSystem)
-                AskWholeNumber("Enter Maximum Cash :", "(Cash > 0)", 1, LARGEST_FIELD_VALUE, league.m_cashMaximum);
+                PromptWholeNumber("Enter Maximum Cash :", "(Cash > 0)", 1, LARGEST_FIELD_VALUE, league.m_cashMaximum);
             break;
         default: break;
     }

@@ -69,13 +69,6 @@ const char* CycleName(const char* const* names, int count, int value) {
     return value >= 0 && value < count ? names[value] : "";
 }
 
-// A whole number typed into a prompt; false after Esc or an answer that is no number in range.
-bool AskWhole(const char* line1, const char* line2, int64_t high, int64_t& value) {
-    bool cancelled = false;
-    const CString answer = PromptText(line1, line2, &cancelled);
-    return !cancelled && ReadNumber(answer, value) && value >= 0 && value <= high;
-}
-
 }  // namespace
 
 int16_t OverallParkFactor(int vsRight, int vsLeft) {
@@ -164,19 +157,19 @@ void CParkEditorScreen::HandleCommand(int command) {
 void CParkEditorScreen::AskNumber(int command) {
     int64_t value = 0;
     if (command == PARK_CAPACITY) {
-        if (AskWhole("Enter seating capacity :", "", 2147483647, value)) m_park.m_capacity = static_cast<int32_t>(value);
+        if (PromptWholeNumber("Enter seating capacity :", "", 0, 2147483647, value)) m_park.m_capacity = static_cast<int32_t>(value);
         return;
     }
     const bool distance = command >= PARK_FIRST_DISTANCE && command < PARK_FIRST_DISTANCE + 7;
     const bool wall = command >= PARK_FIRST_WALL && command < PARK_FIRST_WALL + 7;
     if (distance || wall) {
-        if (!AskWhole(distance ? "Enter distance :" : "Enter height :", "(In feet)", 32767, value)) return;
+        if (!PromptWholeNumber(distance ? "Enter distance :" : "Enter height :", "(In feet)", 0, 32767, value)) return;
         int16_t* fields = distance ? m_park.m_distances : m_park.m_wallHeights;
         fields[command - (distance ? PARK_FIRST_DISTANCE : PARK_FIRST_WALL)] = static_cast<int16_t>(value);
         return;
     }
     const CFactorRow* row = FactorRow(command);
-    if (!row || !AskWhole(row->prompt, "(1-200)", 32767, value)) return;
+    if (!row || !PromptWholeNumber(row->prompt, "(1-200)", 0, 32767, value)) return;
     m_park.*row->field = static_cast<int16_t>(value);
     if (row->field == &CParkRecord::m_avgFactorVsRight || row->field == &CParkRecord::m_avgFactorVsLeft)
         m_park.m_avgFactor = OverallParkFactor(m_park.m_avgFactorVsRight, m_park.m_avgFactorVsLeft);

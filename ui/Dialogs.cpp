@@ -1,6 +1,7 @@
 #include "ui/Dialogs.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/Helpers.h"
 #include "ui/Graphics.h"
@@ -145,11 +146,16 @@ void ShowWaitBox(const char* text) {
     PresentScreen();
 }
 
-bool PromptWholeNumber(const char* line1, const char* line2, int64_t low, int64_t high, int64_t& value) {
+bool PromptWholeNumber(const char* line1, const char* line2, int64_t low, int64_t high, int64_t& value,
+                       const char* refusal) {
     bool cancelled = false;
     const CString answer = PromptText(line1, line2, &cancelled);
+    if (cancelled) return false;
     int64_t number = 0;
-    if (cancelled || !ReadNumber(answer, number) || number < low || number > high) return false;
+    if (!ReadNumber(answer, number) || number < low || number > high) {
+        if (refusal) ShowInfoBox(refusal, "from " + CString(std::to_string(low)) + " to " + CString(std::to_string(high)) + " !");
+        return false;
+    }
     value = number;
     return true;
 }

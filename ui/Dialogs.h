@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <type_traits>
 
 #include "ui/Screen.h"
 
@@ -44,6 +45,19 @@ CString PromptText(const char* line1, const char* line2, bool* cancelled = nullp
 // The same prompt for a password: one "*" shown for each typed character.
 CString PromptPassword(const char* line1, const char* line2, bool* cancelled);
 void ShowWaitBox(const char* text);
-// A whole number typed into the prompt (ReadNumber) within [low, high]. False, with value
-// untouched, after Esc, a closed window or an answer that is no such number.
-bool PromptWholeNumber(const char* line1, const char* line2, int64_t low, int64_t high, int64_t& value);
+// The one prompt for a whole number: typed into the prompt, read with ReadNumber (no trailing
+// text, no overflow) and taken within [low, high]. False, with value untouched, after Esc, a
+// closed window or an answer that is no such number. With a refusal line, such an answer is
+// told in the message box: the refusal, then "from <low> to <high> !"; a cancel never is.
+bool PromptWholeNumber(const char* line1, const char* line2, int64_t low, int64_t high, int64_t& value,
+                       const char* refusal = nullptr);
+// The same into a narrower whole-number field; the range must lie within the field's type.
+template <typename Number>
+    requires std::is_integral_v<Number>
+bool PromptWholeNumber(const char* line1, const char* line2, int64_t low, int64_t high, Number& value,
+                       const char* refusal = nullptr) {
+    int64_t number = 0;
+    if (!PromptWholeNumber(line1, line2, low, high, number, refusal)) return false;
+    value = static_cast<Number>(number);
+    return true;
+}

@@ -290,6 +290,61 @@ TEST_F(Dialogs, PromptLeavesThePictureAsItFoundIt) {
         EXPECT_EQ(shown.GetPixel(x, y), GetPaletteColor(3)) << x << "," << y;   // the prompt's corners are gone
 }
 
+// The one number prompt of every screen: a whole number within the range or nothing, the value
+// kept otherwise; a refusal is told only when the caller gives its line, a cancel never.
+TEST_F(Dialogs, WholeNumberPromptTakesOnlyAWholeNumberInItsRange) {
+    static std::vector<std::string> told;
+    SetTextObserver([](const CDrawnText& text) {
+        if (text.m_color == 100 && text.m_y == 320) told.push_back(text.m_text.c_str());   // a box's second line
+    });
+    const struct {
+        const char* name;
+        const char* typed;   // null: Esc
+        const char* refusal;
+        bool taken;
+        int64_t value;      // after the prompt (7 before it)
+        const char* box;    // the box's second line, or null when no box came
+    } cases[] = {
+        {"in range", "15", "Enter a number", true, 15, nullptr},
+        {"low edge", "1", nullptr, true, 1, nullptr},
+        {"high edge", "20", nullptr, true, 20, nullptr},
+        {"below", "0", "Enter a number", false, 7, "from 1 to 20 !"},
+        {"above, no refusal line", "21", nullptr, false, 7, nullptr},
+        {"trailing text", "15abc", "Enter a number", false, 7, "from 1 to 20 !"},
+        {"overflow", "99999999999999999999999", "Enter a number", false, 7, "from 1 to 20 !"},
+        {"empty", "", "Enter a number", false, 7, "from 1 to 20 !"},
+        {"Esc", nullptr, "Enter a number", false, 7, nullptr},
+    };
+    for (const auto& c : cases) {
+        Headless::Reset();
+        told.clear();
+        if (c.typed) {
+            Headless::QueueText(c.typed);
+            Headless::QueueKey(VK_RETURN);
+            Headless::QueueKey(VK_RETURN);   // "OK" of a box, if one comes
+        } else {
+            Headless::QueueKey(VK_ESCAPE);
+        }
+        int64_t value = 7;
+        EXPECT_EQ(PromptWholeNumber("Enter a number :", "", 1, 20, value, c.refusal), c.taken) << c.name;
+        EXPECT_EQ(value, c.value) << c.name;
+        EXPECT_EQ(told, c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{}) << c.name;
+        g_command = 0;
+    }
+    // A narrower field takes the number as its own type and keeps its value on a refusal.
+    Headless::Reset();
+    Headless::QueueText("300");
+    Headless::QueueKey(VK_RETURN);
+    int16_t height = 12;
+    EXPECT_TRUE(PromptWholeNumber("Enter height :", "(In feet)", 0, 32767, height));
+    EXPECT_EQ(height, 300);
+    Headless::QueueText("40000");
+    Headless::QueueKey(VK_RETURN);
+    EXPECT_FALSE(PromptWholeNumber("Enter height :", "(In feet)", 0, 32767, height));
+    EXPECT_EQ(height, 300);
+    SetTextObserver(nullptr);
+}
+
 std::vector<CDrawnText>& WaitBoxTexts() {
     static std::vector<CDrawnText> texts;
     return texts;
