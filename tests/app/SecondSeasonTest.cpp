@@ -60,12 +60,8 @@ TEST_F(UserSession, PlayASeasonSignFreeAgentsDraftRookiesAndPlayTheNextYearsFirs
         {"Round : ", LET_COMPUTER_FINISH},
         {"Are you sure ?", {-VK_RETURN}},
         {"DRAFT ORDER", BACK},
-        {LEAGUE_MENU, SCHEDULE_BUTTON},
-        {SCHEDULE, {360, 585}},                   // Sim Week
-        {SCHEDULE, BACK},
-        {LEAGUE_MENU, BACK},
-        {MAIN_MENU, QUIT},
     };
+    m_steps.insert(m_steps.end(), PLAY_A_WEEK_AND_QUIT.begin(), PLAY_A_WEEK_AND_QUIT.end());
     ASSERT_NO_FATAL_FAILURE(RunEveryStep());
     EXPECT_TRUE(Drew("Finished !"));
     EXPECT_TRUE(Drew("Standard 2000, Monday, 4/10/2001"));

@@ -257,3 +257,9 @@ inline const std::vector<int> CUSTOM_LEAGUE = {225, 365};
 inline const std::vector<int> EDIT_SCHEDULE = {100, 590};
 inline const std::vector<int> GENERATE_SCHEDULE = {430, 585};
 inline const std::vector<int> SETUP_BACK = {700, 590};
+inline const std::vector<int> SIM_WEEK = {360, 585};
+
+// From the league menu: a week simulated, and out of the game.
+inline const std::vector<CUserStep> PLAY_A_WEEK_AND_QUIT = {
+    {LEAGUE_MENU, SCHEDULE_BUTTON}, {SCHEDULE, SIM_WEEK}, {SCHEDULE, BACK}, {LEAGUE_MENU, BACK}, {MAIN_MENU, QUIT},
+};
