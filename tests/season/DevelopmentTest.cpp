@@ -378,6 +378,8 @@ INSTANTIATE_TEST_SUITE_P(
         CYoungWeekCase{"AnAAManOnlyGoesOnOnAOne", 23, LEVEL_AA, 250, {{14, 9}, {2, 1}, {3, 1}, {2, 1}}, false, 131},
         // At AAA the level above is the active roster: the one ends nothing.
         CYoungWeekCase{"AtAAAAOneEndsNothing", 23, LEVEL_AAA, 300, {{14, 9}, {2, 1}, {3, 1}, {2, 1}}, false, 131},
+        // At 25 he is still young enough for the rules.
+        CYoungWeekCase{"At25HeadsStillEndsThePass", 25, LEVEL_AA, 200, {{14, 9}, {2, 1}}, true, 130},
         // At 26 neither rule holds, and his weekly amount is 1 without a draw.
         CYoungWeekCase{"At26NeitherEndsThePass", 26, LEVEL_AA, 200, {{2, 1}, {3, 1}, {2, 1}}, false, 131},
         // Under 26 the weekly amount is 1 on RandomRange(14) up to 9, else 0.
