@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ScriptedDraws.h"
 #include "season/SeasonFixture.h"
@@ -27,9 +28,10 @@ protected:
         Sign(p, 1);
         return p;
     }
-    bool InOrganisation7(int id) {
+    bool InOrganisation7(int id) { return InOrganisationOf(7, id); }
+    static bool InOrganisationOf(int club, int id) {
         CTeam team;
-        team.ReadRecord(7);
+        team.ReadRecord(club);
         for (int slot = 0; slot < 250; ++slot)
             if (team.m_record.m_rosterSlots[slot] == id) return true;
         return false;
@@ -94,3 +96,62 @@ TEST_F(LeagueContracts, TheWeeklyMovesDrawTheDirectionThenEachBestAvailableRound
         m_league.OfferComputerExtensions();
     }
 }
+
+namespace {
+
+// Three computer clubs with empty organisations and money to spend, and three free agents: a
+// starting pitcher, whom every club needs first, and two relievers (250 and 240), whom only the
+// best-available rounds take.
+struct CWeeklyMovesCase {
+    const char* m_name;
+    int m_direction;             // the coin: 1 heads, clubs 1 to 3; 2 tails, 3 to 1
+    std::vector<int> m_rounds;   // the clubs drawn for the best-available rounds
+    int m_starterClub;           // who holds each free agent afterwards (0 nobody)
+    int m_relieverClub, m_secondRelieverClub;
+};
+
+void PrintTo(const CWeeklyMovesCase& test, std::ostream* out) { *out << test.m_name; }
+
+class WeeklyMoves : public LeagueContracts, public ::testing::WithParamInterface<CWeeklyMovesCase> {};
+
+TEST_P(WeeklyMoves, SignTheNeededInTheirDirectionThenTheBestForTheDrawnClubs) {
+    const CWeeklyMovesCase& test = GetParam();
+    m_league.m_teamCount = 3;
+    m_league.m_subLeagues[1].m_option = 1;
+    m_league.m_quietRosterMoves = 1;
+    for (int club = 1; club <= 3; ++club) {
+        WriteClub(club);
+        CTeam team;
+        team.ReadRecord(club);
+        team.m_record.m_cash = 50000000;
+        team.WriteRecord(club);
+    }
+    CPlayer* free[3] = {NewPitcher(1, 300), NewPitcher(2, 250), NewPitcher(2, 240)};
+    for (CPlayer* p : free) p->m_unsigned = 1;
+
+    CScriptedDraws draws;
+    draws.Draw(test.m_direction, 2);
+    // Each club's needed signings: one round, a second refused (1 < 2).
+    for (int club = 1; club <= 3; ++club) draws.Draw(1, 5).Draw(1, 5);
+    // RandomRange(3) rounds of the best available, each to a drawn club that takes anyone (1 of 3).
+    const int rounds = int(test.m_rounds.size());
+    for (int club : test.m_rounds) draws.Draw(rounds, 3).Draw(club, 3).Draw(1, 3);
+    draws.Draw(rounds, 3);
+    m_league.RunComputerFreeAgentMoves();
+
+    const int expected[3] = {test.m_starterClub, test.m_relieverClub, test.m_secondRelieverClub};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        for (int club = 1; club <= 3; ++club) EXPECT_EQ(InOrganisationOf(club, free[k]->m_playerId), club == expected[k]);
+        EXPECT_EQ(free[k]->m_unsigned, expected[k] == 0 ? 1 : 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WeeklyMoves,
+    ::testing::Values(CWeeklyMovesCase{"DownwardTheLastClubSignsTheStarter", 2, {1}, 3, 1, 0},
+                      CWeeklyMovesCase{"UpwardTheFirstClubSignsTheStarter", 1, {3}, 1, 3, 0},
+                      CWeeklyMovesCase{"TwoRoundsTakeTheRelieversBestFirst", 2, {2, 1}, 3, 2, 1}),
+    [](const ::testing::TestParamInfo<CWeeklyMovesCase>& info) { return std::string(info.param.m_name); });
+
+}  // namespace
