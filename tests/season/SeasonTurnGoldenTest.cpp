@@ -1,6 +1,7 @@
 // Small leagues cut from a copy of the default league, each played by seeded games to its end
 // and carried into the next season; what the turn writes to the league history, a club's
-// history, the signings log and the draft log is compared with golden files under
+// history, the signings log and the draft log (after the draft's first round and the first round
+// of signings) is compared with golden files under
 // tests/golden/season/ (WRITE_GOLDEN=1 writes them anew).
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include "leaguecreate/ScheduleGenerator.h"
 #include "season/CopiedLeague.h"
 #include "tests/GoldenFile.h"
+#include "transactions/DraftState.h"
+#include "transactions/FreeAgentRounds.h"
 
 namespace {
 
@@ -91,6 +94,16 @@ TEST_P(SeasonTurnGolden, APlayedSeasonIsCarriedIntoTheNextAsTheGoldenFilesRead) 
     }
 
     m_league.ProceedToNextSeason();
+    // The computer clubs make the rookie draft's first round and the first round of signings,
+    // so that the logs show picks and signings, not only their headings.
+    CDraftState draft;
+    draft.Load();
+    ASSERT_TRUE(draft.IsRunning());
+    EXPECT_GT(draft.ComputerFinishRound(), 0);
+    draft.Save();
+    CTeam screenTeam;
+    EXPECT_EQ(MakeComputerOffers(screenTeam, 1), FreeAgentRoundResult::Done);
+    EXPECT_EQ(FinishRound(screenTeam, 1, true), FreeAgentRoundResult::Done);
 
     const std::string prefix = std::string("season/") + shape.goldenPrefix;
     ExpectGolden(TextOf("news/lhistory.txt"), prefix + "_lhistory.txt");
