@@ -8,6 +8,9 @@ class CTeam;
 // Rows of CGame::m_tendencies.
 enum TendencyRow { TEND_STEAL, TEND_HIT_AND_RUN, TEND_SAC_BUNT, TEND_HOOK, TEND_PITCH_AROUND, TEND_WALK };
 
+// The hit-and-run byte (-2..2), as the row holds it: the chance out of 25 that the call is made.
+inline constexpr int kHitAndRunChance[5] = {1, 3, 4, 6, 10};
+
 // Bullpen roles, in the order a request falls back through them (closer first).
 enum RelieverRole { ROLE_MOP_UP, ROLE_MIDDLE, ROLE_SETUP, ROLE_CLOSER };
 

@@ -7,13 +7,6 @@
 #include "game/InGameManager.h"
 #include "model/Team.h"
 
-namespace {
-
-// The hit-and-run byte (-2..2) becomes the chance out of 25 that the call is made.
-constexpr int kHitAndRunChance[5] = {1, 3, 4, 6, 10};
-
-}  // namespace
-
 void CGame::LoadManagerTendencies() {
     for (int side = 0; side < 2; ++side) {
         m_currentTeam = Team(side);

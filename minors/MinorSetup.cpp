@@ -35,9 +35,6 @@ struct CSquadNeed {
 constexpr CSquadNeed kSquadNeeds[] = {{11, 5}, {12, 5}, {13, 1}, {2, 2}, {3, 1}, {4, 1},
                                       {5, 1},  {6, 1},  {7, 1},  {8, 1}, {9, 1}};
 
-// The hit-and-run byte (-2..2) becomes the chance out of 25 that the call is made.
-constexpr int kHitAndRunChance[5] = {1, 3, 4, 6, 10};
-
 bool IsAllZero(const CParkRecord& park) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(&park);
     return std::all_of(bytes, bytes + sizeof park, [](unsigned char b) { return b == 0; });
