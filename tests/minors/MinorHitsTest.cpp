@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "minors/MinorFixture.h"
 #include "ScriptedDraws.h"
@@ -131,6 +134,99 @@ TEST_F(MinorHits, ABuntSingleWithTwoOutsAndTheBasesLoadedCountsTheRunItForcesIn)
     EXPECT_EQ(m_game->m_pitcher->m_pitMinors[0].m_earnedRuns, 1);
     EXPECT_EQ(m_game->m_runner1, batter);
     EXPECT_EQ(m_game->m_runner3, Runner(2));
+}
+
+// A ground single of a right-handed swing, the bases empty, the batter of speed 3: the
+// direction and the infielder who dives, his catch (85 in 500 at range 5, 42 at range 4, else
+// none), the infield hit (up to 7 x 3 + 5 = 26 of 200, never at first base) and the strength.
+struct CGroundSingleCase {
+    const char* m_name;
+    int m_thirdBaseRange;
+    std::vector<std::pair<int, int>> m_draws;  // value, range
+    int m_fielder;
+    bool m_caught;     // turned into a ball in play
+    int m_strength;    // of the single (0 when caught)
+};
+
+void PrintTo(const CGroundSingleCase& test, std::ostream* out) { *out << test.m_name; }
+
+class MinorGroundSingles : public MinorHits, public ::testing::WithParamInterface<CGroundSingleCase> {};
+
+TEST_P(MinorGroundSingles, FollowTheirBands) {
+    const CGroundSingleCase& test = GetParam();
+    for (int position : {POS_1B, POS_2B, POS_3B, POS_SS}) m_game->FielderAt(position)->m_range[position] = 3;
+    m_game->FielderAt(POS_3B)->m_range[POS_3B] = uint8_t(test.m_thirdBaseRange);
+    m_game->m_batter->m_speed = 3;
+    {
+        CScriptedDraws draws;
+        for (const auto& [value, range] : test.m_draws) draws.Draw(value, range);
+        m_game->ResolveGroundSingle();
+    }
+    EXPECT_EQ(m_game->m_redoPending != 0, test.m_caught);
+    if (test.m_caught) {
+        EXPECT_EQ(m_game->m_redoFielderPos, test.m_fielder);
+        EXPECT_TRUE(m_game->BasesEmpty());
+        return;
+    }
+    EXPECT_EQ(m_game->m_fielderPos, test.m_fielder);
+    EXPECT_EQ(m_game->m_ballStrength, test.m_strength);
+    EXPECT_EQ(m_game->m_runner1, m_game->m_batter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MinorGroundSingles,
+    ::testing::Values(
+        // Down the third-base line (below 5): the third baseman.
+        CGroundSingleCase{"ThirdBasemanOfRange5CatchesAt85", 5, {{4, 100}, {84, 500}}, POS_3B, true, 0},
+        CGroundSingleCase{"ThirdBasemanOfRange5MissesAt86", 5, {{4, 100}, {85, 500}, {26, 200}, {1, 2}, {2, 4}}, POS_3B,
+                          false, 9},
+        CGroundSingleCase{"ThirdBasemanOfRange4CatchesAt42", 4, {{1, 100}, {41, 500}}, POS_3B, true, 0},
+        // Past him at 43, and no infield hit at 27: a clean single, the coin of the line tails.
+        CGroundSingleCase{"ThirdBasemanOfRange4MissesAt43", 4, {{1, 100}, {42, 500}, {27, 200}, {2, 4}, {2, 2}}, POS_3B,
+                          false, 5},
+        // The hole (5..44): the shortstop below 60, else the third baseman; nobody of range 3 catches.
+        CGroundSingleCase{"TheHoleToTheShortstopAt59", 3, {{5, 100}, {59, 100}, {250, 500}, {26, 200}, {2, 2}, {1, 4}},
+                          POS_SS, false, 4},
+        CGroundSingleCase{"TheHoleToTheThirdBasemanAt60", 3, {{44, 100}, {60, 100}, {250, 500}, {26, 200}, {2, 2}, {1, 4}},
+                          POS_3B, false, 4},
+        // Up the middle (45..74): shortstop on heads, second baseman on tails.
+        CGroundSingleCase{"UpTheMiddleTheShortstopOnHeads", 3, {{45, 100}, {1, 2}, {250, 500}, {26, 200}, {2, 2}, {1, 4}},
+                          POS_SS, false, 4},
+        CGroundSingleCase{"UpTheMiddleTheSecondBasemanOnTails", 3,
+                          {{74, 100}, {2, 2}, {250, 500}, {26, 200}, {2, 2}, {1, 4}}, POS_2B, false, 4},
+        // The right side (75..94): the second baseman below 60, else the first baseman.
+        CGroundSingleCase{"TheRightSideToTheSecondBasemanAt59", 3,
+                          {{75, 100}, {59, 100}, {250, 500}, {26, 200}, {2, 2}, {1, 4}}, POS_2B, false, 4},
+        // The first baseman gives no infield hit, whatever the draw: a clean single.
+        CGroundSingleCase{"TheRightSideToTheFirstBasemanAt60", 3, {{94, 100}, {60, 100}, {250, 500}, {1, 200}, {1, 4}},
+                          POS_1B, false, 4},
+        CGroundSingleCase{"DownTheFirstBaseLineAt95", 3, {{95, 100}, {250, 500}, {1, 200}, {1, 4}, {2, 2}}, POS_1B, false,
+                          4}),
+    [](const ::testing::TestParamInfo<CGroundSingleCase>& info) { return std::string(info.param.m_name); });
+
+// Strikeouts of the bases empty: the third strike gets away on 1 of 900 (the batter reaches),
+// else on 1 of 500 the catcher throws him out; anything else is a plain strikeout.
+TEST_F(MinorHits, AThirdStrikeGetsAwayOnlyOnOnes) {
+    struct CCase {
+        int m_away, m_thrownOut;  // the two draws (0: not drawn)
+        bool m_reaches;
+        int m_strikeouts;
+    };
+    const CCase cases[] = {{1, 0, true, 0}, {2, 1, false, 0}, {2, 2, false, 1}, {900, 500, false, 1}};
+    int strikeouts = 0;
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.m_away);
+        m_game->m_runner1 = nullptr;
+        m_game->m_outs = 0;
+        CScriptedDraws draws;
+        draws.Draw(c.m_away, 900);
+        if (c.m_thrownOut) draws.Draw(c.m_thrownOut, 500);
+        m_game->ResolveStrikeout();
+        strikeouts += c.m_strikeouts;
+        EXPECT_EQ(m_game->m_runner1 == m_game->m_batter, c.m_reaches);
+        EXPECT_EQ(m_game->m_outs, c.m_reaches ? 0 : 1);
+        EXPECT_EQ(m_game->m_batter->m_batMinors[0].m_strikeouts, strikeouts);
+    }
 }
 
 }  // namespace
