@@ -13,6 +13,7 @@
 #include "season/CopiedLeague.h"
 #include "tests/GoldenFile.h"
 #include "transactions/DraftState.h"
+#include "transactions/FreeAgentPool.h"
 #include "transactions/FreeAgentRounds.h"
 
 namespace {
@@ -101,9 +102,12 @@ TEST_P(SeasonTurnGolden, APlayedSeasonIsCarriedIntoTheNextAsTheGoldenFilesRead) 
     ASSERT_TRUE(draft.IsRunning());
     EXPECT_GT(draft.ComputerFinishRound(), 0);
     draft.Save();
+    // The pool as the signing screen builds it when it opens.
+    BuildFreeAgentPool();
     CTeam screenTeam;
     EXPECT_EQ(MakeComputerOffers(screenTeam, 1), FreeAgentRoundResult::Done);
     EXPECT_EQ(FinishRound(screenTeam, 1, true), FreeAgentRoundResult::Done);
+    g_freeAgentPool.RemoveAll();
 
     const std::string prefix = std::string("season/") + shape.goldenPrefix;
     ExpectGolden(TextOf("news/lhistory.txt"), prefix + "_lhistory.txt");
