@@ -5,11 +5,6 @@
 #include "game/Game.h"
 #include "model/Team.h"
 
-namespace {
-
-
-}  // namespace
-
 int CGame::RangeAtOwnPosition(int position) const {
     const CPlayer* fielder = FielderAt(position);
     return fielder ? fielder->m_range[position] : 0;
