@@ -56,6 +56,9 @@ const CInjuryCase kInjuryCases[] = {
     {"a line drive, long", 3, {{1, 3200}, {1, 2}, {1, 30}, {3, 3}, {5, 5}, {10, 10}, {1, 1}, {1, 2}}, 11,
      "He is out for about 1-2 weeks."},
     {"a collision, short", 4, {{1, 6000}, {2, 2}, {1, 10}, {1, 1}, {1, 2}}, 2, "He is out for about 2 days."},
+    // One below the catcher's line of 60 in 6000 (a roll of 60 does no harm, below).
+    {"a collision one below the line", 4, {{59, 6000}, {2, 2}, {1, 10}, {1, 1}, {1, 2}}, 2,
+     "He is out for about 2 days."},
     {"running the bases, no 20 days more", 5, {{1, 6000}, {1, 2}, {1, 2}, {2, 30}, {1, 3}, {1, 10}, {1, 1}}, 255,
      "He is definately out for the season !"},
     {"pitching, career over", 6, {{1, 35000}, {8, 10}, {5, 30}, {2, 3}, {1, 5}, {2, 15}, {1, 60}, {1, 1}}, 254,
