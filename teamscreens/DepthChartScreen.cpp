@@ -128,7 +128,7 @@ void CDepthChartScreen::DrawChartPanel() const {
     PutPanelText(610, 270, 0, name(2));
     box(300, 380, utilityLines, "Utility Players");
     for (int entry = 3; entry <= 5; ++entry) {
-        PutPanelText(610, SpotTop(entry), 0, name(entry));
+        PutPanelText(610, SpotTop(entry), 0, name(entry), 736);
         PutPanelText(740, SpotTop(entry), 0, "(" + IntToText(row[entry - 1].m_startPct) + "%)");
     }
 }

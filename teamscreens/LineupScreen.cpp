@@ -76,7 +76,7 @@ void CLineupScreen::DrawLineups() const {
         PutPanelText(610, y, 2, IntToText(spot) + ")");
         const CPlayer* player = entry.m_playerId ? m_team->FindPlayer(entry.m_playerId) : nullptr;
         if (!player) continue;
-        PutPanelText(630, y, 0, player->m_bats + ("  " + EditorPlayerName(*m_team, entry.m_playerId)));
+        PutPanelText(630, y, 0, player->m_bats + ("  " + EditorPlayerName(*m_team, entry.m_playerId)), 766);
         PutPanelText(770, y, 0, PositionAbbrev(entry.m_position));
     }
     EndDrawHook();

@@ -47,11 +47,11 @@ CListScreenSetup BatterEditorSetup() {
     return {BATTER_SORTS, TeamListHeaders, BATTER_VIEW_COMMANDS, kEditorLastHeader, &g_teamSortColumn};
 }
 
-void PutPanelText(int x, int y, int color, const CString& text) {
+void PutPanelText(int x, int y, int color, const CString& text, int end) {
     SelectFontIndex(1);
     SetAlign(0);
     SetTextColorIndex(color);
-    PutText(x, y, text);
+    PutCutText(x, y, text, end - x);
 }
 
 void CTeamEditorScreen::AddBottomRow(std::span<const CEditorButton> buttons) {

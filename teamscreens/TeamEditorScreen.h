@@ -26,7 +26,9 @@ std::span<const CViewButton> BatterEditorViews();
 CListScreenSetup BatterEditorSetup();
 
 // Panel text in font 1, left-aligned.
-void PutPanelText(int x, int y, int color, const CString& text);
+// Texts of the panel are cut where the next text of their row begins (end), or at the panel's
+// right edge.
+void PutPanelText(int x, int y, int color, const CString& text, int end = 793);
 
 // What the pitching staff, lineup and depth chart editors share: the frame with the list's
 // colour legend and the club's name, a list of the active roster's pitchers or position players

@@ -154,3 +154,22 @@ TEST_F(LineupEditor, ObpSortsHereByOnBasePercentageAndReverseOrderUsesTheSharedC
 }
 
 }  // namespace
+
+// A long name in the lineup panel is cut before the positions (x 770), the position shown whole.
+TEST_F(LineupEditor, LongNameIsCutBeforeItsPosition) {
+    CLineupScreen& screen = Open();
+    CPlayer* player = m_team->FindPlayer(3);
+    ASSERT_NE(player, nullptr);
+    TextToField("Wojciechowski-Hernandez", player->m_lastName, sizeof player->m_lastName);
+    TextToField("Alexander", player->m_firstName, sizeof player->m_firstName);
+    DrawnTexts().clear();
+    screen.Draw();
+    const int y = LineupPanelSpotTop(3);
+    const CDrawnText* name = nullptr;
+    for (const CDrawnText& text : DrawnTexts())
+        if (text.m_x == 630 && text.m_y == y) name = &text;
+    ASSERT_NE(name, nullptr);
+    EXPECT_LT(name->m_right, 770);
+    EXPECT_NE(std::string(name->m_text).find("Wojc"), std::string::npos);
+    EXPECT_TRUE(DrawnAt("2B", 770, y));
+}
