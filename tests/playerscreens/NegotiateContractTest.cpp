@@ -397,8 +397,8 @@ TEST_F(Negotiation, TypedAmountsBelowTheMinimumsOrUnreadableAreRefused) {
         EXPECT_EQ(LastDrawn(c.message ? c.message : "The minimum is $ 100.000 !") != nullptr, c.message != nullptr)
             << c.typed;
         if (!c.message) (c.salary ? salary : years) = std::atoi(c.typed);
-        EXPECT_EQ(screen->m_offer.m_salary, salary) << c.typed;
-        EXPECT_EQ(screen->m_offer.m_years, years) << c.typed;
+        EXPECT_EQ(int(screen->m_offer.m_salary), salary) << c.typed;
+        EXPECT_EQ(int(screen->m_offer.m_years), years) << c.typed;
     }
     EXPECT_EQ(screen->m_offerComplete, 1);
     EXPECT_TRUE(DrawnAt("$ 100.000", 420, 328));
@@ -423,7 +423,7 @@ TEST_F(Negotiation, AcceptedOfferIsSignedAfterAreYouSure) {
     Headless::QueueKey(VK_ESCAPE);
     screen->Run();
     EXPECT_EQ(agent->m_unsigned, 1);
-    EXPECT_EQ(screen->m_offer.m_salary, salary);
+    EXPECT_EQ(int(screen->m_offer.m_salary), salary);
     ClickAt(kSignX, kSignY);
     Headless::QueueKey(VK_RETURN);   // "Yes" has the focus
     screen->Run();
