@@ -2,6 +2,7 @@
 // 480, and nothing from a game that does not count.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,16 +18,21 @@ struct CHomeRunNewsCase {
     const char* m_name;
     bool m_exhibition;
     bool m_allStarDay;
-    bool m_longest;  // 505 feet, else 455
+    int m_feet;  // 415 + RandomRange(40), + RandomRange(20) on 1 of 5, + RandomRange(30) on 1 of 3
     bool m_clubNews;
     bool m_leagueNews;
 };
 
 const CHomeRunNewsCase kHomeRunNewsCases[] = {
-    {"A455FootHomerIsClubNews", false, false, false, true, false},
-    {"A505FootHomerIsClubAndLeagueNews", false, false, true, true, true},
-    {"AnExhibitionsHomerIsNoNews", true, false, true, false, false},
-    {"AHomerOnTheAllStarDayIsNoNews", false, true, true, false, false},
+    {"A455FootHomerIsClubNews", false, false, 455, true, false},
+    {"A505FootHomerIsClubAndLeagueNews", false, false, 505, true, true},
+    {"AnExhibitionsHomerIsNoNews", true, false, 505, false, false},
+    {"AHomerOnTheAllStarDayIsNoNews", false, true, 505, false, false},
+    // The lines: above 450 feet the club's news, above 480 the league's too.
+    {"A450FootHomerIsNoNews", false, false, 450, false, false},
+    {"A451FootHomerIsClubNews", false, false, 451, true, false},
+    {"A480FootHomerIsClubNewsOnly", false, false, 480, true, false},
+    {"A481FootHomerIsLeagueNews", false, false, 481, true, true},
 };
 
 class HomeRunNews : public AccountingFixture, public ::testing::WithParamInterface<CHomeRunNewsCase> {};
@@ -42,16 +48,17 @@ TEST_P(HomeRunNews, FollowsTheDistanceOnlyInAGameThatCounts) {
     batter.m_batGrade[3] = 9;
     batter.m_speed = 1;
     CScriptedDraws draws;
-    // Pulled down the left-field line (1) and long (1): 415 + 40 feet; the longest adds 20 and 30.
-    draws.Draw(1, 100).Draw(1, 80).Draw(40, 40);
-    if (c.m_longest)
-        draws.Draw(1, 5).Draw(20, 20).Draw(1, 3).Draw(30, 30);
+    // Pulled down the left-field line (1) and long (1): 415 + up to 40 feet; up to 455 without
+    // the extras, past it with 20 and then what is left of the 30.
+    draws.Draw(1, 100).Draw(1, 80).Draw(std::min(c.m_feet - 415, 40), 40);
+    if (c.m_feet > 455)
+        draws.Draw(1, 5).Draw(20, 20).Draw(1, 3).Draw(c.m_feet - 475, 30);
     else
         draws.Draw(2, 5).Draw(2, 3);
     draws.Draw(1, 3);
     G().ResolveHomeRun();
     EXPECT_TRUE(draws.AllUsed()) << draws.Left() << " draws left";
-    ASSERT_EQ(G().m_homeRunFeet, c.m_longest ? 505 : 455);
+    ASSERT_EQ(G().m_homeRunFeet, c.m_feet);
 
     const std::string line = "1    " + Name(&batter) + " hits a " + std::to_string(G().m_homeRunFeet) + " feet homerun !!";
     EXPECT_EQ(NewsLines("news\\tnews1.txt"), c.m_clubNews ? Lines{line} : Lines{});
