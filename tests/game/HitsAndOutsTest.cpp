@@ -147,6 +147,33 @@ TEST_F(Plays, APassedBallCountsThePitchOnTopOfTheCount) {
     EXPECT_NE(G().m_runner2, nullptr);
 }
 
+// A wild pitch comes on RandomRange(500) up to the pitcher's rating line's wild pitches / 0.7,
+// a passed ball on RandomRange(450) up to the catcher's rating, each on both sides of its line.
+TEST_F(Plays, AWildPitchOrAPassedBallComesUpToItsLine) {
+    CPlayer& pitcher = *G().m_pitcher;
+    pitcher.DeriveRatings(true, false, G().m_park);
+    const int wildLine = RoundHalfUp(pitcher.m_pitScratch.m_wildPitches / 0.7);
+    ASSERT_GT(wildLine, 0);
+    ASSERT_LT(wildLine, 500);
+    G().FielderAt(POS_C)->m_passedBalls = 10;
+    struct CCase {
+        int m_kind, m_range, m_draw;
+        bool m_happens;
+    };
+    const CCase cases[] = {{0, 500, wildLine, true}, {0, 500, wildLine + 1, false}, {1, 450, 10, true}, {1, 450, 11, false}};
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.m_kind << ", draw " << c.m_draw);
+        G().m_runner1 = OnBase(5);
+        G().m_runner2 = nullptr;
+        G().m_balls = G().m_strikes = 0;
+        CScriptedDraws draws;
+        draws.Draw(c.m_draw, c.m_range);
+        if (c.m_happens) draws.Draw(70, 100).Draw(2, 3).Draw(2, 2);  // the count, as a passed ball's above
+        EXPECT_EQ(G().CheckWildPitchPassedBallBalk(c.m_kind), c.m_happens);
+        EXPECT_EQ(G().m_runner2 != nullptr, c.m_happens);
+    }
+}
+
 TEST_F(Plays, AGameEndingHomeRunScoresEveryRunner) {
     HomeBatsIn(9, 3, 3);
     G().m_exhibition = 1;
