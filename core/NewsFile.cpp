@@ -1,6 +1,11 @@
 #include "core/NewsFile.h"
 
+#include <strings.h>
+
 #include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/Folders.h"
 #include "core/Helpers.h"
@@ -13,8 +18,29 @@ CString NewsHeadingLine(const CNewsDate& date) {
 
 namespace {
 
+// The news files written while a batch is held, each kept open until the batch ends.
+struct CNewsBatchFiles {
+    int m_depth = 0;
+    std::vector<std::pair<std::string, FILE*>> m_files;  // the file's name as given, its stream
+
+    // The file's stream: opened for appending the first time the batch meets it.
+    FILE* StreamOf(const char* fileName) {
+        for (const auto& [name, file] : m_files)
+            if (::strcasecmp(name.c_str(), fileName) == 0) return file;
+        FILE* file = OpenTextFile(LeagueFilePath(fileName), "a");
+        if (file) m_files.emplace_back(fileName, file);
+        return file;
+    }
+};
+
+CNewsBatchFiles& BatchFiles() {
+    static CNewsBatchFiles batch;
+    return batch;
+}
+
 bool AppendLines(const char* fileName, int32_t* headingDay, const CNewsDate* date, const char* line) {
-    FILE* file = OpenTextFile(LeagueFilePath(fileName), "a");
+    CNewsBatchFiles& batch = BatchFiles();
+    FILE* file = batch.m_depth > 0 ? batch.StreamOf(fileName) : OpenTextFile(LeagueFilePath(fileName), "a");
     if (!file) return false;
     bool written = true;
     if (headingDay && date && *headingDay != date->day) {
@@ -22,10 +48,20 @@ bool AppendLines(const char* fileName, int32_t* headingDay, const CNewsDate* dat
         written = std::fputs("~\n\n", file) >= 0 && std::fputs(NewsHeadingLine(*date) + "\n", file) >= 0;
     }
     written = std::fputs(line ? line : "", file) >= 0 && std::fputc('\n', file) != EOF && written;
+    if (batch.m_depth > 0) return written;
     return std::fclose(file) == 0 && written;
 }
 
 }  // namespace
+
+CNewsBatch::CNewsBatch() { ++BatchFiles().m_depth; }
+
+CNewsBatch::~CNewsBatch() {
+    CNewsBatchFiles& batch = BatchFiles();
+    if (--batch.m_depth > 0) return;
+    for (const auto& [name, file] : batch.m_files) std::fclose(file);
+    batch.m_files.clear();
+}
 
 int32_t AppendDatedNews(const char* fileName, int32_t headingDay, const CNewsDate* date, const char* line) {
     AppendLines(fileName, &headingDay, date, line);

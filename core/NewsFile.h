@@ -29,3 +29,15 @@ int32_t AppendDatedNews(const char* fileName, int32_t headingDay, const CNewsDat
 
 // Appends the line (and a line end) without any heading.
 bool AppendNewsLine(const char* fileName, const char* line);
+
+// While one is held, each news file written is opened once and kept open until the outermost
+// batch ends, its lines gathered in the stream's buffer: a quick game's news costs one opening
+// of each file it writes instead of one for every line. The files end with the same bytes; only
+// a reader during the batch would miss its lines.
+class CNewsBatch {
+public:
+    CNewsBatch();
+    ~CNewsBatch();
+    CNewsBatch(const CNewsBatch&) = delete;
+    CNewsBatch& operator=(const CNewsBatch&) = delete;
+};

@@ -1,5 +1,8 @@
 // The game loop: one pass per pitch decision, and the change of batters and half-innings.
+#include <optional>
+
 #include "core/Helpers.h"
+#include "core/NewsFile.h"
 #include "game/Game.h"
 #include "game/GameNotes.h"
 #include "gamescreens/GameScreens.h"
@@ -10,6 +13,9 @@
 
 void CGame::Play() {
     if (!m_setupComplete) return;
+    // A game no one watches posts its news at its end, each file's lines at once.
+    std::optional<CNewsBatch> newsBatch;
+    if (m_quickSim && !m_simUntil) newsBatch.emplace();
     if (KeepsGameLogs()) {
         WriteLogLine("~");
         LogHalfInningHeader(0);
@@ -44,6 +50,8 @@ void CGame::Play() {
         }
 
         if (m_simUntil && m_inning == m_simUntilInning) {
+            // The user jumps in: from here on the news reaches its files line by line.
+            newsBatch.reset();
             m_quickSim = 0;
             m_simUntil = 0;
             for (int side = 0; side < 2; ++side) {
