@@ -162,9 +162,9 @@ void TextToField(const char* text, char* field, int width) {
 }
 
 CString FieldToText(const char* field, int width) {
-    int length = 0;
-    while (length < width && field[length] != 0) ++length;
-    return CString(field, length);
+    if (width <= 0) return CString();
+    const void* end = std::memchr(field, 0, static_cast<size_t>(width));
+    return CString(field, end ? static_cast<int>(static_cast<const char*>(end) - field) : width);
 }
 
 // Drops the last character read, which is the line end; a last line without one loses a letter.

@@ -1,5 +1,9 @@
 #include "core/StyledText.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+
 namespace {
 
 struct CHtmlEntity {
@@ -22,12 +26,15 @@ CString LinkLabelText(const CString& text) {
 }
 
 CString StripLinkMark(const CString& text) {
-    CString kept;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        const char c = text[i];
-        if (c != kLinkMark && static_cast<unsigned char>(c) >= 0x20) kept += c;
-    }
-    return kept;
+    const auto dropped = [](char c) { return c == kLinkMark || static_cast<unsigned char>(c) < 0x20; };
+    const std::string& all = text.str();
+    // Names and texts rarely hold either: most are kept whole.
+    const auto first = std::find_if(all.begin(), all.end(), dropped);
+    if (first == all.end()) return text;
+    std::string kept(all.begin(), first);
+    kept.reserve(all.size());
+    std::copy_if(first, all.end(), std::back_inserter(kept), [&](char c) { return !dropped(c); });
+    return CString(std::move(kept));
 }
 
 CShownLine ShowLine(const char* piece) {

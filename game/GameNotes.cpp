@@ -54,9 +54,7 @@ void ClearGameNotes() {
 }
 
 void CGame::WriteLogLine(const char* text) {
-    if (!m_logFile.IsOpen()) return;
-    m_logFile.WriteString(text);
-    m_logFile.WriteString("\n");
+    if (m_logFile.IsOpen()) m_logFile.WriteLine(text);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "model/League.h"
 #include "model/Player.h"
 #include "model/Team.h"
+#include "model/TeamNews.h"
 
 int CoinFlipsInTurn(int count) {
     for (int i = 0; i < count - 1; ++i)
@@ -40,6 +41,4 @@ CString RoundName(int round) {
 
 CString LastNameOf(const CPlayer* player) { return player ? player->LastName() : CString(); }
 CString FirstNameOf(const CPlayer* player) { return player ? player->FirstName() : CString(); }
-CString FullNameOf(const CPlayer* player) {
-    return player ? player->FirstName() + " " + player->LastName() : CString();
-}
+CString FullNameOf(const CPlayer* player) { return player ? PlayerFullName(*player) : CString(); }

@@ -158,3 +158,9 @@ bool CStdioFile::WriteString(const char* text) {
     if (!m_file || !text) return false;
     return std::fputs(text, m_file) >= 0;
 }
+
+bool CStdioFile::WriteLine(const char* text) {
+    if (!m_file || !text) return false;
+    const bool written = ::fputs_unlocked(text, m_file) >= 0;
+    return ::putc_unlocked('\n', m_file) != EOF && written;
+}
