@@ -1,6 +1,9 @@
 // Game notes, the game log line writer and the jump into a quickly simulated game.
 #include "game/GameNotes.h"
 
+#include <algorithm>
+#include <string>
+
 #include "core/Helpers.h"
 #include "game/Game.h"
 #include "model/League.h"
@@ -29,19 +32,19 @@ CString NthWord(int n, const CString& text) {
 // Word k is what NthWord(k) gives, but the text is walked once instead of from its start for
 // every word: a long note cost as much as a whole inning.
 void AppendWordsToLines(const CString& text, CObjectArray& lines, CNoteLine*& line) {
-    const CString words = text + " ";
+    const std::string& words = text.str();  // followed by one more space
     if (!line) line = new CNoteLine(kNotePrefix);
-    for (int start = 0;;) {
-        const int space = words.Find(' ', start);
-        if (space <= start) return;  // no space left, or an empty word: the text ends
-        const CString word = words.Mid(start, space - start);
-        start = space + 1;
+    for (size_t start = 0; start <= words.size();) {
+        const size_t space = std::min(words.find(' ', start), words.size());
+        if (space == start) return;  // an empty word, or the space after the text: the text ends
         if (line->m_text.GetLength() > 80) {
             line->m_text += "\n";
             lines.Add(line);
             line = new CNoteLine(kNotePrefix);
         }
-        line->m_text += word + " ";
+        line->m_text += CString(words.data() + start, static_cast<int>(space - start));
+        line->m_text += ' ';
+        start = space + 1;
     }
 }
 

@@ -1,4 +1,7 @@
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/NewsFile.h"
 #include "model/OrganisationFixture.h"
@@ -86,6 +89,58 @@ TEST_F(LeagueNews, NewDayNumberGetsAHeadingEvenOnTheSameDate) {
     m_league.AppendLeagueNews("b");
     EXPECT_EQ(News("news\\lnews.txt"), std::string(kFriday) + "a\n" + kFriday + "b\n");
     EXPECT_EQ(TodaysNewsHeading(), "6 Friday 4/14/2000 :");
+}
+
+// A quick game holds a batch: each file it writes stays open until the batch ends. The files
+// and the heading days must come out as line-by-line appends leave them, whatever the order of
+// files and days, and a file that cannot be opened keeps its heading day as it does without one.
+TEST_F(LeagueNews, ABatchLeavesTheFilesAndHeadingDaysOfLineByLineAppends) {
+    const char* const files[] = {"news\\lnews.txt", "news\\linj.txt", "news\\tnews7.txt", "news\\ttrans7.txt",
+                                 "news\\this7.txt"};
+    struct COutcome {
+        std::vector<std::string> m_files;
+        int32_t m_days[4];
+    };
+    const auto play = [&](bool batched) {
+        m_league.m_currentDay = 10;
+        m_league.m_newsHeadingDay[0] = m_league.m_newsHeadingDay[1] = 0;
+        m_team.m_record.m_tnewsDay = m_team.m_record.m_ttransDay = 0;
+        for (const char* file : files) std::filesystem::remove(ResolvePath(LeagueFilePath(file)));
+        {
+            std::optional<CNewsBatch> batch;
+            if (batched) batch.emplace();
+            m_league.AppendLeagueNews("1     one");
+            m_team.AppendTeamNews("1     two");
+            m_league.AppendInjuryNews("1     hurt");
+            m_league.AppendLeagueNews("1     three");
+            m_team.AppendHistory("1     history");
+            m_league.m_currentDay = 11;
+            m_team.AppendTeamNews("");
+            m_league.AppendLeagueNews("1     next day");
+            m_team.AppendTransactionNews("1     trade");
+            std::optional<CNewsBatch> inner;  // an inner batch leaves the files to the outer one
+            if (batched) inner.emplace();
+            m_league.AppendLeagueNews("1     inner");
+        }
+        COutcome outcome{{}, {m_league.m_newsHeadingDay[0], m_league.m_newsHeadingDay[1], m_team.m_record.m_tnewsDay,
+                              m_team.m_record.m_ttransDay}};
+        for (const char* file : files) outcome.m_files.push_back(News(file));
+        return outcome;
+    };
+    const COutcome plain = play(false);
+    const COutcome batched = play(true);
+    EXPECT_EQ(plain.m_files[0], std::string(kFriday) + "1     one\n1     three\n" + kSaturday +
+                                    "1     next day\n1     inner\n");
+    for (size_t i = 0; i < std::size(files); ++i) EXPECT_EQ(batched.m_files[i], plain.m_files[i]) << files[i];
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(batched.m_days[i], plain.m_days[i]) << i;
+
+    std::filesystem::remove_all(ResolvePath(LeagueFilePath("news")));
+    m_league.m_newsHeadingDay[0] = 0;
+    {
+        CNewsBatch batch;
+        m_league.AppendLeagueNews("lost");
+    }
+    EXPECT_EQ(m_league.m_newsHeadingDay[0], 0);
 }
 
 }  // namespace
