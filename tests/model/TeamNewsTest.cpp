@@ -129,7 +129,8 @@ TEST_F(LeagueNews, ABatchLeavesTheFilesAndHeadingDaysOfLineByLineAppends) {
     };
     const COutcome plain = play(false);
     const COutcome batched = play(true);
-    EXPECT_EQ(plain.m_files[0], std::string(kFriday) + "1     one\n1     three\n" + kSaturday +
+    // A new day number gets its heading, on the same date.
+    EXPECT_EQ(plain.m_files[0], std::string(kFriday) + "1     one\n1     three\n" + kFriday +
                                     "1     next day\n1     inner\n");
     for (size_t i = 0; i < std::size(files); ++i) EXPECT_EQ(batched.m_files[i], plain.m_files[i]) << files[i];
     for (int i = 0; i < 4; ++i) EXPECT_EQ(batched.m_days[i], plain.m_days[i]) << i;
