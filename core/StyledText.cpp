@@ -25,7 +25,7 @@ CString LinkLabelText(const CString& text) {
     return rest;
 }
 
-CString StripLinkMark(const CString& text) {
+CString StripLinkMark(CString text) {
     const auto dropped = [](char c) { return c == kLinkMark || static_cast<unsigned char>(c) < 0x20; };
     const std::string& all = text.str();
     // Names and texts rarely hold either: most are kept whole.

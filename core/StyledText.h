@@ -30,7 +30,7 @@ CString LinkLabelText(const CString& text);
 // A name or club from outside (another copy's exchange file, an editor) made safe to stand in a
 // styled line: without link marks and control characters it can neither open a link nor start
 // a line of its own.
-CString StripLinkMark(const CString& text);
+CString StripLinkMark(CString text);
 
 // Windows-1252 text made safe inside an HTML page: & < > and " become entities.
 CString EscapeHtml(const CString& text);

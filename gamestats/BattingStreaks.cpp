@@ -50,10 +50,11 @@ void NoteOnClubNews(const CGame& game, CTeam& club, const CString& text) {
 
 void CreditHittingStreak(CGame& game, CPlayer& batter, CTeam& club) {
     const CBattingLine& b = batter.m_batGame;
-    const CString name = NewsName(batter);
+    // The name and the count are made only for a line that is written.
+    const auto name = [&batter] { return NewsName(batter); };
     if (b.m_atBats > 0 && b.m_hits == 0) {
         if (batter.m_hitStreak > 19)
-            NoteOnClubNews(game, club, name + "'s hitting streak was snapped at " + IntToText(batter.m_hitStreak) +
+            NoteOnClubNews(game, club, name() + "'s hitting streak was snapped at " + IntToText(batter.m_hitStreak) +
                                            " games !");
         batter.m_hitStreak = 0;
     }
@@ -63,19 +64,21 @@ void CreditHittingStreak(CGame& game, CPlayer& batter, CTeam& club) {
     }
     const int streak = batter.m_hitStreak;
     if (streak > batter.m_hitStreakBest) batter.m_hitStreakBest = uint8_t(streak);
-    const CString games = IntToText(streak) + " games !";
+    const auto games = [streak] { return IntToText(streak) + " games !"; };
     if (streak > batter.m_hitStreakCareerBest) {
         batter.m_hitStreakCareerBest = uint8_t(streak);
-        const CString text = name + " extends his hitting streak to a career high " + games;
-        if (streak > 19)
-            NoteOnClubNews(game, club, text);
-        else if (streak > 5)
-            AppendGameNote(text);
+        if (streak > 5) {
+            const CString text = name() + " extends his hitting streak to a career high " + games();
+            if (streak > 19)
+                NoteOnClubNews(game, club, text);
+            else
+                AppendGameNote(text);
+        }
         if (streak > 29)
-            PostLeagueNews(game, kNewsPrefix + ClubAbbreviation(club) + ": " + name + " extends his hitting streak to " +
-                                     games);
+            PostLeagueNews(game, kNewsPrefix + ClubAbbreviation(club) + ": " + name() +
+                                     " extends his hitting streak to " + games());
     } else if (b.m_hits > 0 && streak > 15) {
-        NoteOnClubNews(game, club, name + " extends his hitting streak to " + games);
+        NoteOnClubNews(game, club, name() + " extends his hitting streak to " + games());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/GameNotes.h"
 #include "model/League.h"
 #include "model/Team.h"
+#include "model/TeamNews.h"
 #include "records/RecordBook.h"
 
 namespace {
@@ -25,7 +26,7 @@ bool PassesRookieRule(const CPlayer& player, RookieRule rule) {
 
 }  // namespace
 
-CString NewsName(const CPlayer& player) { return StripLinkMark(player.FirstName() + " " + player.LastName()); }
+CString NewsName(const CPlayer& player) { return StripLinkMark(PlayerFullName(player)); }
 
 CString ClubAbbreviation(const CTeam& club) {
     return StripLinkMark(FieldToText(club.m_record.m_abbreviation, sizeof club.m_record.m_abbreviation));
@@ -42,7 +43,7 @@ CString SubLeagueAbbreviation(const CTeam& club) {
 
 CRecordTaker RecordTaker(const CPlayer& player, const CTeam& club) {
     CRecordTaker taker;
-    taker.m_holderName = player.FirstName() + " " + player.LastName();
+    taker.m_holderName = PlayerFullName(player);
     taker.m_teamName = FieldToText(club.m_record.m_name, sizeof club.m_record.m_name);
     taker.m_playerId = player.m_playerId;
     taker.m_year = g_league->m_year;

@@ -1,11 +1,22 @@
 #include "model/TeamNews.h"
 
+#include <cstring>
+#include <string>
+#include <utility>
+
 #include "core/Helpers.h"
 #include "core/NewsFile.h"
 #include "model/League.h"
 #include "model/Team.h"
 
-CString PlayerFullName(const CPlayer& player) { return player.FirstName() + " " + player.LastName(); }
+CString PlayerFullName(const CPlayer& player) {
+    std::string name;
+    name.reserve(2 * kNameWidth + 1);
+    name.append(player.m_firstName, ::strnlen(player.m_firstName, kNameWidth));
+    name += ' ';
+    name.append(player.m_lastName, ::strnlen(player.m_lastName, kNameWidth));
+    return CString(std::move(name));
+}
 
 namespace {
 
