@@ -120,17 +120,18 @@ void PlacePositionPlayers(CTeam& team, int extras) {
     PlaceOutfieldBackups(team, extras - infield);
 }
 
-// Five starters: regular starters first; once the list has been walked, anyone who can start.
+// Five starters: regular starters first (while the real season is in play, its regulars); once
+// the list has been walked, anyone who can start.
 void PlaceStarters(CTeam& team) {
     const int size = team.m_candidates.GetSize();
-    const bool replay = IsReplayLeague();
+    const bool realSeason = IsRealSeasonInPlay();
     int placed = 0;
     for (int step = 0; step < 100 && placed < 5; ++step) {
         CPlayer* player = Candidate(team, step % size);
         if (IsActive(team, *player)) continue;
         bool starter = player->m_role == 1;
-        bool fits =
-            step < size ? starter && (!replay || IsEligibleRegular(*player)) : starter || player->m_starterDuration > 0;
+        bool fits = step < size ? starter && (!realSeason || IsEligibleRegular(*player))
+                                : starter || player->m_starterDuration > 0;
         if (fits && PlaceAt(team, *player, LEVEL_ACTIVE)) ++placed;
     }
 }
@@ -218,8 +219,14 @@ bool HasRangeAt(const CPlayer& player, int position) {
     return position >= 1 && position <= 9 && player.m_range[position] > 0;
 }
 
+bool IsRealSeasonInPlay() {
+    // A career league started from a real season plays that season first; its postseason crowns
+    // the league's first champion.
+    return IsReplayLeague() || g_league->m_championTeam == 0;
+}
+
 bool CanPlayPosition(const CPlayer& player, int position, bool strict) {
-    if (strict && IsReplayLeague() && !IsEligibleRegular(player)) return false;
+    if (strict && IsRealSeasonInPlay() && !IsEligibleRegular(player)) return false;
     return position == 0 || position == 10 || position == player.m_position;
 }
 

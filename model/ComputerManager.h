@@ -28,12 +28,18 @@ bool IsLevelFullForPlayer(const CPlayer& player, const CTeam& team, int level);
 CPlayer* BestAvailableAtPosition(int position, CTeam& team);
 
 // Position 0 and 10 are open to anyone, others to players of that position; with the strict
-// flag a replay league also refuses players who did not play regularly in the real season.
+// flag, while a real season is in play (IsRealSeasonInPlay), players who did not play regularly
+// in it are refused too.
 bool CanPlayPosition(const CPlayer& player, int position, bool strict);
-// Replay leagues mark the players whose real season reached the playing-time thresholds.
+// Replay leagues mark the players whose real season reached the playing-time thresholds; a
+// career league started from a real season marks its made-up players as not of it.
 bool IsEligibleRegular(const CPlayer& player);
 // Whether the league replays a historical season.
 bool IsReplayLeague();
+// Whether the league plays a real season: a replay, or a career league before its first champion
+// is crowned (the real season a template starts it from; the template's made-up players are
+// marked as not of it, while a career league of generated players marks nobody).
+bool IsRealSeasonInPlay();
 // Sorts best first by overall value (the replay value in a replay league).
 void RankByValue(CObjectArray& list);
 // A rating at a position; at 0 and 10 everyone counts as rated.

@@ -33,10 +33,11 @@ bool IsUnplaced(const CTeam& team, int id, bool countMiddle) {
            (!countMiddle || NotMiddleReliever(&team, id));
 }
 
-// The rotation, best first: regular starters, then other starters, then anyone able to start.
-// Returns the index after the last candidate the last pass looked at.
+// The rotation, best first: regular starters (while the real season is in play, its regulars),
+// then other starters, then anyone able to start. Returns the index after the last candidate
+// the last pass looked at.
 int PickRotation(CTeam& team) {
-    const bool replay = IsReplayLeague();
+    const bool realSeason = IsRealSeasonInPlay();
     const int size = team.m_candidates.GetSize();
     int placed = 0;
     int next = 0;
@@ -46,7 +47,7 @@ int PickRotation(CTeam& team) {
             next = i + 1;
             if (!NotInRotation(&team, player->m_playerId)) continue;
             bool starter = player->m_role == 1;
-            bool fits = pass == 0   ? starter && (!replay || IsEligibleRegular(*player))
+            bool fits = pass == 0   ? starter && (!realSeason || IsEligibleRegular(*player))
                         : pass == 1 ? starter
                                     : player->m_starterDuration > 0;
             if (!fits) continue;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include "model/ComputerManager.h"
@@ -222,6 +223,59 @@ TEST_F(ComputerManager, LevelIsFullAtThirtyAndBelowTwentyByGroupQuota) {
     for (int k = 0; k < 10; ++k) Sign(NewPlayer(8, 280), LEVEL_AAA);
     EXPECT_TRUE(IsLevelFullForPlayer(*reliever, m_team, LEVEL_AAA));  // 30 players
     EXPECT_FALSE(IsLevelFullForPlayer(*reliever, m_team, LEVEL_AA));
+}
+
+// A club of a real season: every player of the standard organisation with a real-life line, and
+// a made-up shortstop and a made-up starter in AAA, both of higher value than any real player.
+// While a real season is in play (a replay, or a career league's first season, the real one its
+// template starts it from) the weekly rebuild keeps them behind the real regulars at the
+// position, in the rotation and on the depth charts, as a replay keeps its irregulars; once a
+// career league has crowned its first champion, and among players all of the season, value
+// decides.
+TEST_F(ComputerManager, RealSeasonKeepsItsRegularsAheadOfMadeUpPlayers) {
+    const struct {
+        const char* name;
+        uint8_t leagueMode;
+        int16_t champion;
+        uint8_t madeUpMarked;  // m_inRealSeason of the two made-up players
+        bool regularsFirst;
+    } cases[] = {
+        {"career league in the real season it started from", 0, 0, 0, true},
+        {"career league after its first season", 0, 3, 0, false},
+        {"career league of players all of the season", 0, 0, 1, false},
+        {"replay", 1, 0, 0, true},
+        {"replay after a season played", 1, 3, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_players.DeleteAll();
+        std::fill(std::begin(m_team.m_record.m_rosterSlots), std::end(m_team.m_record.m_rosterSlots), 0);
+        m_league.m_leagueMode = c.leagueMode;
+        m_league.m_championTeam = c.champion;
+        BuildStandardOrganisation();
+        for (int i = 0; i < g_players.GetSize(); ++i) {
+            CPlayer* player = g_players.GetItem<CPlayer>(i);
+            if (player->m_isPitcher)
+                player->m_pitReal.m_games = 30;
+            else
+                player->m_batReal.m_games = 120;
+        }
+        CPlayer* shortstop = NewPlayer(6, 450, "Shortstop");
+        CPlayer* starter = NewPitcher(1, 450, "Starter");
+        for (CPlayer* madeUp : {shortstop, starter}) {
+            madeUp->m_inRealSeason = c.madeUpMarked;
+            Sign(madeUp, LEVEL_AAA);
+        }
+        m_team.RunComputerManager();
+
+        const CTeamRecord& r = m_team.m_record;
+        const int expectedLevel = c.regularsFirst ? LEVEL_AAA : LEVEL_ACTIVE;
+        EXPECT_EQ(m_team.PlayerLevel(shortstop->m_playerId), expectedLevel);
+        EXPECT_EQ(m_team.PlayerLevel(starter->m_playerId), expectedLevel);
+        EXPECT_EQ(r.m_depthCharts[0][6][0].m_playerId == shortstop->m_playerId, !c.regularsFirst);
+        EXPECT_EQ(std::count(r.m_staff, r.m_staff + 5, starter->m_playerId), c.regularsFirst ? 0 : 1);
+        EXPECT_EQ(m_team.CountActive(), 25);
+    }
 }
 
 }  // namespace
