@@ -357,6 +357,29 @@ private:
 
 class CJournal;
 
+// The buffers of closed streams, kept for the next streams: a game holds its news files open
+// side by side, and fresh buffers would grow the heap and hand it back for every game.
+constexpr size_t kStreamBufferSize = 1 << 16;
+constexpr size_t kSpareStreamBuffers = 64;
+
+std::vector<std::unique_ptr<char[]>>& SpareStreamBuffers() {
+    static std::vector<std::unique_ptr<char[]>> spare;
+    return spare;
+}
+
+std::unique_ptr<char[]> TakeStreamBuffer() {
+    std::vector<std::unique_ptr<char[]>>& spare = SpareStreamBuffers();
+    if (spare.empty()) return std::unique_ptr<char[]>(new char[kStreamBufferSize]);
+    std::unique_ptr<char[]> buffer = std::move(spare.back());
+    spare.pop_back();
+    return buffer;
+}
+
+void GiveBackStreamBuffer(std::unique_ptr<char[]> buffer) {
+    std::vector<std::unique_ptr<char[]>>& spare = SpareStreamBuffers();
+    if (buffer && spare.size() < kSpareStreamBuffers) spare.push_back(std::move(buffer));
+}
+
 // A stream on a held file. Each call asks the journal afresh, so a stream that outlives its save
 // reads and writes the disk, and joins the next save.
 struct CHeldStream {
@@ -368,8 +391,8 @@ struct CHeldStream {
     FILE* m_stream = nullptr;
     // The stream's own buffer: given none, the C library picks a small one of its own, and a
     // record would reach the held file in several writes.
-    static constexpr size_t kBufferSize = 1 << 16;
-    std::unique_ptr<char[]> m_buffer{new char[kBufferSize]};
+    static constexpr size_t kBufferSize = kStreamBufferSize;
+    std::unique_ptr<char[]> m_buffer{TakeStreamBuffer()};
 };
 
 ssize_t StreamRead(void* cookie, char* data, size_t size);
@@ -639,6 +662,7 @@ int StreamSeek(void* cookie, off64_t* offset, int whence) {
 int StreamClose(void* cookie) {
     auto* stream = static_cast<CHeldStream*>(cookie);
     stream->m_journal->Forget(stream->m_stream);
+    GiveBackStreamBuffer(std::move(stream->m_buffer));
     delete stream;
     return 0;
 }
