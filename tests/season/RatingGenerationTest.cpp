@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/Helpers.h"
 #include "model/Player.h"
 #include "platform/Random.h"
 #include "season/PlayerGenerationRatings.h"
@@ -176,6 +177,76 @@ TEST_F(RatingGeneration, ClosersAlwaysStrikeOutAtLeast111) {
         CPlayer& p = Fresh(seed);
         GeneratePitcher(3);
         EXPECT_GE(p.m_pitRating.m_strikeouts, 111);
+    }
+}
+
+// The band lines of the batting average and the triples, one row each side: a band is (low,
+// high] of RandomRange(1000) and draws its own range, so the script tells which band drew.
+struct CBandCase {
+    int m_modifier;
+    int m_draw;   // of RandomRange(1000)
+    int m_range;  // the band's draw, scripted at 2
+    int m_value;  // average in thousandths, or triples
+};
+
+TEST_F(RatingGeneration, BattingAverageBandsMeetAtTheirLines) {
+    // At 0: (0, 10] 340 + R(10), (10, 15] 330 + R(20), (15, 150] 290 + R(30), (150, 800]
+    // 250 + R(40), (800, 950] 230 + R(15), (950, 1000] 210 + R(20); the modifier moves the first
+    // two lines and the fourth band's base.
+    constexpr CBandCase kCases[] = {
+        {0, 10, 10, 342},  {0, 11, 20, 332},  {0, 15, 20, 332},  {0, 16, 30, 292},  {0, 150, 30, 292},
+        {0, 151, 40, 252}, {0, 800, 40, 252}, {0, 801, 15, 232}, {0, 950, 15, 232}, {0, 951, 20, 212},
+        {5, 15, 10, 342},  {5, 16, 20, 332},  {5, 20, 20, 332},  {5, 21, 30, 292},  {5, 151, 40, 257},
+    };
+    for (const CBandCase& c : kCases) {
+        SCOPED_TRACE(::testing::Message() << "modifier " << c.m_modifier << ", draw " << c.m_draw);
+        {
+            CScriptedDraws random({{1000, c.m_draw}, {c.m_range, 2}});
+            GenerateBattingAverage(c.m_modifier);
+        }
+        EXPECT_EQ(RoundHalfUp(m_player->m_batRating.m_avg * 1000), c.m_value);
+    }
+}
+
+TEST_F(RatingGeneration, TriplesBandsMeetAtTheirLines) {
+    // At 0: (1, 10] 8 + R(5), (10, 150] 5 + R(3), (150, 850] 2 + R(3), (850, 950] 1 + R(2),
+    // (950, 1000] 1, less one; five times the modifier moves the first two lines.
+    constexpr CBandCase kCases[] = {
+        {0, 10, 5, 9},   {0, 11, 3, 6},  {0, 150, 3, 6}, {0, 151, 3, 3}, {0, 850, 3, 3},
+        {0, 851, 2, 2},  {0, 950, 2, 2}, {2, 20, 5, 9},  {2, 21, 3, 6},  {2, 160, 3, 6},
+        {2, 161, 3, 3},
+    };
+    for (const CBandCase& c : kCases) {
+        SCOPED_TRACE(::testing::Message() << "modifier " << c.m_modifier << ", draw " << c.m_draw);
+        {
+            CScriptedDraws random({{1000, c.m_draw}, {c.m_range, 2}});
+            GenerateTriples(c.m_modifier);
+        }
+        EXPECT_EQ(m_player->m_batRating.m_triples, c.m_value);
+    }
+    {
+        CScriptedDraws random({{1000, 951}});
+        GenerateTriples(0);
+    }
+    EXPECT_EQ(m_player->m_batRating.m_triples, 0);
+}
+
+TEST_F(RatingGeneration, HitByPitchBandsMeetAtTheirLines) {
+    // Of RandomRange(100): up to 19 R(3), up to 69 3 + R(3), up to 94 5 + R(5), else 10 + R(20).
+    struct CCase {
+        int m_draw, m_range, m_hitByPitch;  // the band's draw scripted at 2
+    };
+    constexpr CCase kCases[] = {{19, 3, 2}, {20, 3, 5}, {69, 3, 5}, {70, 5, 7}, {94, 5, 7}, {95, 20, 12}};
+    for (const CCase& c : kCases) {
+        SCOPED_TRACE(c.m_draw);
+        {
+            // The walks draw first: 500 lies in (130, 950], 42 + R(20).
+            CScriptedDraws random({{1000, 500}, {20, 2}, {100, c.m_draw}, {c.m_range, 2}});
+            GenerateWalks(0);
+        }
+        EXPECT_EQ(m_player->m_batRating.m_walks, 44);
+        EXPECT_EQ(m_player->m_batRating.m_hitByPitch, c.m_hitByPitch);
+        EXPECT_EQ(m_player->m_batRatingVsLhp.m_hitByPitch, c.m_hitByPitch);
     }
 }
 

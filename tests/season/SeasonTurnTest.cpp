@@ -92,6 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
         RetirementCase{"ThirdSeasonUnsignedKeptByTheCoin", 27, 6, 1, true, 2, 0, false, {{2, 2}}, false, 27},
         RetirementCase{"CareerEndingInjuryAtAnyAge", 24, 6, 1, false, 0, 254, true, {}, true, 24},
         RetirementCase{"ThirtyEightOnAOne", 38, 6, 1, false, 0, 0, true, {{5, 1}}, true, 38},
+        RetirementCase{"ThirtyEightWhoStaysOnATwo", 38, 6, 1, false, 0, 0, true, {{5, 2}}, false, 38},
+        RetirementCase{"ThirtySevenDrawsNothing", 37, 6, 1, false, 0, 0, true, {}, false, 37},
+        RetirementCase{"FortyThreeWithTheBirthdayPassedStays", 43, 6, 1, false, 0, 0, true, {{2, 2}, {5, 2}}, false, 43},
+        RetirementCase{"ThirtyThreeWhoDidNotPlayStays", 33, 6, 1, false, 0, 0, false, {}, false, 33},
         RetirementCase{"FortyOnTheCoin", 40, 6, 1, false, 0, 0, true, {{2, 1}}, true, 40},
         RetirementCase{"FortyWhoStays", 40, 6, 1, false, 0, 0, true, {{2, 2}, {5, 3}}, false, 40}),
     [](const ::testing::TestParamInfo<RetirementCase>& info) { return std::string(info.param.name); });
