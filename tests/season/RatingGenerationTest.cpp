@@ -250,4 +250,27 @@ TEST_F(RatingGeneration, HitByPitchBandsMeetAtTheirLines) {
     }
 }
 
+TEST_F(RatingGeneration, StrikeoutBandsMeetAtTheirLines) {
+    // At 0: up to 3 20 + R(10), (3, 50] 41 + R(20), (50, 80] 60 + R(25), (80, 970] 85 + R(30),
+    // above 100 + R(30); twice the modifier moves the last two lines, and heads takes it off.
+    struct CCase {
+        int m_modifier, m_draw, m_range;  // the band's draw scripted at 2
+        bool m_heads;
+        int m_strikeouts;
+    };
+    constexpr CCase kCases[] = {
+        {0, 3, 10, false, 22},  {0, 4, 20, false, 43},  {0, 50, 20, false, 43},  {0, 51, 25, false, 62},
+        {0, 80, 25, false, 62}, {0, 81, 30, false, 87}, {0, 970, 30, false, 87}, {0, 971, 30, false, 102},
+        {5, 90, 25, true, 57},  {5, 91, 30, true, 82},  {5, 980, 30, false, 87}, {5, 981, 30, false, 102},
+    };
+    for (const CCase& c : kCases) {
+        SCOPED_TRACE(::testing::Message() << "modifier " << c.m_modifier << ", draw " << c.m_draw);
+        {
+            CScriptedDraws random({{1000, c.m_draw}, {c.m_range, 2}, {2, c.m_heads ? 1 : 2}});
+            GenerateStrikeouts(c.m_modifier);
+        }
+        EXPECT_EQ(m_player->m_batRating.m_strikeouts, c.m_strikeouts);
+    }
+}
+
 }  // namespace
