@@ -1,5 +1,6 @@
 #include "app/LoadLeague.h"
 
+#include "core/Folders.h"
 #include "core/Helpers.h"
 #include "core/Journal.h"
 #include "model/ActiveLeague.h"
@@ -43,7 +44,7 @@ void LoadLeague() {
     }
     const CString damaged = FindDamagedLeagueFile(name);
     if (!damaged.IsEmpty()) {
-        ShowInfoBox("Damaged league file :", name + "\\" + damaged);
+        ShowInfoBox("Damaged league file :", ShownPath(g_programFolder + name + "\\" + damaged));
         return;
     }
     ShowWaitBox("LOADING LEAGUE");

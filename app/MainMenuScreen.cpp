@@ -1,6 +1,7 @@
 #include "app/MainMenuScreen.h"
 
 #include "app/LoadLeague.h"
+#include "core/Folders.h"
 #include "core/Helpers.h"
 #include "game/Game.h"
 #include "leaguecreate/CreateLeague.h"
@@ -104,7 +105,7 @@ void CMainMenuScreen::HandleCommand(int command) {
 }
 
 void ShowLeagueNotLoaded() {
-    ShowInfoBox("Damaged league file :", g_leagueName + "\\" + g_league->m_damagedFile);
+    ShowInfoBox("Damaged league file :", ShownPath(LeagueFilePath(g_league->m_damagedFile)));
 }
 
 void RunMainMenu() {

@@ -366,7 +366,7 @@ TEST_F(Startup, DamagedRostersOrScheduleAreNamedAndLeftByteForByte) {
         WatchTexts();
         EXPECT_EQ(RunRefusingToContinue(), 0);
         EXPECT_FALSE(Headless::RanDry());
-        EXPECT_TRUE(Drew(std::string("CAR2000.LG\\") + damage.m_file));
+        EXPECT_TRUE(Drew(std::string("car2000.lg/") + damage.m_file));
         EXPECT_TRUE(image() == before);
         EXPECT_FALSE(Exists("car2000.lg/journal.dat"));
     }
