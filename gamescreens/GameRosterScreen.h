@@ -58,7 +58,7 @@ public:
     int SpotAtMouse() const;
     void MoveSpotUp();
     void MoveSpotDown();
-    void RebuildList();
+    void RebuildList() override;
     void ViewPlayer(int playerId);
     int LineupPlayerId(int slot) const;
 

@@ -13,7 +13,6 @@ namespace {
 enum PlayerStatus { STATUS_AVAILABLE = 0, STATUS_TIRED = 4, STATUS_INJURED = 5, STATUS_DAY_TO_DAY = 6 };
 
 constexpr int kCareerEnding = 254;
-constexpr int kOutForSeason = 255;
 constexpr int kRatedAfterStarts = 25;
 
 // Pitches over the last four days that tire a pitcher, by his duration 0..5.

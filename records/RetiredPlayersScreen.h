@@ -28,7 +28,7 @@ public:
     CPlayerList* ShownList() const override { return m_list; }
 
     // A new list of the players who pass the filter, in position order, career batting view.
-    void RebuildList();
+    void RebuildList() override;
     // Retired player n (record n, element n - 1); other numbers show nothing.
     void ViewPlayer(int playerId);
 

@@ -25,7 +25,7 @@ public:
     CPlayerList* ShownList() const override { return m_list; }
 
     // The pool's list anew.
-    void RebuildList();
+    void RebuildList() override;
     void ViewPlayer(int playerId);
 
     CPlayerList* m_list = nullptr;

@@ -48,7 +48,7 @@ public:
     // Until "Back" or Esc, then the closing question; g_command is 0 again when it returns.
     void Run();
     // A new list of the same kind in the editor's first view, default order, first row.
-    void RebuildList();
+    void RebuildList() override;
     // The player screen of a player of the club's working list; nothing for anyone else.
     void ViewPlayer(int playerId);
 
