@@ -1,14 +1,22 @@
 #!/bin/sh
 # Starts the built game in a real window under Xvfb in a scratch copy of the program folder,
 # checks that the main menu was drawn, clicks "Quit QUAV" and checks the clean end.
+# With "damaged" as third argument the active league's players.dat is cut to three players
+# first: the game tells it in a box, which Return closes, and no file of the league changes.
 set -u
 GAME="$1"
 PROGRAM="$2"
+DAMAGED="${3:-}"
 WORK=$(mktemp -d)
 trap 'kill $XVFB_PID 2>/dev/null; rm -rf "$WORK"' EXIT
 cp -r "$PROGRAM"/. "$WORK"/
 cp "$GAME" "$WORK"/quav
 rm -f "$WORK"/setup.dat
+LEAGUE="$WORK/car2000.lg"
+if [ "$DAMAGED" = damaged ]; then
+    truncate -s $((4 * 11736)) "$LEAGUE/players.dat"
+    BEFORE=$(cd "$LEAGUE" && ls -A | sort | xargs md5sum)
+fi
 
 # Xvfb picks a free display itself and tells which.
 Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$WORK/display" >/dev/null 2>&1 &
@@ -52,6 +60,10 @@ for i in $(seq 1 60); do
     sleep 0.5
 done
 [ "$COLOURS" -gt 1000 ] || { echo "menu looks blank ($COLOURS colours)"; kill $GAME_PID; exit 1; }
+if [ "$DAMAGED" = damaged ]; then
+    # The box over the menu: Return closes it, and the menu stays behind it.
+    xdotool key --window "$WINDOW" Return
+fi
 BUTTON=$(/usr/bin/convert "$WORK/menu.png" -crop 230x55+15+485 -format %k info:)
 [ "$BUTTON" -gt 10 ] || { echo "no button at Quit QUAV ($BUTTON colours)"; kill $GAME_PID; exit 1; }
 
@@ -64,5 +76,11 @@ CODE=$?
 NAME=$(tr -d '\000' < "$WORK/setup.dat")
 SIZE=$(wc -c < "$WORK/setup.dat")
 [ "$NAME" = "CAR2000.LG" ] && [ "$SIZE" -eq 100 ] || { echo "setup.dat holds '$NAME' ($SIZE bytes)"; exit 1; }
+if [ "$DAMAGED" = damaged ]; then
+    AFTER=$(cd "$LEAGUE" && ls -A | sort | xargs md5sum)
+    [ "$BEFORE" = "$AFTER" ] || { echo "the damaged league's files changed:"; echo "$BEFORE"; echo "$AFTER"; exit 1; }
+    echo "damaged league told, its files unchanged, quit cleanly"
+    exit 0
+fi
 echo "main menu drawn, quit cleanly"
 exit 0
