@@ -37,32 +37,26 @@ constexpr LegendEntry LEGEND[] = {
     {"LIGHT BLUE : Ejected", 7, 540, 36, 0},
 };
 
-struct FormButton {
-    const char* caption;
-    int command;
-    int left, top, right, bottom;
-};
-
 constexpr int LIST_TOGGLE = 6;
 
-constexpr FormButton STARTER_FORM[] = {
-    {"Choose Todays Starting Pitcher", 1, 1, 570, 400, 600}, {"Continue", CMD_QUIT, 401, 570, 800, 600}};
-constexpr FormButton COMPUTER_FORM[] = {{nullptr, LIST_TOGGLE, 150, 525, 400, 550}, {"Back", CMD_QUIT, 150, 570, 400, 600}};
-constexpr FormButton SETUP_BATTER_FORM[] = {
-    {"Insert Player", 1, 1, 570, 160, 600},     {"Remove Player", 2, 161, 570, 320, 600},
-    {"Exchange Players", 3, 321, 570, 480, 600}, {"Change Defense", 4, 481, 570, 640, 600},
-    {"Continue", CMD_QUIT, 641, 570, 800, 600}};
-constexpr FormButton PLAY_BATTER_FORM[] = {
-    {"Insert Player", 1, 1, 570, 300, 600}, {"Change Defensive Position", 4, 301, 570, 600, 600},
-    {"OK", CMD_QUIT, 601, 570, 800, 600}, {nullptr, LIST_TOGGLE, 150, 525, 400, 550}};
-constexpr FormButton PLAY_PITCHER_FORM[] = {
-    {"Insert Pitcher", 1, 1, 570, 300, 600}, {"Change Defensive Position", 4, 301, 570, 600, 600},
-    {"OK", CMD_QUIT, 601, 570, 800, 600}, {nullptr, LIST_TOGGLE, 150, 525, 400, 550}};
-constexpr FormButton WARMUP_PITCHER_FORM[] = {
-    {"Insert Pitcher", 1, 1, 570, 200, 600},      {"Change Defensive Position", 4, 201, 570, 400, 600},
-    {"Warm Up Pitcher", 200, 401, 570, 520, 600}, {"Sit Pitcher Down", 201, 521, 570, 650, 600},
-    {"Bullpen", 202, 651, 570, 720, 600},         {"OK", CMD_QUIT, 721, 570, 800, 600},
-    {nullptr, LIST_TOGGLE, 150, 525, 400, 550}};
+constexpr CButtonSpec STARTER_FORM[] = {
+    {"Choose Todays Starting Pitcher", 1, 570, 400, 600, 1}, {"Continue", 401, 570, 800, 600, CMD_QUIT}};
+constexpr CButtonSpec COMPUTER_FORM[] = {{nullptr, 150, 525, 400, 550, LIST_TOGGLE}, {"Back", 150, 570, 400, 600, CMD_QUIT}};
+constexpr CButtonSpec SETUP_BATTER_FORM[] = {
+    {"Insert Player", 1, 570, 160, 600, 1},     {"Remove Player", 161, 570, 320, 600, 2},
+    {"Exchange Players", 321, 570, 480, 600, 3}, {"Change Defense", 481, 570, 640, 600, 4},
+    {"Continue", 641, 570, 800, 600, CMD_QUIT}};
+constexpr CButtonSpec PLAY_BATTER_FORM[] = {
+    {"Insert Player", 1, 570, 300, 600, 1}, {"Change Defensive Position", 301, 570, 600, 600, 4},
+    {"OK", 601, 570, 800, 600, CMD_QUIT}, {nullptr, 150, 525, 400, 550, LIST_TOGGLE}};
+constexpr CButtonSpec PLAY_PITCHER_FORM[] = {
+    {"Insert Pitcher", 1, 570, 300, 600, 1}, {"Change Defensive Position", 301, 570, 600, 600, 4},
+    {"OK", 601, 570, 800, 600, CMD_QUIT}, {nullptr, 150, 525, 400, 550, LIST_TOGGLE}};
+constexpr CButtonSpec WARMUP_PITCHER_FORM[] = {
+    {"Insert Pitcher", 1, 570, 200, 600, 1},      {"Change Defensive Position", 201, 570, 400, 600, 4},
+    {"Warm Up Pitcher", 401, 570, 520, 600, 200}, {"Sit Pitcher Down", 521, 570, 650, 600, 201},
+    {"Bullpen", 651, 570, 720, 600, 202},         {"OK", 721, 570, 800, 600, CMD_QUIT},
+    {nullptr, 150, 525, 400, 550, LIST_TOGGLE}};
 
 constexpr CViewButton BATTER_VIEWS[] = {{"Batting Stats", 10, 10, 110},    {"Batting Stats 2", 16, 110, 230},
                                         {"Batting Ratings", 11, 230, 340}, {"Pitching Stats", 12, 340, 460},
@@ -197,16 +191,16 @@ void CGameRosterScreen::Draw() {
 
 void CGameRosterScreen::AddFormButtons() {
     const CGame& game = *m_game;
-    std::span<const FormButton> form;
+    std::span<const CButtonSpec> form;
     if (PitcherChoice())
         form = STARTER_FORM;
     else if (!game.m_humanSubstitutions[m_side])
         form = COMPUTER_FORM;
     else if (!m_pitcherList)
-        form = game.m_setupPhase ? std::span<const FormButton>(SETUP_BATTER_FORM) : PLAY_BATTER_FORM;
+        form = game.m_setupPhase ? std::span<const CButtonSpec>(SETUP_BATTER_FORM) : PLAY_BATTER_FORM;
     else
-        form = game.m_warmupRule ? std::span<const FormButton>(WARMUP_PITCHER_FORM) : PLAY_PITCHER_FORM;
-    for (const FormButton& b : form) {
+        form = game.m_warmupRule ? std::span<const CButtonSpec>(WARMUP_PITCHER_FORM) : PLAY_PITCHER_FORM;
+    for (const CButtonSpec& b : form) {
         const char* caption = b.caption ? b.caption : m_pitcherList ? "Show Batter List" : "Show Pitcher List";
         AddButton(b.left, b.top, b.right, b.bottom, b.command, 0, caption);
     }

@@ -16,16 +16,10 @@
 
 namespace {
 
-struct ButtonSpec {
-    int command;
-    const char* caption;
-    int left, top, right, bottom;
-};
-
-constexpr ButtonSpec STANDING_BUTTONS[] = {
-    {11, "Quit", 720, 25, 799, 49},          {7, "Simulate", 720, 50, 799, 74},
-    {5, "Box Score", 640, 25, 719, 49},      {6, "Replay PbP", 640, 50, 719, 74},
-    {1, "Offensive Roster", 1, 25, 120, 49}, {2, "Defensive Roster", 1, 50, 120, 74},
+constexpr CButtonSpec STANDING_BUTTONS[] = {
+    {"Quit", 720, 25, 799, 49, 11},          {"Simulate", 720, 50, 799, 74, 7},
+    {"Box Score", 640, 25, 719, 49, 5},      {"Replay PbP", 640, 50, 719, 74, 6},
+    {"Offensive Roster", 1, 25, 120, 49, 1}, {"Defensive Roster", 1, 50, 120, 74, 2},
 };
 constexpr int kStandingButtons = 6;
 
@@ -144,7 +138,7 @@ void CManagerScreen::Draw() {
     BlitSurface(g_field1Surface, 150, 50, 600, 480, 0);
 
     ClearButtons();
-    for (const ButtonSpec& b : STANDING_BUTTONS) AddButton(b.left, b.top, b.right, b.bottom, b.command, 0, b.caption);
+    AddButtons(STANDING_BUTTONS);
     AddCallButtons();
     if (game.m_screenMode >= 2) DrawDefenceLabel();
 

@@ -43,35 +43,29 @@ constexpr int kPageLines = 20;
 constexpr int kPageLeft = 25;
 constexpr int kPageTop = 150;
 
-struct CButtonPlace {
-    int left, top, right, bottom;
-    int command;
-    const char* caption;
+constexpr CButtonSpec KIND_BUTTONS[] = {
+    {"Batting", 1, 570, 200, 600, CMD_BATTING},           {"Pitching", 200, 570, 400, 600, CMD_PITCHING},
+    {"Fielding", 400, 570, 500, 600, CMD_FIELDING},        {"Career Leaders", 500, 570, 700, 600, CMD_CAREER},
+    {"Back", 700, 570, 800, 600, CMD_QUIT},
 };
 
-constexpr CButtonPlace KIND_BUTTONS[] = {
-    {1, 570, 200, 600, CMD_BATTING, "Batting"},           {200, 570, 400, 600, CMD_PITCHING, "Pitching"},
-    {400, 570, 500, 600, CMD_FIELDING, "Fielding"},        {500, 570, 700, 600, CMD_CAREER, "Career Leaders"},
-    {700, 570, 800, 600, CMD_QUIT, "Back"},
-};
-
-constexpr CButtonPlace PAGE_BUTTONS[] = {
-    {725, 151, 795, 171, CMD_PAGE_UP, "Pg Up"},   {725, 173, 795, 193, CMD_LINE_UP, "Up"},
-    {725, 200, 795, 220, CMD_LINE_DOWN, "Down"},  {725, 222, 795, 242, CMD_PAGE_DOWN, "Pg Down"},
-    {725, 420, 795, 440, CMD_PRINT, "PRINT"},     {725, 445, 795, 465, CMD_HTML, "HTML Ex."},
+constexpr CButtonSpec PAGE_BUTTONS[] = {
+    {"Pg Up", 725, 151, 795, 171, CMD_PAGE_UP},   {"Up", 725, 173, 795, 193, CMD_LINE_UP},
+    {"Down", 725, 200, 795, 220, CMD_LINE_DOWN},  {"Pg Down", 725, 222, 795, 242, CMD_PAGE_DOWN},
+    {"PRINT", 725, 420, 795, 440, CMD_PRINT},     {"HTML Ex.", 725, 445, 795, 465, CMD_HTML},
 };
 
 // A setting's button on its panel and where the setting's word stands beside it.
 struct CSettingPanel {
     int panelX, panelY;
-    CButtonPlace button;
+    CButtonSpec button;
     int textX, textY;
 };
 
-constexpr CSettingPanel DIRECTION = {25, 485, {30, 490, 130, 510, CMD_DIRECTION, "Direction :"}, 180, 490};
-constexpr CSettingPanel LEAGUE = {25, 520, {30, 525, 130, 545, CMD_LEAGUE, "League :"}, 180, 525};
-constexpr CSettingPanel QUALIFY = {250, 485, {255, 490, 365, 510, CMD_QUALIFY, "Qualify :"}, 405, 490};
-constexpr CSettingPanel SHOW_TOP = {250, 520, {255, 525, 365, 545, CMD_SHOW_TOP, "Show Top :"}, 405, 525};
+constexpr CSettingPanel DIRECTION = {25, 485, {"Direction :", 30, 490, 130, 510, CMD_DIRECTION}, 180, 490};
+constexpr CSettingPanel LEAGUE = {25, 520, {"League :", 30, 525, 130, 545, CMD_LEAGUE}, 180, 525};
+constexpr CSettingPanel QUALIFY = {250, 485, {"Qualify :", 255, 490, 365, 510, CMD_QUALIFY}, 405, 490};
+constexpr CSettingPanel SHOW_TOP = {250, 520, {"Show Top :", 255, 525, 365, 545, CMD_SHOW_TOP}, 405, 525};
 
 // The word beside "Qualify :" by kind and mode.
 constexpr const char* QUALIFY_WORDS[3][3] = {
@@ -137,7 +131,7 @@ void CLeagueLeadersScreen::Draw() {
     ClearButtons();
     DrawControls();
     if (m_settings.m_kind == BATTING || m_settings.m_kind == FIELDING) DrawPositionButtons();
-    for (const CButtonPlace& b : PAGE_BUTTONS) AddButton(b.left, b.top, b.right, b.bottom, b.command, 0, b.caption);
+    AddButtons(PAGE_BUTTONS);
     DrawKindArea();
     m_page->Draw();
     FlipScreen();
@@ -145,12 +139,11 @@ void CLeagueLeadersScreen::Draw() {
 }
 
 void CLeagueLeadersScreen::DrawControls() {
-    for (const CButtonPlace& b : KIND_BUTTONS) AddButton(b.left, b.top, b.right, b.bottom, b.command, 0, b.caption);
+    AddButtons(KIND_BUTTONS);
     // A panel, its button and the setting's word beside it, in the state the button leaves.
     const auto DrawSettingPanel = [this](const CSettingPanel& panel, const char* word) {
         BlitSurface(g_schedb1Surface, panel.panelX, panel.panelY, 200, 30, 0);
-        const CButtonPlace& b = panel.button;
-        AddButton(b.left, b.top, b.right, b.bottom, b.command, 0, b.caption);
+        AddButton(panel.button);
         SetTextColorIndex(1);
         PutText(panel.textX, panel.textY, word);
     };

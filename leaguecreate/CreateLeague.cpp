@@ -5,7 +5,6 @@
 
 #include "core/Helpers.h"
 #include "core/Journal.h"
-#include "leaguecreate/ButtonTable.h"
 #include "leaguecreate/LeagueFolder.h"
 #include "model/ActiveLeague.h"
 #include "model/League.h"
@@ -72,7 +71,7 @@ void CCreateLeagueScreen::Draw() {
 }
 
 void CCreateLeagueScreen::DrawFirstPage() {
-    for (const CButtonSpec& b : kFirstPage) AddButton(b.left, b.top, b.right, b.bottom, b.command, 1, b.caption);
+    AddButtons(kFirstPage, 1);
 }
 
 void CCreateLeagueScreen::DrawCustomPage() {

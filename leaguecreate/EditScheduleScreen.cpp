@@ -1,7 +1,6 @@
 #include "leaguecreate/EditScheduleScreen.h"
 
 #include "core/Helpers.h"
-#include "leaguecreate/ButtonTable.h"
 #include "leaguecreate/ScheduleEdits.h"
 #include "leaguecreate/ScheduleGenerator.h"
 #include "leaguecreate/ScheduleReport.h"
@@ -82,8 +81,8 @@ void CEditScheduleScreen::Draw() {
     DrawScreenFrame("SCHEDULE");
     ClearButtons();
     for (const CButtonSpec& b : kTopButtons)
-        if (b.command != CMD_ALL_STAR_DAY || HasAllStarGame()) AddButton(b.left, b.top, b.right, b.bottom, b.command, 0, b.caption);
-    for (const CButtonSpec& b : kBottomRow) AddButton(b.left, b.top, b.right, b.bottom, b.command, 0, b.caption);
+        if (b.command != CMD_ALL_STAR_DAY || HasAllStarGame()) AddButton(b);
+    AddButtons(kBottomRow);
     DrawDates();
     DrawDayView();
     FlipScreen();

@@ -1,7 +1,6 @@
 #include <cstdlib>
 
 #include "core/Helpers.h"
-#include "leaguecreate/ButtonTable.h"
 #include "leaguecreate/ScheduleGenerator.h"
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"
@@ -54,7 +53,7 @@ void CScheduleGeneratorScreen::Draw() {
     SetTextColorIndex(6);
     PutText(330, 180, "GENERATE SCHEDULE");
     ClearButtons();
-    for (const CButtonSpec& b : kButtons) AddButton(b.left, b.top, b.right, b.bottom, b.command, 0, b.caption);
+    AddButtons(kButtons);
     SelectFontIndex(1);
     SetAlign(0);
     SetTextColorIndex(100);

@@ -71,13 +71,7 @@ void DrawRecordsView(int panelWidth, const char* heading, const CRecordRow* rows
 
 namespace {
 
-struct SubViewButton {
-    const char* caption;
-    int left, top, right, bottom;
-    int command;
-};
-
-constexpr SubViewButton SUB_VIEW_BUTTONS[] = {
+constexpr CButtonSpec SUB_VIEW_BUTTONS[] = {
     {"Overall", 125, 510, 225, 530, 21}, {"Situational", 275, 510, 375, 530, 22},
     {"Game by Game", 425, 510, 530, 530, 23}, {"Postseason", 575, 510, 675, 530, 24},
     {"Minors", 125, 535, 225, 555, 28}, {"Career", 275, 535, 375, 555, 25},
@@ -89,7 +83,7 @@ constexpr SubViewButton SUB_VIEW_BUTTONS[] = {
 void CPlayerScreen::DrawSubViewBar() {
     g_drawColor = 2;
     DrawLine(1, 505, 800, 505);
-    for (const SubViewButton& b : SUB_VIEW_BUTTONS) AddButton(b.left, b.top, b.right, b.bottom, b.command, 0, b.caption);
+    AddButtons(SUB_VIEW_BUTTONS);
     g_drawColor = 2;
     DrawLine(1, 560, 800, 560);
 }

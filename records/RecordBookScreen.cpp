@@ -33,27 +33,21 @@ enum RecordBookCommand {
 constexpr int TEAM_SCOPE = 2;
 constexpr int SINGLE_GAME_SECTION = 2;
 
-struct PlacedButton {
-    const char* caption;
-    int left, top, right, bottom;
-    int command;
-};
-
-constexpr PlacedButton FIXED_BUTTONS[] = {
+constexpr CButtonSpec FIXED_BUTTONS[] = {
     {"League Records", 1, 570, 200, 600, CMD_LEAGUE_RECORDS}, {"Team Records", 200, 570, 400, 600, CMD_TEAM_RECORDS},
     {"Clear Recordbook", 400, 570, 600, 600, CMD_CLEAR},      {"Report", 600, 570, 700, 600, CMD_REPORT},
     {"Back", 700, 570, 800, 600, CMD_QUIT},
 };
 
 // Section s's button; the frame of the section on show lies one pixel outside its left and top.
-constexpr PlacedButton SECTION_BUTTONS[] = {
+constexpr CButtonSpec SECTION_BUTTONS[] = {
     {"Batting Records", 310, 546, 460, 566, CMD_BATTING},
     {"Pitching Records", 470, 546, 620, 566, CMD_PITCHING},
     {"Single Game Records", 630, 546, 790, 566, CMD_SINGLE_GAME},
 };
 
 // Sub-league s's button (its caption is the sub-league's name), framed the same way when shown.
-constexpr PlacedButton SUBLEAGUE_BUTTONS[] = {
+constexpr CButtonSpec SUBLEAGUE_BUTTONS[] = {
     {nullptr, 325, 28, 525, 48, CMD_FIRST_SUBLEAGUE},
     {nullptr, 575, 28, 775, 48, CMD_SECOND_SUBLEAGUE},
 };
@@ -79,7 +73,7 @@ CString SubLeagueName(int index) {
     return FieldToText(subLeague.m_name, sizeof subLeague.m_name);
 }
 
-void FrameButton(const PlacedButton& b) {
+void FrameButton(const CButtonSpec& b) {
     g_drawColor = 8;
     DrawFrame(b.left - 1, b.top - 1, b.right, b.bottom);
 }
@@ -126,7 +120,7 @@ void CRecordBookScreen::Draw() {
     const CString scopeName = m_scope == TEAM_SCOPE ? GetTeamName(m_team) : SubLeagueName(m_scope);
     DrawLeagueScreenFrame(scopeName + " Records", 9);
     ClearButtons();
-    for (const PlacedButton& b : FIXED_BUTTONS) AddButton(b.left, b.top, b.right, b.bottom, b.command, 0, b.caption);
+    AddButtons(FIXED_BUTTONS);
     DrawScopeButtons();
     if (const CRecordPage* page = RecordPageOf(m_scope, m_section)) DrawPage(*page);
     FlipScreen();
@@ -145,15 +139,12 @@ void CRecordBookScreen::DrawScopeButtons() {
     } else {
         const int subLeagues = g_league->m_subLeagueCount == 2 ? 2 : 1;
         for (int s = 0; s < subLeagues; ++s) {
-            const PlacedButton& b = SUBLEAGUE_BUTTONS[s];
+            const CButtonSpec& b = SUBLEAGUE_BUTTONS[s];
             AddButton(b.left, b.top, b.right, b.bottom, b.command, 0, SubLeagueName(s));
         }
         FrameButton(SUBLEAGUE_BUTTONS[m_scope]);
     }
-    for (int s = 0; s < sections; ++s) {
-        const PlacedButton& b = SECTION_BUTTONS[s];
-        AddButton(b.left, b.top, b.right, b.bottom, b.command, 0, b.caption);
-    }
+    for (int s = 0; s < sections; ++s) AddButton(SECTION_BUTTONS[s]);
     if (m_section < sections) FrameButton(SECTION_BUTTONS[m_section]);
 }
 

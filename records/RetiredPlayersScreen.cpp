@@ -55,16 +55,10 @@ const std::span<const CColumnSort> RETIRED_SORTS[] = {CAREER_SORTS};
 
 constexpr CViewCommand VIEW_COMMANDS[] = {{10, 10}, {11, 11}};
 
-struct PlacedButton {
-    const char* caption;
-    int command;
-    int left, top, right, bottom;
-};
-
-constexpr PlacedButton FIXED_BUTTONS[] = {
-    {"Induct Player to HoF", CMD_INDUCT, 100, 560, 300, 590}, {"Back", CMD_QUIT, 500, 560, 700, 590},
-    {"Career Batting Stats", 10, 100, 90, 375, 120},          {"Career Pitching Stats", 11, 375, 90, 653, 120},
-    {"Reverse Order", 8, 100, 125, 653, 145},
+constexpr CButtonSpec FIXED_BUTTONS[] = {
+    {"Induct Player to HoF", 100, 560, 300, 590, CMD_INDUCT}, {"Back", 500, 560, 700, 590, CMD_QUIT},
+    {"Career Batting Stats", 100, 90, 375, 120, 10},          {"Career Pitching Stats", 375, 90, 653, 120, 11},
+    {"Reverse Order", 100, 125, 653, 145, 8},
 };
 
 // A filter button's command is 300 + the filter it sets: 0 all, 2..10 the positions, 11..13
@@ -102,7 +96,7 @@ void CRetiredPlayersScreen::RebuildList() {
 void CRetiredPlayersScreen::Draw() {
     DrawLeagueScreenFrame("Retired Players", 9);
     ClearButtons();
-    for (const PlacedButton& b : FIXED_BUTTONS) AddButton(b.left, b.top, b.right, b.bottom, b.command, 0, b.caption);
+    AddButtons(FIXED_BUTTONS);
     AddColumnHeaders();
     // A row of buttons 40 wide, 43 apart; the filter on show framed twice in light green.
     int x = 100;

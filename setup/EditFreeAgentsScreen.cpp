@@ -35,26 +35,20 @@ enum FreeAgentCommand {
 constexpr int FREE_AGENT_LIST_KIND = 9;
 constexpr int LAST_HEADER = 109;
 
-struct CFreeAgentButton {
-    const char* caption;
-    int command;
-    int left, top, right, bottom;
-};
-
 // In the order of the arrow keys.
-constexpr CFreeAgentButton kButtons[] = {
-    {"Sign Player", FA_SIGN, 1, 570, 100, 600},
-    {"Delete Player", FA_DELETE, 101, 570, 200, 600},
-    {"Delete All", FA_DELETE_ALL, 201, 570, 300, 600},
-    {"Create Player", FA_CREATE, 301, 570, 400, 600},
-    {"Import Player from ZOR", FA_IMPORT, 401, 570, 600, 600},
-    {"Back", CMD_QUIT, 601, 570, 800, 600},
-    {"Free Agents Report", FA_REPORT, 250, 540, 500, 565},
-    {"Batting Stats", 10, 100, 90, 200, 120},
-    {"Batting Ratings", 11, 200, 90, 320, 120},
-    {"Pitching Stats", 12, 320, 90, 430, 120},
-    {"Pitching Ratings", 13, 430, 90, 550, 120},
-    {"General Info", 14, 550, 90, 653, 120},
+constexpr CButtonSpec kButtons[] = {
+    {"Sign Player", 1, 570, 100, 600, FA_SIGN},
+    {"Delete Player", 101, 570, 200, 600, FA_DELETE},
+    {"Delete All", 201, 570, 300, 600, FA_DELETE_ALL},
+    {"Create Player", 301, 570, 400, 600, FA_CREATE},
+    {"Import Player from ZOR", 401, 570, 600, 600, FA_IMPORT},
+    {"Back", 601, 570, 800, 600, CMD_QUIT},
+    {"Free Agents Report", 250, 540, 500, 565, FA_REPORT},
+    {"Batting Stats", 100, 90, 200, 120, 10},
+    {"Batting Ratings", 200, 90, 320, 120, 11},
+    {"Pitching Stats", 320, 90, 430, 120, 12},
+    {"Pitching Ratings", 430, 90, 550, 120, 13},
+    {"General Info", 550, 90, 653, 120, 14},
 };
 
 constexpr CViewCommand kViewCommands[] = {{10, 1}, {11, 5}, {12, 3}, {13, 6}, {14, 7}};
@@ -87,7 +81,7 @@ void CEditFreeAgentsScreen::RebuildList() {
 void CEditFreeAgentsScreen::Draw() {
     DrawLeagueScreenFrame("Free Agents", 9);
     ClearButtons();
-    for (const CFreeAgentButton& b : kButtons) AddButton(b.left, b.top, b.right, b.bottom, b.command, 0, b.caption);
+    AddButtons(kButtons);
     AddOrderButtons(125, 145, 100, 370, 370, 653);
     AddColumnHeaders();
     FocusFirst();

@@ -2,7 +2,6 @@
 
 #include "core/Helpers.h"
 #include "core/Journal.h"
-#include "leaguecreate/ButtonTable.h"
 #include "model/League.h"
 #include "model/Team.h"
 #include "model/TeamNews.h"
@@ -56,7 +55,7 @@ void CFreeAgentPoolScreen::RebuildList() {
 void CFreeAgentPoolScreen::Draw() {
     DrawScreenFrame("Sign Free Agent");
     ClearButtons();
-    for (const CButtonSpec& b : BUTTONS) AddButton(b.left, b.top, b.right, b.bottom, b.command, 0, b.caption);
+    AddButtons(BUTTONS);
     AddTeamViewButtons();
     AddOrderButtons(125, 145, 100, 370, 370, 653);
     AddColumnHeaders();

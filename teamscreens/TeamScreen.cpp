@@ -30,25 +30,19 @@ enum TeamCommand {
     CMD_SCHEDULE = 6, CMD_SETUP = 7, CMD_FIRST_ROSTER = 15, CMD_LAST_ROSTER = 19, CMD_FRONT_OFFICE = 300
 };
 
-struct TeamButton {
-    const char* caption;
-    int command;
-    int left, top, right, bottom;
-};
-
 // In the order of the arrow keys.
-constexpr TeamButton BUTTONS[] = {
-    {"Pitching", CMD_PITCHING, 1, 570, 100, 600},          {"Lineups", CMD_LINEUPS, 100, 570, 200, 600},
-    {"Depth Charts", CMD_DEPTH_CHARTS, 200, 570, 300, 600}, {"Transactions", CMD_TRANSACTIONS, 300, 570, 400, 600},
-    {"News/Reports", CMD_NEWS_REPORTS, 400, 570, 500, 600}, {"Schedule", CMD_SCHEDULE, 500, 570, 570, 600},
-    {"Front Office", CMD_FRONT_OFFICE, 570, 570, 670, 600}, {"Setup", CMD_SETUP, 670, 570, 750, 600},
-    {"Back", CMD_QUIT, 750, 570, 800, 600},
-    {"Batting Stats", 10, 100, 90, 200, 120},               {"Batting Ratings", 11, 200, 90, 320, 120},
-    {"Pitching Stats", 12, 320, 90, 430, 120},              {"Pitching Ratings", 13, 430, 90, 550, 120},
-    {"General Info", 14, 550, 90, 653, 120},
-    {"Active", 15, 400, 60, 450, 80},                       {"AAA", 16, 450, 60, 500, 80},
-    {"AA", 17, 500, 60, 550, 80},                           {"A", 18, 550, 60, 600, 80},
-    {"All", 19, 600, 60, 653, 80},
+constexpr CButtonSpec BUTTONS[] = {
+    {"Pitching", 1, 570, 100, 600, CMD_PITCHING},          {"Lineups", 100, 570, 200, 600, CMD_LINEUPS},
+    {"Depth Charts", 200, 570, 300, 600, CMD_DEPTH_CHARTS}, {"Transactions", 300, 570, 400, 600, CMD_TRANSACTIONS},
+    {"News/Reports", 400, 570, 500, 600, CMD_NEWS_REPORTS}, {"Schedule", 500, 570, 570, 600, CMD_SCHEDULE},
+    {"Front Office", 570, 570, 670, 600, CMD_FRONT_OFFICE}, {"Setup", 670, 570, 750, 600, CMD_SETUP},
+    {"Back", 750, 570, 800, 600, CMD_QUIT},
+    {"Batting Stats", 100, 90, 200, 120, 10},               {"Batting Ratings", 200, 90, 320, 120, 11},
+    {"Pitching Stats", 320, 90, 430, 120, 12},              {"Pitching Ratings", 430, 90, 550, 120, 13},
+    {"General Info", 550, 90, 653, 120, 14},
+    {"Active", 400, 60, 450, 80, 15},                       {"AAA", 450, 60, 500, 80, 16},
+    {"AA", 500, 60, 550, 80, 17},                           {"A", 550, 60, 600, 80, 18},
+    {"All", 600, 60, 653, 80, 19},
 };
 
 constexpr CViewCommand VIEW_COMMANDS[] = {{10, 1}, {11, 5}, {12, 3}, {13, 6}, {14, 7}};
@@ -150,7 +144,7 @@ void CTeamScreen::DrawRosterLabel() const {
 void CTeamScreen::Draw() {
     DrawHeading();
     ClearButtons();
-    for (const TeamButton& b : BUTTONS) AddButton(b.left, b.top, b.right, b.bottom, b.command, 0, b.caption);
+    AddButtons(BUTTONS);
     AddOrderButtons(125, 145, 100, 370, 370, 653);
     DrawRosterLabel();
     AddColumnHeaders();

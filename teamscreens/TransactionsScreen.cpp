@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include "core/Helpers.h"
-#include "leaguecreate/ButtonTable.h"
 #include "model/ComputerManager.h"
 #include "model/League.h"
 #include "model/Team.h"
@@ -117,7 +116,7 @@ void CTransactionsScreen::DrawLabels() const {
 void CTransactionsScreen::Draw() {
     DrawScreenFrame("Transactions");
     ClearButtons();
-    for (const CButtonSpec& b : BUTTONS) AddButton(b.left, b.top, b.right, b.bottom, b.command, 0, b.caption);
+    AddButtons(BUTTONS);
     DrawLabels();
     FocusFirst();
     for (CPlayerList* list : m_lists) list->Draw();

@@ -2,7 +2,6 @@
 
 #include "core/Folders.h"
 #include "core/Helpers.h"
-#include "leaguecreate/ButtonTable.h"
 #include "model/League.h"
 #include "playerscreens/NegotiateContractScreen.h"
 #include "reports/Reports.h"
@@ -87,7 +86,7 @@ void CSignFreeAgentsScreen::Draw() {
                 league.m_freeAgentPeriod ? "Round : " + IntToText(league.m_offseasonPhase) + "/5" : CString("Finished !"));
     HeadingText(570, 27, 6, FieldToText(m_team.m_record.m_name, sizeof m_team.m_record.m_name));
     ClearButtons();
-    for (const CButtonSpec& b : BUTTONS) AddButton(b.left, b.top, b.right, b.bottom, b.command, 0, b.caption);
+    AddButtons(BUTTONS);
     AddTeamViewButtons();
     AddOrderButtons(125, 145, 100, 370, 370, 653);
     AddColumnHeaders();

@@ -10,6 +10,14 @@ CScreenButton* CScreen::AddButton(int left, int top, int right, int bottom, int 
     return button;
 }
 
+CScreenButton* CScreen::AddButton(const CButtonSpec& spec, int style) {
+    return AddButton(spec.left, spec.top, spec.right, spec.bottom, spec.command, style, spec.caption);
+}
+
+void CScreen::AddButtons(std::span<const CButtonSpec> table, int style) {
+    for (const CButtonSpec& spec : table) AddButton(spec, style);
+}
+
 void CScreen::FocusFirst() {
     m_focusIndex = 0;
     if (m_buttons.GetSize() > 0) m_buttons.GetItem<CScreenButton>(0)->Focus();

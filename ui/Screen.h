@@ -1,4 +1,6 @@
 #pragma once
+#include <span>
+
 #include "ui/ScreenButton.h"
 
 // The pattern every screen follows: buttons in an array, a focused button, and one loop
@@ -37,6 +39,9 @@ protected:
     // Deletes the old buttons before Draw makes them anew.
     void ClearButtons() { m_buttons.DeleteAll(); }
     CScreenButton* AddButton(int left, int top, int right, int bottom, int command, int style, const char* caption);
+    CScreenButton* AddButton(const CButtonSpec& spec, int style = 0);
+    // A table's buttons in its order.
+    void AddButtons(std::span<const CButtonSpec> table, int style = 0);
     // Focus on the first button after drawing.
     void FocusFirst();
 

@@ -2,6 +2,17 @@
 #include "model/ObjectArray.h"
 #include "platform/String.h"
 
+// One button of a screen's fixed button table, in focus order: its caption, its edges and the
+// command it gives. A null caption is one the screen fills in as it draws.
+struct CButtonSpec {
+    const char* caption;
+    int left;
+    int top;
+    int right;
+    int bottom;
+    int command;
+};
+
 // A push button of a screen. Style 0 is the small button, style 1 the large one.
 class CScreenButton : public CObject {
 public:

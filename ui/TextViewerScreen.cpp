@@ -10,13 +10,7 @@ constexpr int kViewerLines = 30;
 constexpr int kViewerLeft = 20;
 constexpr int kViewerTop = 55;
 
-struct ViewerButton {
-    const char* caption;
-    int left, top, right, bottom;
-    int command;
-};
-
-constexpr ViewerButton VIEWER_BUTTONS[] = {
+constexpr CButtonSpec VIEWER_BUTTONS[] = {
     {"Top", 725, 78, 795, 98, 1006},        {"Pg Up", 725, 100, 795, 120, 1001},
     {"Up", 725, 122, 795, 142, 1002},       {"Down", 725, 150, 795, 170, 1003},
     {"Pg Down", 725, 172, 795, 192, 1004},  {"Bottom", 725, 194, 795, 214, 1007},
@@ -38,7 +32,7 @@ void CTextViewerScreen::Draw() {
     DrawScreenFrame(m_title);
     ClearButtons();
     m_page->Draw();
-    for (const ViewerButton& b : VIEWER_BUTTONS) AddButton(b.left, b.top, b.right, b.bottom, b.command, 0, b.caption);
+    AddButtons(VIEWER_BUTTONS);
     FocusFirst();
     EndDrawHook();
     FlipScreen();

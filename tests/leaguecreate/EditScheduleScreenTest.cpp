@@ -283,6 +283,31 @@ TEST_F(EditSchedule, ClearAsksFirst) {
     EXPECT_EQ(Day(70).m_slots[0].m_gameNumber, 0);
 }
 
+TEST_F(EditSchedule, TheGenerateDialogsButtonsSwitchItsChoicesAndMakeTheSeason) {
+    Open(1);
+    ClickAt(400, 230);   // "Number of Games :"
+    Answer("40");
+    ClickAt(400, 255);   // "Typical Series Length :"
+    Answer("2");
+    ClickAt(400, 280);   // "Add Off-Days :"
+    ClickAt(400, 405);   // "CONTINUE"
+    Press(5);            // "Generate Schedule"
+    EXPECT_TRUE(Drew("GENERATE SCHEDULE"));
+    EXPECT_TRUE(Drew("Allstar Break :"));
+    EXPECT_TRUE(Drew("40"));
+    // The dialog is drawn anew after each choice: off-days start on and the third click
+    // switches them off.
+    std::vector<std::string> offDays;
+    for (const CDrawnText& text : m_texts)
+        if (text.m_x == 485 && text.m_y == 272) offDays.emplace_back(text.m_text);
+    EXPECT_EQ(offDays, (std::vector<std::string>{"YES", "YES", "YES", "NO"}));
+    EXPECT_TRUE(Drew("GENERATING SCHEDULE"));
+    int games = 0;
+    for (int d = 1; d <= 365; ++d)
+        for (const CScheduleSlot& slot : Day(d).m_slots) games += slot.m_gameNumber != 0 && slot.m_gameNumber != 5000;
+    EXPECT_EQ(games, 4 * 40 / 2);
+}
+
 std::string ReadReport() {
     std::ifstream in(std::string(ResolvePath(ScheduleReportPath())), std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

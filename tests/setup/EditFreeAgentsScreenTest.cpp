@@ -9,6 +9,7 @@
 #include "model/League.h"
 #include "model/Player.h"
 #include "model/Team.h"
+#include "gamescreens/GameScreenFixture.h"
 #include "season/SeasonScreenFixture.h"
 #include "ui/PlayerList.h"
 
@@ -152,6 +153,24 @@ TEST_F(EditFreeAgents, ASigningIsAbandonedWhenTheChooserIsClosedAndOtherwiseJoin
     club.BuildOrganisationList();
     EXPECT_NE(club.FindPlayer(id), nullptr);
     EXPECT_LE(Headless::PendingEvents(), 1);
+}
+
+TEST_F(EditFreeAgents, ClickedButtonsSwitchTheViewDeleteEveryoneAndLeave) {
+    Open();
+    ClickAt(490, 105);               // "Pitching Ratings"
+    m_screen->Run();
+    EXPECT_EQ(m_screen->m_list->m_view, 6);
+    EXPECT_TRUE(Headless::RanDry());
+
+    Headless::Reset();
+    ClickAt(250, 585);               // "Delete All"
+    Headless::QueueKey(VK_RETURN);   // yes to "Are you sure ?"
+    ClickAt(700, 585);               // "Back"
+    g_command = 0;
+    m_screen->Run();
+    EXPECT_EQ(m_screen->m_list->Count(), 0);
+    EXPECT_EQ(OnDisk(101).m_slotFree, 1);
+    EXPECT_FALSE(Headless::RanDry());   // "Back" ended the loop, not the end of the script
 }
 
 }  // namespace
