@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/Helpers.h"
 #include "model/Player.h"
@@ -9,6 +11,15 @@
 #include "ScriptedDraws.h"
 
 namespace {
+
+// The band lines of the batting ratings, one row each side: a band is (low, high] of
+// RandomRange(1000) and draws its own range, so the script tells which band drew.
+struct CBandCase {
+    int m_modifier;
+    int m_draw;   // of RandomRange(1000)
+    int m_range;  // the band's draw, scripted at 2
+    int m_value;  // what the rating comes to (an average in thousandths)
+};
 
 class RatingGeneration : public ::testing::Test {
 protected:
@@ -30,6 +41,22 @@ protected:
         g_generatedPlayer = m_player.get();
         Srand(seed);
         return *m_player;
+    }
+    // Each case's band draw and the band's own draw (at 2), then `after`, through `generate`;
+    // `value` reads the rating it made.
+    template <size_t N, class Value>
+    void ExpectBands(const CBandCase (&cases)[N], void (*generate)(int), Value value,
+                     const std::vector<std::pair<int, int>>& after = {}) {
+        for (const CBandCase& c : cases) {
+            SCOPED_TRACE(::testing::Message() << "modifier " << c.m_modifier << ", draw " << c.m_draw);
+            {
+                std::vector<std::pair<int, int>> script = {{1000, c.m_draw}, {c.m_range, 2}};
+                script.insert(script.end(), after.begin(), after.end());
+                CScriptedDraws random(script);
+                generate(c.m_modifier);
+            }
+            EXPECT_EQ(value(m_player->m_batRating), c.m_value);
+        }
     }
     std::unique_ptr<CPlayer> m_player;
 };
@@ -180,15 +207,6 @@ TEST_F(RatingGeneration, ClosersAlwaysStrikeOutAtLeast111) {
     }
 }
 
-// The band lines of the batting average and the triples, one row each side: a band is (low,
-// high] of RandomRange(1000) and draws its own range, so the script tells which band drew.
-struct CBandCase {
-    int m_modifier;
-    int m_draw;   // of RandomRange(1000)
-    int m_range;  // the band's draw, scripted at 2
-    int m_value;  // average in thousandths, or triples
-};
-
 TEST_F(RatingGeneration, BattingAverageBandsMeetAtTheirLines) {
     // At 0: (0, 10] 340 + R(10), (10, 15] 330 + R(20), (15, 150] 290 + R(30), (150, 800]
     // 250 + R(40), (800, 950] 230 + R(15), (950, 1000] 210 + R(20); the modifier moves the first
@@ -198,14 +216,20 @@ TEST_F(RatingGeneration, BattingAverageBandsMeetAtTheirLines) {
         {0, 151, 40, 252}, {0, 800, 40, 252}, {0, 801, 15, 232}, {0, 950, 15, 232}, {0, 951, 20, 212},
         {5, 15, 10, 342},  {5, 16, 20, 332},  {5, 20, 20, 332},  {5, 21, 30, 292},  {5, 151, 40, 257},
     };
-    for (const CBandCase& c : kCases) {
-        SCOPED_TRACE(::testing::Message() << "modifier " << c.m_modifier << ", draw " << c.m_draw);
-        {
-            CScriptedDraws random({{1000, c.m_draw}, {c.m_range, 2}});
-            GenerateBattingAverage(c.m_modifier);
-        }
-        EXPECT_EQ(RoundHalfUp(m_player->m_batRating.m_avg * 1000), c.m_value);
-    }
+    ExpectBands(kCases, GenerateBattingAverage, [](const CBattingLine& line) { return RoundHalfUp(line.m_avg * 1000); });
+}
+
+TEST_F(RatingGeneration, DoublesBandsMeetAtTheirLines) {
+    // At 0: (0, 1] 50 + R(5), (1, 20] 40 + R(8), (20, 80] 35 + R(10), (80, 850] 23 + R(10),
+    // (850, 950] 17 + R(10), (950, 1000] 15 + R(10), less the modifier and one; the modifier
+    // moves the third line.
+    constexpr CBandCase kCases[] = {
+        {0, 1, 5, 51},    {0, 2, 8, 41},    {0, 20, 8, 41},   {0, 21, 10, 36},  {0, 80, 10, 36},
+        {0, 81, 10, 24},  {0, 850, 10, 24}, {0, 851, 10, 18}, {0, 950, 10, 18}, {0, 951, 10, 16},
+        {0, 1000, 10, 16}, {2, 1, 5, 49},   {2, 21, 10, 34},  {2, 82, 10, 34},  {2, 83, 10, 22},
+        {-2, 78, 10, 38}, {-2, 79, 10, 26},
+    };
+    ExpectBands(kCases, GenerateDoubles, [](const CBattingLine& line) { return int{line.m_doubles}; });
 }
 
 TEST_F(RatingGeneration, TriplesBandsMeetAtTheirLines) {
@@ -216,19 +240,66 @@ TEST_F(RatingGeneration, TriplesBandsMeetAtTheirLines) {
         {0, 851, 2, 2},  {0, 950, 2, 2}, {2, 20, 5, 9},  {2, 21, 3, 6},  {2, 160, 3, 6},
         {2, 161, 3, 3},
     };
-    for (const CBandCase& c : kCases) {
-        SCOPED_TRACE(::testing::Message() << "modifier " << c.m_modifier << ", draw " << c.m_draw);
-        {
-            CScriptedDraws random({{1000, c.m_draw}, {c.m_range, 2}});
-            GenerateTriples(c.m_modifier);
-        }
-        EXPECT_EQ(m_player->m_batRating.m_triples, c.m_value);
-    }
+    ExpectBands(kCases, GenerateTriples, [](const CBattingLine& line) { return int{line.m_triples}; });
     {
         CScriptedDraws random({{1000, 951}});
         GenerateTriples(0);
     }
     EXPECT_EQ(m_player->m_batRating.m_triples, 0);
+}
+
+TEST_F(RatingGeneration, HomeRunBandsMeetAtTheirLines) {
+    // At 0: (0, 15] 38 + R(10), (15, 80] 30 + R(10), (80, 170] 20 + R(10), (170, 700] 11 + R(10),
+    // (700, 900] 6 + R(10), above R(7); the modifier moves every line (2a + 15, 3a + 80, 2a + 170,
+    // 5a + 700, 3a + 900). Draw 1 first tosses for 50 + R(5); two heads afterwards add half the
+    // modifier. Here the band draws 2 and the first coin after it is tails.
+    constexpr CBandCase kCases[] = {
+        {0, 15, 10, 40},  {0, 16, 10, 32},  {0, 80, 10, 32},  {0, 81, 10, 22},  {0, 170, 10, 22},
+        {0, 171, 10, 13}, {0, 700, 10, 13}, {0, 701, 10, 8},  {0, 900, 10, 8},  {0, 901, 7, 2},
+        {3, 21, 10, 40},  {3, 22, 10, 32},  {3, 89, 10, 32},  {3, 90, 10, 22},  {3, 176, 10, 22},
+        {3, 177, 10, 13}, {3, 715, 10, 13}, {3, 716, 10, 8},  {3, 909, 10, 8},  {3, 910, 7, 2},
+    };
+    ExpectBands(kCases, GenerateHomeRuns, [](const CBattingLine& line) { return int{line.m_homeRuns}; }, {{2, 2}});
+    // The lucky draw and the two coins of half the modifier (added below 45 while value and
+    // modifier make more than 0; half of -3 rounds to -1).
+    struct CCoinCase {
+        int m_modifier;
+        std::vector<std::pair<int, int>> m_script;
+        int m_homeRuns;
+    };
+    const CCoinCase kCoins[] = {
+        {0, {{1000, 1}, {2, 1}, {5, 2}, {2, 2}}, 52},
+        {0, {{1000, 1}, {2, 2}, {10, 2}, {2, 2}}, 40},
+        {3, {{1000, 500}, {10, 2}, {2, 1}, {2, 2}}, 13},
+        {3, {{1000, 500}, {10, 2}, {2, 1}, {2, 1}}, 15},
+        {3, {{1000, 1}, {2, 2}, {10, 6}, {2, 1}, {2, 1}}, 46},
+        {3, {{1000, 1}, {2, 2}, {10, 7}, {2, 1}, {2, 1}}, 45},
+        {-3, {{1000, 1000}, {7, 3}, {2, 1}, {2, 1}}, 3},  // 3 - 3 is not above 0
+        {-3, {{1000, 1000}, {7, 4}, {2, 1}, {2, 1}}, 3},  // 4 - 1
+    };
+    for (const CCoinCase& c : kCoins) {
+        SCOPED_TRACE(::testing::Message() << "modifier " << c.m_modifier << ", draw " << c.m_script[0].second
+                                          << " then " << c.m_script[1].second);
+        {
+            CScriptedDraws random(c.m_script);
+            GenerateHomeRuns(c.m_modifier);
+        }
+        EXPECT_EQ(m_player->m_batRating.m_homeRuns, c.m_homeRuns);
+    }
+}
+
+TEST_F(RatingGeneration, WalkBandsMeetAtTheirLines) {
+    // At 0: up to 20 131 + R(20), (20, 30] 111 + R(20), (30, 60] 80 + R(30), (60, 130] 55 + R(30),
+    // (130, 950] 42 + R(20), (950, 995] 31 + R(10), above 15 + R(20); five times the modifier
+    // moves the second, third and fourth lines.
+    constexpr CBandCase kCases[] = {
+        {0, 20, 20, 133},  {0, 21, 20, 113}, {0, 30, 20, 113}, {0, 31, 30, 82},  {0, 60, 30, 82},
+        {0, 61, 30, 57},   {0, 130, 30, 57}, {0, 131, 20, 44}, {0, 950, 20, 44}, {0, 951, 10, 33},
+        {0, 995, 10, 33},  {0, 996, 20, 17}, {3, 20, 20, 133}, {3, 21, 20, 113}, {3, 45, 20, 113},
+        {3, 46, 30, 82},   {3, 75, 30, 82},  {3, 76, 30, 57},  {3, 145, 30, 57}, {3, 146, 20, 44},
+    };
+    // The hit-by-pitch draws follow: 50 of 100 gives 3 + R(3).
+    ExpectBands(kCases, GenerateWalks, [](const CBattingLine& line) { return int{line.m_walks}; }, {{100, 50}, {3, 2}});
 }
 
 TEST_F(RatingGeneration, HitByPitchBandsMeetAtTheirLines) {
