@@ -112,6 +112,7 @@ int RunApplication() {
     g_command = 0;
     RunMainMenu();
     SaveLeague();
+    FinishLeagueSaves();
 
     ResetDrawColor();
     EndDrawHook();

@@ -1,3 +1,8 @@
 #include "app/App.h"
+#include "core/Journal.h"
 
-int main() { return RunApplication(); }
+int main() {
+    // A save's files are flushed beside the next game instead of holding up the game.
+    FinishSavesInBackground(true);
+    return RunApplication();
+}

@@ -329,6 +329,8 @@ int main(int argc, char** argv) {
     // A season's run is one save, ended with the players written back; single games are a save each.
     std::optional<CLeagueSave> run;
     if (g_simulating) run.emplace();
+    // As in the game: each save's files are flushed beside the next game.
+    FinishSavesInBackground(true);
     for (int n = 0; n < games; ++n) {
         const int home = 1 + n % clubs;
         const int away = 1 + (n + 1 + n / clubs % (clubs - 1)) % clubs;
@@ -353,6 +355,12 @@ int main(int argc, char** argv) {
             gameSave.reset();
             saveSeconds += std::chrono::duration<double>(Clock::now() - saveStart).count();
         }
+    }
+    {
+        // The last game's save finished on disk.
+        const auto saveStart = Clock::now();
+        FinishLeagueSaves();
+        saveSeconds += std::chrono::duration<double>(Clock::now() - saveStart).count();
     }
     const double totalSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     if (g_simulating) {

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -10,8 +11,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -191,8 +194,6 @@ bool ApplyEntry(const std::string& leagueFolder, const CJournalEntry& entry, CAp
     for (const auto& [offset, bytes] : entry.m_pieces)
         written = written && PwriteAll(fd, bytes.data(), bytes.size(), offset);
     written = written && ::ftruncate(fd, entry.m_length) == 0;
-    // The disk starts writing it now, beside the files still to come.
-    if (written) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     applied.NoteFile(fd);
     return written;
 }
@@ -212,16 +213,136 @@ bool FlushApplied(const std::string& leagueFolder, const CApplied& applied) {
     return FlushTogether(applied.m_files, applied.m_folders);
 }
 
-// Applies every entry, flushes what they wrote, and removes the journal.
-bool ApplyJournal(const std::string& leagueFolder, const std::vector<CJournalEntry>& entries) {
+// Applies every entry; false when one could not be applied (errno says why).
+bool ApplyEntries(const std::string& leagueFolder, const std::vector<CJournalEntry>& entries, CApplied& changes) {
     bool applied = true;
-    CApplied changes;
-    for (const CJournalEntry& entry : entries) applied = ApplyEntry(leagueFolder, entry, changes) && applied;
-    applied = FlushApplied(leagueFolder, changes) && applied;
-    if (!applied) return false;
+    int error = 0;
+    for (const CJournalEntry& entry : entries) {
+        if (ApplyEntry(leagueFolder, entry, changes)) continue;
+        if (applied) error = errno;
+        applied = false;
+    }
+    if (!applied) errno = error;
+    return applied;
+}
+
+// Flushes what an applied journal wrote and removes the journal.
+bool FinishApplied(const std::string& leagueFolder, const CApplied& changes) {
+    if (!FlushApplied(leagueFolder, changes)) return false;
     ::unlink((leagueFolder + "/" + JOURNAL_FILE).c_str());
     return true;
 }
+
+// Applies every entry, flushes what they wrote, and removes the journal.
+bool ApplyJournal(const std::string& leagueFolder, const std::vector<CJournalEntry>& entries) {
+    CApplied changes;
+    return ApplyEntries(leagueFolder, entries, changes) && FinishApplied(leagueFolder, changes);
+}
+
+// Finishes saves on a thread of its own. A save is safe once its journal is on disk, and its
+// files are written (to the system's cache) right after: what is left, flushing those files and
+// removing the journal, need not hold up the game. It runs beside the next game; the next save,
+// a recovery and a move of a league folder wait for it first (FinishLeagueSaves), so that only
+// one journal is ever in a league folder.
+class CFinisher {
+public:
+    ~CFinisher() {
+        {
+            const std::lock_guard<std::mutex> guard(m_lock);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        if (m_thread.joinable()) m_thread.join();
+    }
+
+    // Hands over an applied save; the finisher is idle (Wait was called).
+    void Hand(const std::string& leagueFolder, std::unique_ptr<CApplied> changes) {
+        {
+            const std::lock_guard<std::mutex> guard(m_lock);
+            m_folder = leagueFolder;
+            m_changes = std::move(changes);
+        }
+        m_changed.notify_all();
+        if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
+    }
+
+    // Waits until the save handed over last is finished. Its league folder and the reason it
+    // failed (errno), or 0; told once.
+    std::pair<std::string, int> Wait() {
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_changed.wait(lock, [this] { return !m_changes; });
+        return {std::exchange(m_finishedFolder, std::string()), std::exchange(m_error, 0)};
+    }
+
+    // Waits until it is idle, keeping what Wait tells.
+    void Idle() {
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_changed.wait(lock, [this] { return !m_changes; });
+    }
+
+private:
+    void Run() {
+        std::unique_lock<std::mutex> lock(m_lock);
+        for (;;) {
+            m_changed.wait(lock, [this] { return m_changes || m_stop; });
+            if (!m_changes) return;
+            const std::string folder = m_folder;
+            lock.unlock();
+            const int error = FinishApplied(folder, *m_changes) ? 0 : errno != 0 ? errno : EIO;
+            lock.lock();
+            m_changes.reset();
+            m_finishedFolder = folder;
+            m_error = error;
+            m_changed.notify_all();
+        }
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::string m_folder;
+    std::unique_ptr<CApplied> m_changes;  // the save being finished, or none
+    std::string m_finishedFolder;
+    int m_error = 0;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
+bool g_finishInBackground = false;
+CFinisher* g_finisher = nullptr;
+pid_t g_finisherOwner = 0;
+
+// The finisher of this process. A child made by fork has no thread of its parent's: it starts a
+// finisher of its own (the parent's waited until idle before the fork).
+CFinisher& Finisher() {
+    static const bool registered = [] {
+        ::pthread_atfork([] { if (g_finisher && g_finisherOwner == ::getpid()) g_finisher->Idle(); }, nullptr,
+                         [] { g_finisher = nullptr; });
+        return true;
+    }();
+    (void)registered;
+    if (!g_finisher) {
+        g_finisher = new CFinisher;
+        g_finisherOwner = ::getpid();
+    }
+    return *g_finisher;
+}
+
+bool RecoverFolder(const std::string& folder);
+
+// Waits for the save being finished in the background; one that failed is tried again from its
+// journal, as at a start (when that fails too, the journal stays for the league's next loading).
+void FinishEarlierSave() {
+    if (!g_finisher) return;
+    const auto [folder, error] = Finisher().Wait();
+    if (error != 0) RecoverFolder(folder);
+}
+
+// At the program's end the last save is finished.
+struct CFinisherEnd {
+    ~CFinisherEnd() {
+        if (g_finisher && g_finisherOwner == ::getpid()) delete std::exchange(g_finisher, nullptr);
+    }
+} g_finisherEnd;
 
 // Reads a journal whole; false when it is incomplete or damaged in any way. A checksum only
 // tells that the journal is the one written: every count, size and length is still checked
@@ -584,6 +705,8 @@ bool CJournal::Commit() {
             }
     bool committed = true;
     if (!changed.empty()) {
+        // The save before this one leaves the journal's place first.
+        FinishEarlierSave();
         const std::string path = m_folder + "/" + JOURNAL_FILE;
         if (!WriteJournal(path, changed)) {
             NoteFailure(errno, false);
@@ -595,8 +718,14 @@ bool CJournal::Commit() {
                 for (auto& [offset, bytes] : held->m_pieces) entry.m_pieces.emplace_back(offset, std::move(bytes));
                 entries.push_back(std::move(entry));
             }
-            committed = ApplyJournal(m_folder, entries);
+            auto changes = std::make_unique<CApplied>();
+            committed = ApplyEntries(m_folder, entries, *changes);
             if (!committed) NoteFailure(errno, true);
+            else if (g_finishInBackground) Finisher().Hand(m_folder, std::move(changes));
+            else if (!FinishApplied(m_folder, *changes)) {
+                NoteFailure(errno, true);
+                committed = false;
+            }
         }
     }
     m_files.clear();
@@ -695,8 +824,9 @@ bool IsLeagueSaveOpen() { return Journal().m_depth > 0; }
 
 double SecondsInSaves() { return g_secondsInSaves; }
 
-bool RecoverLeague(const char* leagueFolder) {
-    const std::string folder = ResolvePath(leagueFolder);
+namespace {
+
+bool RecoverFolder(const std::string& folder) {
     const std::string path = folder + "/" + JOURNAL_FILE;
     std::string bytes;
     if (!ReadWholeJournal(path, bytes)) return true;
@@ -705,10 +835,24 @@ bool RecoverLeague(const char* leagueFolder) {
         ::unlink(path.c_str());
         return true;
     }
-    if (ApplyJournal(folder, entries)) return true;
+    return ApplyJournal(folder, entries);
+}
+
+}  // namespace
+
+bool RecoverLeague(const char* leagueFolder) {
+    FinishEarlierSave();
+    if (RecoverFolder(ResolvePath(leagueFolder))) return true;
     Journal().NoteFailure(errno, true);
     return false;
 }
+
+void FinishSavesInBackground(bool background) {
+    if (!background) FinishEarlierSave();
+    g_finishInBackground = background;
+}
+
+void FinishLeagueSaves() { FinishEarlierSave(); }
 
 CSaveFailure TakeSaveFailure() { return Journal().TakeFailure(); }
 
@@ -748,6 +892,7 @@ bool WriteWholeFile(const char* path, const void* data, size_t size) {
 }
 
 bool MakeFolderDurable(const char* folder) {
+    FinishEarlierSave();
     const std::string resolved = ResolvePath(folder);
     DIR* dir = ::opendir(resolved.c_str());
     if (!dir) return false;
@@ -766,6 +911,7 @@ bool MakeFolderDurable(const char* folder) {
 }
 
 bool RenameDurable(const char* from, const char* to) {
+    FinishEarlierSave();
     const std::string source = ResolvePath(from);
     const std::string target = ResolvePath(to);
     if (::rename(source.c_str(), target.c_str()) != 0) return false;

@@ -56,6 +56,16 @@ bool IsLeagueSaveOpen();
 // Seconds spent writing out saves (journal, files and their flushes) since the program started.
 double SecondsInSaves();
 
+// Whether a save leaves the flush of its files and the removal of its journal to a thread of its
+// own, which works beside the next game, or does them before it ends (the default). Either way a
+// save is on disk, whole, when its commit returns: its journal is. The next save, RecoverLeague,
+// MakeFolderDurable and RenameDurable wait for what is left, and so does FinishLeagueSaves; a
+// flush that failed there is tried again from the journal, which stays for the league's next
+// loading when that fails too.
+void FinishSavesInBackground(bool background);
+// Waits until the last save is wholly finished: its files flushed and its journal removed.
+void FinishLeagueSaves();
+
 // Finishes or drops the journal left in a league folder (a path of the game). False when a
 // complete journal could not be applied; it then stays for the next attempt.
 bool RecoverLeague(const char* leagueFolder);

@@ -5,6 +5,7 @@
 
 #include "core/Folders.h"
 #include "core/Helpers.h"
+#include "core/Journal.h"
 #include "platform/Paths.h"
 
 bool IsValidLeagueName(const char* name) {
@@ -41,6 +42,7 @@ void MakeLeagueSubfolders(const CString& leagueFolder) {
 }
 
 void RemoveLeagueFolder(const CString& leagueFolder) {
+    FinishLeagueSaves();
     std::error_code ignored;
     std::filesystem::remove_all(ResolvePath(leagueFolder), ignored);
 }

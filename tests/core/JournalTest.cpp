@@ -142,6 +142,51 @@ TEST_F(LeagueSave, AnInnerSaveJoinsTheOuterOne) {
     EXPECT_EQ(Disk("Park.dat"), "P");
 }
 
+// Saves that leave the flush of their files to a thread of their own: each one is whole on disk
+// when it ends (a copy of the folder taken right then, as a power cut would leave it, comes back
+// to the same files), the next save waits for the one before it, and once they are finished no
+// journal is left.
+TEST_F(LeagueSave, SavesFinishedBesideTheGameAreWholeOnDiskWhenTheyEnd) {
+    struct CBackground {
+        CBackground() { FinishSavesInBackground(true); }
+        ~CBackground() { FinishSavesInBackground(false); }
+    } background;
+    PutOnDisk("players.dat", std::string(40, 'p'));
+    const std::string copy = m_root + "/COPY.LG";
+    for (int save = 0; save < 6; ++save) {
+        {
+            CLeagueSave step;
+            const std::string mark = "s" + std::to_string(save);
+            ASSERT_TRUE(WriteRecordAt(LeagueFilePath("players.dat"), save % 4, mark.data(), 2));
+            Append(LeagueFilePath("news.txt"), (mark + "\n").c_str());
+            Append(LeagueFilePath(("EXPIMP\\box" + std::to_string(save) + ".txt").c_str()), mark.c_str());
+            if (save > 0) {
+                EXPECT_TRUE(DeleteFileAt(LeagueFilePath(("EXPIMP\\box" + std::to_string(save - 1) + ".txt").c_str())));
+            }
+            EXPECT_TRUE(step.Commit());
+        }
+        const CFolderImage written = Image();
+        EXPECT_EQ(written.at("news.txt").size(), 3u * (save + 1)) << save;
+        EXPECT_EQ(written.count("EXPIMP/box" + std::to_string(save) + ".txt"), 1u) << save;
+        EXPECT_EQ(written.count("EXPIMP/box" + std::to_string(save - 1) + ".txt"), 0u) << save;
+        fs::remove_all(copy);
+        fs::copy(Folder(), copy, fs::copy_options::recursive);
+        ASSERT_TRUE(RecoverLeague((copy + "/").c_str())) << save;
+        EXPECT_FALSE(fs::exists(copy + "/" + JOURNAL_FILE)) << save;
+        CFolderImage recovered;
+        for (const auto& entry : fs::recursive_directory_iterator(copy))
+            if (entry.is_regular_file()) {
+                std::ifstream in(entry.path(), std::ios::binary);
+                recovered[fs::relative(entry.path(), copy).string()] = std::string((std::istreambuf_iterator<char>(in)), {});
+            }
+        EXPECT_EQ(recovered, written) << save;
+    }
+    FinishLeagueSaves();
+    EXPECT_FALSE(OnDisk(JOURNAL_FILE));
+    EXPECT_EQ(Disk("players.dat"), "s4s5s2s3" + std::string(32, 'p'));
+    EXPECT_EQ(Disk("news.txt"), "s0\ns1\ns2\ns3\ns4\ns5\n");
+}
+
 // A journal written whole is applied again after a kill, however far its first application
 // went; one cut short or damaged anywhere is dropped and the files keep what they had.
 TEST_F(LeagueSave, ACompleteJournalIsFinishedAndAnIncompleteOneDropped) {

@@ -92,6 +92,8 @@ void CreateLeagueWithDraft(int number) {
     life.it_value.tv_usec = static_cast<suseconds_t>(draw() % kLongestLifeMicroseconds + 1);
     // SIGALRM's own action ends the process where it stands, with no clean-up of any kind.
     ::signal(SIGALRM, SIG_DFL);
+    // As the game saves: each save's files are flushed while the next step runs.
+    FinishSavesInBackground(true);
     ::setitimer(ITIMER_REAL, &life, nullptr);
     int gameNumber = static_cast<int>(seed % 1000) * 100;
     for (int step = 0;; ++step) {
