@@ -16,16 +16,10 @@
 
 namespace {
 
-struct MenuEntry {
-    const char* caption;
-    int command;
-    int top;
-    int bottom;
-};
-
-constexpr MenuEntry MAIN_MENU[] = {
-    {"Continue League", 1, 50, 115},  {"Load League", 2, 130, 195},     {"Create League", 3, 210, 275},
-    {"League Setup", 4, 290, 355},    {"Exhibition Game", 5, 370, 435}, {"Quit QUAV", CMD_QUIT, 480, 545},
+constexpr CButtonSpec MAIN_MENU[] = {
+    {"Continue League", 10, 50, 250, 115, 1},   {"Load League", 10, 130, 250, 195, 2},
+    {"Create League", 10, 210, 250, 275, 3},    {"League Setup", 10, 290, 250, 355, 4},
+    {"Exhibition Game", 10, 370, 250, 435, 5},  {"Quit QUAV", 10, 480, 250, 545, CMD_QUIT},
 };
 
 constexpr const char* VERSION_LINE = "Version 2.0";
@@ -53,7 +47,7 @@ void CMainMenuScreen::Draw() {
     BlitSurface(g_logoSurface, 275, 50, 500, 99, 0);
 
     ClearButtons();
-    for (const MenuEntry& entry : MAIN_MENU) AddButton(10, entry.top, 250, entry.bottom, entry.command, 1, entry.caption);
+    AddButtons(MAIN_MENU, 1);
 
     BlitSurface(g_sback1Surface, 395, 490, 260, 25, 0);
     BlitSurface(g_sback1Surface, 395, 520, 260, 25, 0);

@@ -41,7 +41,9 @@ constexpr int LIST_TOGGLE = 6;
 
 constexpr CButtonSpec STARTER_FORM[] = {
     {"Choose Todays Starting Pitcher", 1, 570, 400, 600, 1}, {"Continue", 401, 570, 800, 600, CMD_QUIT}};
-constexpr CButtonSpec COMPUTER_FORM[] = {{nullptr, 150, 525, 400, 550, LIST_TOGGLE}, {"Back", 150, 570, 400, 600, CMD_QUIT}};
+constexpr CButtonSpec COMPUTER_FORM[] = {
+    {nullptr, 150, 525, 400, 550, LIST_TOGGLE}, {"Back", 150, 570, 400, 600, CMD_QUIT},
+};
 constexpr CButtonSpec SETUP_BATTER_FORM[] = {
     {"Insert Player", 1, 570, 160, 600, 1},     {"Remove Player", 161, 570, 320, 600, 2},
     {"Exchange Players", 321, 570, 480, 600, 3}, {"Change Defense", 481, 570, 640, 600, 4},
@@ -58,12 +60,16 @@ constexpr CButtonSpec WARMUP_PITCHER_FORM[] = {
     {"Bullpen", 651, 570, 720, 600, 202},         {"OK", 721, 570, 800, 600, CMD_QUIT},
     {nullptr, 150, 525, 400, 550, LIST_TOGGLE}};
 
-constexpr CViewButton BATTER_VIEWS[] = {{"Batting Stats", 10, 10, 110},    {"Batting Stats 2", 16, 110, 230},
-                                        {"Batting Ratings", 11, 230, 340}, {"Pitching Stats", 12, 340, 460},
-                                        {"General Info", 14, 460, 563}};
-constexpr CViewButton PITCHER_VIEWS[] = {{"Pitching Stats", 12, 10, 110},   {"Pitching Stats 2", 15, 110, 230},
-                                         {"Pitching Ratings", 13, 230, 340}, {"Batting Stats", 10, 340, 460},
-                                         {"General Info", 14, 460, 563}};
+constexpr CButtonSpec BATTER_VIEWS[] = {
+    {"Batting Stats", 10, 60, 110, 90, 10},    {"Batting Stats 2", 110, 60, 230, 90, 16},
+    {"Batting Ratings", 230, 60, 340, 90, 11}, {"Pitching Stats", 340, 60, 460, 90, 12},
+    {"General Info", 460, 60, 563, 90, 14},
+};
+constexpr CButtonSpec PITCHER_VIEWS[] = {
+    {"Pitching Stats", 10, 60, 110, 90, 12},    {"Pitching Stats 2", 110, 60, 230, 90, 15},
+    {"Pitching Ratings", 230, 60, 340, 90, 13}, {"Batting Stats", 340, 60, 460, 90, 10},
+    {"General Info", 460, 60, 563, 90, 14},
+};
 
 // The list's view of each view command.
 constexpr CViewCommand VIEW_COMMANDS[] = {{10, 1}, {11, 5}, {12, 3}, {13, 6}, {14, 7}, {15, 4}, {16, 2}};
@@ -170,9 +176,9 @@ void CGameRosterScreen::Draw() {
     ClearButtons();
     AddFormButtons();
     if (m_pitcherList)
-        AddViewButtons(PITCHER_VIEWS);
+        AddButtons(PITCHER_VIEWS);
     else
-        AddViewButtons(BATTER_VIEWS);
+        AddButtons(BATTER_VIEWS);
     AddOrderButtons(95, 115, 10, 285, 286, 563);
     AddColumnHeaders();
     FocusFirst();

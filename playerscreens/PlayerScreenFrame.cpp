@@ -13,28 +13,17 @@
 
 namespace {
 
-struct PageButton {
-    const char* caption;
-    int left, right;
-    int command;
-};
-
 // Always the first eight buttons, in this order: the focus of page n is button n - 1.
-constexpr PageButton PAGE_BUTTONS[] = {
-    {"General", 1, 70, 1},           {"Batting stats", 71, 180, 2},     {"Pitching stats", 181, 290, 3},
-    {"Fielding stats", 291, 400, 4}, {"Batting ratings", 401, 510, 5},  {"Pitching ratings", 511, 620, 6},
-    {"Contract", 621, 740, 7},       {"Back", 741, 800, CMD_QUIT},
+constexpr CButtonSpec PAGE_BUTTONS[] = {
+    {"General", 1, 570, 70, 600, 1},             {"Batting stats", 71, 570, 180, 600, 2},
+    {"Pitching stats", 181, 570, 290, 600, 3},   {"Fielding stats", 291, 570, 400, 600, 4},
+    {"Batting ratings", 401, 570, 510, 600, 5},  {"Pitching ratings", 511, 570, 620, 600, 6},
+    {"Contract", 621, 570, 740, 600, 7},         {"Back", 741, 570, 800, 600, CMD_QUIT},
 };
 
-struct TextViewButton {
-    const char* caption;
-    int top, bottom;
-    int command;
-};
-
-constexpr TextViewButton TEXT_VIEW_BUTTONS[] = {
-    {"Pg Up", 100, 120, 1001}, {"Up", 122, 142, 1002},       {"Down", 150, 170, 1003},
-    {"Pg Down", 172, 192, 1004}, {"HTML Ex.", 470, 490, 1005},
+constexpr CButtonSpec TEXT_VIEW_BUTTONS[] = {
+    {"Pg Up", 725, 100, 795, 120, 1001}, {"Up", 725, 122, 795, 142, 1002},       {"Down", 725, 150, 795, 170, 1003},
+    {"Pg Down", 725, 172, 795, 192, 1004}, {"HTML Ex.", 725, 470, 795, 490, 1005},
 };
 
 using ValueText = CString (*)(const CPlayer& player);
@@ -202,7 +191,7 @@ void CPlayerScreen::DrawFrame() {
     PutTitleText(m_player->FirstName() + " " + m_player->LastName());
 
     ClearButtons();
-    for (const PageButton& b : PAGE_BUTTONS) AddButton(b.left, 570, b.right, 600, b.command, 0, b.caption);
+    AddButtons(PAGE_BUTTONS);
     if (m_page == GENERAL || m_page == BATTING_RATINGS || m_page == PITCHING_RATINGS) {
         AddButton(600, 25, 670, 45, 8, 0, "Editor :");
         SelectFontIndex(1);
@@ -334,7 +323,7 @@ void CPlayerScreen::DrawContractPage() {
 
 void CPlayerScreen::DrawTextView() {
     m_textPage->Draw();
-    for (const TextViewButton& b : TEXT_VIEW_BUTTONS) AddButton(725, b.top, 795, b.bottom, b.command, 0, b.caption);
+    AddButtons(TEXT_VIEW_BUTTONS);
 }
 
 // Worded as the injury news word a length, but for the two lengths that are no length.

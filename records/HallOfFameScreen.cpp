@@ -21,17 +21,11 @@ enum HallOfFameCommand {
 
 constexpr int kPlaquesPerPage = 12;
 
-struct PlacedButton {
-    const char* caption;
-    int left, right;
-    int command;
-};
-
-constexpr PlacedButton PAGE_BUTTONS[] = {
-    {"Next Page", 1, 200, CMD_NEXT_PAGE},
-    {"Previous Page", 200, 400, CMD_PREVIOUS_PAGE},
-    {"View all retired Players", 400, 700, CMD_RETIRED_PLAYERS},
-    {"Back", 700, 800, CMD_QUIT},
+constexpr CButtonSpec PAGE_BUTTONS[] = {
+    {"Next Page", 1, 570, 200, 600, CMD_NEXT_PAGE},
+    {"Previous Page", 200, 570, 400, 600, CMD_PREVIOUS_PAGE},
+    {"View all retired Players", 400, 570, 700, 600, CMD_RETIRED_PLAYERS},
+    {"Back", 700, 570, 800, 600, CMD_QUIT},
 };
 
 void PutPlaqueText(int x, int y, int font, int color, const char* text) {
@@ -66,7 +60,7 @@ void CHallOfFameScreen::RebuildInductees() {
 void CHallOfFameScreen::Draw() {
     DrawLeagueScreenFrame("QUAV HALL OF FAME", 9);
     ClearButtons();
-    for (const PlacedButton& b : PAGE_BUTTONS) AddButton(b.left, 570, b.right, 600, b.command, 0, b.caption);
+    AddButtons(PAGE_BUTTONS);
     int x = 40;
     int y = 70;
     const int first = kPlaquesPerPage * m_page;

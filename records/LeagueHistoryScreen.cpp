@@ -24,15 +24,11 @@ constexpr HistoryList HISTORY_LISTS[] = {
     {"20+ Wins Seasons", 620, 740, "news\\l20w.txt"},
 };
 
-struct PageButton {
-    const char* caption;
-    int top, bottom;
-    int command;
-};
-
-constexpr PageButton PAGE_BUTTONS[] = {
-    {"Top", 78, 98, 1006},      {"Pg Up", 100, 120, 1001},  {"Up", 122, 142, 1002},     {"Down", 150, 170, 1003},
-    {"Pg Down", 172, 192, 1004}, {"Bottom", 194, 214, 1007}, {"PRINT", 420, 440, 1008}, {"HTML Ex.", 445, 465, 1005},
+constexpr CButtonSpec PAGE_BUTTONS[] = {
+    {"Top", 725, 78, 795, 98, 1006},        {"Pg Up", 725, 100, 795, 120, 1001},
+    {"Up", 725, 122, 795, 142, 1002},       {"Down", 725, 150, 795, 170, 1003},
+    {"Pg Down", 725, 172, 795, 192, 1004},  {"Bottom", 725, 194, 795, 214, 1007},
+    {"PRINT", 725, 420, 795, 440, 1008},    {"HTML Ex.", 725, 445, 795, 465, 1005},
 };
 
 constexpr int kListCount = int(std::size(HISTORY_LISTS));
@@ -54,7 +50,7 @@ void CLeagueHistoryScreen::Draw() {
         AddButton(list.left, 570, list.right, 600, i + 1, 0, list.caption);
     }
     AddButton(740, 570, 800, 600, CMD_QUIT, 0, "Back");
-    for (const PageButton& b : PAGE_BUTTONS) AddButton(725, b.top, 795, b.bottom, b.command, 0, b.caption);
+    AddButtons(PAGE_BUTTONS);
     m_textPage->Draw();
     FlipScreen();
     FocusFirst();

@@ -7,15 +7,11 @@
 
 namespace {
 
-struct CPositionButton {
-    const char* caption;
-    int left;
-    int right;
-};
-
-constexpr CPositionButton kPositionButtons[] = {
-    {"P", 261, 290},  {"C", 291, 320},  {"1B", 321, 350}, {"2B", 351, 381}, {"3B", 381, 410},
-    {"SS", 411, 440}, {"LF", 441, 470}, {"CF", 471, 500}, {"RF", 501, 530}, {"Random", 531, 590},
+constexpr CButtonSpec kPositionButtons[] = {
+    {"P", 261, 355, 290, 375, 1},       {"C", 291, 355, 320, 375, 2},       {"1B", 321, 355, 350, 375, 3},
+    {"2B", 351, 355, 381, 375, 4},      {"3B", 381, 355, 410, 375, 5},      {"SS", 411, 355, 440, 375, 6},
+    {"LF", 441, 355, 470, 375, 7},      {"CF", 471, 355, 500, 375, 8},      {"RF", 501, 355, 530, 375, 9},
+    {"Random", 531, 355, 590, 375, 10},
 };
 
 }  // namespace
@@ -27,8 +23,7 @@ void CChoosePositionScreen::Draw() {
     SetTextColorIndex(6);
     PutShadowText(260, 280, "Choose Position :");
     ClearButtons();
-    int command = 1;
-    for (const CPositionButton& button : kPositionButtons) AddButton(button.left, 355, button.right, 375, command++, 0, button.caption);
+    AddButtons(kPositionButtons);
     FocusFirst();
     FlipScreen();
 }

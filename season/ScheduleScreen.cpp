@@ -39,18 +39,11 @@ enum ScheduleCommand {
 enum GameButton { GAME_PLAY = 1000, GAME_SIM = 3000, GAME_IMPORT = 5000, GAME_BOX = 8000, GAME_LOG = 30000 };
 constexpr GameButton kGameButtons[] = {GAME_PLAY, GAME_SIM, GAME_IMPORT, GAME_BOX, GAME_LOG};
 
-struct CBottomButton {
-    const char* caption;
-    int left;
-    int right;
-    int command;
-};
-
-constexpr CBottomButton kBottomRow[] = {
-    {"Next Day", 1, 120, CMD_NEXT_DAY},     {"Previous Day", 120, 240, CMD_PREVIOUS_DAY},
-    {"Sim Day", 240, 320, CMD_SIM_DAY},     {"Sim Week", 320, 400, CMD_SIM_WEEK},
-    {"Sim Month", 400, 480, CMD_SIM_MONTH}, {nullptr, 480, 600, CMD_SIM_SEASON},
-    {"Options", 600, 700, CMD_OPTIONS},     {"Back", 700, 800, CMD_QUIT},
+constexpr CButtonSpec kBottomRow[] = {
+    {"Next Day", 1, 570, 120, 600, CMD_NEXT_DAY},     {"Previous Day", 120, 570, 240, 600, CMD_PREVIOUS_DAY},
+    {"Sim Day", 240, 570, 320, 600, CMD_SIM_DAY},     {"Sim Week", 320, 570, 400, 600, CMD_SIM_WEEK},
+    {"Sim Month", 400, 570, 480, 600, CMD_SIM_MONTH}, {nullptr, 480, 570, 600, 600, CMD_SIM_SEASON},
+    {"Options", 600, 570, 700, 600, CMD_OPTIONS},     {"Back", 700, 570, 800, 600, CMD_QUIT},
 };
 
 void ViewBoxScore(int gameNumber, int mode, const char* title) {
@@ -71,9 +64,9 @@ void CScheduleScreen::Draw() {
     SetAlign(0);
     PutShadowText(305, 30, "League date :  " + ScheduleDateText(league.m_weekday, league.m_month, league.m_dayOfMonth, league.m_year));
     ClearButtons();
-    for (const CBottomButton& button : kBottomRow) {
+    for (const CButtonSpec& button : kBottomRow) {
         const char* caption = button.caption ? button.caption : league.m_inPostseason ? "Sim Postseason" : "Sim Season";
-        AddButton(button.left, 570, button.right, 600, button.command, 0, caption);
+        AddButton(button.left, button.top, button.right, button.bottom, button.command, 0, caption);
     }
     DrawDay();
     FlipScreen();

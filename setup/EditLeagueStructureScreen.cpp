@@ -25,17 +25,13 @@ enum StructureCommand {
     STRUCTURE_DELETE_DIVISION = 5,
 };
 
-struct CStructureButton {
-    const char* caption;
-    int left;
-    int right;
-    int command;
-};
-
-constexpr CStructureButton kButtons[] = {
-    {"Delete Team", 1, 150, STRUCTURE_DELETE_TEAM},       {"Add Team", 150, 300, STRUCTURE_ADD_TEAM},
-    {"Exchange Teams", 300, 450, STRUCTURE_EXCHANGE_TEAMS}, {"Add Division", 450, 600, STRUCTURE_ADD_DIVISION},
-    {"Delete Division", 600, 740, STRUCTURE_DELETE_DIVISION}, {"Back", 740, 800, CMD_QUIT},
+constexpr CButtonSpec kButtons[] = {
+    {"Delete Team", 1, 570, 150, 600, STRUCTURE_DELETE_TEAM},
+    {"Add Team", 150, 570, 300, 600, STRUCTURE_ADD_TEAM},
+    {"Exchange Teams", 300, 570, 450, 600, STRUCTURE_EXCHANGE_TEAMS},
+    {"Add Division", 450, 570, 600, 600, STRUCTURE_ADD_DIVISION},
+    {"Delete Division", 600, 570, 740, 600, STRUCTURE_DELETE_DIVISION},
+    {"Back", 740, 570, 800, 600, CMD_QUIT},
 };
 
 constexpr int KEY_SBACK1 = 1;
@@ -82,7 +78,7 @@ void TellRefusal(StructureChange change) {
 void CEditLeagueStructureScreen::Draw() {
     DrawLeagueScreenFrame("LEAGUE " + FieldToText(g_league->m_name, sizeof g_league->m_name), 9);
     ClearButtons();
-    for (const CStructureButton& button : kButtons) AddButton(button.left, 570, button.right, 600, button.command, 0, button.caption);
+    AddButtons(kButtons);
     DrawDivisionTables();
     FlipScreen();
     FocusFirst();

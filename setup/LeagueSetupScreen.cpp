@@ -12,24 +12,17 @@ namespace {
 
 constexpr int VALUE_COLOR = 1;   // dark blue
 
-struct CRowButton {
-    const char* caption;
-    int left;
-    int right;
-    int command;
+constexpr CButtonSpec kActionRow1[] = {
+    {"Reset League", 1, 555, 200, 577, SETUP_RESET_LEAGUE},
+    {"Computer Manager", 200, 555, 400, 577, SETUP_COMPUTER_MANAGER},
+    {"Reset,Release All,Start Draft", 400, 555, 600, 577, SETUP_RELEASE_ALL},
+    {"Edit Free Agents", 600, 555, 800, 577, SETUP_EDIT_FREE_AGENTS},
 };
-
-constexpr CRowButton kActionRow1[] = {
-    {"Reset League", 1, 200, SETUP_RESET_LEAGUE},
-    {"Computer Manager", 200, 400, SETUP_COMPUTER_MANAGER},
-    {"Reset,Release All,Start Draft", 400, 600, SETUP_RELEASE_ALL},
-    {"Edit Free Agents", 600, 800, SETUP_EDIT_FREE_AGENTS},
-};
-constexpr CRowButton kActionRow2[] = {
-    {"Edit Schedule", 1, 200, SETUP_EDIT_SCHEDULE},
-    {"Edit Park", 200, 400, SETUP_EDIT_PARK},
-    {"Edit League Structure", 400, 600, SETUP_EDIT_STRUCTURE},
-    {"Back", 600, 800, CMD_QUIT},
+constexpr CButtonSpec kActionRow2[] = {
+    {"Edit Schedule", 1, 579, 200, 600, SETUP_EDIT_SCHEDULE},
+    {"Edit Park", 200, 579, 400, 600, SETUP_EDIT_PARK},
+    {"Edit League Structure", 400, 579, 600, 600, SETUP_EDIT_STRUCTURE},
+    {"Back", 600, 579, 800, 600, CMD_QUIT},
 };
 
 struct CSwitchRow {
@@ -99,8 +92,8 @@ CString HallOfFameCaption(int k) {
 void CLeagueSetupScreen::Draw() {
     DrawScreenFrame(FieldToText(g_league->m_name, sizeof g_league->m_name) + " SETUP");
     ClearButtons();
-    for (const CRowButton& button : kActionRow1) AddButton(button.left, 555, button.right, 577, button.command, 0, button.caption);
-    for (const CRowButton& button : kActionRow2) AddButton(button.left, 579, button.right, 600, button.command, 0, button.caption);
+    AddButtons(kActionRow1);
+    AddButtons(kActionRow2);
     DrawSwitches();
     DrawTotals();
     DrawOptionalRows();

@@ -7,16 +7,12 @@
 
 namespace {
 
-struct PositionButton {
-    const char* caption;
-    int left, right;
-    int position;
-};
-
 // At fixed places whether or not "P" and "DH" are offered.
-constexpr PositionButton POSITION_BUTTONS[] = {
-    {"P", 261, 290, 1},   {"C", 291, 320, 2},   {"1B", 321, 350, 3}, {"2B", 351, 381, 4},  {"3B", 381, 410, 5},
-    {"SS", 411, 440, 6},  {"LF", 441, 470, 7},  {"CF", 471, 500, 8}, {"RF", 501, 530, 9},  {"DH", 531, 560, 10},
+constexpr CButtonSpec POSITION_BUTTONS[] = {
+    {"P", 261, 325, 290, 345, 1},   {"C", 291, 325, 320, 345, 2},   {"1B", 321, 325, 350, 345, 3},
+    {"2B", 351, 325, 381, 345, 4},  {"3B", 381, 325, 410, 345, 5},  {"SS", 411, 325, 440, 345, 6},
+    {"LF", 441, 325, 470, 345, 7},  {"CF", 471, 325, 500, 345, 8},  {"RF", 501, 325, 530, 345, 9},
+    {"DH", 531, 325, 560, 345, 10},
 };
 
 struct ReportButton {
@@ -64,10 +60,10 @@ void CPlayerPositionBox::Draw() {
     SetTextColorIndex(6);
     PutShadowText(260, 280, "Position for " + m_playerName + " :");
     PresentScreen();
-    for (const PositionButton& b : POSITION_BUTTONS) {
-        if (b.position == kPitcher && !m_allowPitcher) continue;
-        if (b.position == kDesignatedHitter && !m_allowDh) continue;
-        AddButton(b.left, 325, b.right, 345, b.position, 0, b.caption);
+    for (const CButtonSpec& b : POSITION_BUTTONS) {
+        if (b.command == kPitcher && !m_allowPitcher) continue;
+        if (b.command == kDesignatedHitter && !m_allowDh) continue;
+        AddButton(b);
     }
     FocusFirst();
 }

@@ -16,9 +16,10 @@ namespace {
 enum DepthCommand { CMD_INSERT = 1, CMD_REMOVE = 2, CMD_AUTO_DEPTH = 3, CMD_FIRST_ROW = 302, CMD_LAST_ROW = 311,
                     CMD_OVERVIEW = 400 };
 
-constexpr CEditorButton BOTTOM_ROW[] = {
-    {"Insert Player", CMD_INSERT, 1, 150}, {"Remove Player", CMD_REMOVE, 151, 300}, {"Auto Depth", CMD_AUTO_DEPTH, 301, 450},
-    {"Overview", CMD_OVERVIEW, 451, 600},  {"Back", CMD_QUIT, 601, 800},
+constexpr CButtonSpec BOTTOM_ROW[] = {
+    {"Insert Player", 1, 570, 150, 600, CMD_INSERT},    {"Remove Player", 151, 570, 300, 600, CMD_REMOVE},
+    {"Auto Depth", 301, 570, 450, 600, CMD_AUTO_DEPTH}, {"Overview", 451, 570, 600, 600, CMD_OVERVIEW},
+    {"Back", 601, 570, 800, 600, CMD_QUIT},
 };
 
 constexpr int kSituationsTop = 155;
@@ -88,8 +89,8 @@ void CDepthChartScreen::AddRowButtons() {
 void CDepthChartScreen::Draw() {
     DrawEditorFrame();
     ClearButtons();
-    AddBottomRow(BOTTOM_ROW);
-    AddViewButtons(BatterEditorViews());
+    AddButtons(BOTTOM_ROW);
+    AddButtons(BatterEditorViews());
     AddOrderButtons(95, 115, 10, 285, 286, 563);
     AddColumnHeaders();
     AddSituationButtons(kSituationsTop, m_chart);

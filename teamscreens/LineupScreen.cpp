@@ -16,10 +16,13 @@ namespace {
 
 enum LineupCommand { CMD_INSERT = 1, CMD_REMOVE = 2, CMD_EXCHANGE = 3, CMD_CHANGE_DEFENSE = 4, CMD_AUTO_LINEUP = 5 };
 
-constexpr CEditorButton BOTTOM_ROW[] = {
-    {"Insert Player", CMD_INSERT, 1, 140},           {"Remove Player", CMD_REMOVE, 141, 280},
-    {"Exchange Players", CMD_EXCHANGE, 281, 420},    {"Change Defense", CMD_CHANGE_DEFENSE, 421, 560},
-    {"Auto lineup", CMD_AUTO_LINEUP, 560, 700},      {"Back", CMD_QUIT, 701, 800},
+constexpr CButtonSpec BOTTOM_ROW[] = {
+    {"Insert Player", 1, 570, 140, 600, CMD_INSERT},
+    {"Remove Player", 141, 570, 280, 600, CMD_REMOVE},
+    {"Exchange Players", 281, 570, 420, 600, CMD_EXCHANGE},
+    {"Change Defense", 421, 570, 560, 600, CMD_CHANGE_DEFENSE},
+    {"Auto lineup", 560, 570, 700, 600, CMD_AUTO_LINEUP},
+    {"Back", 701, 570, 800, 600, CMD_QUIT},
 };
 
 constexpr int SPOT_TOPS[] = {270, 290, 310, 330, 350, 370, 390, 410, 430};
@@ -50,8 +53,8 @@ std::span<const int> CLineupScreen::PanelRowTops() const { return SPOT_TOPS; }
 void CLineupScreen::Draw() {
     DrawEditorFrame();
     ClearButtons();
-    AddBottomRow(BOTTOM_ROW);
-    AddViewButtons(BatterEditorViews());
+    AddButtons(BOTTOM_ROW);
+    AddButtons(BatterEditorViews());
     AddOrderButtons(95, 115, 10, 285, 286, 563);
     AddColumnHeaders();
     AddSituationButtons(kOrderButtonsTop, m_lineup);

@@ -16,15 +16,17 @@ namespace {
 
 enum StaffCommand { CMD_INSERT = 1, CMD_REMOVE = 2, CMD_AUTO_STAFF = 3, CMD_NEXT_STARTER = 4, CMD_ROTATION_SIZE = 5 };
 
-constexpr CEditorButton BOTTOM_ROW[] = {
-    {"Insert Player", CMD_INSERT, 1, 150},       {"Remove Player", CMD_REMOVE, 151, 300},
-    {"Auto Staff", CMD_AUTO_STAFF, 301, 450},    {"Next Starter", CMD_NEXT_STARTER, 451, 600},
-    {"Rotation Size", CMD_ROTATION_SIZE, 601, 750}, {"Back", CMD_QUIT, 751, 800},
+constexpr CButtonSpec BOTTOM_ROW[] = {
+    {"Insert Player", 1, 570, 150, 600, CMD_INSERT},       {"Remove Player", 151, 570, 300, 600, CMD_REMOVE},
+    {"Auto Staff", 301, 570, 450, 600, CMD_AUTO_STAFF},    {"Next Starter", 451, 570, 600, 600, CMD_NEXT_STARTER},
+    {"Rotation Size", 601, 570, 750, 600, CMD_ROTATION_SIZE}, {"Back", 751, 570, 800, 600, CMD_QUIT},
 };
 
-constexpr CViewButton VIEW_BUTTONS[] = {{"Pitching Stats", 12, 10, 110},   {"Pitching Stats 2", 15, 110, 230},
-                                        {"Pitching Ratings", 13, 230, 340}, {"Batting Stats", 10, 340, 460},
-                                        {"General Info", 14, 460, 563}};
+constexpr CButtonSpec VIEW_BUTTONS[] = {
+    {"Pitching Stats", 10, 60, 110, 90, 12},    {"Pitching Stats 2", 110, 60, 230, 90, 15},
+    {"Pitching Ratings", 230, 60, 340, 90, 13}, {"Batting Stats", 340, 60, 460, 90, 10},
+    {"General Info", 460, 60, 563, 90, 14},
+};
 
 // "Batting Ratings" (11) has no button here but is still a view command.
 constexpr CViewCommand VIEW_COMMANDS[] = {{12, 3}, {15, 4}, {13, 6}, {10, 1}, {14, 7}, {11, 5}};
@@ -99,8 +101,8 @@ std::span<const int> CPitchingStaffScreen::PanelRowTops() const { return SLOT_TO
 void CPitchingStaffScreen::Draw() {
     DrawEditorFrame();
     ClearButtons();
-    AddBottomRow(BOTTOM_ROW);
-    AddViewButtons(VIEW_BUTTONS);
+    AddButtons(BOTTOM_ROW);
+    AddButtons(VIEW_BUTTONS);
     AddOrderButtons(95, 115, 10, 285, 286, 563);
     AddColumnHeaders();
 

@@ -24,9 +24,11 @@ constexpr CLegendEntry LEGEND[] = {
 
 constexpr const char* SITUATIONS[] = {"vs. RHP", "vs. RHP+DH", "vs. LHP", "vs. LHP+DH"};
 
-constexpr CViewButton BATTER_VIEWS[] = {{"Batting Stats", 10, 10, 110},    {"Batting Stats 2", 16, 110, 230},
-                                        {"Batting Ratings", 11, 230, 340}, {"Pitching Stats", 12, 340, 460},
-                                        {"General Info", 14, 460, 563}};
+constexpr CButtonSpec BATTER_VIEWS[] = {
+    {"Batting Stats", 10, 60, 110, 90, 10},    {"Batting Stats 2", 110, 60, 230, 90, 16},
+    {"Batting Ratings", 230, 60, 340, 90, 11}, {"Pitching Stats", 340, 60, 460, 90, 12},
+    {"General Info", 460, 60, 563, 90, 14},
+};
 
 // "Pitching Ratings" (13) and "Pitching Stats 2" (15) have no button here but are view commands.
 constexpr CViewCommand BATTER_VIEW_COMMANDS[] = {{10, 1}, {16, 2}, {11, 5}, {12, 3}, {14, 7}, {13, 6}, {15, 4}};
@@ -41,7 +43,7 @@ CString SituationName(int situation) {
     return situation >= 0 && situation < int(std::size(SITUATIONS)) ? CString(SITUATIONS[situation]) : CString();
 }
 
-std::span<const CViewButton> BatterEditorViews() { return BATTER_VIEWS; }
+std::span<const CButtonSpec> BatterEditorViews() { return BATTER_VIEWS; }
 
 CListScreenSetup BatterEditorSetup() {
     return {BATTER_SORTS, TeamListHeaders, BATTER_VIEW_COMMANDS, kEditorLastHeader, &g_teamSortColumn};
@@ -52,10 +54,6 @@ void PutPanelText(int x, int y, int color, const CString& text, int end) {
     SetAlign(0);
     SetTextColorIndex(color);
     PutCutText(x, y, text, end - x);
-}
-
-void CTeamEditorScreen::AddBottomRow(std::span<const CEditorButton> buttons) {
-    for (const CEditorButton& b : buttons) AddButton(b.left, 570, b.right, 600, b.command, 0, b.caption);
 }
 
 void CTeamEditorScreen::AddSituationButtons(int top, int shown) {

@@ -6,13 +6,6 @@
 class CPlayerList;
 class CTeam;
 
-// A button of the editors' bottom row (y 570 to 600).
-struct CEditorButton {
-    const char* caption;
-    int command;
-    int left, right;
-};
-
 // The four situations of batting orders and depth charts, and their buttons' commands.
 constexpr int CMD_FIRST_SITUATION = 200;
 constexpr int CMD_LAST_SITUATION = 203;
@@ -22,7 +15,7 @@ CString SituationName(int situation);
 // The active roster's position players, as the lineup and depth chart editors list them.
 constexpr int kBatterListKind = 8;
 // Their view buttons and the rest of their list's make-up.
-std::span<const CViewButton> BatterEditorViews();
+std::span<const CButtonSpec> BatterEditorViews();
 CListScreenSetup BatterEditorSetup();
 
 // Panel text in font 1, left-aligned.
@@ -82,7 +75,6 @@ protected:
     void DrawEditorFrame() const;
     // "Select a player from the list." and the choice: a player id, or 0.
     int PickFromList();
-    void AddBottomRow(std::span<const CEditorButton> buttons);
     // The four situation buttons in two rows from the top given, the one shown framed in green.
     void AddSituationButtons(int top, int shown);
 

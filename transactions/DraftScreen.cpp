@@ -38,9 +38,10 @@ constexpr int kListReverse = 8, kListSwitch = 9;
 constexpr int kPoolListKind = 10, kLastHeader = 119;
 constexpr int kLargestRounds = 999;
 
-constexpr CViewButton VIEW_BUTTONS[] = {
-    {"Batting Talent", 10, 100, 200},   {"Batting Ratings", 11, 200, 320}, {"Pitching Talent", 12, 320, 430},
-    {"Pitching Ratings", 13, 430, 550}, {"General Info", 14, 550, 653},
+constexpr CButtonSpec VIEW_BUTTONS[] = {
+    {"Batting Talent", 100, 90, 200, 120, 10},   {"Batting Ratings", 200, 90, 320, 120, 11},
+    {"Pitching Talent", 320, 90, 430, 120, 12},  {"Pitching Ratings", 430, 90, 550, 120, 13},
+    {"General Info", 550, 90, 653, 120, 14},
 };
 constexpr CViewCommand VIEW_COMMANDS[] = {{10, 8}, {11, 5}, {12, 9}, {13, 6}, {14, 7}};
 
@@ -193,7 +194,7 @@ void CDraftScreen::DrawDraftingPage() {
     AddButton(590, 570, 700, 600, CMD_DRAFTING_LOG, 0, "Draft Log");
     AddButton(700, 570, 800, 600, CMD_QUIT, 0, "Back");
     AddButton(250, 540, 500, 565, CMD_REPORT, 0, s.m_rookieDraft ? "Rookies Report" : "Free Agents Report");
-    for (const CViewButton& b : VIEW_BUTTONS) AddButton(b.left, 90, b.right, 120, b.command, 0, b.caption);
+    AddButtons(VIEW_BUTTONS);
     AddButton(100, 125, 370, 145, CMD_REVERSE, 0, "Reverse Order");
     AddButton(370, 125, 653, 145, CMD_SWITCH, 0, StatisticsSwitchCaption(m_poolList->m_showReal != 0));
     AddPositionFilterRow();

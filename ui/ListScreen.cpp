@@ -28,9 +28,11 @@ constexpr FilterButton FILTER_BUTTONS[] = {
     {"CF", 8},  {"RF", 9},  {"DH", 10}, {"SP", 11}, {"MR", 12}, {"CL", 13},
 };
 constexpr CViewCommand TEAM_VIEW_COMMANDS[] = {{10, 1}, {11, 5}, {12, 3}, {13, 6}, {14, 7}};
-constexpr CViewButton TEAM_VIEW_BUTTONS[] = {{"Batting Stats", 10, 100, 200},    {"Batting Ratings", 11, 200, 320},
-                                             {"Pitching Stats", 12, 320, 430},   {"Pitching Ratings", 13, 430, 550},
-                                             {"General Info", 14, 550, 653}};
+constexpr CButtonSpec TEAM_VIEW_BUTTONS[] = {
+    {"Batting Stats", 100, 90, 200, 120, 10},    {"Batting Ratings", 200, 90, 320, 120, 11},
+    {"Pitching Stats", 320, 90, 430, 120, 12},   {"Pitching Ratings", 430, 90, 550, 120, 13},
+    {"General Info", 550, 90, 653, 120, 14},
+};
 
 constexpr int kFilterLeft = 100;
 constexpr int kFilterStep = 43;
@@ -246,13 +248,7 @@ void CListScreen::AddPositionFilterRow() {
     }
 }
 
-void CListScreen::AddViewButtons(std::span<const CViewButton> buttons) {
-    for (const CViewButton& b : buttons) AddButton(b.left, 60, b.right, 90, b.command, 0, b.caption);
-}
-
-void CListScreen::AddTeamViewButtons() {
-    for (const CViewButton& b : TEAM_VIEW_BUTTONS) AddButton(b.left, 90, b.right, 120, b.command, 0, b.caption);
-}
+void CListScreen::AddTeamViewButtons() { AddButtons(TEAM_VIEW_BUTTONS); }
 
 void CListScreen::AddOrderButtons(int top, int bottom, int reverseLeft, int reverseRight, int switchLeft, int switchRight) {
     AddButton(reverseLeft, top, reverseRight, bottom, m_reverseCommand, 0, "Reverse Order");

@@ -36,14 +36,6 @@ struct CViewCommand {
     int view;
 };
 
-// A view button of the row at y 60..90.
-struct CViewButton {
-    const char* caption;
-    int command;
-    int left;
-    int right;
-};
-
 // The header rows of views 1..7 of the team management screens, the free-agent pool, the
 // player chooser and the draft and signing screens; an empty span for any other view.
 std::span<const CColumnHeader> TeamListHeaders(int view);
@@ -125,7 +117,6 @@ protected:
     // The player of a clicked row on his screen.
     virtual void ViewListPlayer(int playerId) { (void)playerId; }
 
-    void AddViewButtons(std::span<const CViewButton> buttons);
     // The buttons of TeamViewCommands at y 90..120 from x 100.
     void AddTeamViewButtons();
     // "Reverse Order" and the statistics switch side by side.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "gamescreens/GameScreenFixture.h"
 #include "season/ScheduleScreen.h"
 #include "tests/season/SeasonScreenFixture.h"
 
@@ -69,6 +70,19 @@ TEST_F(ScheduleScreen, BoxesFillThreeColumnsWithTheirLabelsAndButtons) {
     EXPECT_GE(std::count_if(m_texts.begin(), m_texts.end(),
                             [](const CDrawnText& t) { return t.m_font == 8 && t.m_text.Find("(0-0, ") >= 0; }),
               14);
+}
+
+TEST_F(ScheduleScreen, TheBottomRowPagesTheDaysAndBackLeaves) {
+    WriteFullDay();
+    CScheduleScreen screen;
+    EXPECT_TRUE(Drew("Sim Season"));
+    ClickAt(60, 585);    // "Next Day"
+    ClickAt(60, 585);
+    ClickAt(180, 585);   // "Previous Day"
+    ClickAt(750, 585);   // "Back"
+    screen.Run();
+    EXPECT_EQ(screen.m_displayedDay, 31);
+    EXPECT_FALSE(Headless::RanDry());
 }
 
 TEST_F(ScheduleScreen, OtherDaysShowNoStartersAndNoButtonsToPlay) {

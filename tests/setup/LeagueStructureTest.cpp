@@ -12,6 +12,7 @@
 #include "model/Team.h"
 #include "platform/Paths.h"
 #include "records/RecordBook.h"
+#include "gamescreens/GameScreenFixture.h"
 #include "season/SeasonScreenFixture.h"
 #include "season/StandingsPanels.h"
 #include "setup/EditLeagueStructureScreen.h"
@@ -352,6 +353,20 @@ TEST_F(EditLeagueStructure, DrawsEachSubLeaguesDivisionsFromTheLastAndAClosedCho
     EXPECT_EQ(g_league->m_teamCount, 6);
     EXPECT_EQ(NameOf(1), "Omaha");
     EXPECT_EQ(FileText("news\\this1.txt"), "Omaha");
+}
+
+TEST_F(EditLeagueStructure, TheClickedAddDivisionAsksForTheSubLeagueAndBackLeaves) {
+    CEditLeagueStructureScreen screen;
+    screen.Draw();
+    ClickAt(525, 585);   // "Add Division"
+    Headless::QueueText("2");
+    Headless::QueueKey(VK_RETURN);
+    ClickAt(770, 585);   // "Back"
+    screen.Run();
+    EXPECT_EQ(g_league->m_subLeagues[0].m_divisionCount, 2);
+    EXPECT_EQ(g_league->m_subLeagues[1].m_divisionCount, 2);
+    EXPECT_TRUE(Drew("New Division"));
+    EXPECT_FALSE(Headless::RanDry());
 }
 
 TEST_F(EditLeagueStructure, AddDivisionTakesOnlyOneOrTwo) {
