@@ -26,7 +26,7 @@ CString LinkLabelText(const CString& text) {
 }
 
 CString StripLinkMark(CString text) {
-    const auto dropped = [](char c) { return c == kLinkMark || static_cast<unsigned char>(c) < 0x20; };
+    const auto dropped = IsStrippedFromNames;
     const std::string& all = text.str();
     // Names and texts rarely hold either: most are kept whole.
     const auto first = std::find_if(all.begin(), all.end(), dropped);

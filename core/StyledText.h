@@ -31,6 +31,8 @@ CString LinkLabelText(const CString& text);
 // styled line: without link marks and control characters it can neither open a link nor start
 // a line of its own.
 CString StripLinkMark(CString text);
+// A character StripLinkMark leaves out.
+constexpr bool IsStrippedFromNames(char c) { return c == kLinkMark || static_cast<unsigned char>(c) < 0x20; }
 
 // Windows-1252 text made safe inside an HTML page: & < > and " become entities.
 CString EscapeHtml(const CString& text);

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/Journal.h"
+#include "game/LogLine.h"
 #include "gamescreens/ManagerScreen.h"
 #include "model/InjuryType.h"
 #include "model/ObjectArray.h"
@@ -127,7 +129,9 @@ public:
     int InningRow() const;
 
     // --- Notes, log, jump-in (GameNotes.cpp) ---
-    void WriteLogLine(const char* text);
+    void WriteLogLine(CLogPieces pieces);
+    void WriteLogLine(const char* opening, CLogPieces pieces);
+    void WriteLogLine(const char* text) { WriteLogLine(CLogPieces{text}); }
     void CheckJumpIntoGame();
 
     // --- Outcome model (OutcomeModel.cpp) ---
@@ -255,12 +259,12 @@ public:
     void Exclaim();
     void SwingPhrase();
     // The game log's frame (GameLog.cpp) and its scoring lines (GameLogLines.cpp).
-    CString FielderName(int position) const;
-    CString HitDirectionText() const;
-    CString GroundDirectionText() const;
-    CString LoggedScore() const;
-    CString LoggedFielder() const;
-    void LogEventLine(const CString& text);
+    const char* FielderName(int position) const;
+    CLogText HitDirectionText() const;
+    const char* GroundDirectionText() const;
+    void LogScoreLine(const char* opening);
+    const char* LoggedFielder() const;
+    void LogEventLine(CLogPieces pieces);
     void LogBatterIntro();
     void LogHalfInningHeader(int unused);
     void LogHalfInningSummary();
@@ -529,6 +533,7 @@ public:
     int32_t m_repeatOutcome = 0;
     CRecordBook* m_recordBook = nullptr;
     CStdioFile m_logFile;
+    std::string m_logLine;  // the game-log line being written
     CParkRecord* m_park = nullptr;
     int32_t m_lastOutcome = 0;
     int32_t m_prevOutcome = 0;

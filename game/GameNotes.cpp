@@ -56,8 +56,15 @@ void ClearGameNotes() {
     g_gameNoteLine = nullptr;
 }
 
-void CGame::WriteLogLine(const char* text) {
-    if (m_logFile.IsOpen()) m_logFile.WriteLine(text);
+void CGame::WriteLogLine(CLogPieces pieces) { WriteLogLine("", pieces); }
+
+// The line is joined in a buffer the game keeps, so that it reaches the file in one write.
+void CGame::WriteLogLine(const char* opening, CLogPieces pieces) {
+    if (!m_logFile.IsOpen()) return;
+    m_logLine.assign(opening);
+    for (const CLogPiece& piece : pieces) m_logLine.append(piece.Text());
+    m_logLine += '\n';
+    m_logFile.WriteText(m_logLine);
 }
 
 namespace {

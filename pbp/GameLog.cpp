@@ -33,60 +33,58 @@ constexpr const char* kGroundDirections[] = {"down the third-base line.", "to le
 
 }  // namespace
 
-CString CGame::FielderName(int position) const {
-    return position >= 1 && position <= 9 ? CString(kFielderNames[position - 1]) : CString();
+const char* CGame::FielderName(int position) const {
+    return position >= 1 && position <= 9 ? kFielderNames[position - 1] : "";
 }
 
-CString CGame::HitDirectionText() const {
-    if (m_hitDirection < 1 || m_hitDirection > 9) return CString();
+CLogText CGame::HitDirectionText() const {
+    CLogText text;
+    if (m_hitDirection < 1 || m_hitDirection > 9) return text;
     const CAirDirection& direction = kAirDirections[m_hitDirection - 1];
-    if (!direction.m_withDepth) return direction.m_text;
-    const CString depth = m_ballDepth >= 0 && m_ballDepth <= 3 ? CString(kDepthWords[m_ballDepth]) : CString();
-    return "to" + depth + direction.m_text;
+    if (!direction.m_withDepth) return text.Append(direction.m_text);
+    return text.Append("to").Append(m_ballDepth >= 0 && m_ballDepth <= 3 ? kDepthWords[m_ballDepth] : "").Append(direction.m_text);
 }
 
-CString CGame::GroundDirectionText() const {
-    return m_infieldDirection >= 1 && m_infieldDirection <= 9 ? CString(kGroundDirections[m_infieldDirection - 1])
-                                                              : CString();
+const char* CGame::GroundDirectionText() const {
+    return m_infieldDirection >= 1 && m_infieldDirection <= 9 ? kGroundDirections[m_infieldDirection - 1] : "";
 }
 
-void CGame::LogEventLine(const CString& text) { WriteLogLine("1   " + text); }
+void CGame::LogEventLine(CLogPieces pieces) { WriteLogLine("1   ", pieces); }
 
 void CGame::LogBatterIntro() {
     const int slot = m_battingOrderSlot[m_battingSide];
     const int position = slot >= 0 && slot < 9 ? Team(m_battingSide)->m_battingOrder[slot].m_position : 0;
     WriteLogLine("");
-    WriteLogLine("5  " + PositionAbbrev(position) + " " + LoggedFullName(m_batter) + " :");
+    WriteLogLine({"5  ", PositionAbbrev(position), " ", LoggedFullName(m_batter), " :"});
 }
 
 void CGame::LogHalfInningHeader(int) {
-    const CString half = m_battingSide == 1 ? "bottom of" : "top of";
-    WriteLogLine("5  Batting : " + LoggedTeamName(Team(m_battingSide)) + ", " + half + " " + Nth(m_inning) + ".");
-    WriteLogLine("1    Pitching : " + LoggedFullName(m_pitcher));
+    const char* half = m_battingSide == 1 ? "bottom of" : "top of";
+    WriteLogLine({"5  Batting : ", LoggedTeamName(Team(m_battingSide)), ", ", half, " ", Nth(m_inning), "."});
+    WriteLogLine({"1    Pitching : ", LoggedFullName(m_pitcher)});
 }
 
 // The score with the leading club first; the home club when the score is tied.
-CString CGame::LoggedScore() const {
+void CGame::LogScoreLine(const char* opening) {
     const int leader = IsLeading(0) ? 0 : 1;
     const int other = 1 - leader;
-    return LoggedTeamName(Team(leader)) + " " + IntToText(m_teamTotals[leader].m_runs) + ", " +
-           LoggedTeamName(Team(other)) + " " + IntToText(m_teamTotals[other].m_runs);
+    WriteLogLine({opening, LoggedTeamName(Team(leader)), " ", IntToText(m_teamTotals[leader].m_runs), ", ",
+                  LoggedTeamName(Team(other)), " ", IntToText(m_teamTotals[other].m_runs)});
 }
 
 void CGame::LogHalfInningSummary() {
     const int row = InningRow();
-    const CString runs = CountText(m_inningRuns[row][m_battingSide], "no runs, ", "one run, ", " runs, ");
-    const CString hits = CountText(m_inningHits[row][m_battingSide], "no hits", "one hit", " hits");
-    const CString errors = CountText(m_inningErrors[row][m_fieldingSide], "no errors.", "one error.", " errors.");
     WriteLogLine("");
-    WriteLogLine("5  Inning over ... " + runs + hits + ", " + errors);
-    WriteLogLine("5  Score : " + LoggedScore());
+    WriteLogLine({"5  Inning over ... ", CountText(m_inningRuns[row][m_battingSide], "no runs, ", "one run, ", " runs, "),
+                  CountText(m_inningHits[row][m_battingSide], "no hits", "one hit", " hits"), ", ",
+                  CountText(m_inningErrors[row][m_fieldingSide], "no errors.", "one error.", " errors.")});
+    LogScoreLine("5  Score : ");
     WriteLogLine("~");
 }
 
 void CGame::LogGameEnd() {
     WriteLogLine("");
     WriteLogLine("~");
-    WriteLogLine("5  Game over. Score : " + LoggedScore());
+    LogScoreLine("5  Game over. Score : ");
     WriteLogLine("~");
 }

@@ -1,9 +1,24 @@
 #pragma once
 // Names as the game log writes them: without the link mark and control characters, so that a
 // name can neither open a link nor start a line of its own in the styled file.
-#include "core/StyledText.h"
-#include "pbp/PbpText.h"
+#include "game/LogLine.h"
+#include "model/Player.h"
+#include "model/Team.h"
 
-inline CString LoggedLastName(const CPlayer* player) { return StripLinkMark(LastNameOf(player)); }
-inline CString LoggedFullName(const CPlayer* player) { return StripLinkMark(FullNameOf(player)); }
-inline CString LoggedTeamName(const CTeam* team) { return StripLinkMark(TeamName(team)); }
+inline CLogText LoggedLastName(const CPlayer* player) {
+    CLogText name;
+    if (player) name.AppendField(player->m_lastName, kNameWidth);
+    return name;
+}
+
+inline CLogText LoggedFullName(const CPlayer* player) {
+    CLogText name;
+    if (player) name.AppendField(player->m_firstName, kNameWidth).Append(" ").AppendField(player->m_lastName, kNameWidth);
+    return name;
+}
+
+inline CLogText LoggedTeamName(const CTeam* team) {
+    CLogText name;
+    if (team) name.AppendField(team->m_record.m_name, sizeof team->m_record.m_name);
+    return name;
+}

@@ -159,8 +159,7 @@ bool CStdioFile::WriteString(const char* text) {
     return std::fputs(text, m_file) >= 0;
 }
 
-bool CStdioFile::WriteLine(const char* text) {
-    if (!m_file || !text) return false;
-    const bool written = ::fputs_unlocked(text, m_file) >= 0;
-    return ::putc_unlocked('\n', m_file) != EOF && written;
+bool CStdioFile::WriteText(std::string_view text) {
+    if (!m_file) return false;
+    return ::fwrite_unlocked(text.data(), 1, text.size(), m_file) == text.size();
 }

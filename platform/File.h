@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "platform/Object.h"
@@ -70,6 +71,6 @@ public:
     // Reads one line without its line end ("\n" or "\r\n"); false at the end of the file.
     bool ReadString(CString& line);
     bool WriteString(const char* text);
-    // The text and a line end; the file is written by one thread only (no stream lock is taken).
-    bool WriteLine(const char* text);
+    // The text as it is; the file is written by one thread only (no stream lock is taken).
+    bool WriteText(std::string_view text);
 };
