@@ -185,4 +185,101 @@ TEST_F(ComputerCalls, HumanSidesAreLeftAlone) {
     EXPECT_EQ(Game().m_offensiveCall, CALL_SQUEEZE);
 }
 
+// The hit and run's draw of 25 against the tendency, once the batter's contact (hits and
+// strikeouts grades) passes 10 less a fifth of the tendency; with a runner on second only the
+// contact must pass 10, the draw the tendency less one and the game must not be close. In a close
+// game a runner on first goes only at a tendency of 10, on heads. The steal draw that follows fails.
+TEST_F(ComputerCalls, HitAndRunMeetsTheTendencyAndContactLines) {
+    struct Case {
+        const char* name;
+        int tendency, hitsGrade, strikeoutsGrade;
+        bool onSecond, close;
+        Draws draws;
+        int expected;
+    };
+    const Case cases[] = {
+        {"4: draw 4", 4, 6, 5, false, false, {{25, 4}, {1000, 1000}}, CALL_HIT_AND_RUN},
+        {"4: draw 5", 4, 6, 5, false, false, {{25, 5}, {1000, 1000}}, CALL_SWING_AWAY},
+        {"4: contact 10", 4, 5, 5, false, false, {{1000, 1000}}, CALL_SWING_AWAY},
+        {"1: draw 1", 1, 6, 5, false, false, {{25, 1}, {1000, 1000}}, CALL_HIT_AND_RUN},
+        {"1: draw 2", 1, 6, 5, false, false, {{25, 2}, {1000, 1000}}, CALL_SWING_AWAY},
+        {"10: draw 10", 10, 5, 4, false, false, {{25, 10}, {1000, 1000}}, CALL_HIT_AND_RUN},
+        {"10: draw 11", 10, 5, 4, false, false, {{25, 11}, {1000, 1000}}, CALL_SWING_AWAY},
+        {"10: contact 8", 10, 4, 4, false, false, {{1000, 1000}}, CALL_SWING_AWAY},
+        {"10, close: heads", 10, 5, 4, false, true, {{2, 1}, {25, 10}, {1000, 1000}}, CALL_HIT_AND_RUN},
+        {"10, close: tails", 10, 5, 4, false, true, {{2, 2}, {1000, 1000}}, CALL_SWING_AWAY},
+        {"6, close", 6, 6, 6, false, true, {{1000, 1000}}, CALL_SWING_AWAY},
+        {"on second, 4: draw 3", 4, 6, 5, true, false, {{25, 3}, {1000, 1000}}, CALL_HIT_AND_RUN},
+        {"on second, 4: draw 4", 4, 6, 5, true, false, {{25, 4}, {1000, 1000}}, CALL_SWING_AWAY},
+        {"on second, 10: contact 10", 10, 5, 5, true, false, {{1000, 1000}}, CALL_SWING_AWAY},
+        {"on second, 10, close: draw 1", 10, 6, 6, true, true, {{25, 1}, {1000, 1000}}, CALL_SWING_AWAY},
+    };
+    CPlayer* runner = P(0, InGameManagerFixture::LEFT);
+    runner->m_stealing = 0;
+    for (const Case& c : cases) {
+        Calm();
+        Score(c.close ? 1 : 6, 0);
+        Game().m_tendencies[0][0] = 0;
+        Game().m_tendencies[1][0] = c.tendency;
+        (c.onSecond ? Game().m_runner2 : Game().m_runner1) = runner;
+        CPlayer* batter = Game().m_batter;
+        batter->m_batGrade[0] = uint8_t(c.hitsGrade);
+        batter->m_batGrade[4] = uint8_t(c.strikeoutsGrade);
+        batter->m_batGrade[3] = 3;
+        CScriptedDraws random(c.draws);
+        Game().ChooseOffensiveCall();
+        EXPECT_EQ(Game().m_offensiveCall, c.expected) << c.name;
+    }
+}
+
+// A pitcher at bat with a runner on bunts unless the draw of 11 less the tendency passes 11.
+TEST_F(ComputerCalls, PitcherAtBatBuntsUpToElevenOfTheDraw) {
+    Game().m_battingSide = 1;
+    Game().m_fieldingSide = 0;
+    Game().m_pitcher = Game().m_sidePitcher[0];
+    struct Case {
+        int tendency, draw, expected;
+    };
+    const Case cases[] = {{-1, 11, CALL_BUNT}, {-1, 12, CALL_SWING_AWAY}, {-2, 11, CALL_BUNT}, {-2, 12, CALL_SWING_AWAY}};
+    for (const Case& c : cases) {
+        Game().m_tendencies[2][1] = c.tendency;
+        Game().m_batter = Game().m_sidePitcher[1];
+        Game().m_runner1 = P(1, InGameManagerFixture::LEFT);
+        Game().m_runner1->m_stealing = 0;
+        CScriptedDraws random({{11 - c.tendency, c.draw}, {1000, 1000}});
+        Game().ChooseOffensiveCall();
+        EXPECT_EQ(Game().m_offensiveCall, c.expected) << c.tendency << " " << c.draw;
+    }
+}
+
+// With the bases empty a batter who bunts for a hit above 3 tries it on 1 of 5 less the
+// tendency; against the corners brought in only on 1 of 10 first.
+TEST_F(ComputerCalls, BuntForAHitOnOneOfFiveLessTheTendency) {
+    struct Case {
+        const char* name;
+        int tendency, buntForHit, alignment;
+        Draws draws;
+        int expected;
+    };
+    const Case cases[] = {
+        {"1 of 5", 0, 4, ALIGN_NORMAL, {{5, 1}}, CALL_BUNT},
+        {"2 of 5", 0, 4, ALIGN_NORMAL, {{5, 2}}, CALL_SWING_AWAY},
+        {"rated 3", 0, 3, ALIGN_NORMAL, {{5, 1}}, CALL_SWING_AWAY},
+        {"tendency 2: 1 of 3", 2, 4, ALIGN_NORMAL, {{3, 1}}, CALL_BUNT},
+        {"tendency -2: 2 of 7", -2, 4, ALIGN_NORMAL, {{7, 2}}, CALL_SWING_AWAY},
+        {"corners in: 1 of 10", 0, 4, ALIGN_CORNERS_IN, {{10, 1}, {5, 1}}, CALL_BUNT},
+        {"corners in: 2 of 10", 0, 4, ALIGN_CORNERS_IN, {{10, 2}}, CALL_SWING_AWAY},
+    };
+    for (const Case& c : cases) {
+        Calm();
+        Score(6, 0);
+        Game().m_tendencies[2][0] = c.tendency;
+        Game().m_defensiveAlignment = c.alignment;
+        Game().m_batter->m_buntForHit = uint8_t(c.buntForHit);
+        CScriptedDraws random(c.draws);
+        Game().ChooseOffensiveCall();
+        EXPECT_EQ(Game().m_offensiveCall, c.expected) << c.name;
+    }
+}
+
 }  // namespace

@@ -113,6 +113,8 @@ TEST_F(PitchOutcome, MakeCountNeverPassesThreeBallsOrTwoStrikes) {
     constexpr CCountCase kCounts[] = {
         {OUT_WALK, 5, 0, 0, 3, 0},      {OUT_WALK, 59, 0, 0, 3, 1},      {OUT_WALK, 60, 0, 1, 3, 2},
         {OUT_STRIKEOUT, 24, 0, 0, 0, 2}, {OUT_STRIKEOUT, 85, 0, 0, 3, 2}, {OUT_STRIKEOUT, 60, 2, 1, 3, 2},
+        {OUT_STRIKEOUT, 25, 0, 0, 1, 2}, {OUT_STRIKEOUT, 59, 0, 0, 1, 2}, {OUT_STRIKEOUT, 60, 0, 0, 2, 2},
+        {OUT_WALK, 9, 0, 0, 3, 0},       {OUT_WALK, 10, 0, 0, 3, 1},
     };
     for (const CCountCase& c : kCounts) {
         G().m_priorBalls = c.m_priorBalls;

@@ -65,6 +65,21 @@ const CInjuryCase kInjuryCases[] = {
      "This is a career ending injury for him !!!"},
     {"pitching, short", 6, {{1, 35000}, {7, 10}, {10, 10}, {1, 1}, {1, 2}}, 13, "He is out for about one week."},
     {"stealing, short", 7, {{1, 8500}, {2, 2}, {5, 10}, {1, 1}, {1, 2}}, 8, "He is out for about one week."},
+    // One below each kind's line: 50 x proneness + 10 (pitching 30 x), less 10 x speed when stealing.
+    {"hit by a pitch one below the line", 0, {{59, 1800}, {2, 2}, {4, 10}, {1, 1}, {1, 2}}, 5,
+     "He is out for about 5 days."},
+    {"a catch one below the line", 1, {{59, 3200}, {1, 2}, {1, 2}, {30, 30}, {2, 3}, {1, 5}, {1, 7}, {1, 1}}, 255,
+     "He is definately out for the season !"},
+    {"a throw one below the line", 2, {{59, 38000}, {1, 2}, {2, 2}, {10, 10}, {1, 1}, {1, 2}}, 11,
+     "He is out for about 1-2 weeks."},
+    {"a line drive one below the line", 3, {{59, 3200}, {1, 2}, {1, 30}, {3, 3}, {5, 5}, {10, 10}, {1, 1}, {1, 2}},
+     11, "He is out for about 1-2 weeks."},
+    {"running the bases one below the line", 5, {{59, 6000}, {1, 2}, {1, 2}, {2, 30}, {1, 3}, {1, 10}, {1, 1}}, 255,
+     "He is definately out for the season !"},
+    {"pitching one below the line", 6, {{39, 35000}, {7, 10}, {10, 10}, {1, 1}, {1, 2}}, 13,
+     "He is out for about one week."},
+    {"stealing one below the line", 7, {{49, 8500}, {2, 2}, {5, 10}, {1, 1}, {1, 2}}, 8,
+     "He is out for about one week."},
 };
 
 class InjuryRoll : public Injuries, public ::testing::WithParamInterface<CInjuryCase> {};
@@ -182,6 +197,25 @@ TEST_P(HarmlessRoll, DrawsOnlyTheChanceOrNothing) {
 
 INSTANTIATE_TEST_SUITE_P(RollsThatDoNotHurt, HarmlessRoll, ::testing::ValuesIn(kHarmlessCases),
                          [](const auto& info) { return CaseName(info.param.m_name); });
+
+// The roll at each kind's line hurts nobody (a reliever pitching rolls of 32,000).
+TEST_F(Injuries, TheLineItselfHurtsNobody) {
+    struct CCase {
+        int m_kind, m_draw, m_range;
+    };
+    constexpr CCase kCases[] = {{0, 60, 1800}, {1, 60, 3200}, {2, 60, 38000}, {3, 60, 3200},
+                                {5, 60, 6000}, {6, 40, 32000}, {7, 50, 8500}};
+    G().m_pitcher->m_role = 2;
+    for (const CCase& c : kCases) {
+        SCOPED_TRACE(c.m_kind);
+        CPlayer* player = AtRisk(c.m_kind);
+        player->m_batRating.m_hitByPitch = 0;
+        player->m_speed = 1;
+        CScriptedDraws draws({{c.m_range, c.m_draw}});
+        EXPECT_FALSE(G().CheckInjury(player, c.m_kind));
+        EXPECT_EQ(player->m_injuryDays, 0);
+    }
+}
 
 TEST_F(Injuries, NoFittingDiagnosisMeansNoInjury) {
     ReadTable("Blister,50,1,3,7,0,0,0,0,\n");

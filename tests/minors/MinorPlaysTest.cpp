@@ -80,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         CErrorCase{"ShortstopThrowsPastFirst", POS_SS, false, 1, 0.980, {{49, 1000}, {40, 100}, {1, 2}}, true, 2},
         CErrorCase{"ShortstopThrowsOneBase", POS_SS, false, 1, 0.980, {{49, 1000}, {40, 100}, {2, 2}}, true, 1},
         CErrorCase{"ShortstopErrsOnTheCatch", POS_SS, true, 1, 0.980, {{49, 1000}, {1, 100}}, true, 1},
+        CErrorCase{"ShortstopThrowsHomeTwoBases", POS_SS, false, 4, 0.980, {{49, 1000}, {40, 100}}, true, 2},
         // Second base: 5 fewer.
         CErrorCase{"SecondBasemanAtTheLine", POS_2B, false, 1, 0.980, {{44, 1000}, {90, 100}}, true, 1},
         CErrorCase{"SecondBasemanPastTheLine", POS_2B, false, 1, 0.980, {{45, 1000}}, false, 0},
@@ -89,9 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
         // An outfielder drops a fly: E = 1000 - 995; two bases on two heads.
         CErrorCase{"OutfielderDropsTwoBases", POS_LF, true, 0, 0.995, {{5, 1000}, {1, 2}, {1, 2}}, true, 2},
         CErrorCase{"OutfielderDropsOneBase", POS_LF, true, 0, 0.995, {{5, 1000}, {1, 2}, {2, 2}}, true, 1},
+        CErrorCase{"OutfielderDropsOneBaseOnTails", POS_LF, true, 0, 0.995, {{5, 1000}, {2, 2}}, true, 1},
         CErrorCase{"OutfielderHoldsOn", POS_LF, true, 0, 0.995, {{6, 1000}}, false, 0},
         // A sure-handed outfielder still drops one in a thousand, on a coin flip.
         CErrorCase{"PerfectOutfielderOnHeads", POS_RF, true, 0, 1.0, {{1, 2}, {1, 1000}, {2, 2}}, true, 1},
+        CErrorCase{"PerfectOutfielderCatchesTheSecond", POS_RF, true, 0, 1.0, {{1, 2}, {2, 1000}}, false, 0},
         CErrorCase{"PerfectOutfielderOnTails", POS_RF, true, 0, 1.0, {{2, 2}, {1, 1000}}, false, 0},
         // A throw after a runner was judged safe: 320 / .98 = 327 in 1000, 60 fewer in centre.
         CErrorCase{"CentreFielderThrowsHome", POS_CF, false, 4, 0.980, {{267, 1000}}, true, 0},

@@ -152,4 +152,35 @@ TEST_F(ContractExtensions, HumanTeamOffersNothing) {
     EXPECT_EQ(News("news\\ttrans7.txt"), "");
 }
 
+// A player is refused on a 3 of 3 unless his club needs him at his fielding position, and on a
+// 1 of 4 however much it needs him.
+struct CExtensionDrawCase {
+    const char* m_name;
+    bool m_needed;
+    std::vector<std::pair<int, int>> m_draws;  // as ScriptRandom takes them
+    bool m_extended;
+};
+
+class ExtensionDraws : public ContractExtensions, public ::testing::WithParamInterface<CExtensionDrawCase> {};
+
+TEST_P(ExtensionDraws, MeetTheirLines) {
+    const CExtensionDrawCase& c = GetParam();
+    CPlayer* candidate = Contracted(0, 8, 330, 1);
+    // A weaker center fielder signed on leaves the club in need; a good one (above 325) does not.
+    Contracted(0, 8, c.m_needed ? 250 : 326, 2);
+    ScriptRandom(c.m_draws);
+    m_team.OfferContractExtensions();
+    ExpectScriptUsedUp();
+    EXPECT_EQ(candidate->m_extensionSalary != 0, c.m_extended);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ContractExtensions, ExtensionDraws,
+    ::testing::Values(CExtensionDrawCase{"NeededOnThreeOfThree", true, {RandFor(3, 3), RandFor(2, 4)}, true},
+                      CExtensionDrawCase{"NotNeededOnThreeOfThree", false, {RandFor(3, 3)}, false},
+                      CExtensionDrawCase{"NotNeededOnTwoOfThree", false, {RandFor(2, 3), RandFor(2, 4)}, true},
+                      CExtensionDrawCase{"NeededOnOneOfFour", true, {RandFor(2, 3), RandFor(1, 4)}, false},
+                      CExtensionDrawCase{"NeededOnTwoOfFour", true, {RandFor(2, 3), RandFor(2, 4)}, true}),
+    [](const ::testing::TestParamInfo<CExtensionDrawCase>& info) { return std::string(info.param.m_name); });
+
 }  // namespace

@@ -124,6 +124,17 @@ TEST_F(FreeAgents, BestSigningOnAThreeTakesOnlyRelievers) {
     EXPECT_EQ(m_team.m_record.m_rosterSlots[0], reliever->m_playerId);
 }
 
+TEST_F(FreeAgents, BestSigningOnATwoTakesAnyone) {
+    m_team.m_record.m_cash = 50000000;
+    CPlayer* starter = FreeAgent(1, 1, 500);
+    FreeAgent(2, 1, 300);
+    m_league.m_quietRosterMoves = 1;
+    ScriptRandom({RandFor(2, 3)});
+    m_team.SignBestFreeAgent();
+    ExpectScriptUsedUp();
+    EXPECT_TRUE(InOrganisation(starter->m_playerId));
+}
+
 TEST_F(FreeAgents, BestSigningPassesOverSurplusAndStars) {
     m_team.m_record.m_cash = 50000000;
     for (int k = 0; k < 9; ++k) Sign(NewPlayer(3, 200));

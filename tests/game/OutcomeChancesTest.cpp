@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "game/OutcomeChances.h"
+#include "ScriptedDraws.h"
+
+// The draws of a plate appearance's outcome, each line held on both sides: the chances are set
+// on values RandomRange(300000) gives (it gives about one value in nine), so a row draws the
+// line itself and the next value the generator gives above it.
+namespace {
+
+// Hit by pitch up to 2,748, walks up to 27,468 (the next values given: 2,757 and 27,477); then
+// hits up to 73,245 and strikeouts up to 137,334 (next 73,254 and 137,343). The kinds of hit
+// weigh 60, 20, 5 and 15.
+constexpr COutcomeChances kChances = {73245, 60, 20, 5, 15, 137334 - 73245, 27468 - 2748, 2748};
+
+constexpr int kPastWalks = 27477;
+constexpr int kHitBatsman = 6, kWalk = 5, kStrikeout = 7, kInPlay = 10;
+
+struct COutcomeDrawCase {
+    const char* m_name;
+    bool m_hitAndRun;
+    int m_priorBalls;
+    std::vector<std::pair<int, int>> m_draws;  // (range, value)
+    int m_outcome;
+};
+
+TEST(OutcomeDraws, MeetTheirLines) {
+    const COutcomeDrawCase kCases[] = {
+        {"hit by pitch", false, 0, {{300000, 2748}}, kHitBatsman},
+        {"walk past it", false, 0, {{300000, 2757}}, kWalk},
+        {"walk to its line", false, 0, {{300000, 27468}}, kWalk},
+        {"hit to its line", false, 0, {{300000, kPastWalks}, {300000, 73245}, {100, 1}}, 1},
+        {"strikeout past it", false, 0, {{300000, kPastWalks}, {300000, 73254}}, kStrikeout},
+        {"strikeout to its line", false, 0, {{300000, kPastWalks}, {300000, 137334}}, kStrikeout},
+        {"ball in play past it", false, 0, {{300000, kPastWalks}, {300000, 137343}}, kInPlay},
+        // Single up to 60 of 100, double to 80, triple to 85, home run above.
+        {"single", false, 0, {{300000, kPastWalks}, {300000, 1}, {100, 60}}, 1},
+        {"double from 61", false, 0, {{300000, kPastWalks}, {300000, 1}, {100, 61}}, 2},
+        {"double to 80", false, 0, {{300000, kPastWalks}, {300000, 1}, {100, 80}}, 2},
+        {"triple from 81", false, 0, {{300000, kPastWalks}, {300000, 1}, {100, 81}}, 3},
+        {"triple to 85", false, 0, {{300000, kPastWalks}, {300000, 1}, {100, 85}}, 3},
+        {"home run from 86", false, 0, {{300000, kPastWalks}, {300000, 1}, {100, 86}}, 4},
+        // After two balls on earlier plays the hits are 60 % of 73,245: 43,947 (43,938 and
+        // 43,948 are the values given on either side).
+        {"two balls: a hit below 60 %", false, 2, {{300000, kPastWalks}, {300000, 43938}, {100, 1}}, 1},
+        {"two balls: no hit above", false, 2, {{300000, kPastWalks}, {300000, 43948}}, kStrikeout},
+        // The hit and run strikes nobody out and makes half the doubles (10) and home runs (8)
+        // singles: 78, 10, 5, 8 of 101.
+        {"hit and run: no strikeout", true, 0, {{300000, kPastWalks}, {300000, 73254}}, kInPlay},
+        {"hit and run: single to 78", true, 0, {{300000, kPastWalks}, {300000, 1}, {101, 78}}, 1},
+        {"hit and run: double from 79", true, 0, {{300000, kPastWalks}, {300000, 1}, {101, 79}}, 2},
+        {"hit and run: double to 88", true, 0, {{300000, kPastWalks}, {300000, 1}, {101, 88}}, 2},
+        {"hit and run: triple from 89", true, 0, {{300000, kPastWalks}, {300000, 1}, {101, 89}}, 3},
+        {"hit and run: triple to 93", true, 0, {{300000, kPastWalks}, {300000, 1}, {101, 93}}, 3},
+        {"hit and run: home run from 94", true, 0, {{300000, kPastWalks}, {300000, 1}, {101, 94}}, 4},
+    };
+    for (const COutcomeDrawCase& c : kCases) {
+        SCOPED_TRACE(c.m_name);
+        CScriptedDraws random(c.m_draws);
+        EXPECT_EQ(DrawOutcome(kChances, c.m_hitAndRun, c.m_priorBalls), c.m_outcome);
+    }
+}
+
+}  // namespace
