@@ -13,9 +13,14 @@
 
 void CGame::Play() {
     if (!m_setupComplete) return;
-    // A game no one watches posts its news at its end, each file's lines at once.
+    // A game no one watches posts its news at its end, each file's lines at once, and nothing
+    // in it changes a player's ratings.
     std::optional<CNewsBatch> newsBatch;
-    if (m_quickSim && !m_simUntil) newsBatch.emplace();
+    std::optional<CRatingsHold> ratingsHold;
+    if (m_quickSim && !m_simUntil) {
+        newsBatch.emplace();
+        ratingsHold.emplace();
+    }
     if (KeepsGameLogs()) {
         WriteLogLine("~");
         LogHalfInningHeader(0);
@@ -52,6 +57,7 @@ void CGame::Play() {
         if (m_simUntil && m_inning == m_simUntilInning) {
             // The user jumps in: from here on the news reaches its files line by line.
             newsBatch.reset();
+            ratingsHold.reset();
             m_quickSim = 0;
             m_simUntil = 0;
             for (int side = 0; side < 2; ++side) {

@@ -96,7 +96,8 @@ public:
     int FirstUnusedBattingRow() const;
     int FirstUnusedPitchingRow() const;
 
-    // Ratings, grades and values.
+    // Ratings, grades and values. The matchup lines against a left- or right-handed opponent, or
+    // the overall ones, in this park (none: neutral), left in m_batScratch and m_pitScratch.
     void DeriveRatings(bool opponentLeft, bool useOverall, const CParkRecord* park);
     void ComputeEraGrade();
     void ComputeValues();
@@ -156,6 +157,9 @@ private:
     // gave the same bytes at a quarter of the engine's time.
     struct CDerivedRatings {
         bool m_linesKept = false;
+        // The CRatingsHold in which the lines, the role and this park's factors were last checked.
+        uint32_t m_checkedInHold = 0;
+        const CParkRecord* m_checkedPark = nullptr;
         char m_throws = 0;
         uint8_t m_isPitcher = 0;
         CBattingLine m_batLines[3]{};   // the six rating lines as the derivation left them
@@ -175,6 +179,22 @@ private:
 };
 
 class CPlayerArray : public CObjectArray {};
+
+// While one is held (a game nobody watches, in which nothing changes a player's rating lines,
+// hand, pitcher flag or role, nor a park's factors), DeriveRatings compares what it derives from
+// with what it derived from before only at a player's first call in each park; later calls take
+// the kept matchups at once. A hold ended, or one held inside another, has every player checked
+// again.
+class CRatingsHold {
+public:
+    CRatingsHold();
+    ~CRatingsHold();
+    CRatingsHold(const CRatingsHold&) = delete;
+    CRatingsHold& operator=(const CRatingsHold&) = delete;
+
+private:
+    uint32_t m_outer;
+};
 
 // Index of the month lines: 0 March/April (and any earlier month) .. 5 September/October (and
 // any later month).

@@ -213,22 +213,32 @@ void CPlayer::MakeMatchupLines(bool opponentLeft, bool useOverall, const CParkRe
         ApplyPark(m_batScratch, m_batScratch.m_avg, *park, opponentLeft);
 }
 
+namespace {
+
+// The hold in force (0: none) and the last one given a number.
+uint32_t g_ratingsHold = 0;
+uint32_t g_lastRatingsHold = 0;
+
+}  // namespace
+
+CRatingsHold::CRatingsHold() : m_outer(g_ratingsHold) { g_ratingsHold = ++g_lastRatingsHold; }
+
+// The outer hold gets a new number, so that what was checked before this one began is checked again.
+CRatingsHold::~CRatingsHold() { g_ratingsHold = m_outer ? ++g_lastRatingsHold : 0; }
+
 // The derivation reads nothing but the six rating lines, the throwing hand, the pitcher flag,
 // the role and the park's factors, and deriving lines it derived before changes none of their
 // bytes. So while all of these are as the last call left them, its results are the answer.
 void CPlayer::DeriveRatings(bool opponentLeft, bool useOverall, const CParkRecord* park) {
     CDerivedRatings& kept = m_derived;
-    const bool linesKept = kept.m_linesKept && kept.m_throws == m_throws && kept.m_isPitcher == m_isPitcher &&
-                           std::memcmp(kept.m_batLines, &m_batRating, sizeof(CBattingLine)) == 0 &&
-                           std::memcmp(kept.m_batLines + 1, &m_batRatingVsLhp, sizeof(CBattingLine)) == 0 &&
-                           std::memcmp(kept.m_batLines + 2, &m_batRatingVsRhp, sizeof(CBattingLine)) == 0 &&
-                           std::memcmp(kept.m_pitLines, &m_pitRating, sizeof(CPitchingLine)) == 0 &&
-                           std::memcmp(kept.m_pitLines + 1, &m_pitRatingVsLhb, sizeof(CPitchingLine)) == 0 &&
-                           std::memcmp(kept.m_pitLines + 2, &m_pitRatingVsRhb, sizeof(CPitchingLine)) == 0;
-    const int16_t factors[6] = {
-        park ? park->m_avgFactorVsLeft : int16_t(0),  park ? park->m_avgFactorVsRight : int16_t(0),
-        park ? park->m_doublesFactor : int16_t(0),    park ? park->m_triplesFactor : int16_t(0),
-        park ? park->m_homeRunFactorVsLeft : int16_t(0), park ? park->m_homeRunFactorVsRight : int16_t(0)};
+    const bool checked = g_ratingsHold != 0 && kept.m_checkedInHold == g_ratingsHold;
+    const bool linesKept = checked || (kept.m_linesKept && kept.m_throws == m_throws && kept.m_isPitcher == m_isPitcher &&
+                                       std::memcmp(kept.m_batLines, &m_batRating, sizeof(CBattingLine)) == 0 &&
+                                       std::memcmp(kept.m_batLines + 1, &m_batRatingVsLhp, sizeof(CBattingLine)) == 0 &&
+                                       std::memcmp(kept.m_batLines + 2, &m_batRatingVsRhp, sizeof(CBattingLine)) == 0 &&
+                                       std::memcmp(kept.m_pitLines, &m_pitRating, sizeof(CPitchingLine)) == 0 &&
+                                       std::memcmp(kept.m_pitLines + 1, &m_pitRatingVsLhb, sizeof(CPitchingLine)) == 0 &&
+                                       std::memcmp(kept.m_pitLines + 2, &m_pitRatingVsRhb, sizeof(CPitchingLine)) == 0);
     if (!linesKept) {
         DeriveRatingLines();
         kept.m_linesKept = true;
@@ -242,12 +252,20 @@ void CPlayer::DeriveRatings(bool opponentLeft, bool useOverall, const CParkRecor
         kept.m_pitLines[2] = m_pitRatingVsRhb;
         std::fill(std::begin(kept.m_matchupKept), std::end(kept.m_matchupKept), false);
     }
-    if (kept.m_role != m_role || kept.m_withPark != (park != nullptr) ||
-        std::memcmp(kept.m_parkFactors, factors, sizeof factors) != 0) {
-        kept.m_role = m_role;
-        kept.m_withPark = park != nullptr;
-        std::memcpy(kept.m_parkFactors, factors, sizeof factors);
-        std::fill(std::begin(kept.m_matchupKept), std::end(kept.m_matchupKept), false);
+    if (!checked || kept.m_checkedPark != park) {
+        const int16_t factors[6] = {
+            park ? park->m_avgFactorVsLeft : int16_t(0),  park ? park->m_avgFactorVsRight : int16_t(0),
+            park ? park->m_doublesFactor : int16_t(0),    park ? park->m_triplesFactor : int16_t(0),
+            park ? park->m_homeRunFactorVsLeft : int16_t(0), park ? park->m_homeRunFactorVsRight : int16_t(0)};
+        if (kept.m_role != m_role || kept.m_withPark != (park != nullptr) ||
+            std::memcmp(kept.m_parkFactors, factors, sizeof factors) != 0) {
+            kept.m_role = m_role;
+            kept.m_withPark = park != nullptr;
+            std::memcpy(kept.m_parkFactors, factors, sizeof factors);
+            std::fill(std::begin(kept.m_matchupKept), std::end(kept.m_matchupKept), false);
+        }
+        kept.m_checkedInHold = g_ratingsHold;
+        kept.m_checkedPark = park;
     }
     const int matchup = int(opponentLeft) + 2 * int(useOverall);
     if (kept.m_matchupKept[matchup]) {

@@ -52,6 +52,46 @@ CParkRecord Park(CSteps& steps) {
     return park;
 }
 
+// One of the changes a player or a park may see between two derivations; the last two touch
+// only what the derivation writes over (the recent-form lines), not what it reads.
+void Change(CPlayer& player, CParkRecord (&parks)[2], CSteps& steps, int kind) {
+    switch (kind) {
+    case 0: Rate(player, steps); break;
+    case 1: player.m_batRatingVsRhp.m_homeRuns = uint8_t(steps.Next(50)); break;
+    case 2: player.m_pitRatingVsLhb.m_oppAvg += 0.001; break;
+    case 3: player.m_pitRating.m_hitBatsmen = uint8_t(steps.Next(15)); break;   // never derived
+    case 4: player.m_throws = steps.Next(2) ? 'L' : 'R'; break;
+    case 5: player.m_role = uint8_t(steps.Next(4)); break;
+    case 6: player.m_isPitcher = uint8_t(steps.Next(2)); break;
+    case 7: parks[steps.Next(2)] = Park(steps); break;                            // the park editor
+    case 8: player.m_batRating.m_avg = 0.5; break;                              // a derived field
+    case 9: player.m_batScratch.m_hits = 999; break;
+    case 10: player.m_pitScratch = CPitchingLine{}; break;
+    default: break;
+    }
+}
+constexpr int kScratchChanges = 9;
+
+// Derives a random matchup for the player and for a fresh copy of him, and checks that both
+// are left with the same bytes.
+void DeriveBoth(CPlayer& player, CParkRecord (&parks)[2], CSteps& steps, int call) {
+    const bool left = steps.Next(2) == 1;
+    const bool overall = steps.Next(4) == 0;
+    const int parkChoice = steps.Next(3);
+    const CParkRecord* park = parkChoice == 2 ? nullptr : &parks[parkChoice];
+
+    auto fresh = std::make_unique<CPlayer>();
+    fresh->Record() = player.Record();
+    fresh->m_batScratch = player.m_batScratch;
+    fresh->m_pitScratch = player.m_pitScratch;
+    fresh->DeriveRatings(left, overall, park);
+    player.DeriveRatings(left, overall, park);
+
+    ASSERT_EQ(std::memcmp(&player.Record(), &fresh->Record(), sizeof(CPlayerRecord)), 0) << "call " << call;
+    ASSERT_EQ(std::memcmp(&player.m_batScratch, &fresh->m_batScratch, sizeof(CBattingLine)), 0) << "call " << call;
+    ASSERT_EQ(std::memcmp(&player.m_pitScratch, &fresh->m_pitScratch, sizeof(CPitchingLine)), 0) << "call " << call;
+}
+
 // The game asks for a player's matchup lines again and again while his lines, hand, role and
 // park rarely change. Whatever happened in between, each call must leave exactly the bytes
 // that a player meeting the same call for the first time is left with.
@@ -61,35 +101,40 @@ TEST(RepeatedDerivation, LeavesTheBytesOfAFirstDerivation) {
     Rate(*player, steps);
     CParkRecord parks[2] = {Park(steps), Park(steps)};
     for (int call = 0; call < 3000; ++call) {
-        switch (steps.Next(12)) {
-        case 0: Rate(*player, steps); break;
-        case 1: player->m_batRatingVsRhp.m_homeRuns = uint8_t(steps.Next(50)); break;
-        case 2: player->m_pitRatingVsLhb.m_oppAvg += 0.001; break;
-        case 3: player->m_pitRating.m_hitBatsmen = uint8_t(steps.Next(15)); break;   // never derived
-        case 4: player->m_throws = steps.Next(2) ? 'L' : 'R'; break;
-        case 5: player->m_role = uint8_t(steps.Next(4)); break;
-        case 6: player->m_isPitcher = uint8_t(steps.Next(2)); break;
-        case 7: player->m_batScratch.m_hits = 999; break;                             // the recent-form lines
-        case 8: player->m_pitScratch = CPitchingLine{}; break;
-        case 9: parks[steps.Next(2)] = Park(steps); break;                            // the park editor
-        case 10: player->m_batRating.m_avg = 0.5; break;                              // a derived field
-        default: break;
+        Change(*player, parks, steps, steps.Next(12));
+        ASSERT_NO_FATAL_FAILURE(DeriveBoth(*player, parks, steps, call));
+    }
+}
+
+// A game nobody watches holds the ratings: nothing in it changes what the derivation reads, so
+// its calls are not checked against the lines. Changes made between holds, and in an outer hold
+// before an inner one begins or after it ends, are still seen; within a hold only the recent-form
+// lines are written over.
+TEST(RepeatedDerivation, AHoldLeavesTheBytesOfAFirstDerivationWhenNothingChangesWithinIt) {
+    CSteps steps;
+    auto player = std::make_unique<CPlayer>();
+    Rate(*player, steps);
+    CParkRecord parks[2] = {Park(steps), Park(steps)};
+    int call = 0;
+    auto heldCalls = [&] {
+        CRatingsHold hold;
+        for (int k = steps.Next(8); k >= 0; --k) {
+            Change(*player, parks, steps, kScratchChanges + steps.Next(3));
+            ASSERT_NO_FATAL_FAILURE(DeriveBoth(*player, parks, steps, call++));
         }
-        const bool left = steps.Next(2) == 1;
-        const bool overall = steps.Next(4) == 0;
-        const int parkChoice = steps.Next(3);
-        const CParkRecord* park = parkChoice == 2 ? nullptr : &parks[parkChoice];
-
-        auto fresh = std::make_unique<CPlayer>();
-        fresh->Record() = player->Record();
-        fresh->m_batScratch = player->m_batScratch;
-        fresh->m_pitScratch = player->m_pitScratch;
-        fresh->DeriveRatings(left, overall, park);
-        player->DeriveRatings(left, overall, park);
-
-        ASSERT_EQ(std::memcmp(&player->Record(), &fresh->Record(), sizeof(CPlayerRecord)), 0) << "call " << call;
-        ASSERT_EQ(std::memcmp(&player->m_batScratch, &fresh->m_batScratch, sizeof(CBattingLine)), 0) << "call " << call;
-        ASSERT_EQ(std::memcmp(&player->m_pitScratch, &fresh->m_pitScratch, sizeof(CPitchingLine)), 0) << "call " << call;
+    };
+    for (int round = 0; round < 400; ++round) {
+        Change(*player, parks, steps, steps.Next(9));
+        if (steps.Next(4) == 0) {
+            CRatingsHold outer;
+            ASSERT_NO_FATAL_FAILURE(DeriveBoth(*player, parks, steps, call++));
+            ASSERT_NO_FATAL_FAILURE(heldCalls());
+            Change(*player, parks, steps, steps.Next(9));
+            ASSERT_NO_FATAL_FAILURE(heldCalls());
+        } else {
+            ASSERT_NO_FATAL_FAILURE(heldCalls());
+        }
+        ASSERT_NO_FATAL_FAILURE(DeriveBoth(*player, parks, steps, call++));
     }
 }
 
