@@ -138,6 +138,18 @@ constexpr CRecordCheckRow kSingleGameBattingRecords[] = {
 };
 // clang-format on
 
+// Within a game nothing but its batting credits changes the counts of a batter's split lines
+// (his runs and steals are no part of their rates). So his first credit of the game makes every
+// line's rates agree with its counts (as they may not, read from the disk), and a later one
+// recomputes the season's, which other plays add to, and only the split lines it added to.
+void RecomputeRates(CPlayer& batter, bool home, unsigned changedLines) {
+    if (!batter.m_battingRatesFresh) {
+        batter.m_battingRatesFresh = 1;
+        changedLines = BAT_RATES_ALL_LINES;
+    }
+    RecomputeBatterRates(batter, home, changedLines);
+}
+
 }  // namespace
 
 void CGame::CreditBatting(int pa, int ab, int h, int b1, int b2, int b3, int hr, int rbi, int bb, int k, int hbp,
@@ -152,7 +164,7 @@ void CGame::CreditBatting(int pa, int ab, int h, int b1, int b2, int b3, int hr,
     AddToLine(batter.m_batThisWeek, c);
     if (g_league->m_inPostseason) {
         AddToLine(batter.m_batPostseason, c);
-        RecomputeBatterRates(batter, m_battingSide == 1);
+        RecomputeRates(batter, m_battingSide == 1, BAT_RATES_WEEK | BAT_RATES_POSTSEASON);
         return;
     }
 
@@ -172,11 +184,22 @@ void CGame::CreditBatting(int pa, int ab, int h, int b1, int b2, int b3, int hr,
         RunRecordChecks(kSingleGameBattingRecords, c, batter, club);
     }
 
-    if (m_runnersInScoringPosition) AddToLine(batter.m_batRisp, c);
-    if (m_closeAndLate) AddToLine(batter.m_batCloseLate, c);
-    if (batter.m_gamePosition == POS_PH) AddToLine(batter.m_batPinchHitting, c);
+    unsigned lines = BAT_RATES_WEEK | BAT_RATES_VENUE | BAT_RATES_MONTH;
+    if (m_runnersInScoringPosition) {
+        AddToLine(batter.m_batRisp, c);
+        lines |= BAT_RATES_RISP;
+    }
+    if (m_closeAndLate) {
+        AddToLine(batter.m_batCloseLate, c);
+        lines |= BAT_RATES_CLOSE_LATE;
+    }
+    if (batter.m_gamePosition == POS_PH) {
+        AddToLine(batter.m_batPinchHitting, c);
+        lines |= BAT_RATES_PINCH_HITTING;
+    }
     AddToLine(m_battingSide == 1 ? batter.m_batHome : batter.m_batAway, c);
     AddToLine(batter.m_batByMonth[MonthLineIndex(g_league->m_month)], c);
-    AddToLine(m_pitcher && m_pitcher->m_throws == 'R' ? batter.m_batVsRhp : batter.m_batVsLhp, c);
-    RecomputeBatterRates(batter, m_battingSide == 1);
+    const bool againstRight = m_pitcher && m_pitcher->m_throws == 'R';
+    AddToLine(againstRight ? batter.m_batVsRhp : batter.m_batVsLhp, c);
+    RecomputeRates(batter, m_battingSide == 1, lines | (againstRight ? BAT_RATES_VS_RHP : BAT_RATES_VS_LHP));
 }

@@ -67,6 +67,21 @@ constexpr CRecordCheckRow kPitchingRecords[] = {
 };
 // clang-format on
 
+// Within a game nothing but its credits changes the counts a pitcher's rates are made of. So
+// his first credit of the game makes every line's rates agree with its counts (as they may not,
+// read from the disk), and a later one recomputes only the lines it added to, and their
+// opponents' rates only when it changed what those are made of: the same values, fewer divisions.
+void RecomputeRates(CPlayer& p, bool home, unsigned changedLines, const int* c) {
+    if (!p.m_pitchingRatesFresh) {
+        p.m_pitchingRatesFresh = 1;
+        p.ComputePitchingRates(home);
+        return;
+    }
+    const bool opponentsChanged =
+        c[PIT_BF] || c[PIT_AB] || c[PIT_H] || c[PIT_2B] || c[PIT_3B] || c[PIT_HR] || c[PIT_BB] || c[PIT_HBP];
+    p.ComputePitchingRates(home, changedLines, opponentsChanged);
+}
+
 }  // namespace
 
 void CGame::CreditPitching(int bf, int ab, int outs, int h, int b1, int b2, int b3, int hr, int r, int er, int bb,
@@ -80,7 +95,7 @@ void CGame::CreditPitching(int bf, int ab, int outs, int h, int b1, int b2, int 
     AddToLine(p.m_pitThisWeek, c);
     if (g_league->m_inPostseason) {
         AddToLine(p.m_pitPostseason, c);
-        p.ComputePitchingRates(m_fieldingSide == 1);
+        RecomputeRates(p, m_fieldingSide == 1, PIT_RATES_WEEK | PIT_RATES_POSTSEASON, c);
         return;
     }
 
@@ -88,8 +103,9 @@ void CGame::CreditPitching(int bf, int ab, int outs, int h, int b1, int b2, int 
     season.m_battersFaced += bf;
     season.m_atBats += ab;
     season.m_inningsThirds += outs;
+    CPlayer* const* fielders = Team(m_fieldingSide)->m_fielders;
     for (int position = POS_P; position <= POS_RF; ++position)
-        if (CPlayer* fielder = FielderAt(position)) {
+        if (CPlayer* fielder = fielders[position - 1]) {
             CFieldingLine& line = fielder->m_fielding[position];
             line.m_inningsThirds += outs;
             if (line.m_inningsThirds >= 3) {
@@ -139,5 +155,9 @@ void CGame::CreditPitching(int bf, int ab, int outs, int h, int b1, int b2, int 
     AddCounts(m_batsRight ? p.m_pitVsRhb : p.m_pitVsLhb, c);
     AddToLine(m_fieldingSide == 0 ? p.m_pitAway : p.m_pitHome, c);
     AddToLine(p.m_pitByMonth[MonthLineIndex(g_league->m_month)], c);
-    p.ComputePitchingRates(m_fieldingSide == 1);
+    RecomputeRates(p, m_fieldingSide == 1,
+                   PIT_RATES_SEASON | (m_batsRight ? PIT_RATES_VS_RHB : PIT_RATES_VS_LHB) | PIT_RATES_VENUE |
+                       PIT_RATES_MONTH | PIT_RATES_WEEK,
+                   c);
 }
+

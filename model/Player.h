@@ -48,10 +48,26 @@ struct CPlayerGameState {
     uint8_t m_warmedUp;
     uint8_t m_warmingUp;
     uint8_t m_injuredThisGame;
+    // This game's first credit has recomputed the rates of all the lines a game adds to, so a
+    // later one recomputes only the lines it changed.
+    uint8_t m_battingRatesFresh;
+    uint8_t m_pitchingRatesFresh;
     double m_awardScore;             // selection score for the awards and all-star teams
     CHitEvent m_homeRunLog[5];
     CHitEvent m_doubleLog[5];
     CHitEvent m_tripleLog[5];
+};
+
+// The lines whose derived values ComputePitchingRates keeps, as bits.
+enum PitchingRateLine : unsigned {
+    PIT_RATES_SEASON = 1u << 0,
+    PIT_RATES_VS_LHB = 1u << 1,
+    PIT_RATES_VS_RHB = 1u << 2,
+    PIT_RATES_VENUE = 1u << 3,  // home or away, as the call says
+    PIT_RATES_WEEK = 1u << 4,
+    PIT_RATES_MONTH = 1u << 5,
+    PIT_RATES_POSTSEASON = 1u << 6,
+    PIT_RATES_ALL_LINES = (1u << 7) - 1
 };
 
 // One ballplayer: the saved record followed by the run-time tail that is never saved.
@@ -108,8 +124,9 @@ public:
     void ComputeBattingRates();
     void ComputeRealPitchingRates();
     // The derived values of the season pitching and of the lines a game adds to: the hand lines,
-    // the home (or away) line, the week, the current month and the postseason.
-    void ComputePitchingRates(bool home);
+    // the home (or away) line, the week, the current month and the postseason; or only those of
+    // the lines named (PitchingRateLine), whose opponents' rates only when opponentsChanged.
+    void ComputePitchingRates(bool home, unsigned lines = PIT_RATES_ALL_LINES, bool opponentsChanged = true);
     void RecentPitching(int n);
     void RecentBatting(int n);
     void BattingVsTeam(int team);
