@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "model/Team.h"
 
 // Ids come from files that other copies of the game may have written: an id that names no
@@ -38,13 +40,23 @@ void CTeam::RemoveFromDisabledList(int playerId) {
     }
 }
 
+// A game asks for the same few players thousands of times, so the place an id was last found
+// at is tried first. The list holds pointers into g_players, where one id is one player, so the
+// player found there is the first of the list with that id; only his place may differ when the
+// list holds him twice, so a caller asking for the place gets it from the search.
 CPlayer* CTeam::FindPlayer(int playerId, int* index) const {
+    int& hint = m_foundAt[unsigned(playerId) % std::size(m_foundAt)];
+    if (!index && hint < m_players.GetSize()) {
+        CPlayer* player = m_players.GetItem<CPlayer>(hint);
+        if (player->m_playerId == playerId) return player;
+    }
     int i = 0;
     CPlayer* found = nullptr;
     for (; i < m_players.GetSize(); ++i) {
         CPlayer* player = m_players.GetItem<CPlayer>(i);
         if (player->m_playerId == playerId) {
             found = player;
+            hint = i;
             break;
         }
     }
