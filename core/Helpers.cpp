@@ -14,9 +14,12 @@
 #include "platform/Paths.h"
 #include "platform/Random.h"
 
+// RoundHalfUp of a value that is always a number within an int's range, without its checks:
+// this runs for every draw of the game.
 int RandomRange(int n) {
-    const int r = Rand(n);
-    return RoundHalfUp(r / 32767.0 * (n - 1)) + 1;
+    const double x = Rand(n) / 32767.0 * (n - 1);
+    const int whole = static_cast<int>(x);
+    return whole + (x - whole >= 0.5 ? 1 : 0) + 1;
 }
 
 bool CoinFlip() { return RandomRange(2) == 1; }
