@@ -169,13 +169,13 @@ void MakeFoldersOf(const std::string& path, const std::string& top, CApplied& ap
     const std::string folder = FolderOf(path);
     if (folder.size() <= top.size() || IsFolderOnDisk(folder)) return;
     MakeFoldersOf(folder, top, applied);
-    if (::mkdir(folder.c_str(), 0755) == 0) applied.NoteFolder(FolderOf(folder));
+    if (MakeFolderNoted(folder)) applied.NoteFolder(FolderOf(folder));
 }
 
 bool ApplyEntry(const std::string& leagueFolder, const CJournalEntry& entry, CApplied& applied) {
     const std::string path = leagueFolder + "/" + entry.m_path;
     if (!entry.m_exists) {
-        if (::unlink(path.c_str()) == 0) {
+        if (RemoveFileNoted(path)) {
             applied.NoteFolder(FolderOf(path));
             return true;
         }
@@ -184,7 +184,7 @@ bool ApplyEntry(const std::string& leagueFolder, const CJournalEntry& entry, CAp
     MakeFoldersOf(path, leagueFolder, applied);
     int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) {
-        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        fd = CreateFileNoted(path, O_WRONLY | O_CLOEXEC, 0644);
         if (fd >= 0) applied.NoteFolder(FolderOf(path));
     }
     if (fd < 0) return false;

@@ -61,6 +61,7 @@ bool StampFolder(const std::string& folder, CFolderStamp& stamp) {
 struct CFolderIndex {
     CFolderStamp m_stamp;
     std::unordered_map<std::string, std::string> m_names;  // lower case -> name on disk
+    bool m_twins = false;  // two names differ only in case: a removal cannot tell what is left
 };
 
 std::map<std::pair<dev_t, ino_t>, CFolderIndex>& FolderIndexes() {
@@ -83,9 +84,11 @@ const CFolderIndex* CurrentIndex(const std::string& folder) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return nullptr;
     index.m_names.clear();
+    index.m_twins = false;
     // The first of two names that differ only in case is the one found, as a search of the
     // folder from its start finds it.
-    while (dirent* entry = ::readdir(dir)) index.m_names.emplace(Lower(entry->d_name), entry->d_name);
+    while (dirent* entry = ::readdir(dir))
+        if (!index.m_names.emplace(Lower(entry->d_name), entry->d_name).second) index.m_twins = true;
     ::closedir(dir);
     index.m_stamp = stamp;
     return &index;
@@ -109,28 +112,60 @@ void SplitPath(const std::string& path, std::string& folder, std::string& name) 
     name = slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Runs make, which may add the entry at resolved; when the folder's index was current just
-// before and make succeeded, the new name joins it and the index takes the folder's new stamp.
-template <class Make>
-auto NotingNewEntry(const std::string& resolved, Make make) {
+// The index of a folder when it was current at stamp, else nullptr. Under IndexLock.
+CFolderIndex* IndexAsOf(const CFolderStamp& stamp) {
+    auto& indexes = FolderIndexes();
+    const auto found = indexes.find({stamp.m_device, stamp.m_inode});
+    return found != indexes.end() && found->second.m_stamp == stamp ? &found->second : nullptr;
+}
+
+// False when the index can no longer tell what a lookup finds: the name is a second spelling of
+// one there, and a search of the folder from its start may meet either first.
+bool NoteAdded(CFolderIndex& index, const std::string& name) {
+    const auto [entry, added] = index.m_names.emplace(Lower(name), name);
+    return added || entry->second == name;
+}
+
+// False when the index can no longer tell what the folder holds.
+bool NoteRemoved(CFolderIndex& index, const std::string& name) {
+    if (index.m_twins) return false;
+    index.m_names.erase(Lower(name));
+    return true;
+}
+
+// Runs change, which adds (or removes) the entry at resolved and returns whether it did. When the
+// folder's index was current just before, the change is noted in it and the index takes the
+// folder's new stamp; so the next lookup there need not read the folder again. An index that was
+// not current, or that cannot tell which spelling a lookup finds, is dropped.
+// errno is kept as change left it.
+template <class Change>
+auto NotingEntry(const std::string& resolved, bool adds, Change change) {
     std::string folder, name;
     SplitPath(resolved, folder, name);
     CFolderStamp before;
     const bool stamped = StampFolder(folder, before);
-    auto result = make();
-    if (!result || !stamped) return result;
-    const std::lock_guard<std::mutex> guard(IndexLock());
-    auto& indexes = FolderIndexes();
-    const auto found = indexes.find({before.m_device, before.m_inode});
-    CFolderStamp after;
-    if (found == indexes.end() || !(found->second.m_stamp == before) || !StampFolder(folder, after)) return result;
-    found->second.m_names.emplace(Lower(name), name);
-    found->second.m_stamp = after;
+    auto result = change();
+    const int error = errno;
+    if (result && stamped) {
+        const std::lock_guard<std::mutex> guard(IndexLock());
+        CFolderIndex* index = IndexAsOf(before);
+        CFolderStamp after;
+        const bool noted = index && StampFolder(folder, after) && (adds ? NoteAdded(*index, name) : NoteRemoved(*index, name));
+        if (noted)
+            index->m_stamp = after;
+        else
+            FolderIndexes().erase({before.m_device, before.m_inode});
+    }
+    errno = error;
     return result;
 }
 
-// A removal may leave another spelling of the name behind: the folder is read again when next
-// searched.
+template <class Make>
+auto NotingNewEntry(const std::string& resolved, Make make) {
+    return NotingEntry(resolved, true, make);
+}
+
+// A folder's index is dropped (it is read again when next searched).
 void ForgetFolderOf(const std::string& resolved) {
     std::string folder, name;
     SplitPath(resolved, folder, name);
@@ -241,6 +276,23 @@ bool EndRewrittenFile(FILE* file) {
     return ::ftruncate(descriptor, end) == 0;
 }
 
+int CreateFileNoted(const std::string& resolved, int flags, unsigned mode) {
+    int fd = -1;
+    NotingNewEntry(resolved, [&] {
+        fd = ::open(resolved.c_str(), flags | O_CREAT, static_cast<mode_t>(mode));
+        return fd >= 0;
+    });
+    return fd;
+}
+
+bool RemoveFileNoted(const std::string& resolved) {
+    return NotingEntry(resolved, false, [&] { return ::unlink(resolved.c_str()) == 0; });
+}
+
+bool MakeFolderNoted(const std::string& resolved) {
+    return NotingNewEntry(resolved, [&] { return ::mkdir(resolved.c_str(), 0755) == 0; });
+}
+
 bool IsRegularFile(const char* path) {
     const std::string resolved = ResolvePath(path);
     bool exists = false;
@@ -258,7 +310,7 @@ bool IsFolder(const char* path) {
 bool MakeFolder(const char* path) {
     const std::string resolved = ResolvePath(path);
     ForgetResolvedPaths();
-    return NotingNewEntry(resolved, [&] { return ::mkdir(resolved.c_str(), 0755) == 0; });
+    return MakeFolderNoted(resolved);
 }
 
 bool CopyFileTo(const char* from, const char* to) {
@@ -318,8 +370,7 @@ bool DeleteFileAt(const char* path) {
     const std::string resolved = ResolvePath(path);
     bool removed = false;
     if (g_fileStore && g_fileStore->Remove(resolved, removed)) return removed;
-    removed = ::unlink(resolved.c_str()) == 0;
-    ForgetFolderOf(resolved);
+    removed = RemoveFileNoted(resolved);
     ForgetResolvedPaths();
     return removed;
 }
@@ -327,8 +378,25 @@ bool DeleteFileAt(const char* path) {
 bool RenameFileTo(const char* from, const char* to) {
     const std::string source = ResolvePath(from);
     const std::string target = ResolvePath(to);
+    std::string sourceFolder, sourceName, targetFolder, targetName;
+    SplitPath(source, sourceFolder, sourceName);
+    SplitPath(target, targetFolder, targetName);
+    CFolderStamp before;
+    const bool stamped = StampFolder(targetFolder, before);
     const bool moved = ::rename(source.c_str(), target.c_str()) == 0;
-    ForgetFolderOf(target);
+    {
+        // Within one folder whose index was current, the old name goes and the new one comes.
+        const std::lock_guard<std::mutex> guard(IndexLock());
+        CFolderIndex* index = stamped && moved ? IndexAsOf(before) : nullptr;
+        CFolderStamp after;
+        if (index && sourceFolder == targetFolder && StampFolder(targetFolder, after) && NoteRemoved(*index, sourceName) &&
+            NoteAdded(*index, targetName)) {
+            index->m_stamp = after;
+        } else if (stamped) {
+            FolderIndexes().erase({before.m_device, before.m_inode});
+        }
+    }
+    if (sourceFolder != targetFolder) ForgetFolderOf(source);
     ForgetResolvedPaths();
     return moved;
 }

@@ -27,6 +27,13 @@ bool EndRewrittenFile(FILE* file);
 // that the next lookup in that folder need not read the folder again.
 FILE* OpenResolvedFile(const std::string& resolved, const char* mode);
 
+// The system's own calls that make or remove an entry, for code that works on resolved paths
+// (a save applying its journal): the folder's index of entries is kept current with them, so that
+// the next lookup there need not read the folder again. They set errno as the calls do.
+int CreateFileNoted(const std::string& resolved, int flags, unsigned mode);  // open with O_CREAT
+bool RemoveFileNoted(const std::string& resolved);
+bool MakeFolderNoted(const std::string& resolved);
+
 bool IsRegularFile(const char* path);
 bool IsFolder(const char* path);
 // Creates one folder; false when it exists already or cannot be made.

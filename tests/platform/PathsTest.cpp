@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -125,8 +126,41 @@ TEST_F(Paths, WhatAnotherProgramMakesOrRemovesIsSeen) {
     EXPECT_EQ(Resolve("news/TNEWS1.TXT"), "news/tnews1.txt");
 }
 
-// A long mixed run of the game's own files, other programs' files and removals: every lookup
-// gives what reading every folder afresh gives.
+// What the game itself makes, removes or renames is noted in the folder's index: the next lookup
+// in any case finds the change, also when two names differ only in case.
+TEST_F(Paths, WhatTheGameMakesRemovesOrRenamesIsFoundInAnyCase) {
+    ASSERT_TRUE(MakeFolder((m_root + "/BOX").c_str()));
+    EXPECT_EQ(Resolve("box/LOG1.TXT"), "BOX/LOG1.TXT");
+    const int fd = CreateFileNoted(m_root + "/BOX/log1.txt", O_WRONLY | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    EXPECT_EQ(Resolve("box/LOG1.TXT"), "BOX/log1.txt");
+    ASSERT_TRUE(MakeFolderNoted(m_root + "/BOX/Old"));
+    EXPECT_EQ(Resolve("box/OLD"), "BOX/Old");
+
+    ASSERT_TRUE(RenameFileTo((m_root + "/box/LOG1.TXT").c_str(), (m_root + "/BOX/Box1.txt").c_str()));
+    EXPECT_EQ(Resolve("box/BOX1.TXT"), "BOX/Box1.txt");
+    EXPECT_EQ(Resolve("box/LOG1.TXT"), "BOX/LOG1.TXT");
+
+    ASSERT_TRUE(RemoveFileNoted(m_root + "/BOX/Box1.txt"));
+    EXPECT_EQ(Resolve("box/BOX1.TXT"), "BOX/BOX1.TXT");
+    EXPECT_FALSE(RemoveFileNoted(m_root + "/BOX/Box1.txt"));
+    EXPECT_EQ(errno, ENOENT);
+
+    // Two spellings of one name: removing one leaves the other to be found.
+    for (const char* name : {"twin.txt", "TWIN.TXT"}) {
+        const int twin = CreateFileNoted(m_root + "/BOX/" + name, O_WRONLY | O_CLOEXEC, 0644);
+        ASSERT_GE(twin, 0);
+        ::close(twin);
+    }
+    ASSERT_TRUE(RemoveFileNoted(m_root + "/BOX/twin.txt"));
+    EXPECT_EQ(Resolve("box/Twin.txt"), "BOX/TWIN.TXT");
+    ASSERT_TRUE(DeleteFileAt((m_root + "/BOX/TWIN.TXT").c_str()));
+    EXPECT_EQ(Resolve("box/Twin.txt"), "BOX/Twin.txt");
+}
+
+// A long mixed run of the game's own files, other programs' files, removals and renames: every
+// lookup gives what reading every folder afresh gives.
 TEST_F(Paths, LookupsAgreeWithReadingEveryFolderAfresh) {
     const char* const folders[] = {"lg", "lg/BOX", "lg/news"};
     for (const char* folder : folders) ASSERT_TRUE(MakeFolder((m_root + "/" + folder).c_str()));
@@ -143,7 +177,7 @@ TEST_F(Paths, LookupsAgreeWithReadingEveryFolderAfresh) {
     for (int step = 0; step < 400; ++step) {
         const std::string folder = folders[next(3)];
         const std::string name = "file" + std::to_string(next(30)) + ".txt";
-        switch (next(4)) {
+        switch (next(7)) {
         case 0: {
             FILE* file = OpenTextFile((m_root + "/" + spell(folder + "/" + name)).c_str(), "w");
             if (file) std::fclose(file);
@@ -155,8 +189,21 @@ TEST_F(Paths, LookupsAgreeWithReadingEveryFolderAfresh) {
         case 2:
             DeleteFileAt((m_root + "/" + spell(folder + "/" + name)).c_str());
             break;
-        default:
+        case 3:
             Outside(ReadEveryFolder(m_root, folder), ReadEveryFolder(m_root, folder + "/" + name).substr(folder.size() + 1), false);
+            break;
+        case 4:
+            RenameFileTo((m_root + "/" + spell(folder + "/" + name)).c_str(),
+                         (m_root + "/" + spell(folder + "/file" + std::to_string(next(30)) + ".txt")).c_str());
+            break;
+        case 5: {
+            // A spelling of its own, which may be a second one of a name already there.
+            const int fd = CreateFileNoted(m_root + "/" + ReadEveryFolder(m_root, folder) + "/" + spell(name), O_WRONLY, 0644);
+            if (fd >= 0) ::close(fd);
+            break;
+        }
+        default:
+            RemoveFileNoted(m_root + "/" + ReadEveryFolder(m_root, folder + "/" + name));
             break;
         }
         for (int look = 0; look < 3; ++look) {
