@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <cstddef>
 #include <utility>
 
@@ -30,20 +31,14 @@ public:
 
     // A chain of + appends into the one string the chain started, and the result is moved out,
     // never copied.
-    friend CString operator+(const CString& a, const CString& b) { return Joined(a.m_text, b.m_text.data(), b.m_text.size()); }
-    friend CString operator+(const CString& a, const char* b) { return Joined(a.m_text, b, b ? std::char_traits<char>::length(b) : 0); }
-    friend CString operator+(const CString& a, char b) { return Joined(a.m_text, &b, 1); }
+    friend CString operator+(const CString& a, const CString& b) { return Joined(a.m_text, b.m_text); }
+    friend CString operator+(const CString& a, const char* b) { return Joined(a.m_text, Piece(b)); }
+    friend CString operator+(const CString& a, char b) { return Joined(a.m_text, {&b, 1}); }
     friend CString operator+(CString&& a, const CString& b) { return std::move(a += b); }
     friend CString operator+(CString&& a, const char* b) { return std::move(a += b); }
     friend CString operator+(CString&& a, char b) { return std::move(a += b); }
-    friend CString operator+(const char* a, const CString& b) {
-        const size_t length = a ? std::char_traits<char>::length(a) : 0;
-        CString joined;
-        joined.m_text.reserve(length + b.m_text.size());
-        joined.m_text.append(a ? a : "", length).append(b.m_text);
-        return joined;
-    }
-    friend CString operator+(char a, const CString& b) { return Joined(std::string(1, a), b.m_text.data(), b.m_text.size()); }
+    friend CString operator+(const char* a, const CString& b) { return Joined(Piece(a), b.m_text); }
+    friend CString operator+(char a, const CString& b) { return Joined({&a, 1}, b.m_text); }
     friend bool operator==(const CString& a, const CString& b) { return a.m_text == b.m_text; }
     friend bool operator==(const CString& a, const char* b) { return a.m_text == (b ? b : ""); }
     friend bool operator!=(const CString& a, const CString& b) { return a.m_text != b.m_text; }
@@ -73,10 +68,12 @@ public:
     void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 private:
-    static CString Joined(const std::string& first, const char* second, size_t length) {
+    // A null text joins as an empty one.
+    static std::string_view Piece(const char* text) { return text ? std::string_view(text) : std::string_view(); }
+    static CString Joined(std::string_view first, std::string_view second) {
         CString joined;
-        joined.m_text.reserve(first.size() + length);
-        joined.m_text.append(first).append(second ? second : "", length);
+        joined.m_text.reserve(first.size() + second.size());
+        joined.m_text.append(first).append(second);
         return joined;
     }
 
