@@ -366,6 +366,7 @@ int main(int argc, char** argv) {
     if (g_simulating) {
         WriteAllPlayers();
         run.reset();
+        FinishLeagueSaves();  // the run's save whole on disk before its files are read back
         std::printf("Whole run with its save:      %10.3f s\n",
                     std::chrono::duration<double>(Clock::now() - start).count());
     }
