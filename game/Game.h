@@ -18,6 +18,7 @@
 class CTeam;
 class CRecordBook;
 struct CRecordCheck;
+class CRecordTakerOnce;
 struct CRecordCheckRow;
 struct CCareerHighRow;
 struct CParkRecord;
@@ -467,7 +468,8 @@ public:
     // Record checks and career highs during play (gamestats/RecordChecks.cpp): one check of a
     // player's count against the book, the checks of a table whose gate this call's changes
     // open, one announcement, and the career-high notes of a table.
-    void CheckPlayerRecord(CPlayer& player, CTeam& club, int count, const CRecordCheck& check);
+    void CheckPlayerRecord(CPlayer& player, CTeam& club, int count, const CRecordCheck& check,
+                           CRecordTakerOnce& taker);
     void RunRecordChecks(std::span<const CRecordCheckRow> table, const int* changes, CPlayer& player, CTeam& club);
     void PostRecordNews(CTeam& club, const CString& leagueText, const CString& teamText);
     void NoteCareerGameHigh(CPlayer& player, int change, int gameValue, uint8_t& best, int threshold,

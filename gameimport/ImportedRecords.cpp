@@ -160,9 +160,10 @@ void CheckImportedRecords(std::span<const CImportedRecordRow> rows, int innings,
     book->ReadFile();
     CImportedRecordNews news;
     clubs.ForEachBoxLine([&](const CBoxLineRecord&, CPlayer& player, CTeam& club, CTeam&) {
+        CRecordTakerOnce taker(player, club);
         for (const CImportedRecordRow& row : rows)
             if (row.m_gate(player) > 0 && PlayedInnings(row.m_innings, innings))
-                CheckRecord(*book, player, club, row.m_value(player), row.m_check, news);
+                CheckRecord(*book, player, club, row.m_value(player), row.m_check, news, taker);
     });
     clubs.WriteBack();
     book->WriteFile();

@@ -53,8 +53,10 @@ void CGame::CreditDecisions() {
         for (int i = 0; i < m_pitchersUsed[side].GetSize(); ++i) {
             CPlayer& pitcher = *static_cast<CPlayer*>(m_pitchersUsed[side].GetAt(i));
             const CPlayer* const decided[] = {&pitcher, m_winningPitcher, m_losingPitcher, m_savePitcher};
+            CRecordTakerOnce taker(pitcher, club);
             for (const CDecisionCheck& c : kDecisionChecks)
-                if (decided[c.m_for] == &pitcher) CheckPlayerRecord(pitcher, club, c.m_count(pitcher), c.m_check);
+                if (decided[c.m_for] == &pitcher)
+                    CheckPlayerRecord(pitcher, club, c.m_count(pitcher), c.m_check, taker);
         }
     }
 }

@@ -2,6 +2,9 @@
 // announcements in the league news, the club's news and the game notes.
 #include "gamestats/RecordChecks.h"
 
+#include <cstring>
+#include <string_view>
+
 #include "core/Helpers.h"
 #include "core/StyledText.h"
 #include "game/Game.h"
@@ -42,14 +45,20 @@ CString SubLeagueAbbreviation(const CTeam& club) {
 }
 
 CRecordTaker RecordTaker(const CPlayer& player, const CTeam& club) {
+    const auto field = [](const char* text, size_t width) { return std::string_view(text, ::strnlen(text, width)); };
     CRecordTaker taker;
-    taker.m_holderName = PlayerFullName(player);
-    taker.m_teamName = FieldToText(club.m_record.m_name, sizeof club.m_record.m_name);
+    taker.m_holderName.Set({field(player.m_firstName, kNameWidth), " ", field(player.m_lastName, kNameWidth)});
+    taker.m_teamName.Set({field(club.m_record.m_name, sizeof club.m_record.m_name)});
     taker.m_playerId = player.m_playerId;
     taker.m_year = g_league->m_year;
     taker.m_month = g_league->m_month;
     taker.m_day = g_league->m_dayOfMonth;
     return taker;
+}
+
+const CRecordTaker& CRecordTakerOnce::Get() {
+    if (!m_taker) m_taker = RecordTaker(m_player, m_club);
+    return *m_taker;
 }
 
 bool IsRookieBatter(const CPlayer& player) { return player.CareerAtBats() - player.m_batSeason.m_atBats < 130; }
@@ -69,7 +78,7 @@ void CGame::PostRecordNews(CTeam& club, const CString& leagueText, const CString
 }
 
 bool CheckRecord(CRecordBook& book, const CPlayer& player, CTeam& club, int count, const CRecordCheck& check,
-                 CRecordNews& news) {
+                 CRecordNews& news, CRecordTakerOnce& taker) {
     const int subLeague = club.m_record.m_subLeague;
     const int teamNumber = club.m_record.m_teamNumber;
     CRecordEntry* league = book.LeagueEntry(subLeague, check.m_leagueEntry);
@@ -85,15 +94,14 @@ bool CheckRecord(CRecordBook& book, const CPlayer& player, CTeam& club, int coun
     // Last, since it sums the player's career: most counts stop at the entries above.
     if (!PassesRookieRule(player, check.m_rookie)) return false;
 
-    // The texts are made only for what is taken or announced: most checks of a play take an
-    // entry its holder already holds, silently.
-    const CRecordTaker taker = RecordTaker(player, club);
+    // The texts are made only for what is announced: most checks of a play take an entry its
+    // holder already holds, silently.
     const auto line = [&](const CString& place) {
         return NewsName(player) + check.m_kind + place + check.m_stat + IntToText(count) + check.m_ending;
     };
-    const bool newTeamHolder = team && CRecordBook::TakeValue(*team, count, taker, check.m_dated);
+    const bool newTeamHolder = team && CRecordBook::TakeValue(*team, count, taker.Get(), check.m_dated);
     if (count >= check.m_leagueFrom && count >= league->m_value) {
-        const bool newLeagueHolder = CRecordBook::TakeValue(*league, count, taker, check.m_dated);
+        const bool newLeagueHolder = CRecordBook::TakeValue(*league, count, taker.Get(), check.m_dated);
         if (count >= check.m_minimum && newLeagueHolder) {
             const CString text = line(SubLeagueAbbreviation(club));
             news.Announce(club, check, text, text);
@@ -105,7 +113,8 @@ bool CheckRecord(CRecordBook& book, const CPlayer& player, CTeam& club, int coun
     return true;
 }
 
-void CGame::CheckPlayerRecord(CPlayer& player, CTeam& club, int count, const CRecordCheck& check) {
+void CGame::CheckPlayerRecord(CPlayer& player, CTeam& club, int count, const CRecordCheck& check,
+                              CRecordTakerOnce& taker) {
     class CGameRecordNews : public CRecordNews {
     public:
         explicit CGameRecordNews(CGame& game) : m_game(game) {}
@@ -118,15 +127,16 @@ void CGame::CheckPlayerRecord(CPlayer& player, CTeam& club, int count, const CRe
     private:
         CGame& m_game;
     } news(*this);
-    if (CheckRecord(*m_recordBook, player, club, count, check, news)) m_recordsChanged = 1;
+    if (CheckRecord(*m_recordBook, player, club, count, check, news, taker)) m_recordsChanged = 1;
 }
 
 void CGame::RunRecordChecks(std::span<const CRecordCheckRow> table, const int* changes, CPlayer& player, CTeam& club) {
+    CRecordTakerOnce taker(player, club);
     for (const CRecordCheckRow& row : table) {
         if (changes[row.m_gate] <= 0) continue;
         if (row.m_innings == NINE_INNINGS && m_inning > 9) continue;
         if (row.m_innings == EXTRA_INNINGS && m_inning <= 9) continue;
-        CheckPlayerRecord(player, club, row.m_count(player), row.m_check);
+        CheckPlayerRecord(player, club, row.m_count(player), row.m_check, taker);
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "model/Player.h"
+#include "records/RecordBook.h"
 
 // One record kept during a game. A record with a team entry encloses the league record of the
 // same statistic: the league entry is looked at only once the team entry has been taken. A
@@ -58,11 +60,25 @@ protected:
 // An announcement in the league news, after the club's abbreviation, and in the club's news.
 void PostRecordNews(CTeam& club, const CString& leagueText, const CString& teamText);
 
+// The player as the holder of the entries his checks take today, for his club: made at the first
+// take and kept for the other checks of the same counts. Most checks take nothing.
+class CRecordTakerOnce {
+public:
+    CRecordTakerOnce(const CPlayer& player, const CTeam& club) : m_player(player), m_club(club) {}
+    const CRecordTaker& Get();
+
+private:
+    const CPlayer& m_player;
+    const CTeam& m_club;
+    std::optional<CRecordTaker> m_taker;
+};
+
 // One check of a player's count against the book: the team entry first, the league entry only
 // once the team entry was taken (or alone), each announced when it passes to him from another
-// holder at a count from the check's minimum on. True when the count reached an entry.
+// holder at a count from the check's minimum on. True when the count reached an entry. The
+// taker is the player's for the club.
 bool CheckRecord(CRecordBook& book, const CPlayer& player, CTeam& club, int count, const CRecordCheck& check,
-                 CRecordNews& news);
+                 CRecordNews& news, CRecordTakerOnce& taker);
 
 // A player and his club as news lines and game notes name them: without link marks or control
 // characters, whatever an editor put into the names.
@@ -73,7 +89,6 @@ CString ClubName(const CTeam& club);
 CString SubLeagueAbbreviation(const CTeam& club);
 
 // The player as the holder of an entry taken today, for his club.
-struct CRecordTaker;
 CRecordTaker RecordTaker(const CPlayer& player, const CTeam& club);
 
 // Rookies as the record book counts them.

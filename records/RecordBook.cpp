@@ -28,8 +28,10 @@ namespace {
 
 // Holder, club and year of every take; the holder id last, after the caller saw who held it.
 bool TakeHolder(CRecordEntry& entry, const CRecordTaker& taker) {
-    TextToField(taker.m_holderName, entry.m_holderName, sizeof entry.m_holderName);
-    TextToField(taker.m_teamName, entry.m_teamName, sizeof entry.m_teamName);
+    static_assert(sizeof taker.m_holderName == sizeof entry.m_holderName);
+    static_assert(sizeof taker.m_teamName == sizeof entry.m_teamName);
+    std::memcpy(entry.m_holderName, taker.m_holderName.m_bytes, sizeof entry.m_holderName);
+    std::memcpy(entry.m_teamName, taker.m_teamName.m_bytes, sizeof entry.m_teamName);
     entry.m_year = taker.m_year;
     const bool newHolder = entry.m_playerId != taker.m_playerId;
     entry.m_playerId = taker.m_playerId;

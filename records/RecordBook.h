@@ -1,6 +1,10 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <string_view>
 #include <vector>
 
 #include "platform/Object.h"
@@ -55,11 +59,35 @@ static_assert(offsetof(CRecordBookImage, m_teamBlocks) == 9024);
 static_assert(offsetof(CRecordBookImage, m_teamBlocks[1]) == 9024 + 3360);
 static_assert(offsetof(CRecordBookImage, m_teamBlocks[39]) + 3360 == 143424);
 
+// A text field of an entry as the entry keeps it: a text given to it is cut to the width and
+// the rest of the field is zero, so a take copies the field as it is.
+template <size_t N>
+struct CRecordText {
+    char m_bytes[N] = {};
+
+    CRecordText& operator=(const char* text) {
+        size_t length = 0;
+        while (text && length < N && text[length] != '\0') ++length;
+        return Set({{text, length}});
+    }
+    // The pieces one after another.
+    CRecordText& Set(std::initializer_list<std::string_view> pieces) {
+        size_t length = 0;
+        for (std::string_view piece : pieces) {
+            const size_t count = std::min(piece.size(), N - length);
+            std::memcpy(m_bytes + length, piece.data(), count);
+            length += count;
+        }
+        std::memset(m_bytes + length, 0, N - length);
+        return *this;
+    }
+};
+
 // Who takes an entry, and on which day of the league (month and day matter to single-game
 // records only).
 struct CRecordTaker {
-    CString m_holderName;   // first + " " + last
-    CString m_teamName;     // the club he plays for
+    CRecordText<40> m_holderName;   // first + " " + last
+    CRecordText<20> m_teamName;     // the club he plays for
     int m_playerId = 0;
     int m_year = 0;
     int m_month = 0;
