@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/GameStateFixture.h"
+#include "tests/game/AirDoublePlayCase.h"
 #include "ScriptedDraws.h"
 #include "model/Team.h"
 
@@ -85,6 +86,48 @@ TEST_F(Plays, ALineDriveTriplePlayUnderHitAndRunStillHasItsOwnChance) {
     EXPECT_TRUE(draws.AllUsed());
     EXPECT_EQ(G().m_outs, 3);
     EXPECT_EQ(LastEvent(), 140003);
+}
+
+// A caught line drive (or great catch) with runners off their bases: each roll on both sides
+// of its line. The triple play needs runners on first and second and nobody out: 1 of 3 on the
+// hit and run, 1 of 30 on a line drive; then a middle infielder doubles the runner off second
+// on 3 of 10 (or any line drive on heads), the third baseman off third on 2 of 10, the first
+// baseman off first on 5 of 10, an outfielder (shallow or medium) a runner on 1 of 15. A
+// runner doubled off second draws a coin for the fielder who covers, an outfield triple play one.
+TEST_F(Plays, AirDoublePlaysMeetTheirLines) {
+    const CAirDoublePlayCase kCases[] = {
+        {"hit and run: 1 of 3", POS_SS, 0, 9, 0, true, "12-", 0, {{3, 1}}, true, 3},
+        {"hit and run: 2 of 3, doubled off second", POS_SS, 0, 9, 0, true, "12-", 0, {{3, 2}, {10, 10}, {2, 2}}, true, 2},
+        {"line drive: 1 of 30", POS_SS, 1, 9, 0, false, "12-", 0, {{30, 1}}, true, 3},
+        {"one out: no triple play", POS_SS, 1, 9, 0, false, "12-", 1, {{10, 3}, {2, 2}}, true, 3},
+        {"line drive: 2 of 30, 3 of 10 at short", POS_SS, 1, 9, 0, false, "12-", 0, {{30, 2}, {10, 3}, {2, 2}}, true, 2},
+        {"4 of 10 at short, heads", POS_SS, 1, 9, 0, false, "12-", 0, {{30, 2}, {10, 4}, {2, 1}, {2, 2}}, true, 2},
+        {"4 of 10 at short, tails", POS_SS, 1, 9, 0, false, "12-", 0, {{30, 2}, {10, 4}, {2, 2}}, false, 0},
+        {"third base: 2 of 10", POS_3B, 0, 9, 0, false, "--3", 1, {{10, 2}}, true, 3},
+        {"third base: 3 of 10", POS_3B, 0, 9, 0, false, "--3", 1, {{10, 3}}, false, 1},
+        {"first base: 5 of 10", POS_1B, 0, 9, 0, false, "1--", 0, {{10, 5}}, true, 2},
+        {"first base: 6 of 10", POS_1B, 0, 9, 0, false, "1--", 0, {{10, 6}}, false, 0},
+        {"left field: 1 of 15", POS_LF, 1, 5, 1, false, "1--", 0, {{2, 2}, {15, 1}}, true, 2},
+        {"left field: 2 of 15", POS_LF, 1, 5, 1, false, "1--", 0, {{2, 2}, {15, 2}}, false, 0},
+        {"left field deep", POS_LF, 1, 5, 3, false, "1--", 0, {{2, 2}}, false, 0},
+        {"left field: triple on 1 of 30", POS_LF, 1, 5, 2, false, "12-", 0, {{2, 2}, {30, 1}, {2, 1}}, true, 3},
+    };
+    for (const CAirDoublePlayCase& c : kCases) {
+        SCOPED_TRACE(c.m_name);
+        CGame& g = G();
+        g.m_offensiveCall = c.m_hitAndRun ? CALL_HIT_AND_RUN : CALL_SWING_AWAY;
+        g.m_runner1 = c.m_bases[0] == '1' ? OnBase(5) : nullptr;
+        g.m_runner2 = c.m_bases[1] == '2' ? OnBase(6) : nullptr;
+        g.m_runner3 = c.m_bases[2] == '3' ? OnBase(7) : nullptr;
+        g.m_outs = c.m_outs;
+        g.m_fielderPos = c.m_pos;
+        g.m_hitKind = c.m_kind;
+        g.m_hitQuality = c.m_strength;
+        g.m_ballDepth = c.m_depth;
+        CScriptedDraws draws(c.m_draws);
+        EXPECT_EQ(g.ResolveAirDoublePlays(), c.m_caught);
+        EXPECT_EQ(g.m_outs, c.m_outsAfter);
+    }
 }
 
 TEST_F(Plays, AHardGroundBallAtTheThirdBasemanOnHeadsIsForcedAtThird) {
