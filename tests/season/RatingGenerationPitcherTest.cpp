@@ -176,4 +176,77 @@ TEST_F(PitcherRatings, LaddersMeetTheirLines) {
     }
 }
 
+// A starter who is no ace (2 of 30) lasts 5 below 5 of 100, 4 below 25, 3 below 70, 2 below
+// 90, else 1; on 1 of 10 he also relieves, R(3).
+TEST_F(PitcherRatings, StarterDurationsMeetTheirLines) {
+    const CScript kLine(kReliever.begin() + 3, kReliever.begin() + 14);
+    struct CCase {
+        CScript m_draws;  // the stint, then the relief
+        int m_starter, m_relief;
+    };
+    const CCase kCases[] = {
+        {{{100, 4}, {10, 2}}, 5, 0},  {{{100, 5}, {10, 2}}, 4, 0},  {{{100, 24}, {10, 2}}, 4, 0},
+        {{{100, 25}, {10, 2}}, 3, 0}, {{{100, 69}, {10, 2}}, 3, 0}, {{{100, 70}, {10, 2}}, 2, 0},
+        {{{100, 89}, {10, 2}}, 2, 0}, {{{100, 90}, {10, 2}}, 1, 0}, {{{100, 50}, {10, 1}, {3, 2}}, 3, 2},
+    };
+    for (const CCase& c : kCases) {
+        SCOPED_TRACE(c.m_draws[0].second);
+        CScript script = {{40, 10}, {30, 2}, {100, 50}, {100, 30}};
+        script.insert(script.end(), kLine.begin(), kLine.end());
+        script.push_back({100, 50});  // holding runners
+        script.insert(script.end(), c.m_draws.begin(), c.m_draws.end());
+        script.push_back({4, 2});  // sacrifice bunt
+        script.insert(script.end(), kReliever.end() - 7, kReliever.end());
+        m_player = std::make_unique<CPlayer>();
+        g_generatedPlayer = m_player.get();
+        {
+            CScriptedDraws random(script);
+            GeneratePitcher(1);
+        }
+        EXPECT_EQ(m_player->m_starterDuration, c.m_starter);
+        EXPECT_EQ(m_player->m_relieverDuration, c.m_relief);
+    }
+}
+
+// An ace draws his pitching line from ranges of his own: a closer's (1 of 5) average of 50, home
+// runs of 80 and strikeouts of 10; a starter's (1 of 30) average of 60, home runs of 150,
+// strikeouts of 100, walks 5 + R(200) (116 reaches the band from 120, 115 not), and his stint of 30.
+TEST_F(PitcherRatings, AcesDrawFromRangesOfTheirOwn) {
+    const CScript kTail(kReliever.end() - 7, kReliever.end());
+    CScript closer = {{40, 10},   {5, 1},    {100, 50}, {100, 30},   {1000, 500}, {50, 10}, {20, 1},
+                      {1000, 100}, {5, 3},    {5, 2},    {1000, 10},  {80, 40},    {5, 1},   {1000, 200},
+                      {10, 5},    {20, 1},   {1000, 900}, {10, 5},    {100, 50},   {100, 10}, {10, 1},
+                      {3, 2}};
+    closer.insert(closer.end(), kTail.begin(), kTail.end());
+    CScript starter = {{40, 10},   {30, 1},   {100, 50},  {100, 30}, {1000, 500}, {60, 30},  {20, 1},
+                       {1000, 100}, {5, 3},    {5, 2},     {1000, 10}, {150, 100},  {5, 1},    {1000, 200},
+                       {100, 50},  {50, 1},   {1000, 900}, {200, 116}, {20, 1},     {100, 50}, {30, 4},
+                       {10, 2},    {4, 2}};
+    starter.insert(starter.end(), kTail.begin(), kTail.end());
+    CScript starterBelow = starter;  // 115 stays below 120
+    starterBelow[17] = {200, 115};
+    starterBelow[18] = {15, 1};
+    struct CCase {
+        int m_role;
+        const CScript* m_script;
+        int m_avg, m_homeRuns, m_strikeouts, m_walks, m_starter;
+    };
+    const CCase kCases[] = {{3, &closer, 201, 10, 161, 54, 1}, {1, &starter, 221, 10, 111, 40, 5}, {1, &starterBelow, 221, 10, 111, 25, 5}};
+    for (const CCase& c : kCases) {
+        SCOPED_TRACE(c.m_role);
+        m_player = std::make_unique<CPlayer>();
+        g_generatedPlayer = m_player.get();
+        {
+            CScriptedDraws random(*c.m_script);
+            GeneratePitcher(c.m_role);
+        }
+        const CPitchingLine& line = m_player->m_pitRating;
+        EXPECT_EQ(RoundHalfUp(line.m_oppAvg * 1000), c.m_avg);
+        EXPECT_EQ(line.m_homeRuns, c.m_homeRuns);
+        EXPECT_EQ(line.m_strikeouts, c.m_strikeouts);
+        EXPECT_EQ(line.m_walks, c.m_walks);
+        EXPECT_EQ(m_player->m_starterDuration, c.m_starter);
+    }
+}
+
 }  // namespace
