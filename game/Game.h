@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "core/Journal.h"
@@ -535,7 +534,6 @@ public:
     int32_t m_repeatOutcome = 0;
     CRecordBook* m_recordBook = nullptr;
     CStdioFile m_logFile;
-    std::string m_logLine;  // the game-log line being written
     CParkRecord* m_park = nullptr;
     int32_t m_lastOutcome = 0;
     int32_t m_prevOutcome = 0;

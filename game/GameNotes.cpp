@@ -2,7 +2,9 @@
 #include "game/GameNotes.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "core/Helpers.h"
 #include "game/Game.h"
@@ -30,22 +32,34 @@ CString NthWord(int n, const CString& text) {
 }
 
 // Word k is what NthWord(k) gives, but the text is walked once instead of from its start for
-// every word: a long note cost as much as a whole inning.
+// every word: a long note cost as much as a whole inning. A line takes words, each with a blank
+// after it, until it is longer than 80. The words run one blank apart in the text, so the words a
+// line takes are copied together.
 void AppendWordsToLines(const CString& text, CObjectArray& lines, CNoteLine*& line) {
-    const std::string& words = text.str();  // followed by one more space
+    const std::string& words = text.str();
     if (!line) line = new CNoteLine(kNotePrefix);
+    size_t length = static_cast<size_t>(line->m_text.GetLength());
+    size_t runStart = 0;  // the words taken since the last copy, from runStart to runEnd
+    size_t runEnd = 0;
+    const auto copyRun = [&] {
+        if (runEnd > runStart) line->m_text += CString(words.data() + runStart, static_cast<int>(runEnd - runStart)) + ' ';
+    };
     for (size_t start = 0; start <= words.size();) {
         const size_t space = std::min(words.find(' ', start), words.size());
-        if (space == start) return;  // an empty word, or the space after the text: the text ends
-        if (line->m_text.GetLength() > 80) {
+        if (space == start) break;  // an empty word, or the space after the text: the text ends
+        if (length > 80) {
+            copyRun();
             line->m_text += "\n";
             lines.Add(line);
             line = new CNoteLine(kNotePrefix);
+            length = static_cast<size_t>(line->m_text.GetLength());
+            runStart = start;
         }
-        line->m_text += CString(words.data() + start, static_cast<int>(space - start));
-        line->m_text += ' ';
+        runEnd = space;
+        length += space - start + 1;
         start = space + 1;
     }
+    copyRun();
 }
 
 void AppendGameNote(const CString& text) { AppendWordsToLines(text, g_gameNotes, g_gameNoteLine); }
@@ -58,13 +72,28 @@ void ClearGameNotes() {
 
 void CGame::WriteLogLine(CLogPieces pieces) { WriteLogLine("", pieces); }
 
-// The line is joined in a buffer the game keeps, so that it reaches the file in one write.
+// The line is joined on the stack, so that it reaches the file in one write (a line longer than
+// the buffer in several).
 void CGame::WriteLogLine(const char* opening, CLogPieces pieces) {
     if (!m_logFile.IsOpen()) return;
-    m_logLine.assign(opening);
-    for (const CLogPiece& piece : pieces) m_logLine.append(piece.Text());
-    m_logLine += '\n';
-    m_logFile.WriteText(m_logLine);
+    char line[256];
+    size_t length = 0;
+    const auto add = [&](std::string_view text) {
+        while (!text.empty()) {
+            if (length == sizeof line) {
+                m_logFile.WriteText({line, length});
+                length = 0;
+            }
+            const size_t count = std::min(text.size(), sizeof line - length);
+            std::memcpy(line + length, text.data(), count);
+            length += count;
+            text.remove_prefix(count);
+        }
+    };
+    add(opening);
+    for (const CLogPiece& piece : pieces) add(piece.Text());
+    add("\n");
+    m_logFile.WriteText({line, length});
 }
 
 namespace {
