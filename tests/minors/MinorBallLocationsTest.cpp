@@ -1,0 +1,285 @@
+// Where a minor-league ball goes: the fielder of a ball in the air or on the ground, the
+// direction of a ball to an outfielder, of a single and of a double, each band held at both
+// sides of its line. Every play ends plainly (bases empty, nobody out, no catch, no error), so
+// the script names every draw and the row only the one it is about.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "minors/MinorFixture.h"
+#include "ScriptedDraws.h"
+
+namespace {
+
+using CScript = std::vector<std::pair<int, int>>;  // (range, value)
+
+// A draw of the table's RandomRange and what the play makes of it.
+struct CBandRow {
+    bool m_batsRight;
+    int m_draw;
+    int m_expected;
+};
+
+bool IsOutfielder(int position) { return position >= POS_LF && position <= POS_RF; }
+
+class MinorBallLocations : public MinorGameFixture {
+protected:
+    void SetUp() override {
+        MinorGameFixture::SetUp();
+        // Range 3 everywhere: no ball falls in and no hit is caught. Sure hands: the error
+        // draws below never reach their chance.
+        for (int position = POS_P; position <= POS_RF; ++position) {
+            CPlayer* fielder = m_game->FielderAt(position);
+            fielder->m_range[position] = 3;
+            fielder->m_fieldingPct[position] = IsOutfielder(position) ? 0.990 : 1.0;
+            fielder->m_outfieldArm = 2;
+        }
+        m_game->m_batter->m_speed = 3;
+        m_game->m_ballStrength = 0;
+    }
+
+    // Plays the scripted draws through `play` with the batter swinging from the row's side.
+    template <class Play>
+    void PlayRow(bool batsRight, const CScript& script, Play play) {
+        m_game->m_batterBatsRight = batsRight ? 1 : 0;
+        CScriptedDraws draws(script);
+        play();
+    }
+};
+
+// A fly ball, to whoever the draw sends it, caught for the first out: in the air (100), a fly
+// (2 of 20) of normal depth (2 of 8), the fielder's draw; an outfielder then draws his
+// direction, the strength (and a first coin of tails) and holds on to it (1000 of 1000); an
+// infielder's ball is drawn again (hard on up to 4 of 10 but for the pitcher and the catcher,
+// then 2 of 4: no line drive).
+CScript FlyOut(int fielderDraw, int fielder) {
+    CScript script = {{100, 100}, {20, 2}, {8, 2}, {100, fielderDraw}};
+    if (IsOutfielder(fielder)) {
+        script.insert(script.end(), {{10, 5}, {3, 1}, {2, 2}, {1000, 1000}});
+        return script;
+    }
+    script.insert(script.end(), {{3, 1}, {2, 2}});
+    if (fielder != POS_P && fielder != POS_C) script.push_back({10, 5});
+    script.push_back({4, 2});
+    return script;
+}
+
+// RandomRange(100) less one: right-handed 0..23 left field, 24..53 centre, 54..75 right, 76..77
+// catcher, 78..82 third base, 83..86 shortstop, 87..89 second base, 90..98 first base, 99 the
+// pitcher; left-handed 0..25 right field, 26..54 centre, 55..75 left, the catcher the same,
+// 78..82 third base, 83..88 shortstop, 89..92 second base, 93..98 first base, 99 the pitcher.
+TEST_F(MinorBallLocations, AirBallsGoToTheFielderOfTheirBand) {
+    const CBandRow kRows[] = {
+        {true, 1, POS_LF},   {true, 24, POS_LF},  {true, 25, POS_CF},  {true, 54, POS_CF},  {true, 55, POS_RF},
+        {true, 76, POS_RF},  {true, 77, POS_C},   {true, 78, POS_C},   {true, 79, POS_3B},  {true, 83, POS_3B},
+        {true, 84, POS_SS},  {true, 87, POS_SS},  {true, 88, POS_2B},  {true, 90, POS_2B},  {true, 91, POS_1B},
+        {true, 99, POS_1B},  {true, 100, POS_P},
+        {false, 1, POS_RF},  {false, 26, POS_RF}, {false, 27, POS_CF}, {false, 55, POS_CF}, {false, 56, POS_LF},
+        {false, 76, POS_LF}, {false, 77, POS_C},  {false, 78, POS_C},  {false, 79, POS_3B}, {false, 83, POS_3B},
+        {false, 84, POS_SS}, {false, 89, POS_SS}, {false, 90, POS_2B}, {false, 93, POS_2B}, {false, 94, POS_1B},
+        {false, 99, POS_1B}, {false, 100, POS_P},
+    };
+    for (const CBandRow& row : kRows) {
+        SCOPED_TRACE(::testing::Message() << (row.m_batsRight ? "right" : "left") << ", draw " << row.m_draw);
+        m_game->m_outs = 0;
+        PlayRow(row.m_batsRight, FlyOut(row.m_draw, row.m_expected), [&] { m_game->ResolveBallInPlay(); });
+        EXPECT_EQ(m_game->m_fielderPos, row.m_expected);
+        EXPECT_EQ(m_game->m_outs, 1);
+    }
+}
+
+// RandomRange(100) less one: right-handed 0..24 third base, 25..51 shortstop, 52..75 second
+// base, 76..86 first base, 87 the catcher, 88..99 the pitcher; left-handed 0 the catcher, 1..17
+// first base, 18..47 second base, 48..74 shortstop, 75..88 third base, 89..99 the pitcher. The
+// ball goes third base 2, shortstop 4, second base 6, first base 8, pitcher and catcher 5.
+TEST_F(MinorBallLocations, GroundBallsGoToTheFielderOfTheirBand) {
+    const CBandRow kRows[] = {
+        {true, 1, POS_3B},   {true, 25, POS_3B},  {true, 26, POS_SS},  {true, 52, POS_SS},  {true, 53, POS_2B},
+        {true, 76, POS_2B},  {true, 77, POS_1B},  {true, 87, POS_1B},  {true, 88, POS_C},   {true, 89, POS_P},
+        {true, 100, POS_P},
+        {false, 1, POS_C},   {false, 2, POS_1B},  {false, 18, POS_1B}, {false, 19, POS_2B}, {false, 48, POS_2B},
+        {false, 49, POS_SS}, {false, 75, POS_SS}, {false, 76, POS_3B}, {false, 89, POS_3B}, {false, 90, POS_P},
+        {false, 100, POS_P},
+    };
+    constexpr int kDirection[10] = {0, 5, 5, 8, 6, 2, 4};
+    for (const CBandRow& row : kRows) {
+        SCOPED_TRACE(::testing::Message() << (row.m_batsRight ? "right" : "left") << ", draw " << row.m_draw);
+        m_game->m_outs = 0;
+        // On the ground (1 of 100), the fielder, an ordinary grounder (50 of 100) and its
+        // strength; the triple-play roll (500) but to the catcher, the out's strength, the
+        // throw (1000 of 1000: no error).
+        CScript script = {{100, 1}, {100, row.m_draw}, {100, 50}, {2, 1}, {4, 1}};
+        if (row.m_expected != POS_C) script.insert(script.end(), {{500, 500}, {4, 1}});
+        script.push_back({1000, 1000});
+        PlayRow(row.m_batsRight, script, [&] { m_game->ResolveBallInPlay(); });
+        EXPECT_EQ(m_game->m_fielderPos, row.m_expected);
+        EXPECT_EQ(m_game->m_groundDirection, kDirection[row.m_expected]);
+        EXPECT_EQ(m_game->m_outs, 1);
+    }
+}
+
+// The direction of a ball to an outfielder: a fly by its own bands, a line drive or a pop-up by
+// the others. Left and centre field read RandomRange(10) less one, right field the draw itself.
+struct CAirDirectionRow {
+    int m_fielder;
+    int m_kind;  // 0 fly, 1 line drive, 2 pop-up
+    int m_draw;  // of RandomRange(10)
+    int m_direction;
+};
+
+TEST_F(MinorBallLocations, AirBallsToTheOutfieldTakeTheDirectionOfTheirBand) {
+    const CAirDirectionRow kRows[] = {
+        // Left field: a fly below 7 left field (2), else left-centre (3); the others up to 2 the
+        // line (1), 3..4 left field, 5..7 left-centre, 8..9 the gap (8).
+        {POS_LF, 0, 1, 2}, {POS_LF, 0, 7, 2}, {POS_LF, 0, 8, 3}, {POS_LF, 0, 10, 3},
+        {POS_LF, 1, 1, 1}, {POS_LF, 1, 3, 1}, {POS_LF, 1, 4, 2}, {POS_LF, 1, 5, 2},
+        {POS_LF, 1, 6, 3}, {POS_LF, 1, 8, 3}, {POS_LF, 1, 9, 8}, {POS_LF, 1, 10, 8},
+        {POS_LF, 2, 3, 1}, {POS_LF, 2, 4, 2},
+        // Centre field: a fly 0..2 left-centre (3), 3..6 centre (4), 7..9 right-centre (5); the
+        // others below 2 the left gap (8), 2..3 left-centre, 4..5 centre, 6..7 right-centre,
+        // 8..9 the right gap (9).
+        {POS_CF, 0, 1, 3}, {POS_CF, 0, 3, 3}, {POS_CF, 0, 4, 4}, {POS_CF, 0, 7, 4}, {POS_CF, 0, 8, 5}, {POS_CF, 0, 10, 5},
+        {POS_CF, 1, 1, 8}, {POS_CF, 1, 2, 8}, {POS_CF, 1, 3, 3}, {POS_CF, 1, 4, 3}, {POS_CF, 1, 5, 4},
+        {POS_CF, 1, 6, 4}, {POS_CF, 1, 7, 5}, {POS_CF, 1, 8, 5}, {POS_CF, 1, 9, 9}, {POS_CF, 1, 10, 9},
+        {POS_CF, 2, 2, 8}, {POS_CF, 2, 3, 3},
+        // Right field, the draw itself: a fly below 7 right-centre (5), else right field (6);
+        // the others below 3 the line (7), 3..4 right-centre, 5..7 right field, 8 up the gap (9).
+        {POS_RF, 0, 1, 5}, {POS_RF, 0, 6, 5}, {POS_RF, 0, 7, 6}, {POS_RF, 0, 10, 6},
+        {POS_RF, 1, 1, 7}, {POS_RF, 1, 2, 7}, {POS_RF, 1, 3, 5}, {POS_RF, 1, 4, 5},
+        {POS_RF, 1, 5, 6}, {POS_RF, 1, 7, 6}, {POS_RF, 1, 8, 9}, {POS_RF, 1, 10, 9},
+        {POS_RF, 2, 2, 7}, {POS_RF, 2, 3, 5},
+    };
+    // A right-handed swing sends the ball to left field on 1, centre on 25, right on 55.
+    const auto fielderDraw = [](int fielder) { return fielder == POS_LF ? 1 : fielder == POS_CF ? 25 : 55; };
+    for (const CAirDirectionRow& row : kRows) {
+        SCOPED_TRACE(::testing::Message() << "fielder " << row.m_fielder << ", kind " << row.m_kind << ", draw "
+                                          << row.m_draw);
+        m_game->m_outs = 0;
+        CScript script;
+        if (row.m_kind == 0) {
+            script = FlyOut(fielderDraw(row.m_fielder), row.m_fielder);
+            script[4] = {10, row.m_draw};
+        } else {
+            // A line drive (18 of 20) or a pop-up (1 of 20), deep (1 of 7), its strength, and the
+            // roll of a ball that might fall in (500: it does not).
+            script = {{100, 100}, {20, row.m_kind == 1 ? 18 : 1}, {7, 1}, {100, fielderDraw(row.m_fielder)},
+                      {10, row.m_draw}, row.m_kind == 1 ? std::pair{4, 1} : std::pair{2, 1}, {500, 500}};
+        }
+        PlayRow(true, script, [&] { m_game->ResolveBallInPlay(); });
+        EXPECT_EQ(m_game->m_fielderPos, row.m_fielder);
+        EXPECT_EQ(m_game->m_airDirection, row.m_direction);
+        EXPECT_EQ(m_game->m_outs, 1);
+    }
+}
+
+// A single through the infield (below 55 of 100) by RandomRange(100): right-handed below 5 the
+// third-base line (1), 5..44 the hole (3), 45..74 up the middle (5), 75..94 the right side (7),
+// 95 and above the first-base line (9); left-handed the same bands 9, 7, 5, 3, 1.
+TEST_F(MinorBallLocations, GroundSinglesTakeTheDirectionOfTheirBand) {
+    const CBandRow kRows[] = {
+        {true, 1, 1},   {true, 4, 1},   {true, 5, 3},   {true, 44, 3},  {true, 45, 5},  {true, 74, 5},
+        {true, 75, 7},  {true, 94, 7},  {true, 95, 9},  {true, 100, 9},
+        {false, 1, 9},  {false, 4, 9},  {false, 5, 7},  {false, 44, 7}, {false, 45, 5}, {false, 74, 5},
+        {false, 75, 3}, {false, 94, 3}, {false, 95, 1}, {false, 100, 1},
+    };
+    // The infielder who dives for it (the shortstop in the hole and up the middle, the second
+    // baseman on the right side, on draws of 1 and heads).
+    constexpr int kFielder[10] = {0, POS_3B, 0, POS_SS, 0, POS_SS, 0, POS_2B, 0, POS_1B};
+    for (const CBandRow& row : kRows) {
+        SCOPED_TRACE(::testing::Message() << (row.m_batsRight ? "right" : "left") << ", draw " << row.m_draw);
+        const int direction = row.m_expected;
+        m_game->m_runner1 = nullptr;
+        // On the ground (54), the direction, the infielder's draw, his catch (500: none), no
+        // infield hit (200), the strength; down a line the runner's coin (tails).
+        CScript script = {{100, 54}, {100, row.m_draw}};
+        if (direction == 3 || direction == 7) script.push_back({100, 1});
+        if (direction == 5) script.push_back({2, 1});
+        script.insert(script.end(), {{500, 500}, {200, 200}, {4, 1}});
+        if (direction == 1 || direction == 9) script.push_back({2, 2});
+        PlayRow(row.m_batsRight, script, [&] { m_game->ResolveSingle(); });
+        EXPECT_EQ(m_game->m_groundDirection, direction);
+        EXPECT_EQ(m_game->m_fielderPos, kFielder[direction]);
+        EXPECT_EQ(m_game->m_runner1, m_game->m_batter);
+    }
+}
+
+// A single to the outfield (55 of 100 and above): the outfielder by RandomRange(10) less one
+// (right-handed below 4 left field, 4..7 centre, 8..9 right; left-handed right, centre, left),
+// then his direction by RandomRange(10) less one: left field up to 2 the line (1), 3..4 left
+// field (2), 5..7 left-centre (3), 8..9 the gap (8); centre field below 2 the left gap (8),
+// 2..3 left-centre, 4..5 centre (4), 6..7 right-centre (5), 8..9 the right gap (9); right field
+// up to 2 the line (7), 3..4 right-centre, 5..7 right field (6), 8..9 the gap (9).
+struct COutfieldSingleRow {
+    bool m_batsRight;
+    int m_fielderDraw, m_directionDraw;
+    int m_fielder, m_direction;
+};
+
+TEST_F(MinorBallLocations, OutfieldSinglesTakeTheFielderAndDirectionOfTheirBand) {
+    const COutfieldSingleRow kRows[] = {
+        {true, 1, 1, POS_LF, 1},    {true, 4, 3, POS_LF, 1},    {true, 4, 4, POS_LF, 2},    {true, 4, 5, POS_LF, 2},
+        {true, 4, 6, POS_LF, 3},    {true, 4, 8, POS_LF, 3},    {true, 4, 9, POS_LF, 8},    {true, 4, 10, POS_LF, 8},
+        {true, 5, 1, POS_CF, 8},    {true, 5, 2, POS_CF, 8},    {true, 8, 3, POS_CF, 3},    {true, 8, 4, POS_CF, 3},
+        {true, 8, 5, POS_CF, 4},    {true, 8, 6, POS_CF, 4},    {true, 8, 7, POS_CF, 5},    {true, 8, 8, POS_CF, 5},
+        {true, 8, 9, POS_CF, 9},    {true, 8, 10, POS_CF, 9},
+        {true, 9, 1, POS_RF, 7},    {true, 9, 3, POS_RF, 7},    {true, 10, 4, POS_RF, 5},   {true, 10, 5, POS_RF, 5},
+        {true, 10, 6, POS_RF, 6},   {true, 10, 8, POS_RF, 6},   {true, 10, 9, POS_RF, 9},   {true, 10, 10, POS_RF, 9},
+        {false, 4, 3, POS_RF, 7},   {false, 4, 4, POS_RF, 5},   {false, 5, 5, POS_CF, 4},   {false, 8, 5, POS_CF, 4},
+        {false, 9, 3, POS_LF, 1},   {false, 10, 4, POS_LF, 2},
+    };
+    for (const COutfieldSingleRow& row : kRows) {
+        SCOPED_TRACE(::testing::Message() << (row.m_batsRight ? "right" : "left") << ", draws " << row.m_fielderDraw
+                                          << " and " << row.m_directionDraw);
+        m_game->m_runner1 = nullptr;
+        // To the outfield (55), the outfielder, the direction, his catch (500: none), the depth,
+        // the throw (1000: nobody out stretching).
+        const CScript script = {{100, 55}, {10, row.m_fielderDraw}, {10, row.m_directionDraw}, {500, 500},
+                                {2, 1},    {1000, 1000}};
+        PlayRow(row.m_batsRight, script, [&] { m_game->ResolveSingle(); });
+        EXPECT_EQ(m_game->m_fielderPos, row.m_fielder);
+        EXPECT_EQ(m_game->m_airDirection, row.m_direction);
+        EXPECT_EQ(m_game->m_runner1, m_game->m_batter);
+    }
+}
+
+// A double to the outfield (below 70 of 100) by RandomRange(100): right-handed below 30 the
+// left-field line (1), 30..64 the left gap (8), 65..74 the right gap (9), 75..79 left-centre (3),
+// 80..84 the right-field line (7), 85..91 centre (4), 92..96 left field (2), 97 and above right
+// field (6); left-handed 7, 9, 8, 5, 1, 4, 6, 2. The outfielder: 1 and 2 left field, 4 centre, 6
+// and 7 right field; 3 and 8 left field on heads, else centre; 5 and 9 right field on heads,
+// else centre.
+struct COutfieldDoubleRow {
+    bool m_batsRight;
+    int m_draw;
+    int m_coin;  // 0 none, 1 heads, 2 tails
+    int m_direction, m_fielder;
+};
+
+TEST_F(MinorBallLocations, OutfieldDoublesTakeTheDirectionOfTheirBand) {
+    const COutfieldDoubleRow kRows[] = {
+        {true, 1, 0, 1, POS_LF},   {true, 29, 0, 1, POS_LF},  {true, 30, 1, 8, POS_LF},  {true, 64, 2, 8, POS_CF},
+        {true, 65, 1, 9, POS_RF},  {true, 74, 2, 9, POS_CF},  {true, 75, 1, 3, POS_LF},  {true, 79, 2, 3, POS_CF},
+        {true, 80, 0, 7, POS_RF},  {true, 84, 0, 7, POS_RF},  {true, 85, 0, 4, POS_CF},  {true, 91, 0, 4, POS_CF},
+        {true, 92, 0, 2, POS_LF},  {true, 96, 0, 2, POS_LF},  {true, 97, 0, 6, POS_RF},  {true, 100, 0, 6, POS_RF},
+        {false, 1, 0, 7, POS_RF},  {false, 29, 0, 7, POS_RF}, {false, 30, 1, 9, POS_RF}, {false, 64, 2, 9, POS_CF},
+        {false, 65, 1, 8, POS_LF}, {false, 74, 2, 8, POS_CF}, {false, 75, 1, 5, POS_RF}, {false, 79, 2, 5, POS_CF},
+        {false, 80, 0, 1, POS_LF}, {false, 84, 0, 1, POS_LF}, {false, 85, 0, 4, POS_CF}, {false, 91, 0, 4, POS_CF},
+        {false, 92, 0, 6, POS_RF}, {false, 96, 0, 6, POS_RF}, {false, 97, 0, 2, POS_LF}, {false, 100, 0, 2, POS_LF},
+    };
+    for (const COutfieldDoubleRow& row : kRows) {
+        SCOPED_TRACE(::testing::Message() << (row.m_batsRight ? "right" : "left") << ", draw " << row.m_draw);
+        m_game->m_runner2 = nullptr;
+        // To the outfield (1 of 100), the direction, the outfielder's coin where there is one,
+        // his catch (500: none), the kind of ball, the throw (1000: nobody out stretching).
+        CScript script = {{100, 1}, {100, row.m_draw}};
+        if (row.m_coin) script.push_back({2, row.m_coin});
+        script.insert(script.end(), {{500, 500}, {2, 1}, {1000, 1000}});
+        PlayRow(row.m_batsRight, script, [&] { m_game->ResolveDouble(); });
+        EXPECT_EQ(m_game->m_airDirection, row.m_direction);
+        EXPECT_EQ(m_game->m_fielderPos, row.m_fielder);
+        EXPECT_EQ(m_game->m_runner2, m_game->m_batter);
+    }
+}
+
+}  // namespace
