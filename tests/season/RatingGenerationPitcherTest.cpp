@@ -73,8 +73,23 @@ class PitcherRatings : public ::testing::Test {
 protected:
     void SetUp() override { g_generateWeak = g_generateStar = 0; }
     void TearDown() override { g_generatedPlayer = nullptr; }
+    // A fresh pitcher of the role made from exactly these draws.
+    void Make(const CScript& script, int role) {
+        m_player = std::make_unique<CPlayer>();
+        g_generatedPlayer = m_player.get();
+        CScriptedDraws random(script);
+        GeneratePitcher(role);
+    }
     std::unique_ptr<CPlayer> m_player;
 };
+
+// The script with the row's draws in place of those it replaces.
+CScript WithRow(const CScript& script, const CLadderRow& row) {
+    CScript out(script.begin(), script.begin() + static_cast<std::ptrdiff_t>(row.m_at));
+    out.insert(out.end(), row.m_draws.begin(), row.m_draws.end());
+    out.insert(out.end(), script.begin() + static_cast<std::ptrdiff_t>(row.m_at + row.m_count), script.end());
+    return out;
+}
 
 TEST_F(PitcherRatings, LaddersMeetTheirLines) {
     using enum EField;
@@ -145,16 +160,7 @@ TEST_F(PitcherRatings, LaddersMeetTheirLines) {
     for (const CLadderRow& row : kRows) {
         SCOPED_TRACE(::testing::Message() << "field " << static_cast<int>(row.m_field) << ", draw "
                                           << row.m_draws.back().second << " of " << row.m_draws.back().first);
-        CScript script(kReliever.begin(), kReliever.begin() + static_cast<std::ptrdiff_t>(row.m_at));
-        script.insert(script.end(), row.m_draws.begin(), row.m_draws.end());
-        script.insert(script.end(), kReliever.begin() + static_cast<std::ptrdiff_t>(row.m_at + row.m_count),
-                      kReliever.end());
-        m_player = std::make_unique<CPlayer>();
-        g_generatedPlayer = m_player.get();
-        {
-            CScriptedDraws random(script);
-            GeneratePitcher(2);
-        }
+        Make(WithRow(kReliever, row), 2);
         EXPECT_EQ(FieldOf(*m_player, row.m_field), row.m_value);
     }
     // A left-hander (batting left) holds runners 1 below 6, 2 below 18, 3 below 55, 4 below 85.
@@ -165,12 +171,7 @@ TEST_F(PitcherRatings, LaddersMeetTheirLines) {
         script[1] = {100, 40};
         script[2] = {100, 50};
         script[14] = {100, draw};
-        m_player = std::make_unique<CPlayer>();
-        g_generatedPlayer = m_player.get();
-        {
-            CScriptedDraws random(script);
-            GeneratePitcher(2);
-        }
+        Make(script, 2);
         EXPECT_EQ(m_player->m_throws, 'L');
         EXPECT_EQ(m_player->m_holdingRunners, holding);
     }
@@ -197,12 +198,7 @@ TEST_F(PitcherRatings, StarterDurationsMeetTheirLines) {
         script.insert(script.end(), c.m_draws.begin(), c.m_draws.end());
         script.push_back({4, 2});  // sacrifice bunt
         script.insert(script.end(), kReliever.end() - 7, kReliever.end());
-        m_player = std::make_unique<CPlayer>();
-        g_generatedPlayer = m_player.get();
-        {
-            CScriptedDraws random(script);
-            GeneratePitcher(1);
-        }
+        Make(script, 1);
         EXPECT_EQ(m_player->m_starterDuration, c.m_starter);
         EXPECT_EQ(m_player->m_relieverDuration, c.m_relief);
     }
@@ -234,12 +230,7 @@ TEST_F(PitcherRatings, AcesDrawFromRangesOfTheirOwn) {
     const CCase kCases[] = {{3, &closer, 201, 10, 161, 54, 1}, {1, &starter, 221, 10, 111, 40, 5}, {1, &starterBelow, 221, 10, 111, 25, 5}};
     for (const CCase& c : kCases) {
         SCOPED_TRACE(c.m_role);
-        m_player = std::make_unique<CPlayer>();
-        g_generatedPlayer = m_player.get();
-        {
-            CScriptedDraws random(*c.m_script);
-            GeneratePitcher(c.m_role);
-        }
+        Make(*c.m_script, c.m_role);
         const CPitchingLine& line = m_player->m_pitRating;
         EXPECT_EQ(RoundHalfUp(line.m_oppAvg * 1000), c.m_avg);
         EXPECT_EQ(line.m_homeRuns, c.m_homeRuns);
@@ -247,6 +238,68 @@ TEST_F(PitcherRatings, AcesDrawFromRangesOfTheirOwn) {
         EXPECT_EQ(line.m_walks, c.m_walks);
         EXPECT_EQ(m_player->m_starterDuration, c.m_starter);
     }
+}
+
+// A weak pitcher's average and walks draw 800 + R(200), his home runs 700 + R(300), after the
+// plain draw (and a closer's own) is made and reduced by one; his strikeouts keep their draw.
+// Each line those ranges reach, on both sides: the average and walks below 850, the home runs
+// below 750.
+TEST_F(PitcherRatings, WeakDrawsMeetTheirLines) {
+    const CScript kWeakReliever = {
+        {40, 10}, {100, 50}, {100, 30},
+        {1000, 500}, {200, 100}, {50, 1},  // opponents' average: 900, 280 + R(50)
+        {1000, 100}, {5, 3},               // doubles
+        {5, 2},                            // triples
+        {1000, 10}, {300, 100}, {10, 1},   // home runs: 800, 15 + R(10), less one
+        {1000, 200}, {30, 10},             // strikeouts, as drawn
+        {1000, 900}, {200, 100}, {10, 1},  // walks: 900, 50 + R(10), less one
+        {100, 50}, {100, 10}, {10, 1}, {3, 2}, {100, 10}, {3, 1}, {100, 69}, {5, 5}, {100, 50}, {100, 50}, {5, 3},
+    };
+    using enum EField;
+    const CLadderRow kRows[] = {
+        {Avg, 4, 2, {{200, 1}, {30, 1}}, 259},       {Avg, 4, 2, {{200, 49}, {30, 1}}, 259},
+        {Avg, 4, 2, {{200, 50}, {50, 1}}, 281},      {Avg, 4, 2, {{200, 200}, {50, 1}}, 281},
+        {HomeRuns, 10, 2, {{300, 1}, {10, 1}}, 11},  {HomeRuns, 10, 2, {{300, 49}, {10, 1}}, 11},
+        {HomeRuns, 10, 2, {{300, 50}, {10, 1}}, 15}, {HomeRuns, 10, 2, {{300, 300}, {10, 1}}, 15},
+        {Walks, 15, 2, {{200, 1}, {20, 1}}, 40},     {Walks, 15, 2, {{200, 49}, {20, 1}}, 40},
+        {Walks, 15, 2, {{200, 50}, {10, 1}}, 50},    {Walks, 15, 2, {{200, 200}, {10, 1}}, 50},
+        {Strikeouts, 12, 2, {{1000, 851}, {20, 1}}, 61},
+    };
+    g_generateWeak = 1;
+    for (const CLadderRow& row : kRows) {
+        SCOPED_TRACE(::testing::Message() << "field " << static_cast<int>(row.m_field) << ", draw "
+                                          << row.m_draws.front().second << " of " << row.m_draws.front().first);
+        Make(WithRow(kWeakReliever, row), 2);
+        EXPECT_EQ(FieldOf(*m_player, row.m_field), row.m_value);
+    }
+    // A closer who is no ace makes his own draws first (of 250 on heads, of 100 for strikeouts);
+    // the weak draw comes after them.
+    const CScript kWeakCloser = {
+        {40, 10}, {5, 2}, {100, 50}, {100, 30},
+        {1000, 500}, {2, 1}, {250, 100}, {200, 50}, {50, 1},  // average: 850, 280 + R(50)
+        {1000, 100}, {5, 3}, {5, 2},
+        {1000, 10}, {2, 2}, {300, 49}, {10, 1},               // home runs: 749, 11 + R(10), less one
+        {1000, 200}, {100, 50}, {50, 1},                      // strikeouts: 49, 110 + R(50)
+        {1000, 900}, {2, 1}, {250, 100}, {200, 49}, {20, 1},  // walks: 849, 40 + R(20), less one
+        {100, 50}, {100, 10}, {10, 1}, {3, 2}, {100, 10}, {3, 1}, {100, 69}, {5, 5}, {100, 50}, {100, 50}, {5, 3},
+    };
+    Make(kWeakCloser, 3);
+    const CPitchingLine& line = m_player->m_pitRating;
+    EXPECT_EQ(RoundHalfUp(line.m_oppAvg * 1000), 281);
+    EXPECT_EQ(line.m_homeRuns, 11);
+    EXPECT_EQ(line.m_strikeouts, 111);
+    EXPECT_EQ(line.m_walks, 40);
+    g_generateWeak = 0;
+}
+
+// The star mark is the batters' own: a pitcher under it makes the reliever's draws unchanged.
+TEST_F(PitcherRatings, StarMarkLeavesAPitcherAlone) {
+    g_generateStar = 1;
+    Make(kReliever, 2);
+    EXPECT_DOUBLE_EQ(m_player->m_pitRating.m_oppAvg, .273);
+    EXPECT_EQ(m_player->m_pitRating.m_homeRuns, 6);
+    EXPECT_EQ(m_player->m_pitRating.m_walks, 54);
+    g_generateStar = 0;
 }
 
 }  // namespace

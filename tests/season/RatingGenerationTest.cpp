@@ -43,20 +43,31 @@ protected:
         return *m_player;
     }
     // Each case's band draw and the band's own draw (at 2), then `after`, through `generate`;
-    // `value` reads the rating it made.
+    // `value` reads the rating it made. Under a weak or star mark, `mark` names the range of the
+    // mark's own draw (the case's draw) and the plain draw of 1000 made before it and replaced.
     template <size_t N, class Value>
     void ExpectBands(const CBandCase (&cases)[N], void (*generate)(int), Value value,
-                     const std::vector<std::pair<int, int>>& after = {}) {
+                     const std::vector<std::pair<int, int>>& after = {}, std::pair<int, int> mark = {0, 0}) {
         for (const CBandCase& c : cases) {
             SCOPED_TRACE(::testing::Message() << "modifier " << c.m_modifier << ", draw " << c.m_draw);
             {
                 std::vector<std::pair<int, int>> script = {{1000, c.m_draw}, {c.m_range, 2}};
+                if (mark.first > 0) script = {{1000, mark.second}, {mark.first, c.m_draw}, {c.m_range, 2}};
                 script.insert(script.end(), after.begin(), after.end());
                 CScriptedDraws random(script);
                 generate(c.m_modifier);
             }
             EXPECT_EQ(value(m_player->m_batRating), c.m_value);
         }
+    }
+    // The rating `generate` makes at modifier 0 from exactly these draws, as `value` reads it.
+    template <class Value>
+    int MadeFrom(const std::vector<std::pair<int, int>>& script, void (*generate)(int), Value value) {
+        {
+            CScriptedDraws random(script);
+            generate(0);
+        }
+        return value(m_player->m_batRating);
     }
     std::unique_ptr<CPlayer> m_player;
 };
@@ -342,6 +353,102 @@ TEST_F(RatingGeneration, StrikeoutBandsMeetAtTheirLines) {
         }
         EXPECT_EQ(m_player->m_batRating.m_strikeouts, c.m_strikeouts);
     }
+}
+
+// A weak player's average, doubles and home runs draw 700 + R(300) in place of their draw of
+// 1000; a star's average R(50), home runs R(60) and walks R(100). Each line those ranges reach,
+// on both sides, with the plain draw made first and set where the mark's would not land.
+TEST_F(RatingGeneration, WeakAndStarAveragesMeetAtTheirLines) {
+    const auto average = [](const CBattingLine& line) { return RoundHalfUp(line.m_avg * 1000); };
+    // Weak: (700, 800] 250 + a + R(40), (800, 950] 230 + R(15), (950, 1000] 210 + R(20).
+    constexpr CBandCase kWeak[] = {
+        {0, 1, 40, 252},  {0, 100, 40, 252}, {0, 101, 15, 232}, {0, 250, 15, 232},
+        {0, 251, 20, 212}, {0, 300, 20, 212}, {-16, 1, 40, 236},
+    };
+    g_generateWeak = 1;
+    ExpectBands(kWeak, GenerateBattingAverage, average, {}, {300, 1});
+    g_generateWeak = 0;
+    // Star: (0, a + 10] 340 + R(10), (a + 10, a + 15] 330 + R(20), (a + 15, 150] 290 + R(30); a
+    // catcher's modifier leaves him only the third.
+    constexpr CBandCase kStar[] = {
+        {0, 2, 10, 342},  {0, 10, 10, 342}, {0, 11, 20, 332}, {0, 15, 20, 332}, {0, 16, 30, 292}, {0, 50, 30, 292},
+        {5, 15, 10, 342}, {5, 16, 20, 332}, {5, 20, 20, 332}, {5, 21, 30, 292}, {-16, 2, 30, 292},
+    };
+    g_generateStar = 1;
+    ExpectBands(kStar, GenerateBattingAverage, average, {}, {50, 1000});
+    // The star's 1 tosses two coins for 350 + R(50).
+    EXPECT_EQ(MadeFrom({{1000, 1000}, {50, 1}, {2, 1}, {2, 1}, {50, 10}}, GenerateBattingAverage, average), 360);
+    EXPECT_EQ(MadeFrom({{1000, 1000}, {50, 1}, {2, 1}, {2, 2}, {10, 2}}, GenerateBattingAverage, average), 342);
+}
+
+TEST_F(RatingGeneration, WeakDoublesMeetAtTheirLines) {
+    // (a + 80, 850] 23 + R(10), (850, 950] 17 + R(10), (950, 1000] 15 + R(10), less a + 1.
+    constexpr CBandCase kWeak[] = {
+        {0, 1, 10, 24},   {0, 150, 10, 24}, {0, 151, 10, 18}, {0, 250, 10, 18},
+        {0, 251, 10, 16}, {0, 300, 10, 16}, {2, 1, 10, 22},
+    };
+    const auto doubles = [](const CBattingLine& line) { return int{line.m_doubles}; };
+    g_generateWeak = 1;
+    ExpectBands(kWeak, GenerateDoubles, doubles, {}, {300, 1});
+}
+
+TEST_F(RatingGeneration, WeakAndStarHomeRunsMeetAtTheirLines) {
+    const auto homeRuns = [](const CBattingLine& line) { return int{line.m_homeRuns}; };
+    // Weak at 0: (700, 900] 6 + R(10), above R(7); at 3 (2a + 170, 715] 11 + R(10), (715, 909],
+    // above 909. The first coin after the band is tails.
+    constexpr CBandCase kWeak[] = {
+        {0, 1, 10, 8},  {0, 200, 10, 8},  {0, 201, 7, 2},  {0, 300, 7, 2},  {3, 1, 10, 13},
+        {3, 15, 10, 13}, {3, 16, 10, 8}, {3, 209, 10, 8}, {3, 210, 7, 2},
+    };
+    g_generateWeak = 1;
+    ExpectBands(kWeak, GenerateHomeRuns, homeRuns, {{2, 2}}, {300, 1});
+    g_generateWeak = 0;
+    // Star: (0, 2a + 15] 38 + R(10), then 30 + R(10) up to 60.
+    constexpr CBandCase kStar[] = {
+        {0, 2, 10, 40},  {0, 15, 10, 40},  {0, 16, 10, 32}, {0, 60, 10, 32},
+        {3, 21, 10, 40}, {3, 22, 10, 32}, {-6, 3, 10, 40}, {-6, 4, 10, 32},
+    };
+    g_generateStar = 1;
+    ExpectBands(kStar, GenerateHomeRuns, homeRuns, {{2, 2}}, {60, 1000});
+    // The star's 1 tosses for 50 + R(5); tails leaves the first band.
+    EXPECT_EQ(MadeFrom({{1000, 1000}, {60, 1}, {2, 1}, {5, 2}, {2, 2}}, GenerateHomeRuns, homeRuns), 52);
+    EXPECT_EQ(MadeFrom({{1000, 1000}, {60, 1}, {2, 2}, {10, 2}, {2, 2}}, GenerateHomeRuns, homeRuns), 40);
+}
+
+TEST_F(RatingGeneration, StarWalksMeetAtTheirLines) {
+    // Up to 20 131 + R(20), (20, A + 30] 111 + R(20), (A + 30, A + 60] 80 + R(30), (A + 60,
+    // A + 130] 55 + R(30), (A + 130, 950] 42 + R(20), with A five times the modifier.
+    constexpr CBandCase kStar[] = {
+        {0, 1, 20, 133},  {0, 20, 20, 133}, {0, 21, 20, 113}, {0, 30, 20, 113},  {0, 31, 30, 82},
+        {0, 60, 30, 82},  {0, 61, 30, 57},  {0, 100, 30, 57}, {3, 45, 20, 113},  {3, 46, 30, 82},
+        {3, 75, 30, 82},  {3, 76, 30, 57},  {-11, 75, 30, 57}, {-11, 76, 20, 44},
+    };
+    g_generateStar = 1;
+    ExpectBands(kStar, GenerateWalks, [](const CBattingLine& line) { return int{line.m_walks}; }, {{100, 50}, {3, 2}},
+                {100, 1000});
+}
+
+// Neither mark reaches the triples or the strikeouts; the weak one leaves the walks alone, the
+// star one the doubles.
+TEST_F(RatingGeneration, MarksLeaveTheOtherDrawsAlone) {
+    for (const auto& [weak, star] : {std::pair{1, 0}, std::pair{0, 1}}) {
+        SCOPED_TRACE(weak ? "weak" : "star");
+        g_generateWeak = uint8_t(weak);
+        g_generateStar = uint8_t(star);
+        constexpr CBandCase kTriples[] = {{0, 10, 5, 9}};
+        ExpectBands(kTriples, GenerateTriples, [](const CBattingLine& line) { return int{line.m_triples}; });
+        constexpr CBandCase kStrikeouts[] = {{0, 50, 20, 43}};
+        ExpectBands(kStrikeouts, GenerateStrikeouts, [](const CBattingLine& line) { return int{line.m_strikeouts}; },
+                    {{2, 2}});
+    }
+    g_generateStar = 0;
+    g_generateWeak = 1;
+    constexpr CBandCase kWalks[] = {{0, 500, 20, 44}};
+    ExpectBands(kWalks, GenerateWalks, [](const CBattingLine& line) { return int{line.m_walks}; }, {{100, 50}, {3, 2}});
+    g_generateWeak = 0;
+    g_generateStar = 1;
+    constexpr CBandCase kDoubles[] = {{0, 21, 10, 36}};
+    ExpectBands(kDoubles, GenerateDoubles, [](const CBattingLine& line) { return int{line.m_doubles}; });
 }
 
 }  // namespace
