@@ -114,7 +114,22 @@ void CHeldFile::Lay(int64_t offset, const char* data, size_t size) {
     }
     const size_t laid = static_cast<size_t>(cut - offset);
     if (host == m_pieces.end()) host = m_pieces.emplace(offset, std::string()).first;
-    Copy(host->second, static_cast<size_t>(offset - host->first), data, laid);
+    const size_t at = static_cast<size_t>(offset - host->first);
+    std::string& piece = host->second;
+    if (piece.size() < kLargePiece || at + laid <= piece.capacity()) {
+        Copy(piece, at, data, laid);
+        return;
+    }
+    // A large piece full to its storage is not moved to grow: it takes what fits, and the rest
+    // starts a piece of its own with room for as much again, so that a file appended to all
+    // through a long save has each byte copied once.
+    const size_t fits = piece.capacity() - at;
+    Copy(piece, at, data, fits);
+    std::string rest;
+    rest.reserve(std::max(laid - fits, piece.size()));
+    rest.append(data + fits, laid - fits);
+    m_copied += laid - fits;
+    m_pieces.emplace_hint(std::next(host), host->first + static_cast<int64_t>(piece.size()), std::move(rest));
 }
 
 size_t CHeldFile::Read(int64_t offset, char* data, size_t size) {

@@ -14,6 +14,7 @@ size_t PreadSome(int fd, char* data, size_t size, int64_t offset);
 // Laying bytes costs in proportion to the bytes laid and the pieces they wholly cover, whatever
 // the order of the writes: a write grows the piece it starts in or right after, writes the part
 // that reaches into a later piece into that piece where it lies, and drops the pieces it covers.
+// A large piece full to its storage is followed by a new piece instead of being moved to grow.
 // Pieces may touch; they never overlap.
 struct CHeldFile {
     std::string m_path;  // resolved, spelled as it is to be made
@@ -41,6 +42,9 @@ struct CHeldFile {
     void Empty(bool exists);
 
 private:
+    // A piece at least this long is not moved to grow (see Lay).
+    static constexpr size_t kLargePiece = size_t(1) << 16;
+
     int DiskFd();
     bool Overlaps(int64_t first, int64_t end) const;
     bool KeepChangesFromDisk(int64_t offset, const char* data, size_t size);

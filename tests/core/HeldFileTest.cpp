@@ -118,6 +118,35 @@ TEST(HeldFile, LayingCostsWhatIsLaidInAnyOrderOfWrites) {
     }
 }
 
+// A news file appended to by every game of a long run: what it already holds is never copied
+// again, however long it grows, and it reads back whole.
+TEST(HeldFile, AppendingToALongFileCopiesEachByteOnce) {
+    CHeldFile held;
+    std::string expected;
+    for (int n = 0; expected.size() < (size_t(4) << 20); ++n) {
+        const std::string line = "1     Line " + std::to_string(n) + std::string(size_t(n % 90), 'x') + "\n";
+        held.Lay(int64_t(expected.size()), line.data(), line.size());
+        expected += line;
+    }
+    // Small pieces still grow by moving, until they are large.
+    EXPECT_LE(held.m_copied, expected.size() + (size_t(1) << 17));
+    EXPECT_GT(held.m_pieces.size(), 1u);
+    int64_t reached = 0;
+    for (const auto& [offset, bytes] : held.m_pieces) {
+        EXPECT_EQ(offset, reached) << "the pieces follow each other without a gap";
+        reached = offset + int64_t(bytes.size());
+    }
+    std::string read(expected.size(), '?');
+    ASSERT_EQ(held.Read(0, read.data(), read.size()), expected.size());
+    EXPECT_EQ(read, expected);
+    // Overwriting across the seam of two pieces, and a read across it, keep the bytes in place.
+    const int64_t seam = std::next(held.m_pieces.begin())->first;
+    held.Lay(seam - 5, "0123456789", 10);
+    expected.replace(size_t(seam - 5), 10, "0123456789");
+    ASSERT_EQ(held.Read(seam - 8, read.data(), 16), 16u);
+    EXPECT_EQ(read.substr(0, 16), expected.substr(size_t(seam - 8), 16));
+}
+
 TEST(HeldFile, ReadingMixesPiecesWithZerosWhereNothingWasLaid) {
     CHeldFile held;
     held.Lay(10, "abc", 3);
