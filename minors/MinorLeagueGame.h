@@ -38,6 +38,7 @@ public:
     void SetUp(const CTeamRecord& home, const CTeamRecord& away, const CParkRecord& park);
     void SetUpTeams(const CTeamRecord& home, const CTeamRecord& away);
     void FillSquad(CTeam* squad);
+    void CopyTendencies(int side);
     void AddFillerPlayer(CTeam* squad, int code);
     bool IsFiller(const CPlayer* player) const;
     void SetUpLineup(int side);

@@ -116,16 +116,21 @@ void CMinorLeagueGame::SetUpTeams(const CTeamRecord& home, const CTeamRecord& aw
         squad->AutoPitchingStaff(false);
         squad->AutoDepthCharts(false);
         squad->AutoLineups(false);
-
-        const CTeamRecord& r = squad->m_record;
-        m_tendencies[TEND_STEAL][side] = r.m_tendencySteal;
-        const int hitAndRun = std::clamp<int>(r.m_tendencyHitAndRun, -2, 2);
-        m_tendencies[TEND_HIT_AND_RUN][side] = kHitAndRunChance[hitAndRun + 2];
-        m_tendencies[TEND_SAC_BUNT][side] = r.m_tendencySacBunt;
-        m_tendencies[TEND_HOOK][side] = r.m_tendencyHook;
-        m_tendencies[TEND_PITCH_AROUND][side] = r.m_tendencyPitchAround;
-        m_tendencies[TEND_WALK][side] = r.m_tendencyIntentionalWalk;
+        CopyTendencies(side);
     }
+}
+
+// The squad's manager tendencies, the hit and run's byte as its chance in 25 (a byte outside
+// -2..2 counts as the nearer end). A squad's record is fresh, so these are the neutral ones.
+void CMinorLeagueGame::CopyTendencies(int side) {
+    const CTeamRecord& r = m_teams[side]->m_record;
+    m_tendencies[TEND_STEAL][side] = r.m_tendencySteal;
+    const int hitAndRun = std::clamp<int>(r.m_tendencyHitAndRun, -2, 2);
+    m_tendencies[TEND_HIT_AND_RUN][side] = kHitAndRunChance[hitAndRun + 2];
+    m_tendencies[TEND_SAC_BUNT][side] = r.m_tendencySacBunt;
+    m_tendencies[TEND_HOOK][side] = r.m_tendencyHook;
+    m_tendencies[TEND_PITCH_AROUND][side] = r.m_tendencyPitchAround;
+    m_tendencies[TEND_WALK][side] = r.m_tendencyIntentionalWalk;
 }
 
 void CMinorLeagueGame::FillSquad(CTeam* squad) {

@@ -124,4 +124,49 @@ TEST_F(MinorTendencies, AreTheNeutralOnesWhateverTheOrganisationSays) {
     }
 }
 
+// The hit and run's byte of a squad's record as its chance in 25: -2 gives 1, -1 3, 0 4, 1 6, 2
+// 10, a byte outside -2..2 the nearer end. At each chance the call meets its lines: with a runner
+// on first alone, nobody out and the game not close, a batter whose contact (hits and strikeouts
+// grades) just passes 10 less a fifth of the chance goes on a draw of 25 up to the chance and
+// not one above; one point less contact draws nothing. The steal draw that follows fails.
+class MinorHitAndRunByte : public MinorGameFixture {};
+
+TEST_F(MinorHitAndRunByte, GivesItsChanceAndTheCallMeetsIt) {
+    struct CCase {
+        int m_byte, m_chance, m_contact;
+    };
+    const CCase kCases[] = {{-2, 1, 11}, {-1, 3, 11}, {0, 4, 11},    {1, 6, 10},  {2, 10, 9},
+                            {-3, 1, 11}, {3, 10, 9},  {-128, 1, 11}, {127, 10, 9}};
+    struct CCall {
+        int m_contact;
+        std::vector<std::pair<int, int>> m_draws;  // (range, value)
+        int m_call;
+    };
+    CMinorLeagueGame& g = *m_game;
+    CPlayer* runner = Runner('a');
+    runner->m_stealing = 0;
+    g.m_teamTotals[0].m_runs = 6;
+    for (const CCase& c : kCases) {
+        SCOPED_TRACE(c.m_byte);
+        g.Squad(0)->m_record.m_tendencyHitAndRun = int8_t(c.m_byte);
+        g.CopyTendencies(0);
+        EXPECT_EQ(g.m_tendencies[TEND_HIT_AND_RUN][0], c.m_chance);
+        const CCall kCalls[] = {
+            {c.m_contact, {{25, c.m_chance}, {1000, 1000}}, CALL_HIT_AND_RUN},
+            {c.m_contact, {{25, c.m_chance + 1}, {1000, 1000}}, CALL_SWING_AWAY},
+            {c.m_contact - 1, {{1000, 1000}}, CALL_SWING_AWAY},
+        };
+        for (const CCall& call : kCalls) {
+            SCOPED_TRACE(::testing::Message() << "contact " << call.m_contact << ", draw " << call.m_draws[0].second);
+            g.m_runner1 = runner;
+            g.m_batter->m_batGrade[0] = uint8_t(call.m_contact - 5);
+            g.m_batter->m_batGrade[4] = 5;
+            g.m_batter->m_batGrade[3] = 3;
+            CScriptedDraws draws(call.m_draws);
+            g.ChooseOffensiveCall();
+            EXPECT_EQ(g.m_offensiveCall, call.m_call);
+        }
+    }
+}
+
 }  // namespace
