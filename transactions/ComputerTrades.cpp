@@ -1,6 +1,9 @@
 // The computer clubs' trade round and the expiry of stored proposals.
 #include "transactions/ComputerTrades.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/Helpers.h"
 #include "core/Journal.h"
 #include "model/Comparators.h"
@@ -36,16 +39,64 @@ int DrawFromList(int list) {
     return g_tradeCategoryLists[list].GetItem<CTradeCategoryEntry>(RandomRange(ListCount(list)) - 1)->m_code;
 }
 
-// Needs and surpluses of the club just measured, codes 2..13 ascending. The proposing club counts
-// a value equal to the league's average as a need, the partner as a surplus.
-void FillNeedsAndSurpluses(const CTeam& team, bool proposer, int needList, int surplusList) {
+// What a trade turn needs to know of a club: its record, its category values and the categories
+// where it is too thin to give a player away. A turn looks at up to 21 clubs and a late-July day
+// holds 1,500 turns, so each club is read and measured once a round, and again only after a trade
+// changed its organisation.
+struct CClubMeasure {
+    bool m_read = false;
+    bool m_measured = false;
+    CTeamRecord m_record{};
+    int m_values[14] = {};
+    bool m_thin[14] = {};
+};
+CClubMeasure g_clubMeasures[MAX_TEAMS + 1];
+
+void ForgetClubMeasures() {
+    for (CClubMeasure& measure : g_clubMeasures) measure.m_read = measure.m_measured = false;
+}
+
+void ForgetClubMeasure(int teamNumber) {
+    if (teamNumber >= 1 && teamNumber <= MAX_TEAMS) g_clubMeasures[teamNumber] = CClubMeasure{};
+}
+
+// The club as reading its record would give it.
+void LoadClub(int teamNumber, CTeam& team) {
+    CClubMeasure& measure = g_clubMeasures[teamNumber];
+    if (!measure.m_read) {
+        CTeam read;
+        read.ReadRecord(teamNumber);
+        measure.m_record = read.m_record;
+        measure.m_read = true;
+    }
+    team.m_record = measure.m_record;
+}
+
+// The club's measure, with its values left in g_teamCategoryValues as a fresh measure leaves them.
+const CClubMeasure& MeasureClub(int teamNumber) {
+    CClubMeasure& measure = g_clubMeasures[teamNumber];
+    if (!measure.m_measured) {
+        CTeam team;
+        LoadClub(teamNumber, team);
+        ComputeTeamCategoryValues(team);
+        std::copy(std::begin(g_teamCategoryValues), std::end(g_teamCategoryValues), measure.m_values);
+        for (int code = 2; code <= 13; ++code) measure.m_thin[code] = TeamIsThinAtCategory(code, team);
+        measure.m_measured = true;
+    }
+    std::copy(std::begin(measure.m_values), std::end(measure.m_values), g_teamCategoryValues);
+    return measure;
+}
+
+// Needs and surpluses of a club, codes 2..13 ascending. The proposing club counts a value equal
+// to the league's average as a need, the partner as a surplus.
+void FillNeedsAndSurpluses(const CClubMeasure& club, bool proposer, int needList, int surplusList) {
     const int32_t* averages = g_league->m_roleValueAverages;
     for (int code = 2; code <= 13; ++code) {
-        const int value = g_teamCategoryValues[code];
+        const int value = club.m_values[code];
         const bool need = proposer ? value <= averages[code] : value < averages[code];
         const bool rich = proposer ? value > averages[code] : value >= averages[code];
         if (need) g_tradeCategoryLists[needList].Add(new CTradeCategoryEntry(code));
-        if (rich && code != 10 && !TeamIsThinAtCategory(code, team))
+        if (rich && code != 10 && !club.m_thin[code])
             g_tradeCategoryLists[surplusList].Add(new CTradeCategoryEntry(code));
     }
 }
@@ -106,9 +157,13 @@ bool TryPartner(CTeam& a, CTeam& b) {
             if (b.m_record.m_humanControlled) {
                 FileForUser(proposal, a, b);
                 done = true;
-            } else if (proposal.Evaluate().m_accepted && proposal.Execute()) {
-                ++g_computerTradeFigures.tradesMade;
-                done = true;
+            } else if (proposal.Evaluate().m_accepted) {
+                ForgetClubMeasure(proposal.m_offeringTeam);
+                ForgetClubMeasure(proposal.m_receivingTeam);
+                if (proposal.Execute()) {
+                    ++g_computerTradeFigures.tradesMade;
+                    done = true;
+                }
             }
         }
     }
@@ -118,23 +173,23 @@ bool TryPartner(CTeam& a, CTeam& b) {
 // One club's turn: up to 20 partners drawn, until a proposal reaches a user or is carried out.
 void TakeTurn(int teamNumber) {
     EmptyAllLists();
+    const CClubMeasure& proposer = MeasureClub(teamNumber);
+    FillNeedsAndSurpluses(proposer, true, PROPOSER_NEEDS, PROPOSER_SURPLUSES);
+    if (ListCount(PROPOSER_NEEDS) == 0 || ListCount(PROPOSER_SURPLUSES) == 0 || proposer.m_record.m_humanControlled)
+        return;
     CTeam a;
-    a.ReadRecord(teamNumber);
-    ComputeTeamCategoryValues(a);
-    FillNeedsAndSurpluses(a, true, PROPOSER_NEEDS, PROPOSER_SURPLUSES);
-    if (ListCount(PROPOSER_NEEDS) == 0 || ListCount(PROPOSER_SURPLUSES) == 0 || a.m_record.m_humanControlled) return;
+    LoadClub(teamNumber, a);
     const int clubs = g_league->ClubCount();
     for (int tries = 1;; ++tries) {
         const int partner = RandomRange(clubs);
         EmptyList(PARTNER_SURPLUSES);
         EmptyList(PARTNER_NEEDS);
         if (partner != teamNumber) {
-            CTeam b;
-            b.ReadRecord(partner);
-            ComputeTeamCategoryValues(b);
-            FillNeedsAndSurpluses(b, false, PARTNER_NEEDS, PARTNER_SURPLUSES);
+            FillNeedsAndSurpluses(MeasureClub(partner), false, PARTNER_NEEDS, PARTNER_SURPLUSES);
             // A partner without a need or without a surplus ends the turn.
             if (ListCount(PARTNER_NEEDS) == 0 || ListCount(PARTNER_SURPLUSES) == 0) return;
+            CTeam b;
+            LoadClub(partner, b);
             // A trade carried out changed A's organisation: it is read again for the next use.
             if (TryPartner(a, b)) return;
         }
@@ -209,6 +264,7 @@ void GenerateComputerTrades() {
     const int chance = lateJuly ? 1 : 6;
     const int passes = lateJuly ? 50 : 1;
     const int clubs = g_league->ClubCount();
+    ForgetClubMeasures();
     for (int pass = 0; pass < passes; ++pass)
         for (int team = 1; team <= clubs; ++team)
             if (RandomRange(chance) == 1) TakeTurn(team);
