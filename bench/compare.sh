@@ -65,9 +65,11 @@ figure = re.compile(r'(-?[0-9]+(?:\.[0-9]+)?)\s*(games/s|ms|s)\b')
 def figures(path):
     found = []
     for line in open(path, errors='replace'):
-        label = line.strip()
-        for n, m in enumerate(figure.finditer(line)):
-            found.append((f"{label[:m.start()].strip()[:60]} [{m.group(2)}]", float(m.group(1))))
+        for m in figure.finditer(line):
+            # The words before the figure name it; the figures among them are left out, or one
+            # line of several figures would name each differently in every run.
+            name = re.sub(r'\s+', ' ', figure.sub('#', line[:m.start()])).strip()[-60:]
+            found.append((f"{name} [{m.group(2)}]", float(m.group(1))))
     return found
 def side(name):
     runs = [figures(f"{out}/{name}.{r}") for r in range(1, rounds + 1)]
