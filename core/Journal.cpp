@@ -595,7 +595,21 @@ public:
         return held;
     }
 
-    void Forget(FILE* stream) { m_streams.erase(std::remove(m_streams.begin(), m_streams.end(), stream), m_streams.end()); }
+    void Forget(FILE* stream) {
+        m_streams.erase(std::remove(m_streams.begin(), m_streams.end(), stream), m_streams.end());
+        m_cookies.erase(stream);
+    }
+
+    bool Seek(FILE* stream, int64_t offset, int whence, int64_t& position) override {
+        const auto found = m_cookies.find(stream);
+        // A stream past its end keeps the C library's seek, which clears that mark.
+        if (found == m_cookies.end() || std::feof(stream)) return false;
+        off64_t place = offset;
+        // What the buffer holds goes out (or, read ahead, is given back) first.
+        const bool moved = std::fflush(stream) == 0 && StreamSeek(found->second, &place, whence) == 0;
+        position = moved ? place : -1;
+        return true;
+    }
 
     bool Holds(const std::string& resolved) const override {
         return m_active && resolved.size() > m_folder.size() + 1 && resolved.compare(0, m_folder.size(), m_folder) == 0 &&
@@ -639,6 +653,7 @@ private:
         }
         std::setvbuf(stream, cookie->m_buffer.get(), _IOFBF, CHeldStream::kBufferSize);
         cookie->m_stream = stream;
+        m_cookies.emplace(stream, cookie);
         if (update) m_streams.push_back(stream);
         return true;
     }
@@ -650,6 +665,7 @@ private:
     CSaveFailure m_failure;
     std::unordered_map<std::string, std::unique_ptr<CHeldFile>> m_files;
     std::vector<FILE*> m_streams;  // open for writing, flushed before a commit
+    std::unordered_map<FILE*, CHeldStream*> m_cookies;  // every stream it opened
 };
 
 CJournal& Journal() {

@@ -35,6 +35,10 @@ void CFile::Close() {
 int64_t CFile::Seek(int64_t offset, SeekPosition from) {
     if (!m_file) return -1;
     int whence = from == begin ? SEEK_SET : from == current ? SEEK_CUR : SEEK_END;
+    // A stream of a file held by a save has no descriptor. The C library would read the whole
+    // block around the new place into its buffer; the store moves it without reading.
+    int64_t position = 0;
+    if (fileno(m_file) < 0 && SeekHeldStream(m_file, offset, whence, position)) return position;
     if (fseeko(m_file, static_cast<off_t>(offset), whence) != 0) return -1;
     return static_cast<int64_t>(ftello(m_file));
 }

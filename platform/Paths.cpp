@@ -244,6 +244,10 @@ bool HeldFileStatus(const std::string& resolved, bool& exists, int64_t& size) {
     return g_fileStore && g_fileStore->Status(resolved, exists, size);
 }
 
+bool SeekHeldStream(FILE* stream, int64_t offset, int whence, int64_t& position) {
+    return g_fileStore && g_fileStore->Seek(stream, offset, whence, position);
+}
+
 FILE* OpenResolvedFile(const std::string& resolved, const char* mode) {
     FILE* stream = nullptr;
     if (g_fileStore && g_fileStore->Open(resolved, mode, stream)) return stream;

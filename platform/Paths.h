@@ -63,9 +63,14 @@ public:
     // Whether the store holds a resolved path now: its resolution is then kept until
     // ForgetResolvedPaths, since the files it holds cannot change on disk meanwhile.
     virtual bool Holds(const std::string& resolved) const = 0;
+    // Moves a stream it opened to a place (whence as for fseek) without the C library's read of
+    // the block around it; false for a stream it did not open.
+    virtual bool Seek(FILE* stream, int64_t offset, int whence, int64_t& position) = 0;
 };
 void SetFileStore(CFileStore* store);
 // Drops the resolutions kept for the store's paths (when it begins or ends holding files).
 void ForgetResolvedPaths();
 // What the store holds of a resolved path: false when it leaves the path to the disk.
 bool HeldFileStatus(const std::string& resolved, bool& exists, int64_t& size);
+// Seeks a stream the store opened (position -1 when that failed); false for any other stream.
+bool SeekHeldStream(FILE* stream, int64_t offset, int whence, int64_t& position);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,55 @@ TEST_F(LeagueSave, SavesFinishedBesideTheGameAreWholeOnDiskWhenTheyEnd) {
     EXPECT_FALSE(OnDisk(JOURNAL_FILE));
     EXPECT_EQ(Disk("players.dat"), "s4s5s2s3" + std::string(32, 'p'));
     EXPECT_EQ(Disk("news.txt"), "s0\ns1\ns2\ns3\ns4\ns5\n");
+}
+
+// A file held by a save moves and reads as the same file on disk does: seeks from each end and
+// from the place reached, after writes still in the stream's buffer and after reads ahead of
+// the place, and past the end (where a write leaves zero bytes between).
+TEST_F(LeagueSave, AHeldFileSeeksReadsAndWritesAsOneOnDisk) {
+    struct CStep {
+        char m_what;  // 'w' write, 's' seek, 'r' read
+        int64_t m_offset;
+        CFile::SeekPosition m_from;
+        std::string m_bytes;  // written, or as many bytes read
+    };
+    const CStep steps[] = {
+        {'r', 0, CFile::begin, "xxxxx"},          {'s', 3, CFile::begin, ""},
+        {'w', 0, CFile::begin, "AB"},             {'s', -4, CFile::current, ""},
+        {'r', 0, CFile::begin, "xxxxxx"},         {'s', -2, CFile::end, ""},
+        {'w', 0, CFile::begin, "YZ"},             {'s', 20, CFile::end, ""},
+        {'w', 0, CFile::begin, "far"},            {'s', 70, CFile::begin, ""},
+        {'r', 0, CFile::begin, std::string(40, 'x')}, {'s', 0, CFile::current, ""},
+        {'s', 1, CFile::begin, ""},               {'r', 0, CFile::begin, std::string(100, 'x')},
+        {'s', -1, CFile::begin, ""},              {'s', 5, CFile::current, ""},
+        {'r', 0, CFile::begin, "xxxx"},
+    };
+    // The trace of one run: each seek's result and each read's bytes, then the file as it ends.
+    const auto run = [&](const std::string& name, bool held) {
+        PutOnDisk(name, "0123456789abcdefghij" + std::string(60, '.'));
+        std::string trace;
+        {
+            std::optional<CLeagueSave> save;
+            if (held) save.emplace();
+            CFile file;
+            EXPECT_TRUE(file.Open(LeagueFilePath(name.c_str()), CFile::modeReadWrite | CFile::typeBinary));
+            for (const CStep& step : steps) {
+                if (step.m_what == 'w') {
+                    EXPECT_TRUE(file.Write(step.m_bytes.data(), unsigned(step.m_bytes.size())));
+                } else if (step.m_what == 's') {
+                    trace += "s" + std::to_string(file.Seek(step.m_offset, step.m_from)) + " ";
+                } else {
+                    std::string bytes(step.m_bytes.size(), '\0');
+                    bytes.resize(file.Read(bytes.data(), unsigned(bytes.size())));
+                    trace += "r[" + bytes + "] ";
+                }
+            }
+        }
+        return trace + "file[" + Disk(name) + "]";
+    };
+    const std::string onDisk = run("plain.dat", false);
+    EXPECT_EQ(run("held.dat", true), onDisk);
+    EXPECT_NE(onDisk.find("far"), std::string::npos);
 }
 
 // A journal written whole is applied again after a kill, however far its first application
