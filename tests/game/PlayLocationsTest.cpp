@@ -243,6 +243,49 @@ CDraws LandingDraws(int direction) {
 }
 int LandingDepth(int direction) { return kLandings[direction].m_depth < 0 ? 3 : kLandings[direction].m_depth; }
 
+// Where each direction of a double or triple lands: the fielder, the quality and the depth, with
+// its coins in the order the play draws them (fielder, quality, depth) and RandomRange(2) at 2.
+struct CLandingCase {
+    int m_direction;
+    CDraws m_draws;
+    int m_fielder;
+    int m_quality;
+    int m_depth;
+};
+
+TEST_F(PlayLocations, AHitToTheOutfieldLandsWhereItsDirectionSays) {
+    const CLandingCase kCases[] = {
+        {1, {{2, 1}, {2, 2}}, POS_LF, 3, 0},
+        {1, {{2, 2}}, POS_LF, 9, 0},
+        {2, {{2, 2}}, POS_LF, 5, 3},
+        {3, {{2, 1}, {2, 1}, {2, 2}, {2, 1}}, POS_LF, 3, 3},
+        {3, {{2, 2}, {2, 2}, {2, 2}}, POS_CF, 9, 0},
+        {3, {{2, 1}, {2, 2}, {2, 1}}, POS_LF, 9, 3},
+        {4, {{2, 2}}, POS_CF, 4, 3},
+        {5, {{2, 1}, {2, 1}, {2, 2}, {2, 1}}, POS_RF, 3, 3},
+        {5, {{2, 2}, {2, 2}, {2, 2}}, POS_CF, 9, 0},
+        {6, {{2, 2}}, POS_RF, 4, 3},
+        {7, {{2, 1}, {2, 2}}, POS_RF, 3, 0},
+        {7, {{2, 2}}, POS_RF, 9, 0},
+        {8, {{2, 1}, {2, 1}, {2, 2}, {2, 1}}, POS_LF, 3, 3},
+        {8, {{2, 2}, {2, 2}, {2, 2}}, POS_CF, 9, 0},
+        {9, {{2, 1}, {2, 1}, {2, 2}, {2, 1}}, POS_RF, 4, 3},
+        {9, {{2, 2}, {2, 2}, {2, 2}}, POS_CF, 9, 0},
+        {9, {{2, 2}, {2, 1}, {2, 1}, {2, 2}}, POS_CF, 3, 0},
+    };
+    for (const CLandingCase& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "direction " << c.m_direction << ", draws " << c.m_draws.size());
+        NewPlay(true);
+        {
+            CScriptedDraws draws(c.m_draws);
+            G().PlaceOutfieldHit(c.m_direction);
+        }
+        EXPECT_EQ(G().m_fielderPos, c.m_fielder);
+        EXPECT_EQ(G().m_hitQuality, c.m_quality);
+        EXPECT_EQ(G().m_ballDepth, c.m_depth);
+    }
+}
+
 // A double to the outfield takes its direction by RandomRange(100), for each side of the plate.
 TEST_F(PlayLocations, ADoubleToTheOutfieldTakesTheDirectionOfItsDraw) {
     const CLocationTable kTables[] = {
