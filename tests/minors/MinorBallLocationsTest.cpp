@@ -282,4 +282,39 @@ TEST_F(MinorBallLocations, OutfieldDoublesTakeTheDirectionOfTheirBand) {
     }
 }
 
+// A double below 70 of 100 goes to the outfield, from 70 down a line: by RandomRange(10), a
+// right-handed swing down the third-base line (1, the left fielder picks it up) unless the draw
+// is below 2, a left-handed swing down the first-base line (9, the right fielder) unless below 2.
+struct CDoubleSideRow {
+    bool m_batsRight;
+    int m_draw, m_side;  // of 100, and of 10 down a line (0: not drawn)
+    int m_fielder;
+    int m_groundDirection;  // down a line; 0 to the outfield
+};
+
+TEST_F(MinorBallLocations, DoublesSplitBetweenTheOutfieldAndTheLines) {
+    const CDoubleSideRow kRows[] = {
+        {true, 69, 0, POS_LF, 0},  {true, 70, 2, POS_LF, 1},  {true, 70, 1, POS_RF, 9},
+        {false, 69, 0, POS_LF, 0}, {false, 70, 2, POS_RF, 9}, {false, 70, 1, POS_LF, 1},
+    };
+    for (const CDoubleSideRow& row : kRows) {
+        SCOPED_TRACE(::testing::Message() << (row.m_batsRight ? "right" : "left") << ", draws " << row.m_draw << " and "
+                                          << row.m_side);
+        m_game->m_runner2 = nullptr;
+        m_game->m_groundDirection = 0;
+        // To the outfield: the left-field line (1 right-handed) or left field (97 left-handed),
+        // then as above. Down a line: the side, the strength, the infielder's catch (400: none),
+        // the throw (1000).
+        CScript script = {{100, row.m_draw}};
+        if (row.m_side == 0)
+            script.insert(script.end(), {{100, row.m_batsRight ? 1 : 97}, {500, 500}, {2, 1}, {1000, 1000}});
+        else
+            script.insert(script.end(), {{10, row.m_side}, {4, 1}, {400, 400}, {1000, 1000}});
+        PlayRow(row.m_batsRight, script, [&] { m_game->ResolveDouble(); });
+        EXPECT_EQ(m_game->m_fielderPos, row.m_fielder);
+        EXPECT_EQ(m_game->m_groundDirection, row.m_groundDirection);
+        EXPECT_EQ(m_game->m_runner2, m_game->m_batter);
+    }
+}
+
 }  // namespace
