@@ -28,16 +28,27 @@
 
 namespace {
 
-// The journal: a head, one entry per changed file, and a tail that makes it complete.
-//   head   "QUAVJNL1"
+// The journal: one record per save, laid one after the other from its start. A record is a
+// head, one entry per changed file, and a tail that makes it complete.
+//   head   "QUAVJNL2", uint64 generation, uint32 sequence (0 for the first record of a
+//          generation), int64 length of the whole record
 //   entry  uint32 path length, the path inside the league folder, uint8 exists, int64 kept
 //          bytes of the old file, int64 new length, uint32 piece count, then per piece int64
 //          offset, uint32 size and the bytes
 //   tail   "QUAVJEND", uint32 entry count, uint32 CRC-32 of all before the tail, int64 length
 //          of all before the tail
 // Applying an entry truncates the file to its kept bytes, writes the pieces and sets the
-// length, so that applying it twice leaves what applying it once does.
+// length, so that applying it twice leaves what applying it once does; and applying the records
+// from the first again, in their order, over files that hold any mix of what they did, leaves
+// what the last one left. So the files need not be flushed after every save: the records since
+// their last flush are kept instead, and the journal starts again (a new generation, from its
+// start) only once the files are flushed. A recovery applies the records from the first of the
+// journal for as long as each is whole and follows the one before in the same generation.
+// Earlier versions wrote a journal of one save with the head "QUAVJNL1" and no generation,
+// sequence or length: it is still read.
 constexpr char kHead[8] = {'Q', 'U', 'A', 'V', 'J', 'N', 'L', '1'};
+constexpr char kRecordHead[8] = {'Q', 'U', 'A', 'V', 'J', 'N', 'L', '2'};
+constexpr size_t kRecordHeadSize = 8 + 8 + 4 + 8;
 constexpr char kTail[8] = {'Q', 'U', 'A', 'V', 'J', 'E', 'N', 'D'};
 constexpr size_t kTailSize = 8 + 4 + 4 + 8;
 
@@ -145,19 +156,32 @@ constexpr size_t kFilesFlushedOneByOne = 32;
 // The files and folders an applied journal changed, to be flushed before the journal goes.
 struct CApplied {
     std::vector<int> m_files;            // open, written
+    std::vector<ino_t> m_inodes;         // of every file noted, once each
     std::vector<std::string> m_folders;  // gained or lost a name
     size_t m_count = 0;
+    size_t m_firstOfSave = 0;  // the count before the save being applied
+    bool m_many = false;       // one save wrote more files than are flushed one by one
 
     ~CApplied() { CloseFiles(); }
-    bool Many() const { return m_count > kFilesFlushedOneByOne; }
+    bool Many() const { return m_many; }
     void CloseFiles() {
         for (int fd : m_files) ::close(fd);
         m_files.clear();
     }
-    // A file written: kept open to be flushed, unless the whole file system will be.
-    void NoteFile(int fd) {
+    // The files of the next save follow: those of a journal's earlier saves are flushed one by
+    // one however many they make together.
+    void BeginSave() { m_firstOfSave = m_count; }
+    // A file written: kept open to be flushed, unless the whole file system will be or it is
+    // kept already (written by an earlier save of the journal).
+    void NoteFile(int fd, ino_t inode) {
+        if (!m_many && std::find(m_inodes.begin(), m_inodes.end(), inode) != m_inodes.end()) {
+            ::close(fd);
+            return;
+        }
+        m_inodes.push_back(inode);
         m_files.push_back(fd);
-        if (++m_count > kFilesFlushedOneByOne) CloseFiles();
+        m_many = m_many || ++m_count - m_firstOfSave > kFilesFlushedOneByOne;
+        if (m_many) CloseFiles();
     }
     void NoteFolder(const std::string& folder) {
         if (std::find(m_folders.begin(), m_folders.end(), folder) == m_folders.end()) m_folders.push_back(folder);
@@ -194,7 +218,7 @@ bool ApplyEntry(const std::string& leagueFolder, const CJournalEntry& entry, CAp
     for (const auto& [offset, bytes] : entry.m_pieces)
         written = written && PwriteAll(fd, bytes.data(), bytes.size(), offset);
     written = written && ::ftruncate(fd, entry.m_length) == 0;
-    applied.NoteFile(fd);
+    applied.NoteFile(fd, info.st_ino);
     return written;
 }
 
@@ -233,17 +257,24 @@ bool FinishApplied(const std::string& leagueFolder, const CApplied& changes) {
     return true;
 }
 
-// Applies every entry, flushes what they wrote, and removes the journal.
-bool ApplyJournal(const std::string& leagueFolder, const std::vector<CJournalEntry>& entries) {
+// Applies every save's entries in their order, flushes what they wrote, and removes the journal.
+bool ApplyJournal(const std::string& leagueFolder, const std::vector<std::vector<CJournalEntry>>& saves) {
     CApplied changes;
-    return ApplyEntries(leagueFolder, entries, changes) && FinishApplied(leagueFolder, changes);
+    bool applied = true;
+    int error = 0;
+    for (const std::vector<CJournalEntry>& entries : saves) {
+        if (ApplyEntries(leagueFolder, entries, changes)) continue;
+        if (applied) error = errno;
+        applied = false;
+    }
+    if (!applied) errno = error;
+    return applied && FinishApplied(leagueFolder, changes);
 }
 
-// Finishes saves on a thread of its own. A save is safe once its journal is on disk, and its
-// files are written (to the system's cache) right after: what is left, flushing those files and
-// removing the journal, need not hold up the game. It runs beside the next game; the next save,
-// a recovery and a move of a league folder wait for it first (FinishLeagueSaves), so that only
-// one journal is ever in a league folder.
+// Flushes the files of a journal's saves on a thread of its own. A save is safe once its record
+// is on disk, and its files are written (to the system's cache) right after: flushing them need
+// not hold up the game. It runs beside the next games, which go on adding their records to the
+// journal; the journal starts again only once the files of every record in it are flushed.
 class CFinisher {
 public:
     ~CFinisher() {
@@ -266,18 +297,18 @@ public:
         if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
     }
 
+    // Whether it is still flushing what was handed over last.
+    bool Busy() {
+        const std::lock_guard<std::mutex> guard(m_lock);
+        return m_changes != nullptr;
+    }
+
     // Waits until the save handed over last is finished. Its league folder and the reason it
     // failed (errno), or 0; told once.
     std::pair<std::string, int> Wait() {
         std::unique_lock<std::mutex> lock(m_lock);
         m_changed.wait(lock, [this] { return !m_changes; });
         return {std::exchange(m_finishedFolder, std::string()), std::exchange(m_error, 0)};
-    }
-
-    // Waits until it is idle, keeping what Wait tells.
-    void Idle() {
-        std::unique_lock<std::mutex> lock(m_lock);
-        m_changed.wait(lock, [this] { return !m_changes; });
     }
 
 private:
@@ -288,7 +319,7 @@ private:
             if (!m_changes) return;
             const std::string folder = m_folder;
             lock.unlock();
-            const int error = FinishApplied(folder, *m_changes) ? 0 : errno != 0 ? errno : EIO;
+            const int error = FlushApplied(folder, *m_changes) ? 0 : errno != 0 ? errno : EIO;
             lock.lock();
             m_changes.reset();
             m_finishedFolder = folder;
@@ -311,15 +342,21 @@ bool g_finishInBackground = false;
 CFinisher* g_finisher = nullptr;
 pid_t g_finisherOwner = 0;
 
-// The finisher of this process. A child made by fork has no thread of its parent's: it starts a
-// finisher of its own (the parent's waited until idle before the fork).
-CFinisher& Finisher() {
+void FinishEarlierSave();
+
+// A child made by fork has no thread of its parent's, and must not write to its parent's journal:
+// before a fork every save of the parent is finished, and the child starts a finisher of its own.
+void PrepareForForks() {
     static const bool registered = [] {
-        ::pthread_atfork([] { if (g_finisher && g_finisherOwner == ::getpid()) g_finisher->Idle(); }, nullptr,
-                         [] { g_finisher = nullptr; });
+        ::pthread_atfork([] { FinishEarlierSave(); }, nullptr, [] { g_finisher = nullptr; });
         return true;
     }();
     (void)registered;
+}
+
+// The finisher of this process.
+CFinisher& Finisher() {
+    PrepareForForks();
     if (!g_finisher) {
         g_finisher = new CFinisher;
         g_finisherOwner = ::getpid();
@@ -329,17 +366,86 @@ CFinisher& Finisher() {
 
 bool RecoverFolder(const std::string& folder);
 
-// Waits for the save being finished in the background; one that failed is tried again from its
-// journal, as at a start (when that fails too, the journal stays for the league's next loading).
-void FinishEarlierSave() {
+// The files of a journal's saves are handed to the finisher once they are this many (a game
+// changes up to a dozen, several of them the same every game), and the journal starts again
+// once it is this long.
+constexpr size_t kFilesBeforeFlush = 16;
+constexpr int64_t kJournalBytesBeforeRestart = int64_t(16) << 20;
+
+// The journal of the league folder being saved to, open between saves while saves finish in the
+// background; otherwise each save makes and removes its own.
+struct CJournalFile {
+    int m_fd = -1;
+    pid_t m_owner = 0;
+    std::string m_folder;  // the league folder it lies in
+    int64_t m_end = 0;     // where the next record goes
+    uint64_t m_generation = 0;
+    uint32_t m_sequence = 0;  // the next record's
+    bool m_made = false;      // made for this record: its name is flushed with it
+    std::unique_ptr<CApplied> m_touched = std::make_unique<CApplied>();  // files since the last flush
+
+    // Starts the journal again from its start, under a new generation: every earlier record's
+    // files are flushed.
+    void Restart() {
+        m_end = 0;
+        ++m_generation;
+        m_sequence = 0;
+    }
+    // Closes it, leaving the file; what its saves touched is handed back.
+    std::unique_ptr<CApplied> Close() {
+        if (m_fd >= 0) ::close(m_fd);
+        m_fd = -1;
+        return std::exchange(m_touched, std::make_unique<CApplied>());
+    }
+} g_journal;
+
+// Waits for the files the finisher is flushing; when that failed, the journal is finished from
+// the disk, as at a start (when that fails too, it stays for the league's next loading).
+void WaitForFinisher() {
     if (!g_finisher) return;
     const auto [folder, error] = Finisher().Wait();
-    if (error != 0) RecoverFolder(folder);
+    if (error == 0) return;
+    if (g_journal.m_fd >= 0 && g_journal.m_folder == folder) g_journal.Close();
+    RecoverFolder(folder);
+}
+
+// Flushes the files of every record of the journal and starts it again from its start.
+void RestartJournal() {
+    WaitForFinisher();
+    if (g_journal.m_fd < 0) return;
+    if (FlushApplied(g_journal.m_folder, *g_journal.m_touched)) {
+        g_journal.m_touched = std::make_unique<CApplied>();
+        g_journal.Restart();
+        return;
+    }
+    const std::string folder = g_journal.m_folder;
+    g_journal.Close();
+    RecoverFolder(folder);
+}
+
+// Flushes the files of the journal's saves and removes it. False, the journal kept, when the
+// flush failed (errno says why).
+bool FinishJournal() {
+    if (g_journal.m_fd < 0) return true;
+    const std::string folder = g_journal.m_folder;
+    const std::unique_ptr<CApplied> touched = g_journal.Close();
+    return FinishApplied(folder, *touched);
+}
+
+// Waits until every save is finished: its files flushed and the journal removed (or, when that
+// fails, kept for the league's next loading).
+void FinishEarlierSave() {
+    if (g_finisher && g_finisherOwner != ::getpid()) g_finisher = nullptr;
+    if (g_journal.m_fd >= 0 && g_journal.m_owner != ::getpid()) g_journal.Close();
+    WaitForFinisher();
+    const std::string folder = g_journal.m_folder;
+    if (!FinishJournal()) RecoverFolder(folder);
 }
 
 // At the program's end the last save is finished.
 struct CFinisherEnd {
     ~CFinisherEnd() {
+        if (g_journal.m_fd >= 0 && g_journal.m_owner == ::getpid()) FinishEarlierSave();
         if (g_finisher && g_finisherOwner == ::getpid()) delete std::exchange(g_finisher, nullptr);
     }
 } g_finisherEnd;
@@ -351,22 +457,23 @@ struct CFinisherEnd {
 // made is dropped like an incomplete one.
 class CJournalReader {
 public:
-    explicit CJournalReader(const std::string& bytes) : m_bytes(bytes) {}
+    // A journal, or a record of one, that lies in bytes [first, last) with a head of headSize
+    // bytes (checked by the caller).
+    CJournalReader(const std::string& bytes, size_t first, size_t last, size_t headSize)
+        : m_bytes(bytes), m_first(first), m_last(last), m_headSize(headSize) {}
 
     bool Read(std::vector<CJournalEntry>& entries) {
-        if (m_bytes.size() < sizeof kHead + kTailSize) return false;
-        const size_t body = m_bytes.size() - kTailSize;
-        if (std::memcmp(m_bytes.data(), kHead, sizeof kHead) != 0 ||
-            std::memcmp(m_bytes.data() + body, kTail, sizeof kTail) != 0)
-            return false;
+        if (m_last - m_first < m_headSize + kTailSize) return false;
+        const size_t body = m_last - kTailSize;
+        if (std::memcmp(m_bytes.data() + body, kTail, sizeof kTail) != 0) return false;
         m_at = body + sizeof kTail;
-        m_end = m_bytes.size();
+        m_end = m_last;
         uint32_t count = 0, crc = 0;
         int64_t length = 0;
-        if (!Take(count) || !Take(crc) || !Take(length) || length != static_cast<int64_t>(body)) return false;
-        if (crc != static_cast<uint32_t>(Crc(::crc32(0, nullptr, 0), m_bytes.data(), body)))
+        if (!Take(count) || !Take(crc) || !Take(length) || length != static_cast<int64_t>(body - m_first)) return false;
+        if (crc != static_cast<uint32_t>(Crc(::crc32(0, nullptr, 0), m_bytes.data() + m_first, body - m_first)))
             return false;
-        m_at = sizeof kHead;
+        m_at = m_first + m_headSize;
         m_end = body;
         for (uint32_t n = 0; n < count; ++n) {
             CJournalEntry entry;
@@ -426,15 +533,52 @@ private:
     }
 
     const std::string& m_bytes;
+    size_t m_first;
+    size_t m_last;
+    size_t m_headSize;
     size_t m_at = 0;
     size_t m_end = 0;
 };
+
+template <class T>
+T FieldAt(const std::string& bytes, size_t at) {
+    T value;
+    std::memcpy(&value, bytes.data() + at, sizeof value);
+    return value;
+}
+
+// The saves a journal holds, in their order: the records from its start for as long as each is
+// whole and follows the one before in the same generation, or the one save of a journal of
+// earlier versions. None when the first is not whole.
+std::vector<std::vector<CJournalEntry>> ReadSaves(const std::string& bytes) {
+    std::vector<std::vector<CJournalEntry>> saves;
+    if (bytes.size() >= sizeof kHead && std::memcmp(bytes.data(), kHead, sizeof kHead) == 0) {
+        std::vector<CJournalEntry> entries;
+        if (CJournalReader(bytes, 0, bytes.size(), sizeof kHead).Read(entries)) saves.push_back(std::move(entries));
+        return saves;
+    }
+    uint64_t generation = 0;
+    for (size_t at = 0; bytes.size() - at >= kRecordHeadSize + kTailSize;) {
+        if (std::memcmp(bytes.data() + at, kRecordHead, sizeof kRecordHead) != 0) break;
+        const auto recordGeneration = FieldAt<uint64_t>(bytes, at + 8);
+        const auto sequence = FieldAt<uint32_t>(bytes, at + 16);
+        const auto length = FieldAt<int64_t>(bytes, at + 20);
+        if (sequence != saves.size() || (!saves.empty() && recordGeneration != generation)) break;
+        if (length < int64_t(kRecordHeadSize + kTailSize) || uint64_t(length) > bytes.size() - at) break;
+        std::vector<CJournalEntry> entries;
+        if (!CJournalReader(bytes, at, at + size_t(length), kRecordHeadSize).Read(entries)) break;
+        generation = recordGeneration;
+        saves.push_back(std::move(entries));
+        at += size_t(length);
+    }
+    return saves;
+}
 
 // Writes the journal through one descriptor, gathering the small fields and handing large
 // pieces straight to the system, with the CRC-32 of everything written.
 class CJournalWriter {
 public:
-    explicit CJournalWriter(int fd) : m_fd(fd) {}
+    CJournalWriter(int fd, int64_t offset) : m_fd(fd), m_offset(offset) {}
 
     template <class T>
     void Put(const T& value) {
@@ -445,7 +589,8 @@ public:
         m_length += static_cast<int64_t>(size);
         if (size >= kBufferSize) {
             Flush();
-            m_ok = m_ok && WriteAll(m_fd, data, size);
+            m_ok = m_ok && PwriteAll(m_fd, static_cast<const char*>(data), size, m_offset);
+            m_offset += static_cast<int64_t>(size);
             return;
         }
         if (m_buffer.size() + size > kBufferSize) Flush();
@@ -465,11 +610,13 @@ public:
 private:
     static constexpr size_t kBufferSize = 1 << 16;
     void Flush() {
-        m_ok = m_ok && WriteAll(m_fd, m_buffer.data(), m_buffer.size());
+        m_ok = m_ok && PwriteAll(m_fd, m_buffer.data(), m_buffer.size(), m_offset);
+        m_offset += static_cast<int64_t>(m_buffer.size());
         m_buffer.clear();
     }
 
     int m_fd;
+    int64_t m_offset;
     std::string m_buffer;
     uLong m_crc = ::crc32(0, nullptr, 0);
     int64_t m_length = 0;
@@ -658,7 +805,9 @@ private:
         return true;
     }
 
-    bool WriteJournal(const std::string& path, const std::vector<CHeldFile*>& changed);
+    // Writes the save's record at the end of the journal (made when there is none) and flushes it;
+    // length is the record's.
+    bool WriteRecord(const std::vector<CHeldFile*>& changed, int64_t& length);
 
     std::string m_folder;
     bool m_active = false;
@@ -673,13 +822,30 @@ CJournal& Journal() {
     return journal;
 }
 
-bool CJournal::WriteJournal(const std::string& path, const std::vector<CHeldFile*>& changed) {
-    // A journal already there holds an earlier save that could not be finished: it is never
-    // written over, and this save is refused instead.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    CJournalWriter writer(fd);
-    writer.Add(kHead, sizeof kHead);
+bool CJournal::WriteRecord(const std::vector<CHeldFile*>& changed, int64_t& length) {
+    // A journal already there that this program did not make holds an earlier save that could
+    // not be finished: it is never written over, and this save is refused instead.
+    if (g_journal.m_fd < 0) {
+        const std::string path = m_folder + "/" + JOURNAL_FILE;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0) return false;
+        PrepareForForks();
+        g_journal.m_fd = fd;
+        g_journal.m_owner = ::getpid();
+        g_journal.m_folder = m_folder;
+        g_journal.m_made = true;
+        g_journal.Restart();
+    }
+    length = int64_t(kRecordHeadSize + kTailSize);
+    for (const CHeldFile* held : changed) {
+        length += int64_t(4 + held->m_path.size() - m_folder.size() - 1 + 1 + 8 + 8 + 4);
+        for (const auto& piece : held->m_pieces) length += int64_t(8 + 4 + piece.second.size());
+    }
+    CJournalWriter writer(g_journal.m_fd, g_journal.m_end);
+    writer.Add(kRecordHead, sizeof kRecordHead);
+    writer.Put(g_journal.m_generation);
+    writer.Put(g_journal.m_sequence);
+    writer.Put(length);
     for (const CHeldFile* held : changed) {
         const std::string inside = held->m_path.substr(m_folder.size() + 1);
         writer.Put(static_cast<uint32_t>(inside.size()));
@@ -694,12 +860,19 @@ bool CJournal::WriteJournal(const std::string& path, const std::vector<CHeldFile
             writer.Add(bytes.data(), bytes.size());
         }
     }
-    // Its bytes and length, and its name in the folder.
-    const bool written = writer.Finish(static_cast<uint32_t>(changed.size())) && FlushTogether({fd}, {m_folder});
-    const int error = errno;
-    ::close(fd);
-    if (!written) ::unlink(path.c_str());
-    errno = error;
+    // Its bytes and length, and the name of a journal just made.
+    const bool made = std::exchange(g_journal.m_made, false);
+    std::vector<std::string> folders;
+    if (made) folders.push_back(m_folder);
+    const bool written = writer.Finish(static_cast<uint32_t>(changed.size())) && FlushTogether({g_journal.m_fd}, folders);
+    if (!written && made) {
+        // The journal made for this save goes again; one with earlier records keeps them, and a
+        // recovery stops before this one.
+        const int error = errno;
+        g_journal.Close();
+        ::unlink((m_folder + "/" + JOURNAL_FILE).c_str());
+        errno = error;
+    }
     return written;
 }
 
@@ -721,26 +894,40 @@ bool CJournal::Commit() {
             }
     bool committed = true;
     if (!changed.empty()) {
-        // The save before this one leaves the journal's place first.
-        FinishEarlierSave();
-        const std::string path = m_folder + "/" + JOURNAL_FILE;
-        if (!WriteJournal(path, changed)) {
+        // A journal of another league folder is finished first, and a long one starts again.
+        if (g_journal.m_fd >= 0 && g_journal.m_folder != m_folder) FinishEarlierSave();
+        if (g_journal.m_fd >= 0 && g_journal.m_end >= kJournalBytesBeforeRestart) RestartJournal();
+        if (g_finisher && !Finisher().Busy()) WaitForFinisher();
+        int64_t length = 0;
+        if (!WriteRecord(changed, length)) {
             NoteFailure(errno, false);
             committed = false;
         } else {
+            g_journal.m_end += length;
+            ++g_journal.m_sequence;
             std::vector<CJournalEntry> entries;
             for (CHeldFile* held : changed) {
                 CJournalEntry entry{held->m_path.substr(m_folder.size() + 1), held->m_exists, held->m_keep, held->m_length, {}};
                 for (auto& [offset, bytes] : held->m_pieces) entry.m_pieces.emplace_back(offset, std::move(bytes));
                 entries.push_back(std::move(entry));
             }
-            auto changes = std::make_unique<CApplied>();
-            committed = ApplyEntries(m_folder, entries, *changes);
-            if (!committed) NoteFailure(errno, true);
-            else if (g_finishInBackground) Finisher().Hand(m_folder, std::move(changes));
-            else if (!FinishApplied(m_folder, *changes)) {
+            g_journal.m_touched->BeginSave();
+            committed = ApplyEntries(m_folder, entries, *g_journal.m_touched);
+            const CApplied& touched = *g_journal.m_touched;
+            if (!committed) {
+                // The journal stays, whole, for the league's next loading; later saves are
+                // refused until then.
                 NoteFailure(errno, true);
-                committed = false;
+                g_journal.Close();
+            } else if (!g_finishInBackground) {
+                if (!FinishJournal()) {
+                    NoteFailure(errno, true);
+                    committed = false;
+                }
+            } else if (touched.Many() || (touched.m_count >= kFilesBeforeFlush && !Finisher().Busy())) {
+                WaitForFinisher();
+                if (g_journal.m_fd >= 0)
+                    Finisher().Hand(m_folder, std::exchange(g_journal.m_touched, std::make_unique<CApplied>()));
             }
         }
     }
@@ -846,12 +1033,12 @@ bool RecoverFolder(const std::string& folder) {
     const std::string path = folder + "/" + JOURNAL_FILE;
     std::string bytes;
     if (!ReadWholeJournal(path, bytes)) return true;
-    std::vector<CJournalEntry> entries;
-    if (!CJournalReader(bytes).Read(entries)) {
+    const std::vector<std::vector<CJournalEntry>> saves = ReadSaves(bytes);
+    if (saves.empty()) {
         ::unlink(path.c_str());
         return true;
     }
-    return ApplyJournal(folder, entries);
+    return ApplyJournal(folder, saves);
 }
 
 }  // namespace

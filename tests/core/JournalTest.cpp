@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -399,6 +400,12 @@ struct CHandJournal {
     }
     CHandJournal& Piece(int64_t offset, const std::string& bytes) { return Put(offset).Put(uint32_t(bytes.size())).Text(bytes); }
 
+    // As a record of a journal of several saves: the length in its head counts the tail too.
+    std::string FinishRecord(uint32_t count) {
+        const auto length = int64_t(m_body.size() + 24);
+        std::memcpy(m_body.data() + 20, &length, sizeof length);
+        return Finish(count);
+    }
     std::string Finish(uint32_t count) const {
         std::string journal = m_body + "QUAVJEND";
         const auto crc = uint32_t(::crc32(0, reinterpret_cast<const Bytef*>(m_body.data()), uInt(m_body.size())));
@@ -492,4 +499,85 @@ TEST_F(LeagueSave, AJournalWithACorrectChecksumButMalformedEntriesIsDropped) {
     after["EXPIMP/new.txt"] = "new";
     EXPECT_EQ(Image(), after);
     EXPECT_FALSE(OnDisk(JOURNAL_FILE));
+}
+
+// Saves finished beside the game share one journal, a record each, until their files are
+// flushed: a kill may leave the files as any of those saves had them, and the journal of the
+// last one still brings back its files; a record cut short brings back the save before it.
+TEST_F(LeagueSave, AJournalOfSeveralSavesBringsBackTheLastOverFilesOfAnyEarlierOne) {
+    PutOnDisk("players.dat", std::string(40, 'p'));
+    std::vector<CFolderImage> images{Image()};  // before any save, then after each
+    std::vector<std::string> journals{""};
+    {
+        struct CBackground {
+            CBackground() { FinishSavesInBackground(true); }
+            ~CBackground() { FinishSavesInBackground(false); }
+        } background;
+        for (int save = 0; save < 8; ++save) {
+            CLeagueSave step;
+            const std::string mark = "s" + std::to_string(save);
+            ASSERT_TRUE(WriteRecordAt(LeagueFilePath("players.dat"), save % 5, mark.data(), 2));
+            Append(LeagueFilePath("news.txt"), (mark + "\n").c_str());
+            Append(LeagueFilePath(("EXPIMP\\box" + std::to_string(save) + ".txt").c_str()), mark.c_str());
+            if (save > 0) DeleteFileAt(LeagueFilePath(("EXPIMP\\box" + std::to_string(save - 1) + ".txt").c_str()));
+            ASSERT_TRUE(step.Commit());
+            images.push_back(Image());
+            journals.push_back(Disk(JOURNAL_FILE));
+            // Each save's record follows those before it.
+            ASSERT_EQ(journals.back().compare(0, journals[save].size(), journals[save]), 0) << save;
+            ASSERT_GT(journals.back().size(), journals[save].size()) << save;
+        }
+    }
+    EXPECT_FALSE(OnDisk(JOURNAL_FILE));
+    for (size_t last = 1; last < journals.size(); ++last)
+        for (size_t files = 0; files <= last; ++files) {
+            Restore(images[files]);
+            PutOnDisk(JOURNAL_FILE, journals[last]);
+            ASSERT_TRUE(RecoverLeague(g_programFolder + g_leagueName));
+            EXPECT_EQ(Image(), images[last]) << "journal of save " << last << ", files of " << files;
+            EXPECT_FALSE(OnDisk(JOURNAL_FILE));
+            if (files == last) continue;
+            const std::string& before = journals[last - 1];
+            Restore(images[files]);
+            PutOnDisk(JOURNAL_FILE, journals[last].substr(0, (before.size() + journals[last].size()) / 2));
+            ASSERT_TRUE(RecoverLeague(g_programFolder + g_leagueName));
+            EXPECT_EQ(Image(), images[last - 1]) << "save " << last << " cut short, files of " << files;
+        }
+}
+
+// Once the files of its saves are flushed the journal starts again from its start under a new
+// generation, writing over the records before: a recovery takes the records from the first for
+// as long as each is whole and numbered next in the same generation, whatever lies after.
+TEST_F(LeagueSave, AJournalIsReadUpToItsFirstRecordOutOfLine) {
+    struct CCase {
+        const char* m_what;
+        std::vector<std::pair<uint64_t, uint32_t>> m_records;  // generation and number, each marking its byte
+        std::string m_tail;                                     // bytes after the records
+        const char* m_players;                                  // what the file holds after
+    };
+    const CCase cases[] = {
+        {"three in line", {{1, 0}, {1, 1}, {1, 2}}, "", "ABCdefgh"},
+        {"a record of another generation after", {{2, 0}, {1, 1}, {2, 2}}, "", "Abcdefgh"},
+        {"a number skipped", {{1, 0}, {1, 2}}, "", "Abcdefgh"},
+        {"not starting at its first record", {{1, 1}, {1, 2}}, "", "abcdefgh"},
+        {"zero bytes after", {{5, 0}, {5, 1}}, std::string(40, '\0'), "ABcdefgh"},
+        {"a record cut short after", {{3, 0}, {3, 1}}, "QUAVJNL2", "ABcdefgh"},
+    };
+    for (const CCase& test : cases) {
+        Restore({{"players.dat", "abcdefgh"}});
+        std::string journal;
+        for (size_t n = 0; n < test.m_records.size(); ++n) {
+            const auto [generation, number] = test.m_records[n];
+            CHandJournal record;
+            record.m_body = "QUAVJNL2";
+            record.Put(generation).Put(number).Put(int64_t(0));
+            record.Entry("players.dat", 8, 8, 1).Piece(int64_t(n), std::string(1, char('A' + n)));
+            journal += record.FinishRecord(1);
+        }
+        journal += test.m_tail;
+        PutOnDisk(JOURNAL_FILE, journal);
+        EXPECT_TRUE(RecoverLeague(g_programFolder + g_leagueName)) << test.m_what;
+        EXPECT_EQ(Disk("players.dat"), test.m_players) << test.m_what;
+        EXPECT_FALSE(OnDisk(JOURNAL_FILE)) << test.m_what;
+    }
 }
