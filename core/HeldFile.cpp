@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 size_t PreadSome(int fd, char* data, size_t size, int64_t offset) {
     size_t done = 0;
@@ -50,7 +51,9 @@ bool CHeldFile::KeepChangesFromDisk(int64_t offset, const char* data, size_t siz
     if (offset + static_cast<int64_t>(size) > m_keep || Overlaps(offset, offset + int64_t(size))) return false;
     const int fd = DiskFd();
     if (fd < 0) return false;
-    std::string disk(size, '\0');
+    // Kept from write to write: the record book and the clubs' records are compared at every game.
+    thread_local std::vector<char> disk;
+    disk.resize(size);
     if (PreadSome(fd, disk.data(), size, offset) != size) return false;
     constexpr size_t kBlock = 64;
     const auto differs = [&](size_t from) {

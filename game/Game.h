@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "core/Journal.h"
+#include "core/NewsFile.h"
 #include "game/LogLine.h"
 #include "gamescreens/ManagerScreen.h"
 #include "model/InjuryType.h"
@@ -599,6 +601,9 @@ public:
     uint8_t m_errorInInning = 0;
     uint8_t m_exhibition = 0;
     uint8_t m_jumpedIn = 0;
+    // A game no one watches posts its news, the play's and the game end's, at the end of the
+    // game, each file's lines at once; the user jumping in ends it.
+    std::optional<CNewsBatch> m_newsBatch;
     CPlayer* m_pitcher = nullptr;
     CPlayer* m_playerOfTheGame = nullptr;
     CPlayer* m_savePitcher = nullptr;

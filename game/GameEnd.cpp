@@ -97,4 +97,6 @@ CGame::~CGame() {
         }
     }
     ClearGameNotes();
+    // The game's news reaches its files, still inside the save that holds the game.
+    m_newsBatch.reset();
 }

@@ -13,12 +13,11 @@
 
 void CGame::Play() {
     if (!m_setupComplete) return;
-    // A game no one watches posts its news at its end, each file's lines at once, and nothing
-    // in it changes a player's ratings.
-    std::optional<CNewsBatch> newsBatch;
+    // A game no one watches posts its news at its end (m_newsBatch), and nothing in it changes a
+    // player's ratings.
     std::optional<CRatingsHold> ratingsHold;
     if (m_quickSim && !m_simUntil) {
-        newsBatch.emplace();
+        m_newsBatch.emplace();
         ratingsHold.emplace();
     }
     if (KeepsGameLogs()) {
@@ -56,7 +55,7 @@ void CGame::Play() {
 
         if (m_simUntil && m_inning == m_simUntilInning) {
             // The user jumps in: from here on the news reaches its files line by line.
-            newsBatch.reset();
+            m_newsBatch.reset();
             ratingsHold.reset();
             m_quickSim = 0;
             m_simUntil = 0;
