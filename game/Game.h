@@ -462,6 +462,16 @@ public:
     void CreditPitching(int bf, int ab, int outs, int h, int b1, int b2, int b3, int hr, int r, int er, int bb,
                         int k, int hbp, int unused, int wp, int bk, CPlayer* pitcher);
     void CreditRunner(int runs, int stolenBases, int caughtStealing, CPlayer* runner);
+    // In a league game nobody watches, the credits to the lines nothing reads before its end
+    // (the week's, the venue's, the month's and the hands') are summed per player and added to
+    // those lines once, at the game's end or when anyone may look (gamestats/CreditTallies.cpp):
+    // the lines end with the bytes that adding every credit in its turn would have left.
+    // The player's tally while credits are tallied, or null: then the credit goes to his lines
+    // at once. A credit that takes something back (a fly out turned into a sacrifice fly) is
+    // never tallied; what he had tallied is added first.
+    CCreditTally* CreditTallyOf(CPlayer& player, const int* changes);
+    // Adds every tally to its lines and stops tallying for the rest of the game.
+    void EndCreditTallies();
     void CreditFielding(int position, int assists, int putouts, int errors, int doublePlays);
     bool CheckInjury(CPlayer* player, int kind);
     const CInjuryType* PickInjuryType(int kindCode, int days);
@@ -563,6 +573,11 @@ public:
     uint8_t m_setupComplete = 0;
     uint8_t m_sellout = 0;
     uint8_t m_recordsChanged = 0;
+    bool m_tallyCredits = false;
+    // The players with a tally, in the order of their first tallied credit.
+    static constexpr int kMostTalliedPlayers = 64;
+    CPlayer* m_talliedPlayers[kMostTalliedPlayers] = {};
+    int m_talliedCount = 0;
     // Set by every record announcement that the commentary remarks on after a hit; the
     // commentary clears it.
     uint8_t m_newRecordHolder = 0;

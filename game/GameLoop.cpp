@@ -16,9 +16,16 @@ void CGame::Play() {
     // A game no one watches posts its news at its end (m_newsBatch), and nothing in it changes a
     // player's ratings.
     std::optional<CRatingsHold> ratingsHold;
+    // Nor is any of its players' lines that only its credits add to read before its end: those
+    // credits are tallied, and added at the end however Play is left.
+    struct CTalliesEnd {
+        CGame& m_game;
+        ~CTalliesEnd() { m_game.EndCreditTallies(); }
+    } talliesEnd{*this};
     if (m_quickSim && !m_simUntil) {
         m_newsBatch.emplace();
         ratingsHold.emplace();
+        m_tallyCredits = true;
     }
     if (KeepsGameLogs()) {
         WriteLogLine("~");
@@ -57,6 +64,7 @@ void CGame::Play() {
             // The user jumps in: from here on the news reaches its files line by line.
             m_newsBatch.reset();
             ratingsHold.reset();
+            EndCreditTallies();
             m_quickSim = 0;
             m_simUntil = 0;
             for (int side = 0; side < 2; ++side) {
@@ -160,6 +168,7 @@ void CGame::Play() {
         }
         m_scoringRunners.RemoveAll();
         if (m_gameOver) {
+            EndCreditTallies();
             PickPlayerOfTheGame();
             ProcessGameEnd();
             return;

@@ -139,5 +139,6 @@ void CGame::CheckJumpIntoGame() {
     m_simUntil = 1;
     m_jumpedIn = 1;
     m_simUntilInning = m_inning;
+    EndCreditTallies();
     for (int i = 0; i < g_players.GetSize(); ++i) g_players.GetItem<CPlayer>(i)->WriteRecord(i + 1);
 }

@@ -35,23 +35,12 @@ void ComputeDerivedValues(CBattingTotals& s) {
 
 }  // namespace
 
-void RecomputeBatterRates(CPlayer& batter, bool home, unsigned lines) {
-    CBattingTotals& s = batter.m_batSeason;
+void RecomputeBatterLineRates(CPlayer& batter, bool home, unsigned lines) {
     CBattingLine* const hands[] = {lines & BAT_RATES_VS_RHP ? &batter.m_batVsRhp : nullptr,
                                    lines & BAT_RATES_VS_LHP ? &batter.m_batVsLhp : nullptr};
-    s.m_totalBases = uint16_t(TotalBases(s.m_hits, s.m_doubles, s.m_triples, s.m_homeRuns));
-    for (CBattingLine* line : hands)
-        if (line) line->m_totalBases = uint16_t(TotalBases(line->m_hits, line->m_doubles, line->m_triples, line->m_homeRuns));
-    s.m_extraBaseHits = uint8_t(s.m_doubles + s.m_triples + s.m_homeRuns);
-
-    if (s.m_atBats != 0) s.m_avg = double(s.m_hits) / s.m_atBats;
-    if (s.m_atBats != 0) s.m_slg = double(s.m_totalBases) / s.m_atBats;
-    // Interference and sacrifice flies count as times on base in the season's figure only.
-    if (s.m_plateAppearances != 0)
-        s.m_obp = double(s.m_hits + s.m_walks + s.m_hitByPitch + s.m_catcherInterference + s.m_sacrificeFlies) /
-                  s.m_plateAppearances;
     for (CBattingLine* line : hands) {
         if (!line) continue;
+        line->m_totalBases = uint16_t(TotalBases(line->m_hits, line->m_doubles, line->m_triples, line->m_homeRuns));
         if (line->m_atBats != 0) line->m_avg = double(line->m_hits) / line->m_atBats;
         if (line->m_atBats != 0) line->m_slg = double(line->m_totalBases) / line->m_atBats;
         if (line->m_plateAppearances != 0)
@@ -65,5 +54,19 @@ void RecomputeBatterRates(CPlayer& batter, bool home, unsigned lines) {
     if (lines & BAT_RATES_MONTH) ComputeLineRates(batter.m_batByMonth[MonthLineIndex(g_league ? g_league->m_month : 0)]);
     if (lines & BAT_RATES_WEEK) ComputeLineRates(batter.m_batThisWeek);
     if (lines & BAT_RATES_POSTSEASON) ComputeLineRates(batter.m_batPostseason);
+}
+
+void RecomputeBatterRates(CPlayer& batter, bool home, unsigned lines) {
+    CBattingTotals& s = batter.m_batSeason;
+    s.m_totalBases = uint16_t(TotalBases(s.m_hits, s.m_doubles, s.m_triples, s.m_homeRuns));
+    s.m_extraBaseHits = uint8_t(s.m_doubles + s.m_triples + s.m_homeRuns);
+
+    if (s.m_atBats != 0) s.m_avg = double(s.m_hits) / s.m_atBats;
+    if (s.m_atBats != 0) s.m_slg = double(s.m_totalBases) / s.m_atBats;
+    // Interference and sacrifice flies count as times on base in the season's figure only.
+    if (s.m_plateAppearances != 0)
+        s.m_obp = double(s.m_hits + s.m_walks + s.m_hitByPitch + s.m_catcherInterference + s.m_sacrificeFlies) /
+                  s.m_plateAppearances;
+    RecomputeBatterLineRates(batter, home, lines);
     ComputeDerivedValues(s);
 }

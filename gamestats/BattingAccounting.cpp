@@ -15,6 +15,7 @@ enum BattingChange {
     BAT_PA, BAT_AB, BAT_H, BAT_1B, BAT_2B, BAT_3B, BAT_HR, BAT_RBI, BAT_BB, BAT_K, BAT_HBP, BAT_IBB, BAT_CI, BAT_GDP,
     BAT_SH, BAT_SF, BATTING_CHANGES
 };
+static_assert(BATTING_CHANGES == kCreditChanges);
 
 int TotalBasesOf(const int* c) { return c[BAT_1B] + 2 * c[BAT_2B] + 3 * c[BAT_3B] + 4 * c[BAT_HR]; }
 
@@ -161,8 +162,8 @@ void CGame::CreditBatting(int pa, int ab, int h, int b1, int b2, int b3, int hr,
     m_inningHits[InningRow()][m_battingSide] += h;
     AddToLine(batter.m_batGame, c);
     NoteCareerHighs(kBattingCareerHighs, c, batter);
-    AddToLine(batter.m_batThisWeek, c);
     if (g_league->m_inPostseason) {
+        AddToLine(batter.m_batThisWeek, c);
         AddToLine(batter.m_batPostseason, c);
         RecomputeRates(batter, m_battingSide == 1, BAT_RATES_WEEK | BAT_RATES_POSTSEASON);
         return;
@@ -184,7 +185,7 @@ void CGame::CreditBatting(int pa, int ab, int h, int b1, int b2, int b3, int hr,
         RunRecordChecks(kSingleGameBattingRecords, c, batter, club);
     }
 
-    unsigned lines = BAT_RATES_WEEK | BAT_RATES_VENUE | BAT_RATES_MONTH;
+    unsigned lines = 0;
     if (m_runnersInScoringPosition) {
         AddToLine(batter.m_batRisp, c);
         lines |= BAT_RATES_RISP;
@@ -197,9 +198,28 @@ void CGame::CreditBatting(int pa, int ab, int h, int b1, int b2, int b3, int hr,
         AddToLine(batter.m_batPinchHitting, c);
         lines |= BAT_RATES_PINCH_HITTING;
     }
-    AddToLine(m_battingSide == 1 ? batter.m_batHome : batter.m_batAway, c);
-    AddToLine(batter.m_batByMonth[MonthLineIndex(g_league->m_month)], c);
+    const bool home = m_battingSide == 1;
     const bool againstRight = m_pitcher && m_pitcher->m_throws == 'R';
-    AddToLine(againstRight ? batter.m_batVsRhp : batter.m_batVsLhp, c);
-    RecomputeRates(batter, m_battingSide == 1, lines | (againstRight ? BAT_RATES_VS_RHP : BAT_RATES_VS_LHP));
+    if (CCreditTally* tally = CreditTallyOf(batter, c)) {
+        AddToTallyRow(tally->m_batting[againstRight], c);
+        tally->m_batted = true;
+        tally->m_battingHome = home;
+    } else {
+        AddToLine(batter.m_batThisWeek, c);
+        AddToLine(home ? batter.m_batHome : batter.m_batAway, c);
+        AddToLine(batter.m_batByMonth[MonthLineIndex(g_league->m_month)], c);
+        AddToLine(againstRight ? batter.m_batVsRhp : batter.m_batVsLhp, c);
+        lines |= BAT_RATES_WEEK | BAT_RATES_VENUE | BAT_RATES_MONTH | (againstRight ? BAT_RATES_VS_RHP : BAT_RATES_VS_LHP);
+    }
+    RecomputeRates(batter, home, lines);
+}
+
+void AddBattingTally(CPlayer& batter, const int (&tally)[2][kCreditChanges], bool home) {
+    const unsigned hands = AddTallyRows<CBattingLine>(
+        tally, {&batter.m_batThisWeek, home ? &batter.m_batHome : &batter.m_batAway,
+                &batter.m_batByMonth[MonthLineIndex(g_league->m_month)]},
+        batter.m_batVsLhp, batter.m_batVsRhp, AddToLine, AddToLine);
+    RecomputeBatterLineRates(batter, home,
+                             BAT_RATES_WEEK | BAT_RATES_VENUE | BAT_RATES_MONTH | (hands & 1 ? unsigned(BAT_RATES_VS_LHP) : 0u) |
+                                 (hands & 2 ? unsigned(BAT_RATES_VS_RHP) : 0u));
 }

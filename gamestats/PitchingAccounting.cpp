@@ -14,6 +14,7 @@ enum PitchingChange {
     PIT_BF, PIT_AB, PIT_OUTS, PIT_H, PIT_1B, PIT_2B, PIT_3B, PIT_HR, PIT_R, PIT_ER, PIT_BB, PIT_K, PIT_HBP,
     PIT_RESERVED, PIT_WP, PIT_BK, PITCHING_CHANGES
 };
+static_assert(PITCHING_CHANGES == kCreditChanges);
 
 // Every counter of a line but the innings; the hand lines take these alone.
 void AddCounts(CPitchingLine& line, const int* c) {
@@ -92,8 +93,8 @@ void CGame::CreditPitching(int bf, int ab, int outs, int h, int b1, int b2, int 
 
     AddToLine(p.m_pitGame, c);
     NoteCareerHighs(kPitchingCareerHighs, c, p);
-    AddToLine(p.m_pitThisWeek, c);
     if (g_league->m_inPostseason) {
+        AddToLine(p.m_pitThisWeek, c);
         AddToLine(p.m_pitPostseason, c);
         RecomputeRates(p, m_fieldingSide == 1, PIT_RATES_WEEK | PIT_RATES_POSTSEASON, c);
         return;
@@ -152,12 +153,31 @@ void CGame::CreditPitching(int bf, int ab, int outs, int h, int b1, int b2, int 
     season.m_wildPitches += wp;
     season.m_balks += bk;
     if (GameCounts(*this)) RunRecordChecks(kPitchingRecords, c, p, *Team(m_fieldingSide));
-    AddCounts(m_batsRight ? p.m_pitVsRhb : p.m_pitVsLhb, c);
-    AddToLine(m_fieldingSide == 0 ? p.m_pitAway : p.m_pitHome, c);
-    AddToLine(p.m_pitByMonth[MonthLineIndex(g_league->m_month)], c);
-    RecomputeRates(p, m_fieldingSide == 1,
-                   PIT_RATES_SEASON | (m_batsRight ? PIT_RATES_VS_RHB : PIT_RATES_VS_LHB) | PIT_RATES_VENUE |
-                       PIT_RATES_MONTH | PIT_RATES_WEEK,
-                   c);
+    const bool home = m_fieldingSide == 1;
+    unsigned lines = PIT_RATES_SEASON;
+    if (CCreditTally* tally = CreditTallyOf(p, c)) {
+        AddToTallyRow(tally->m_pitching[m_batsRight ? 1 : 0], c);
+        tally->m_pitched = true;
+        tally->m_pitchingHome = home;
+    } else {
+        AddToLine(p.m_pitThisWeek, c);
+        AddCounts(m_batsRight ? p.m_pitVsRhb : p.m_pitVsLhb, c);
+        AddToLine(home ? p.m_pitHome : p.m_pitAway, c);
+        AddToLine(p.m_pitByMonth[MonthLineIndex(g_league->m_month)], c);
+        lines |= (m_batsRight ? PIT_RATES_VS_RHB : PIT_RATES_VS_LHB) | PIT_RATES_VENUE | PIT_RATES_MONTH | PIT_RATES_WEEK;
+    }
+    RecomputeRates(p, home, lines, c);
+}
+
+void AddPitchingTally(CPlayer& pitcher, const int (&tally)[2][kCreditChanges], bool home) {
+    const unsigned hands = AddTallyRows<CPitchingLine>(
+        tally, {&pitcher.m_pitThisWeek, home ? &pitcher.m_pitHome : &pitcher.m_pitAway,
+                &pitcher.m_pitByMonth[MonthLineIndex(g_league->m_month)]},
+        pitcher.m_pitVsLhb, pitcher.m_pitVsRhb, AddToLine, AddCounts);
+    // Each line's opponents' rates stand as its counts make them since the game's first credit.
+    pitcher.ComputePitchingRates(home,
+                                 PIT_RATES_VENUE | PIT_RATES_MONTH | PIT_RATES_WEEK |
+                                     (hands & 1 ? unsigned(PIT_RATES_VS_LHB) : 0u) | (hands & 2 ? unsigned(PIT_RATES_VS_RHB) : 0u),
+                                 true);
 }
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <algorithm>
+#include <initializer_list>
+
 #include "model/Player.h"
 
 // Adds outs to a line's thirds of an inning and carries every three into a whole inning.
@@ -30,3 +33,35 @@ enum BatterRateLine : unsigned {
 // to (home when home is set, else away; the current month; the week; the postseason); or the
 // season's and only those of the lines named. A rate whose divisor is 0 keeps its old value.
 void RecomputeBatterRates(CPlayer& batter, bool home, unsigned lines = BAT_RATES_ALL_LINES);
+// The rates of the split lines named alone, without the season's.
+void RecomputeBatterLineRates(CPlayer& batter, bool home, unsigned lines);
+
+// One credit's changes added to a row of a tally.
+inline void AddToTallyRow(int32_t (&row)[kCreditChanges], const int* changes) {
+    for (int i = 0; i < kCreditChanges; ++i) row[i] += changes[i];
+}
+
+// A tally's two rows (against left-handers, then right-handers) added: their sum to each of the
+// lines named, each row to its hand's line when it holds any change. Returns the hands added to,
+// bit 0 the left's, bit 1 the right's.
+template <class Line, class Add, class AddToHand>
+unsigned AddTallyRows(const int (&tally)[2][kCreditChanges], std::initializer_list<Line*> lines, Line& vsLeft,
+                      Line& vsRight, Add add, AddToHand addToHand) {
+    int sum[kCreditChanges];
+    for (int i = 0; i < kCreditChanges; ++i) sum[i] = tally[0][i] + tally[1][i];
+    for (Line* line : lines) add(*line, sum);
+    unsigned hands = 0;
+    Line* const handLines[] = {&vsLeft, &vsRight};
+    for (int hand = 0; hand < 2; ++hand)
+        if (std::any_of(tally[hand], tally[hand] + kCreditChanges, [](int change) { return change != 0; })) {
+            addToHand(*handLines[hand], tally[hand]);
+            hands |= 1u << hand;
+        }
+    return hands;
+}
+
+// A game's tallied credits (CCreditTally) added to the player's week, venue, month and
+// hand lines, the first row facing left-handers, the second right-handers, and those lines'
+// rates recomputed.
+void AddBattingTally(CPlayer& batter, const int (&tally)[2][kCreditChanges], bool home);
+void AddPitchingTally(CPlayer& pitcher, const int (&tally)[2][kCreditChanges], bool home);

@@ -18,6 +18,22 @@ struct CHitEvent {
 };
 
 // The per-game state of a player: cleared when he is constructed and after every game.
+// The counts one batting or one pitching credit of a game changes.
+constexpr int kCreditChanges = 16;
+
+// A player's credits of a game nobody watches to the lines nothing reads before its end (the
+// week's, the venue's, the month's and the hands'), summed until they are added to those lines
+// (CGame::CreditTallyOf, gamestats/CreditTallies.cpp).
+struct CCreditTally {
+    bool m_listed;       // among the game's tallied players
+    bool m_batted;
+    bool m_pitched;
+    bool m_battingHome;
+    bool m_pitchingHome;
+    int32_t m_batting[2][kCreditChanges];   // against a left-handed, a right-handed pitcher
+    int32_t m_pitching[2][kCreditChanges];  // to left-handed, right-handed batters
+};
+
 struct CPlayerGameState {
     uint16_t m_gameErrors;
     uint16_t m_gamePassedBalls;
@@ -56,6 +72,7 @@ struct CPlayerGameState {
     CHitEvent m_homeRunLog[5];
     CHitEvent m_doubleLog[5];
     CHitEvent m_tripleLog[5];
+    CCreditTally m_creditTally;
 };
 
 // The lines whose derived values ComputePitchingRates keeps, as bits.

@@ -1,0 +1,49 @@
+// The tallies of a game nobody watches: its credits to a player's week, venue, month and hand
+// lines, summed and added to those lines once. Nothing reads those lines before the game's end
+// but a screen or a save (the user jumping in, the records written before he does); nothing but
+// the game's credits changes the counts their rates are made of; and a credit that takes nothing
+// back leaves each rate as its line's counts make it. So adding the sums at once, with the
+// rates recomputed then, leaves the bytes that adding every credit in its turn left.
+#include "game/Game.h"
+#include "gamestats/StatLines.h"
+
+namespace {
+
+// Adds what the player tallied to his lines and empties his tally.
+void AddTally(CPlayer& player) {
+    CCreditTally& tally = player.m_creditTally;
+    if (tally.m_batted) AddBattingTally(player, tally.m_batting, tally.m_battingHome);
+    if (tally.m_pitched) AddPitchingTally(player, tally.m_pitching, tally.m_pitchingHome);
+    const bool listed = tally.m_listed;
+    tally = {};
+    tally.m_listed = listed;
+}
+
+}  // namespace
+
+CCreditTally* CGame::CreditTallyOf(CPlayer& player, const int* changes) {
+    if (!m_tallyCredits) return nullptr;
+    CCreditTally& tally = player.m_creditTally;
+    int signs = 0;
+    for (int i = 0; i < kCreditChanges; ++i) signs |= changes[i];
+    if (signs < 0) {
+        if (tally.m_listed) AddTally(player);
+        return nullptr;
+    }
+    if (!tally.m_listed) {
+        if (m_talliedCount == kMostTalliedPlayers) return nullptr;
+        m_talliedPlayers[m_talliedCount++] = &player;
+        tally.m_listed = true;
+    }
+    return &tally;
+}
+
+void CGame::EndCreditTallies() {
+    for (int i = 0; i < m_talliedCount; ++i) {
+        CPlayer& player = *m_talliedPlayers[i];
+        AddTally(player);
+        player.m_creditTally.m_listed = false;
+    }
+    m_talliedCount = 0;
+    m_tallyCredits = false;
+}
