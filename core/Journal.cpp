@@ -367,9 +367,9 @@ CFinisher& Finisher() {
 bool RecoverFolder(const std::string& folder);
 
 // The files of a journal's saves are handed to the finisher once they are this many (a game
-// changes up to a dozen, several of them the same every game), and the journal starts again
-// once it is this long.
-constexpr size_t kFilesBeforeFlush = 16;
+// changes up to a dozen, several of them the same every game: the more games one flush covers,
+// the fewer flushes a game costs the disk), and the journal starts again once it is this long.
+constexpr size_t kFilesBeforeFlush = 48;
 constexpr int64_t kJournalBytesBeforeRestart = int64_t(16) << 20;
 
 // The journal of the league folder being saved to, open between saves while saves finish in the
@@ -381,6 +381,7 @@ struct CJournalFile {
     int64_t m_end = 0;     // where the next record goes
     uint64_t m_generation = 0;
     uint32_t m_sequence = 0;  // the next record's
+    int64_t m_laid = 0;       // bytes written from its start, records or zero bytes ahead of them
     bool m_made = false;      // made for this record: its name is flushed with it
     std::unique_ptr<CApplied> m_touched = std::make_unique<CApplied>();  // files since the last flush
 
@@ -395,6 +396,7 @@ struct CJournalFile {
     std::unique_ptr<CApplied> Close() {
         if (m_fd >= 0) ::close(m_fd);
         m_fd = -1;
+        m_laid = 0;
         return std::exchange(m_touched, std::make_unique<CApplied>());
     }
 } g_journal;
@@ -822,6 +824,24 @@ CJournal& Journal() {
     return journal;
 }
 
+// A journal kept between saves is laid down ahead of its records, a stretch of zero bytes at a
+// time, so that flushing a record writes its own bytes only, not the file's new length and the
+// blocks it took.
+constexpr int64_t kJournalStretch = int64_t(1) << 20;
+
+// Zero bytes from the end of the record about to be written (which covers what lies between
+// the laid part and it) on to a place.
+bool LayJournalAhead(int64_t from, int64_t to) {
+    static const std::string zeros(size_t(1) << 16, '\0');
+    for (int64_t at = from; at < to;) {
+        const size_t size = static_cast<size_t>(std::min<int64_t>(to - at, int64_t(zeros.size())));
+        if (!PwriteAll(g_journal.m_fd, zeros.data(), size, at)) return false;
+        at += static_cast<int64_t>(size);
+    }
+    g_journal.m_laid = to;
+    return true;
+}
+
 bool CJournal::WriteRecord(const std::vector<CHeldFile*>& changed, int64_t& length) {
     // A journal already there that this program did not make holds an earlier save that could
     // not be finished: it is never written over, and this save is refused instead.
@@ -841,6 +861,10 @@ bool CJournal::WriteRecord(const std::vector<CHeldFile*>& changed, int64_t& leng
         length += int64_t(4 + held->m_path.size() - m_folder.size() - 1 + 1 + 8 + 8 + 4);
         for (const auto& piece : held->m_pieces) length += int64_t(8 + 4 + piece.second.size());
     }
+    const int64_t end = g_journal.m_end + length;
+    bool laid = true;
+    if (g_finishInBackground && end > g_journal.m_laid)
+        laid = LayJournalAhead(end, (end / kJournalStretch + 1) * kJournalStretch);
     CJournalWriter writer(g_journal.m_fd, g_journal.m_end);
     writer.Add(kRecordHead, sizeof kRecordHead);
     writer.Put(g_journal.m_generation);
@@ -864,13 +888,18 @@ bool CJournal::WriteRecord(const std::vector<CHeldFile*>& changed, int64_t& leng
     const bool made = std::exchange(g_journal.m_made, false);
     std::vector<std::string> folders;
     if (made) folders.push_back(m_folder);
-    const bool written = writer.Finish(static_cast<uint32_t>(changed.size())) && FlushTogether({g_journal.m_fd}, folders);
-    if (!written && made) {
+    const bool written = writer.Finish(static_cast<uint32_t>(changed.size())) && laid &&
+                         FlushTogether({g_journal.m_fd}, folders);
+    if (!written) {
         // The journal made for this save goes again; one with earlier records keeps them, and a
-        // recovery stops before this one.
+        // recovery stops before this one, whose head is wiped.
         const int error = errno;
-        g_journal.Close();
-        ::unlink((m_folder + "/" + JOURNAL_FILE).c_str());
+        if (made) {
+            g_journal.Close();
+            ::unlink((m_folder + "/" + JOURNAL_FILE).c_str());
+        } else {
+            PwriteAll(g_journal.m_fd, std::string(sizeof kRecordHead, '\0').data(), sizeof kRecordHead, g_journal.m_end);
+        }
         errno = error;
     }
     return written;

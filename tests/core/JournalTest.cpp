@@ -501,6 +501,21 @@ TEST_F(LeagueSave, AJournalWithACorrectChecksumButMalformedEntriesIsDropped) {
     EXPECT_FALSE(OnDisk(JOURNAL_FILE));
 }
 
+namespace {
+
+// How far the records of a journal of several saves reach (zero bytes may follow them).
+size_t RecordsLength(const std::string& journal) {
+    size_t at = 0;
+    while (journal.size() - at >= 28 && journal.compare(at, 8, "QUAVJNL2") == 0) {
+        int64_t length = 0;
+        std::memcpy(&length, journal.data() + at + 20, sizeof length);
+        at += size_t(length);
+    }
+    return at;
+}
+
+}  // namespace
+
 // Saves finished beside the game share one journal, a record each, until their files are
 // flushed: a kill may leave the files as any of those saves had them, and the journal of the
 // last one still brings back its files; a record cut short brings back the save before it.
@@ -524,8 +539,9 @@ TEST_F(LeagueSave, AJournalOfSeveralSavesBringsBackTheLastOverFilesOfAnyEarlierO
             images.push_back(Image());
             journals.push_back(Disk(JOURNAL_FILE));
             // Each save's record follows those before it.
-            ASSERT_EQ(journals.back().compare(0, journals[save].size(), journals[save]), 0) << save;
-            ASSERT_GT(journals.back().size(), journals[save].size()) << save;
+            const size_t before = RecordsLength(journals[save]);
+            ASSERT_EQ(journals.back().compare(0, before, journals[save], 0, before), 0) << save;
+            ASSERT_GT(RecordsLength(journals.back()), before) << save;
         }
     }
     EXPECT_FALSE(OnDisk(JOURNAL_FILE));
@@ -539,7 +555,7 @@ TEST_F(LeagueSave, AJournalOfSeveralSavesBringsBackTheLastOverFilesOfAnyEarlierO
             if (files == last) continue;
             const std::string& before = journals[last - 1];
             Restore(images[files]);
-            PutOnDisk(JOURNAL_FILE, journals[last].substr(0, (before.size() + journals[last].size()) / 2));
+            PutOnDisk(JOURNAL_FILE, journals[last].substr(0, (RecordsLength(before) + RecordsLength(journals[last])) / 2));
             ASSERT_TRUE(RecoverLeague(g_programFolder + g_leagueName));
             EXPECT_EQ(Image(), images[last - 1]) << "save " << last << " cut short, files of " << files;
         }
