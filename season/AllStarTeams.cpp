@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "core/Helpers.h"
+#include "core/SimulationState.h"
 #include "model/Comparators.h"
 #include "model/League.h"
 #include "model/Player.h"
@@ -143,8 +144,10 @@ void CLeague::PlayAllStarGame() {
     // no players and a park drawn from an empty range.
     if (m_subLeagueCount != 2) return;
     ShowWaitBox("PREPARING ALLSTAR GAME");
-    WritePlayers(g_players);
+    // Inside a run of days every player is written once at the run's end, as after its games:
+    // two writes of the whole file here would only be written over.
+    if (!g_simulating) WritePlayers(g_players);
     BuildAllStarClub(0);
     BuildAllStarClub(1);
-    WritePlayers(g_players);
+    if (!g_simulating) WritePlayers(g_players);
 }
