@@ -174,6 +174,48 @@ TEST_F(PlayLocations, AGroundBallGoesToTheFielderOfItsDraw) {
     }
 }
 
+// With the bases loaded and fewer than two outs the pitcher takes a ground ball drawn for the
+// catcher, but the ball keeps the catcher's direction: a double play home-to-first on a low
+// roll, the force at home after a high one.
+TEST_F(PlayLocations, ABasesLoadedGroundBallToTheCatcherGoesToThePitcherInTheCatchersDirection) {
+    struct CLoadedCase {
+        int m_outs;
+        bool m_doublePlay;
+    };
+    const CLoadedCase kCases[] = {{0, true}, {1, false}};
+    for (const CLoadedCase& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "outs " << c.m_outs);
+        NewPlay(true);
+        CGame& g = G();
+        g.m_outs = c.m_outs;
+        g.m_runner1 = Batter(5);
+        g.m_runner2 = Batter(6);
+        g.m_runner3 = Batter(7);
+        CPlayer* onSecond = g.m_runner2;
+        const int assists = Assists(POS_P);
+        const int roll = 130 + g.m_batter->m_speed * 10 + (g.m_batter->m_bats == 'L' ? 10 : 0) -
+                         g.FielderAt(POS_P)->m_range[POS_P] * 5;
+        {
+            // On the ground, the catcher's draw of a right-handed swing, ordinary (heads: quality
+            // 0 of 4), then the double-play roll.
+            CDraws d = {{100, 1}, {100, 88}, {100, 100}, {2, 1}, {4, 1}, {roll, c.m_doublePlay ? 95 : 96}};
+            if (c.m_doublePlay)
+                d.insert(d.end(), {{2, 1}, {10, 5}, {3, 1}});  // the cover, not hard, the quality
+            else
+                d.insert(d.end(), {{12, 1}, {1000, 1000}});  // the quality, no error
+            CScriptedDraws draws(d);
+            g.ResolveBallInPlay();
+        }
+        EXPECT_EQ(g.m_fielderPos, POS_P);
+        EXPECT_EQ(g.m_infieldDirection, 5);
+        EXPECT_EQ(g.m_fielderPos2, POS_C);  // the throw home
+        EXPECT_EQ(g.m_throwTarget, 4);
+        EXPECT_EQ(Assists(POS_P), assists + 1);
+        EXPECT_EQ(g.m_outs, c.m_outs + (c.m_doublePlay ? 2 : 1));
+        EXPECT_EQ(g.m_runner3, onSecond);
+    }
+}
+
 // A clean single to the outfield: the outfielder by f = RandomRange(10) - 1 (the pulled side
 // 0..3, center 4..7, the opposite side 8..9), then the direction by g = RandomRange(10) - 1.
 struct CSingleCase {
