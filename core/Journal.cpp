@@ -673,9 +673,11 @@ int StreamClose(void* cookie);
 class CJournal : public CFileStore {
 public:
     int m_depth = 0;
+    uint64_t m_epoch = 0;  // see HeldFilesEpoch
 
     void Begin() {
         if (m_depth++ > 0) return;
+        ++m_epoch;
         m_failure = CSaveFailure{};
         SetFileStore(this);
         m_folder = ResolvePath(g_programFolder + g_leagueName);
@@ -684,6 +686,7 @@ public:
 
     void End() {
         if (--m_depth > 0) return;
+        ++m_epoch;
         m_active = false;
         ForgetResolvedPaths();
     }
@@ -733,6 +736,7 @@ public:
         CHeldFile& held = Hold(Lower(resolved), resolved);
         removed = held.m_exists;
         if (removed) held.Empty(false);
+        ++m_epoch;
         return true;
     }
 
@@ -1053,6 +1057,8 @@ CLeagueSave::~CLeagueSave() {
 bool CLeagueSave::Commit() { return !m_outermost || Journal().Commit(); }
 
 bool IsLeagueSaveOpen() { return Journal().m_depth > 0; }
+
+uint64_t HeldFilesEpoch() { return Journal().m_epoch; }
 
 double SecondsInSaves() { return g_secondsInSaves; }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 // All-or-nothing saves of a league.
 //
@@ -52,6 +53,11 @@ const char* SaveFailureReason(int error);
 
 // Whether a save is being held (its changes are still only in memory).
 bool IsLeagueSaveOpen();
+
+// A number that changes whenever the outermost save begins or ends and whenever a file is
+// removed during a save: a stream appending to a held file can be kept open from one step of a
+// save to the next while it stays the same.
+uint64_t HeldFilesEpoch();
 
 // Seconds spent writing out saves (journal, files and their flushes) since the program started.
 double SecondsInSaves();

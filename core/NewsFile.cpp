@@ -9,6 +9,7 @@
 
 #include "core/Folders.h"
 #include "core/Helpers.h"
+#include "core/Journal.h"
 #include "platform/Paths.h"
 
 CString NewsHeadingLine(const CNewsDate& date) {
@@ -18,10 +19,20 @@ CString NewsHeadingLine(const CNewsDate& date) {
 
 namespace {
 
-// The news files written while a batch is held, each kept open until the batch ends.
+// The news files written while a batch is held, each kept open until the batch ends. Within one
+// save they stay open for the next batch (a run of games writes the same few files game after
+// game), their lines handed to the save at the end of each batch.
 struct CNewsBatchFiles {
     int m_depth = 0;
     std::vector<std::pair<std::string, FILE*>> m_files;  // the file's name as given, its stream
+    uint64_t m_epoch = 0;  // the save's when the files were opened (HeldFilesEpoch)
+
+    void CloseAll() {
+        for (const auto& [name, file] : m_files) std::fclose(file);
+        m_files.clear();
+    }
+    // Whether the open files still serve the save being held.
+    bool StillServe() const { return IsLeagueSaveOpen() && HeldFilesEpoch() == m_epoch; }
 
     // The file's stream: opened for appending the first time the batch meets it.
     FILE* StreamOf(const char* fileName) {
@@ -54,13 +65,21 @@ bool AppendLines(const char* fileName, int32_t* headingDay, const CNewsDate* dat
 
 }  // namespace
 
-CNewsBatch::CNewsBatch() { ++BatchFiles().m_depth; }
+CNewsBatch::CNewsBatch() {
+    CNewsBatchFiles& batch = BatchFiles();
+    if (batch.m_depth++ > 0) return;
+    if (!batch.StillServe()) batch.CloseAll();
+    batch.m_epoch = HeldFilesEpoch();
+}
 
 CNewsBatch::~CNewsBatch() {
     CNewsBatchFiles& batch = BatchFiles();
     if (--batch.m_depth > 0) return;
-    for (const auto& [name, file] : batch.m_files) std::fclose(file);
-    batch.m_files.clear();
+    if (!batch.StillServe()) {
+        batch.CloseAll();
+        return;
+    }
+    for (const auto& [name, file] : batch.m_files) std::fflush(file);
 }
 
 int32_t AppendDatedNews(const char* fileName, int32_t headingDay, const CNewsDate* date, const char* line) {

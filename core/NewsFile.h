@@ -32,8 +32,10 @@ bool AppendNewsLine(const char* fileName, const char* line);
 
 // While one is held, each news file written is opened once and kept open until the outermost
 // batch ends, its lines gathered in the stream's buffer: a quick game's news costs one opening
-// of each file it writes instead of one for every line. The files end with the same bytes; only
-// a reader during the batch would miss its lines.
+// of each file it writes instead of one for every line. Inside a league save the files stay open
+// for the next batch of the same save, their lines handed to the save at each batch's end, so
+// that a run of games opens each news file once. The files end with the same bytes; only a
+// reader during the batch would miss its lines.
 class CNewsBatch {
 public:
     CNewsBatch();

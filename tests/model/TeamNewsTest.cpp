@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Journal.h"
 #include "core/NewsFile.h"
 #include "model/OrganisationFixture.h"
 
@@ -142,6 +143,62 @@ TEST_F(LeagueNews, ABatchLeavesTheFilesAndHeadingDaysOfLineByLineAppends) {
         m_league.AppendLeagueNews("lost");
     }
     EXPECT_EQ(m_league.m_newsHeadingDay[0], 0);
+}
+
+// Within one save, a batch leaves its files open for the next batch (a run of games writes the
+// same files game after game). Whatever comes between two batches, a line written without a
+// batch, a file removed or a read, the files end with the bytes of line-by-line appends, and a
+// reader between two batches sees every line of the first.
+TEST_F(LeagueNews, BatchesOfOneSaveLeaveTheBytesOfLineByLineAppends) {
+    const char* const files[] = {"news\\lnews.txt", "news\\linj.txt", "news\\tnews7.txt"};
+    struct COutcome {
+        std::vector<std::string> m_between;  // what a reader saw between the batches
+        std::vector<std::string> m_files;
+    };
+    const auto play = [&](bool batched) {
+        m_league.m_currentDay = 10;
+        m_league.m_newsHeadingDay[0] = m_league.m_newsHeadingDay[1] = 0;
+        m_team.m_record.m_tnewsDay = 0;
+        for (const char* file : files) std::filesystem::remove(ResolvePath(LeagueFilePath(file)));
+        COutcome outcome;
+        {
+            CLeagueSave save;
+            for (int game = 0; game < 3; ++game) {
+                {
+                    std::optional<CNewsBatch> batch;
+                    if (batched) batch.emplace();
+                    m_league.AppendLeagueNews(("1     game " + std::to_string(game)).c_str());
+                    m_team.AppendTeamNews(("1     club " + std::to_string(game)).c_str());
+                    if (game == 1) m_league.AppendInjuryNews("1     hurt");
+                }
+                if (game == 0) {
+                    m_league.AppendLeagueNews("1     between");
+                    for (const char* file : files) outcome.m_between.push_back(News(file));
+                }
+                // The club's file goes; the next game's line makes it anew.
+                if (game == 1) {
+                    EXPECT_TRUE(DeleteFileAt(LeagueFilePath(files[2])));
+                }
+                ++m_league.m_currentDay;
+            }
+        }
+        EXPECT_EQ(TakeSaveFailure().m_error, 0);
+        for (const char* file : files) outcome.m_files.push_back(News(file));
+        return outcome;
+    };
+    const COutcome plain = play(false);
+    const COutcome batched = play(true);
+    EXPECT_EQ(plain.m_files[2], std::string(kFriday) + "1     club 2\n");
+    for (size_t i = 0; i < std::size(files); ++i) {
+        EXPECT_EQ(batched.m_files[i], plain.m_files[i]) << files[i];
+        EXPECT_EQ(batched.m_between[i], plain.m_between[i]) << files[i];
+    }
+    // A batch after the save writes to the disk as before.
+    {
+        CNewsBatch batch;
+        m_league.AppendLeagueNews("1     after");
+    }
+    EXPECT_EQ(News(files[0]), plain.m_files[0] + kFriday + "1     after\n");
 }
 
 }  // namespace
