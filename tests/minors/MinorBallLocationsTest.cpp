@@ -193,6 +193,7 @@ TEST_F(MinorBallLocations, GroundSinglesTakeTheDirectionOfTheirBand) {
         // On the ground (54), the direction, the infielder's draw, his catch (500: none), no
         // infield hit (200), the strength; down a line the runner's coin (tails).
         CScript script = {{100, 54}, {100, row.m_draw}};
+        script.reserve(7);
         if (direction == 3 || direction == 7) script.push_back({100, 1});
         if (direction == 5) script.push_back({2, 1});
         script.insert(script.end(), {{500, 500}, {200, 200}, {4, 1}});
@@ -314,6 +315,201 @@ TEST_F(MinorBallLocations, DoublesSplitBetweenTheOutfieldAndTheLines) {
         EXPECT_EQ(m_game->m_fielderPos, row.m_fielder);
         EXPECT_EQ(m_game->m_groundDirection, row.m_groundDirection);
         EXPECT_EQ(m_game->m_runner2, m_game->m_batter);
+    }
+}
+
+// The kind, depth and strength of a ball in the air to left field, each ladder held at both
+// sides of its lines: a kind of 1 of 20 a pop-up, 2..17 a fly, 18..20 a line drive; a fly's
+// depth of 8: 1 deep, 2..6 normal, 7 short, 8 shallow; the others' of 7: 1..4 deep, 5..6 short,
+// 7 shallow. A fly's strength is RandomRange(3) + 3, RandomRange(2) - 1 on two heads; a line
+// drive's RandomRange(4) - 1 when deep, else RandomRange(2) + 5 on heads and 9 on tails; a
+// pop-up's RandomRange(2) + 1 when deep, else by RandomRange(12) less one: below 3 a 9, 3..4 a 7
+// on heads and a 6 on tails, 5 and above RandomRange(2) + 2.
+struct CAirKindRow {
+    int m_kindDraw;
+    int m_depthDraw;
+    std::vector<std::pair<int, int>> m_strengthDraws;
+    int m_kind, m_depth, m_strength;
+};
+
+TEST_F(MinorBallLocations, AirBallsTakeTheKindDepthAndStrengthOfTheirDraws) {
+    const CAirKindRow kRows[] = {
+        // The kind.
+        {1, 1, {{2, 1}}, 2, 3, 2},
+        {2, 1, {{3, 1}, {2, 2}}, 0, 3, 4},
+        {17, 2, {{3, 2}, {2, 2}}, 0, 0, 5},
+        {18, 4, {{4, 1}}, 1, 3, 0},
+        {20, 5, {{2, 1}, {2, 1}}, 1, 1, 6},
+        // A fly's depth and its two coins.
+        {2, 6, {{3, 3}, {2, 1}, {2, 2}}, 0, 0, 6},
+        {2, 7, {{3, 1}, {2, 1}, {2, 1}, {2, 2}}, 0, 1, 1},
+        {2, 8, {{3, 1}, {2, 1}, {2, 1}, {2, 1}}, 0, 2, 0},
+        // A line drive's depth and strength.
+        {18, 1, {{4, 4}}, 1, 3, 3},
+        {18, 5, {{2, 2}}, 1, 1, 9},
+        {19, 6, {{2, 1}, {2, 2}}, 1, 1, 7},
+        {18, 7, {{2, 2}}, 1, 2, 9},
+        // A pop-up's depth and strength.
+        {1, 4, {{2, 2}}, 2, 3, 3},
+        {1, 5, {{12, 3}}, 2, 1, 9},
+        {1, 7, {{12, 4}, {2, 1}}, 2, 2, 7},
+        {1, 6, {{12, 5}, {2, 2}}, 2, 1, 6},
+        {1, 5, {{12, 6}, {2, 2}}, 2, 1, 4},
+        {1, 5, {{12, 12}, {2, 1}}, 2, 1, 3},
+    };
+    for (const CAirKindRow& row : kRows) {
+        SCOPED_TRACE(::testing::Message() << "kind " << row.m_kindDraw << ", depth " << row.m_depthDraw << ", strength "
+                                          << row.m_strengthDraws.front().second);
+        m_game->m_outs = 0;
+        // In the air (100), the kind, the depth, left field (1), his direction; the strength;
+        // then a fly is held (1000 of 1000) and the others do not fall in (500).
+        CScript script = {{100, 100}, {20, row.m_kindDraw}, {row.m_kindDraw >= 2 && row.m_kindDraw <= 17 ? 8 : 7,
+                                                            row.m_depthDraw},
+                          {100, 1}, {10, 5}};
+        script.insert(script.end(), row.m_strengthDraws.begin(), row.m_strengthDraws.end());
+        script.push_back(row.m_kind == 0 ? std::pair{1000, 1000} : std::pair{500, 500});
+        PlayRow(true, script, [&] { m_game->ResolveBallInPlay(); });
+        EXPECT_EQ(m_game->m_fielderPos, POS_LF);
+        EXPECT_EQ(m_game->m_ballType, row.m_kind);
+        EXPECT_EQ(m_game->m_flyDepth, row.m_depth);
+        EXPECT_EQ(m_game->m_ballStrength, row.m_strength);
+        EXPECT_EQ(m_game->m_outs, 1);
+    }
+}
+
+// A fly to the infield is drawn again: strength 9 for the pitcher, 8 for the catcher, else 9 on
+// up to 4 of 10 and 8 above; a line drive on 1 of 4 when the strength is 9 and the pitcher did
+// not take it, else a fly.
+struct CInfieldAirRow {
+    int m_fielderDraw;
+    int m_fielder;
+    int m_hardDraw;  // of 10; 0 for the pitcher and the catcher, who draw none
+    int m_lineDraw;  // of 4
+    int m_strength, m_kind;
+};
+
+TEST_F(MinorBallLocations, AirBallsToTheInfieldAreDrawnAgain) {
+    const CInfieldAirRow kRows[] = {
+        {79, POS_3B, 4, 1, 9, 1}, {79, POS_3B, 4, 2, 9, 0}, {79, POS_3B, 5, 1, 8, 0}, {91, POS_1B, 1, 1, 9, 1},
+        {91, POS_1B, 10, 4, 8, 0}, {100, POS_P, 0, 1, 9, 0}, {77, POS_C, 0, 1, 8, 0},
+    };
+    for (const CInfieldAirRow& row : kRows) {
+        SCOPED_TRACE(::testing::Message() << "fielder " << row.m_fielder << ", draws " << row.m_hardDraw << " and "
+                                          << row.m_lineDraw);
+        m_game->m_outs = 0;
+        // In the air, a fly of normal depth to the row's fielder, the fly's strength (tails).
+        CScript script = {{100, 100}, {20, 2}, {8, 2}, {100, row.m_fielderDraw}, {3, 1}, {2, 2}};
+        if (row.m_hardDraw) script.push_back({10, row.m_hardDraw});
+        script.push_back({4, row.m_lineDraw});
+        PlayRow(true, script, [&] { m_game->ResolveBallInPlay(); });
+        EXPECT_EQ(m_game->m_fielderPos, row.m_fielder);
+        EXPECT_EQ(m_game->m_ballStrength, row.m_strength);
+        EXPECT_EQ(m_game->m_ballType, row.m_kind);
+        EXPECT_EQ(m_game->m_flyDepth, 0);
+        EXPECT_EQ(m_game->m_outs, 1);
+    }
+}
+
+// A line drive falls in front of an outfielder of range 0..2 when RandomRange(500) less one is at
+// most his chance: left field 420, 102, 50; centre 280, 68, 34; right 490, 119, 59; then a
+// double on 1 of 3, else a single, in the air. One above, he catches it.
+struct CFallsInRow {
+    int m_fielder;
+    int m_range;
+    int m_chance;
+};
+
+TEST_F(MinorBallLocations, LineDrivesFallInFrontOfAPoorOutfielderByHisChance) {
+    const CFallsInRow kRows[] = {
+        {POS_LF, 0, 420}, {POS_LF, 1, 102}, {POS_LF, 2, 50}, {POS_CF, 0, 280}, {POS_CF, 1, 68},
+        {POS_CF, 2, 34},  {POS_RF, 0, 490}, {POS_RF, 1, 119}, {POS_RF, 2, 59},
+    };
+    const auto fielderDraw = [](int fielder) { return fielder == POS_LF ? 1 : fielder == POS_CF ? 25 : 55; };
+    for (const CFallsInRow& row : kRows) {
+        for (const int roll : {row.m_chance + 1, row.m_chance + 2}) {
+            const bool fallsIn = roll == row.m_chance + 1;
+            for (const int doubleDraw : fallsIn ? std::vector<int>{1, 2} : std::vector<int>{0}) {
+                SCOPED_TRACE(::testing::Message() << "fielder " << row.m_fielder << ", range " << row.m_range
+                                                  << ", roll " << roll << ", double draw " << doubleDraw);
+                // A stored 0 is no rating: the range is then made from his own position's, none
+                // for a catcher.
+                CPlayer* outfielder = m_game->FielderAt(row.m_fielder);
+                const auto ownPosition = outfielder->m_position;
+                outfielder->m_range[row.m_fielder] = static_cast<uint8_t>(row.m_range);
+                if (row.m_range == 0) outfielder->m_position = POS_C;
+                m_game->m_outs = 0;
+                m_game->m_redoPending = 0;
+                // In the air, a deep line drive to the row's fielder, his direction, its strength,
+                // the roll; where it falls in, the double's draw.
+                CScript script = {{100, 100}, {20, 18}, {7, 1}, {100, fielderDraw(row.m_fielder)}, {10, 5}, {4, 1},
+                                  {500, roll}};
+                if (fallsIn) script.push_back({3, doubleDraw});
+                PlayRow(true, script, [&] { m_game->ResolveBallInPlay(); });
+                outfielder->m_range[row.m_fielder] = 3;
+                outfielder->m_position = ownPosition;
+                EXPECT_EQ(m_game->m_outs, fallsIn ? 0 : 1);
+                EXPECT_EQ(m_game->m_redoPending, fallsIn ? 1 : 0);
+                if (fallsIn) {
+                    EXPECT_EQ(m_game->m_redoOutcome, doubleDraw == 1 ? OUT_DOUBLE : OUT_SINGLE);
+                    EXPECT_EQ(m_game->m_redoFielderPos, row.m_fielder);
+                    EXPECT_TRUE(m_game->m_redoInAir);
+                }
+            }
+        }
+    }
+}
+
+// A grounder is hard on a draw below 20 of 100 and moves one direction (+1 on heads); a hard
+// grounder gets through a fielder of range 1 on up to 85 of 180, of range 2 on up to 42, of
+// range 0 always, of range 3 never: a double on 1 of 3 past a corner infielder, else a single.
+struct CHardGrounderRow {
+    int m_fielderDraw;
+    int m_fielder;
+    int m_hardDraw;
+    int m_range;
+    int m_roll;  // of 180; 0 for an ordinary grounder
+    int m_doubleDraw;  // of 3 past a corner infielder; 0 for none
+    int m_direction;
+    int m_outcome;  // 0 an out
+};
+
+TEST_F(MinorBallLocations, HardGroundersGetThroughAPoorFielderByHisChance) {
+    const CHardGrounderRow kRows[] = {
+        {1, POS_3B, 20, 3, 0, 0, 2, 0},                      // ordinary
+        {1, POS_3B, 19, 3, 1, 0, 3, 0},                      // hard, heads
+        {1, POS_3B, 19, 1, 85, 1, 3, OUT_DOUBLE},            //
+        {1, POS_3B, 19, 1, 85, 2, 3, OUT_SINGLE},            //
+        {1, POS_3B, 19, 1, 86, 0, 3, 0},                     //
+        {30, POS_SS, 19, 2, 42, 0, 5, OUT_SINGLE},           //
+        {30, POS_SS, 19, 2, 43, 0, 5, 0},                    //
+        {30, POS_SS, 19, 0, 180, 0, 5, OUT_SINGLE},          //
+    };
+    for (const CHardGrounderRow& row : kRows) {
+        SCOPED_TRACE(::testing::Message() << "fielder " << row.m_fielder << ", hard " << row.m_hardDraw << ", range "
+                                          << row.m_range << ", roll " << row.m_roll);
+        m_game->FielderAt(row.m_fielder)->m_range[row.m_fielder] = static_cast<uint8_t>(row.m_range);
+        m_game->m_outs = 0;
+        m_game->m_redoPending = 0;
+        // On the ground to the row's fielder, hard or not; a hard one's coin (heads) and strength,
+        // the triple-play roll (500), the out's strength and the roll to get through; an
+        // ordinary one's coin, strength, the triple-play roll, the out's strength and the throw.
+        CScript script = {{100, 1}, {100, row.m_fielderDraw}, {100, row.m_hardDraw}};
+        if (row.m_roll) {
+            script.insert(script.end(), {{2, 1}, {8, 1}, {500, 500}, {8, 1}, {180, row.m_roll}});
+            if (row.m_doubleDraw) script.push_back({3, row.m_doubleDraw});
+        } else {
+            script.insert(script.end(), {{2, 1}, {4, 1}, {500, 500}, {4, 1}, {1000, 1000}});
+        }
+        PlayRow(true, script, [&] { m_game->ResolveBallInPlay(); });
+        m_game->FielderAt(row.m_fielder)->m_range[row.m_fielder] = 3;
+        EXPECT_EQ(m_game->m_fielderPos, row.m_fielder);
+        EXPECT_EQ(m_game->m_ballType, row.m_roll ? 1 : 0);
+        EXPECT_EQ(m_game->m_groundDirection, row.m_direction);
+        EXPECT_EQ(m_game->m_outs, row.m_outcome ? 0 : 1);
+        EXPECT_EQ(m_game->m_redoPending, row.m_outcome ? 1 : 0);
+        if (row.m_outcome) {
+            EXPECT_EQ(m_game->m_redoOutcome, row.m_outcome);
+        }
     }
 }
 
