@@ -513,4 +513,126 @@ TEST_F(MinorBallLocations, HardGroundersGetThroughAPoorFielderByHisChance) {
     }
 }
 
+// A fielder of range 5 or 4 at his position turns a hit into a ball in play at his line and not
+// one above it. The roll is RandomRange(500) + 1 against the ground single's 85 or 42 and the
+// outfield double's 66 or 26 in left field, 55 or 22 in centre, 77 or 31 in right; RandomRange(500)
+// against the outfield single's 68 or 34 up the left-centre gap, 98 or 48 down the right-field
+// line, 111 or 55 up the right-centre gap, else 85 or 42; RandomRange(400) against a double down
+// the line's 85 or 42 for the corner infielder.
+enum EHitKind { GROUND_SINGLE, OUTFIELD_SINGLE, OUTFIELD_DOUBLE, DOUBLE_DOWN_LINE };
+
+struct CCatchRow {
+    EHitKind m_kind;
+    bool m_batsRight;
+    std::vector<std::pair<int, int>> m_aim;  // the draws that send the ball to the fielder
+    int m_fielder;
+    int m_direction;
+    int m_range;
+    int m_line;  // the highest roll that catches it
+};
+
+TEST_F(MinorBallLocations, FieldersCatchMinorHitsUpToTheirLine) {
+    const CCatchRow kRows[] = {
+        // A single through the hole (5 of 100) to the shortstop (1 of 100).
+        {GROUND_SINGLE, true, {{100, 54}, {100, 5}, {100, 1}}, POS_SS, 3, 5, 84},
+        {GROUND_SINGLE, true, {{100, 54}, {100, 5}, {100, 1}}, POS_SS, 3, 4, 41},
+        // Singles to the outfield: left field down the line, centre up the left-centre gap, right
+        // field down its line, centre up the right-centre gap.
+        {OUTFIELD_SINGLE, true, {{100, 55}, {10, 1}, {10, 1}}, POS_LF, 1, 5, 85},
+        {OUTFIELD_SINGLE, true, {{100, 55}, {10, 1}, {10, 1}}, POS_LF, 1, 4, 42},
+        {OUTFIELD_SINGLE, true, {{100, 55}, {10, 5}, {10, 1}}, POS_CF, 8, 5, 68},
+        {OUTFIELD_SINGLE, true, {{100, 55}, {10, 5}, {10, 1}}, POS_CF, 8, 4, 34},
+        {OUTFIELD_SINGLE, true, {{100, 55}, {10, 9}, {10, 1}}, POS_RF, 7, 5, 98},
+        {OUTFIELD_SINGLE, true, {{100, 55}, {10, 9}, {10, 1}}, POS_RF, 7, 4, 48},
+        {OUTFIELD_SINGLE, true, {{100, 55}, {10, 5}, {10, 10}}, POS_CF, 9, 5, 111},
+        {OUTFIELD_SINGLE, true, {{100, 55}, {10, 5}, {10, 10}}, POS_CF, 9, 4, 55},
+        // Doubles to the outfield: down the left-field line, to centre, to right field.
+        {OUTFIELD_DOUBLE, true, {{100, 1}, {100, 1}}, POS_LF, 1, 5, 65},
+        {OUTFIELD_DOUBLE, true, {{100, 1}, {100, 1}}, POS_LF, 1, 4, 25},
+        {OUTFIELD_DOUBLE, true, {{100, 1}, {100, 85}}, POS_CF, 4, 5, 54},
+        {OUTFIELD_DOUBLE, true, {{100, 1}, {100, 85}}, POS_CF, 4, 4, 21},
+        {OUTFIELD_DOUBLE, true, {{100, 1}, {100, 97}}, POS_RF, 6, 5, 76},
+        {OUTFIELD_DOUBLE, true, {{100, 1}, {100, 97}}, POS_RF, 6, 4, 30},
+        // Doubles down the third-base line and down the first-base line.
+        {DOUBLE_DOWN_LINE, true, {{100, 70}, {10, 2}, {4, 1}}, POS_3B, 1, 5, 85},
+        {DOUBLE_DOWN_LINE, true, {{100, 70}, {10, 2}, {4, 1}}, POS_3B, 1, 4, 42},
+        {DOUBLE_DOWN_LINE, false, {{100, 70}, {10, 2}, {4, 1}}, POS_1B, 9, 5, 85},
+        {DOUBLE_DOWN_LINE, false, {{100, 70}, {10, 2}, {4, 1}}, POS_1B, 9, 4, 42},
+    };
+    for (const CCatchRow& row : kRows) {
+        const bool single = row.m_kind == GROUND_SINGLE || row.m_kind == OUTFIELD_SINGLE;
+        const bool inAir = row.m_kind == OUTFIELD_SINGLE || row.m_kind == OUTFIELD_DOUBLE;
+        for (const int roll : {row.m_line, row.m_line + 1}) {
+            const bool caught = roll == row.m_line;
+            SCOPED_TRACE(::testing::Message() << "kind " << row.m_kind << ", fielder " << row.m_fielder << ", range "
+                                              << row.m_range << ", roll " << roll);
+            CPlayer* fielder = m_game->FielderAt(row.m_fielder);
+            fielder->m_range[row.m_fielder] = static_cast<uint8_t>(row.m_range);
+            m_game->m_runner1 = m_game->m_runner2 = nullptr;
+            m_game->m_redoPending = 0;
+            // The ball to the fielder, his roll; a hit that gets by him then plays out plainly:
+            // no infield hit (200) and its strength, the outfield single's depth, the double's
+            // kind of ball, and the throw (1000: nobody out stretching).
+            CScript script = row.m_aim;
+            script.push_back({row.m_kind == DOUBLE_DOWN_LINE ? 400 : 500, roll});
+            if (!caught) {
+                if (row.m_kind == GROUND_SINGLE) script.insert(script.end(), {{200, 200}, {4, 1}});
+                if (row.m_kind == OUTFIELD_SINGLE) script.insert(script.end(), {{2, 1}, {1000, 1000}});
+                if (row.m_kind == OUTFIELD_DOUBLE) script.insert(script.end(), {{2, 1}, {1000, 1000}});
+                if (row.m_kind == DOUBLE_DOWN_LINE) script.push_back({1000, 1000});
+            }
+            PlayRow(row.m_batsRight, script, [&] {
+                if (single)
+                    m_game->ResolveSingle();
+                else
+                    m_game->ResolveDouble();
+            });
+            fielder->m_range[row.m_fielder] = 3;
+            EXPECT_EQ(m_game->m_redoPending, caught ? 1 : 0);
+            if (caught) {
+                EXPECT_EQ(m_game->m_redoOutcome, OUT_BALL_IN_PLAY);
+                EXPECT_EQ(m_game->m_redoFielderPos, row.m_fielder);
+                EXPECT_EQ(m_game->m_redoDirection, row.m_direction);
+                EXPECT_EQ(m_game->m_redoInAir, inAir ? 1 : 0);
+                EXPECT_EQ(m_game->m_redoFromDouble, row.m_kind == OUTFIELD_DOUBLE ? 1 : 0);
+                EXPECT_EQ(m_game->m_runner1, nullptr);
+                EXPECT_EQ(m_game->m_runner2, nullptr);
+            } else {
+                EXPECT_EQ(single ? m_game->m_runner1 : m_game->m_runner2, m_game->m_batter);
+            }
+        }
+    }
+}
+
+// With a runner on first and nobody out, an ordinary grounder to the shortstop is turned into a
+// double play when RandomRange(v - 5 x his range) is below 96, v being 200 for him, 10 a point of
+// the batter's speed and 10 more for a left-handed batter; at 96 and above he gets the lead
+// runner at second and the batter is safe at first.
+TEST_F(MinorBallLocations, GroundersAreTurnedIntoDoublePlaysBelowTheLine) {
+    struct CDoublePlayRow {
+        char m_bats;
+        int m_roll;
+        bool m_turned;
+    };
+    const CDoublePlayRow kRows[] = {{'R', 95, true}, {'R', 96, false}, {'L', 95, true}, {'L', 96, false}};
+    for (const CDoublePlayRow& row : kRows) {
+        SCOPED_TRACE(::testing::Message() << "bats " << row.m_bats << ", roll " << row.m_roll);
+        m_game->m_batter->m_bats = row.m_bats;
+        PlaceRunners("a--");
+        m_game->m_outs = 0;
+        m_game->m_redoPending = 0;
+        const int v = 200 + 10 * 3 + (row.m_bats == 'L' ? 10 : 0) - 5 * 3;
+        // On the ground (1) to the shortstop (26), ordinary (50), its strength (heads, 1 of 4),
+        // the triple-play roll (500); the double-play roll; the turn's strength; the throw (1000:
+        // no error).
+        CScript script = {{100, 1}, {100, 26}, {100, 50}, {2, 1}, {4, 1}, {500, 500}, {v, row.m_roll}};
+        if (row.m_turned) script.push_back({8, 1});
+        script.push_back({1000, 1000});
+        PlayRow(true, script, [&] { m_game->ResolveBallInPlay(); });
+        EXPECT_EQ(m_game->m_fielderPos, POS_SS);
+        EXPECT_EQ(m_game->m_outs, row.m_turned ? 2 : 1);
+        EXPECT_EQ(Bases(), row.m_turned ? "---" : "B--");
+    }
+}
+
 }  // namespace
