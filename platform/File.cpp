@@ -84,12 +84,19 @@ bool WriteRun(int fd, const std::vector<CFile::CPiece>& pieces, size_t first, si
 
 }  // namespace
 
-// Streams without a descriptor (files held by a save in progress) take the pieces one by one.
+// Streams without a descriptor (files held by a save in progress) take the pieces one by one. A
+// piece that starts where the last one ended follows it without a seek: a seek hands the stream's
+// buffer to the store, which compares what it is given with the disk, so a run of records goes
+// out in a few large blocks instead of one comparison a record.
 bool CFile::WriteEachPiece(const std::vector<CPiece>& pieces) {
     bool written = true;
-    for (const CPiece& piece : pieces)
-        written = piece.m_offset >= 0 && Seek(piece.m_offset, begin) == piece.m_offset &&
-                  Write(piece.m_data, piece.m_size) && written;
+    int64_t at = -1;  // where the last piece, written whole, left the stream
+    for (const CPiece& piece : pieces) {
+        const bool placed = piece.m_offset >= 0 && (piece.m_offset == at || Seek(piece.m_offset, begin) == piece.m_offset);
+        const bool whole = placed && Write(piece.m_data, piece.m_size);
+        at = whole ? piece.m_offset + piece.m_size : -1;
+        written = whole && written;
+    }
     return written;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Journal.h"
 #include "model/Player.h"
 #include "tests/model/TempLeagueFolder.h"
 
@@ -242,6 +243,41 @@ TEST_F(PlayerFile, SavingAListWritesTheSameBytesAsOneRecordEach) {
     CPlayer back;
     back.ReadRecord(2);
     EXPECT_EQ(back.m_uniformNumber, 15);
+    list.RemoveAll();
+}
+
+// Inside a save, players.dat is held in memory and compared with the disk as it is written: a
+// run of back-to-back records (longer than the stream's buffer) goes out without a seek between
+// them, and the file ends as one WriteRecord each outside the save leaves it. The list mixes
+// runs, gaps, an id twice (the later wins) and records that equal the disk.
+TEST_F(PlayerFile, SavingAListInsideASaveWritesTheSameBytesAsOneRecordEach) {
+    const Bytes original = HandBuiltFile(25, 25);
+    WriteBytes("players.dat", original);
+    std::vector<std::unique_ptr<CPlayer>> owned;
+    CPlayerArray list;
+    const int ids[] = {20, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1, 15, 16, 5, 18, 19, 30};
+    for (size_t k = 0; k < std::size(ids); ++k) {
+        owned.push_back(std::make_unique<CPlayer>());
+        CPlayer& player = *owned.back();
+        player.ReadRecord(ids[k]);
+        player.m_playerId = int16_t(ids[k]);
+        // Every third one as on disk; the others changed near the start of the record, or there
+        // and near its end.
+        if (k % 3 != 1) player.m_uniformNumber = uint8_t(10 + k);
+        if (k % 3 == 2) player.m_salary = int32_t(1000 * k);
+        list.Add(&player);
+    }
+    for (int i = 0; i < list.GetSize(); ++i) list.GetItem<CPlayer>(i)->WriteRecord(ids[i]);
+    const Bytes oneByOne = FileBytes("players.dat");
+    ASSERT_NE(oneByOne, original);
+
+    WriteBytes("players.dat", original);
+    {
+        CLeagueSave save;
+        EXPECT_TRUE(WritePlayers(list));
+        EXPECT_TRUE(save.Commit());
+    }
+    EXPECT_EQ(FileBytes("players.dat"), oneByOne);
     list.RemoveAll();
 }
 
