@@ -20,7 +20,7 @@ class CTeam;
 class CRecordBook;
 struct CRecordCheck;
 class CRecordTakerOnce;
-struct CRecordCheckRow;
+class CRecordCheckTable;
 struct CCareerHighRow;
 struct CParkRecord;
 struct CPlayerRecord;
@@ -481,7 +481,7 @@ public:
     // open, one announcement, and the career-high notes of a table.
     void CheckPlayerRecord(CPlayer& player, CTeam& club, int count, const CRecordCheck& check,
                            CRecordTakerOnce& taker);
-    void RunRecordChecks(std::span<const CRecordCheckRow> table, const int* changes, CPlayer& player, CTeam& club);
+    void RunRecordChecks(const CRecordCheckTable& table, const int* changes, CPlayer& player, CTeam& club);
     void PostRecordNews(CTeam& club, const CString& leagueText, const CString& teamText);
     void NoteCareerGameHigh(CPlayer& player, int change, int gameValue, uint8_t& best, int threshold,
                             uint8_t& noted, const char* text);

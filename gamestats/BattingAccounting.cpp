@@ -89,7 +89,8 @@ int GameWalks(const CPlayer& p) { return p.m_batGame.m_walks; }
 int GameStrikeouts(const CPlayer& p) { return p.m_batGame.m_strikeouts; }
 int GameRbi(const CPlayer& p) { return p.m_batGame.m_rbi; }
 
-constexpr CRecordCheckRow kSeasonBattingRecords[] = {
+// The season records, then the single-game records: their announcements come in this order.
+constexpr CRecordCheckRow kBattingRecordRows[] = {
     {BAT_AB, SeasonAtBats, ANY_INNING, {2, 2, false, ROOKIE_NOT_NEEDED, 30, kSeason, "-Record for At-Bats with ",
      " sets a new season Team-Record for At-Bats with ", false}},
     {BAT_H, SeasonHits, ANY_INNING, {4, 4, false, ROOKIE_NOT_NEEDED, 10, kSeason, "-Record for Hits with ",
@@ -113,9 +114,7 @@ constexpr CRecordCheckRow kSeasonBattingRecords[] = {
      " sets a new season Team-Record for RBI with ", true}},
     {BAT_RBI, SeasonRbi, ANY_INNING, {NO_RECORD_ENTRY, 17, false, ROOKIE_BATTER, 10, kSeason,
      " Rookie-Record for RBI with ", nullptr, true}},
-};
-
-constexpr CRecordCheckRow kSingleGameBattingRecords[] = {
+    // The single-game records.
     {BAT_AB, GameAtBats, NINE_INNINGS, {NO_RECORD_ENTRY, 36, true, ROOKIE_NOT_NEEDED, 6, kSingleGame,
      "-Record for At-Bats with ", nullptr, false}},
     {BAT_AB, GameAtBats, EXTRA_INNINGS, {NO_RECORD_ENTRY, 35, true, ROOKIE_NOT_NEEDED, 6, kExtraInningGame,
@@ -138,6 +137,7 @@ constexpr CRecordCheckRow kSingleGameBattingRecords[] = {
      "-Record for RBI with ", nullptr, true}},
 };
 // clang-format on
+constexpr CRecordCheckTable kBattingRecords(kBattingRecordRows);
 
 // Within a game nothing but its batting credits changes the counts of a batter's split lines
 // (his runs and steals are no part of their rates). So his first credit of the game makes every
@@ -179,11 +179,7 @@ void CGame::CreditBatting(int pa, int ab, int h, int b1, int b2, int b3, int hr,
         season.m_rbiAllowed += rbi;
     }
     AddToSeason(batter.m_batSeason, c);
-    if (GameCounts(*this)) {
-        CTeam& club = *Team(m_battingSide);
-        RunRecordChecks(kSeasonBattingRecords, c, batter, club);
-        RunRecordChecks(kSingleGameBattingRecords, c, batter, club);
-    }
+    if (GameCounts(*this)) RunRecordChecks(kBattingRecords, c, batter, *Team(m_battingSide));
 
     unsigned lines = 0;
     if (m_runnersInScoringPosition) {

@@ -53,7 +53,7 @@ int SeasonStrikeouts(const CPlayer& p) { return p.m_pitSeason.m_strikeouts; }
 int GameWalks(const CPlayer& p) { return p.m_pitGame.m_walks; }
 int GameStrikeouts(const CPlayer& p) { return p.m_pitGame.m_strikeouts; }
 
-constexpr CRecordCheckRow kPitchingRecords[] = {
+constexpr CRecordCheckRow kPitchingRecordRows[] = {
     {PIT_BB, SeasonWalks, ANY_INNING, {30, 30, false, ROOKIE_NOT_NEEDED, 20, " sets a new season ",
      "-Record for Bases on Balls with ", " sets a new season Team-Record for Bases on Balls with ", true}},
     {PIT_BB, GameWalks, ANY_INNING, {NO_RECORD_ENTRY, 34, true, ROOKIE_NOT_NEEDED, 5, " sets a new single game ",
@@ -67,6 +67,7 @@ constexpr CRecordCheckRow kPitchingRecords[] = {
      "-Record for Strikeouts with ", " sets a new single game Team-Record for Strikeouts with ", true}},
 };
 // clang-format on
+constexpr CRecordCheckTable kPitchingRecords(kPitchingRecordRows);
 
 // Within a game nothing but its credits changes the counts a pitcher's rates are made of. So
 // his first credit of the game makes every line's rates agree with its counts (as they may not,

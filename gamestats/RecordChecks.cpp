@@ -2,6 +2,7 @@
 // announcements in the league news, the club's news and the game notes.
 #include "gamestats/RecordChecks.h"
 
+#include <bit>
 #include <cstring>
 #include <string_view>
 
@@ -77,21 +78,39 @@ void CGame::PostRecordNews(CTeam& club, const CString& leagueText, const CString
     AppendGameNote(teamText);
 }
 
-bool CheckRecord(CRecordBook& book, const CPlayer& player, CTeam& club, int count, const CRecordCheck& check,
-                 CRecordNews& news, CRecordTakerOnce& taker) {
-    const int subLeague = club.m_record.m_subLeague;
-    const int teamNumber = club.m_record.m_teamNumber;
+namespace {
+
+// The entries a check holds a count against: the league's, and the club's where the check has
+// one (or null).
+struct CCheckedEntries {
+    CRecordEntry* m_league;
+    CRecordEntry* m_team;
+};
+
+// The check's entries, when the count reaches the ones it compares first: the club's gate, then
+// the club's entry, or without one the league's. Nothing for a club or sub-league outside the book
+// (the all-star clubs). Most counts stop here.
+std::optional<CCheckedEntries> ReachedEntries(CRecordBook& book, int subLeague, int teamNumber, int count,
+                                              const CRecordCheck& check) {
+    if (check.m_teamGate != NO_RECORD_ENTRY) {
+        const CRecordEntry* gate = book.TeamEntry(teamNumber, check.m_teamGate);
+        if (!gate || count < gate->m_value) return std::nullopt;
+    }
+    CRecordEntry* team = nullptr;
+    if (check.m_teamEntry != NO_RECORD_ENTRY) {
+        team = book.TeamEntry(teamNumber, check.m_teamEntry);
+        if (!team || count < team->m_value) return std::nullopt;
+    }
     CRecordEntry* league = book.LeagueEntry(subLeague, check.m_leagueEntry);
-    CRecordEntry* team = check.m_teamEntry == NO_RECORD_ENTRY ? nullptr : book.TeamEntry(teamNumber, check.m_teamEntry);
-    const CRecordEntry* gate =
-        check.m_teamGate == NO_RECORD_ENTRY ? nullptr : book.TeamEntry(teamNumber, check.m_teamGate);
-    // A club or sub-league outside the book (the all-star clubs) has no entry: nothing to check.
-    if (!league || (check.m_teamEntry != NO_RECORD_ENTRY && !team) || (check.m_teamGate != NO_RECORD_ENTRY && !gate))
-        return false;
-    if (gate && count < gate->m_value) return false;
-    if (team && count < team->m_value) return false;
-    if (!team && (count < check.m_leagueFrom || count < league->m_value)) return false;
-    // Last, since it sums the player's career: most counts stop at the entries above.
+    if (!league || (!team && (count < check.m_leagueFrom || count < league->m_value))) return std::nullopt;
+    return CCheckedEntries{league, team};
+}
+
+// What a check does once the count reached its entries: the rookie rule, the takes and their
+// announcements. True unless the rookie rule stops it.
+bool TakeRecord(const CCheckedEntries& entries, const CPlayer& player, CTeam& club, int count,
+                const CRecordCheck& check, CRecordNews& news, CRecordTakerOnce& taker) {
+    // Last, since it sums the player's career: most counts stop at the entries.
     if (!PassesRookieRule(player, check.m_rookie)) return false;
 
     // The texts are made only for what is announced: most checks of a play take an entry its
@@ -99,9 +118,11 @@ bool CheckRecord(CRecordBook& book, const CPlayer& player, CTeam& club, int coun
     const auto line = [&](const CString& place) {
         return NewsName(player) + check.m_kind + place + check.m_stat + IntToText(count) + check.m_ending;
     };
+    CRecordEntry& league = *entries.m_league;
+    CRecordEntry* team = entries.m_team;
     const bool newTeamHolder = team && CRecordBook::TakeValue(*team, count, taker.Get(), check.m_dated);
-    if (count >= check.m_leagueFrom && count >= league->m_value) {
-        const bool newLeagueHolder = CRecordBook::TakeValue(*league, count, taker.Get(), check.m_dated);
+    if (count >= check.m_leagueFrom && count >= league.m_value) {
+        const bool newLeagueHolder = CRecordBook::TakeValue(league, count, taker.Get(), check.m_dated);
         if (count >= check.m_minimum && newLeagueHolder) {
             const CString text = line(SubLeagueAbbreviation(club));
             news.Announce(club, check, text, text);
@@ -113,30 +134,46 @@ bool CheckRecord(CRecordBook& book, const CPlayer& player, CTeam& club, int coun
     return true;
 }
 
+// A game's announcements: league and club news and the game notes.
+class CGameRecordNews : public CRecordNews {
+public:
+    explicit CGameRecordNews(CGame& game) : m_game(game) {}
+    void Announce(CTeam& club, const CRecordCheck& check, const CString& leagueText,
+                  const CString& teamText) override {
+        if (check.m_setsNewHolder) m_game.m_newRecordHolder = 1;
+        m_game.PostRecordNews(club, leagueText, teamText);
+    }
+
+private:
+    CGame& m_game;
+};
+
+}  // namespace
+
+bool CheckRecord(CRecordBook& book, const CPlayer& player, CTeam& club, int count, const CRecordCheck& check,
+                 CRecordNews& news, CRecordTakerOnce& taker) {
+    const auto entries = ReachedEntries(book, club.m_record.m_subLeague, club.m_record.m_teamNumber, count, check);
+    return entries && TakeRecord(*entries, player, club, count, check, news, taker);
+}
+
 void CGame::CheckPlayerRecord(CPlayer& player, CTeam& club, int count, const CRecordCheck& check,
                               CRecordTakerOnce& taker) {
-    class CGameRecordNews : public CRecordNews {
-    public:
-        explicit CGameRecordNews(CGame& game) : m_game(game) {}
-        void Announce(CTeam& club, const CRecordCheck& check, const CString& leagueText,
-                      const CString& teamText) override {
-            if (check.m_setsNewHolder) m_game.m_newRecordHolder = 1;
-            m_game.PostRecordNews(club, leagueText, teamText);
-        }
-
-    private:
-        CGame& m_game;
-    } news(*this);
+    CGameRecordNews news(*this);
     if (CheckRecord(*m_recordBook, player, club, count, check, news, taker)) m_recordsChanged = 1;
 }
 
-void CGame::RunRecordChecks(std::span<const CRecordCheckRow> table, const int* changes, CPlayer& player, CTeam& club) {
+void CGame::RunRecordChecks(const CRecordCheckTable& table, const int* changes, CPlayer& player, CTeam& club) {
+    uint32_t rows = table.RowsOpenedBy(changes, m_inning);
+    if (rows == 0) return;
+    const int subLeague = club.m_record.m_subLeague;
+    const int teamNumber = club.m_record.m_teamNumber;
     CRecordTakerOnce taker(player, club);
-    for (const CRecordCheckRow& row : table) {
-        if (changes[row.m_gate] <= 0) continue;
-        if (row.m_innings == NINE_INNINGS && m_inning > 9) continue;
-        if (row.m_innings == EXTRA_INNINGS && m_inning <= 9) continue;
-        CheckPlayerRecord(player, club, row.m_count(player), row.m_check, taker);
+    CGameRecordNews news(*this);
+    for (; rows != 0; rows &= rows - 1) {
+        const CRecordCheckRow& row = table.Row(std::countr_zero(rows));
+        const int count = row.m_count(player);
+        if (const auto entries = ReachedEntries(*m_recordBook, subLeague, teamNumber, count, row.m_check))
+            if (TakeRecord(*entries, player, club, count, row.m_check, news, taker)) m_recordsChanged = 1;
     }
 }
 

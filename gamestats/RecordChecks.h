@@ -44,6 +44,41 @@ struct CRecordCheckRow {
     CRecordCheck m_check;
 };
 
+// An accounting's table of checks with its rows listed by the change that opens them, so that a
+// call looks only at the rows its positive changes open (most calls open one or two of about
+// twenty), in the table's order.
+class CRecordCheckTable {
+public:
+    template <size_t N>
+    consteval CRecordCheckTable(const CRecordCheckRow (&rows)[N]) : m_rows(rows) {
+        static_assert(N <= 32, "a table's rows are bits of a 32-bit set");
+        for (size_t i = 0; i < N; ++i) {
+            const CRecordCheckRow& row = rows[i];
+            if (m_rowsOf[row.m_gate] == 0) m_gates[m_gateCount++] = uint8_t(row.m_gate);
+            m_rowsOf[row.m_gate] |= 1u << i;
+            if (row.m_innings == NINE_INNINGS) m_nineInningsRows |= 1u << i;
+            if (row.m_innings == EXTRA_INNINGS) m_extraInningsRows |= 1u << i;
+        }
+    }
+
+    // The rows a call's changes open in this inning, bit i for row i.
+    uint32_t RowsOpenedBy(const int* changes, int inning) const {
+        uint32_t rows = 0;
+        for (int i = 0; i < m_gateCount; ++i)
+            if (changes[m_gates[i]] > 0) rows |= m_rowsOf[m_gates[i]];
+        return rows & ~(inning > 9 ? m_nineInningsRows : m_extraInningsRows);
+    }
+    const CRecordCheckRow& Row(int i) const { return m_rows[i]; }
+
+private:
+    const CRecordCheckRow* m_rows;
+    uint32_t m_rowsOf[kCreditChanges] = {};  // by change: the rows it opens
+    uint8_t m_gates[kCreditChanges] = {};    // the changes that open a row, each once
+    int m_gateCount = 0;
+    uint32_t m_nineInningsRows = 0;          // checked in the first nine innings only
+    uint32_t m_extraInningsRows = 0;         // checked in extra innings only
+};
+
 // Where the announcements of record checks go: the league news line after the club's
 // abbreviation and the club's news line, both without their style mark.
 class CTeam;

@@ -40,7 +40,7 @@ int GameStolenBases(const CPlayer& p) { return p.m_batGame.m_stolenBases; }
 int GameRuns(const CPlayer& p) { return p.m_batGame.m_runs; }
 
 // Baserunning records are news, but not for the commentary after a hit.
-constexpr CRecordCheckRow kRunnerRecords[] = {
+constexpr CRecordCheckRow kRunnerRecordRows[] = {
     {RUN_SB, SeasonStolenBases, ANY_INNING, {20, 20, false, ROOKIE_NOT_NEEDED, 5, " sets a new season ",
      "-Record for Stolen Bases with ", " sets a new season Team-Record for Stolen Bases with ", false}},
     {RUN_R, SeasonRuns, ANY_INNING, {3, 3, false, ROOKIE_NOT_NEEDED, 3, " sets a new season ",
@@ -51,6 +51,7 @@ constexpr CRecordCheckRow kRunnerRecords[] = {
      "-Record for Runs with ", nullptr, false}},
 };
 // clang-format on
+constexpr CRecordCheckTable kRunnerRecords(kRunnerRecordRows);
 
 }  // namespace
 

@@ -6,16 +6,6 @@
 
 CRecordBook::CRecordBook() : CRecordBookImage{} {}
 
-CRecordEntry* CRecordBook::LeagueEntry(int subLeague, int k) {
-    if (subLeague < 0 || subLeague >= RECORD_LEAGUE_BLOCKS || k < 0 || k >= RECORD_LEAGUE_ENTRIES) return nullptr;
-    return &m_leagueBlocks[subLeague][k];
-}
-
-CRecordEntry* CRecordBook::TeamEntry(int teamNumber, int k) {
-    if (teamNumber < 1 || teamNumber > RECORD_TEAM_BLOCKS || k < 0 || k >= RECORD_TEAM_ENTRIES) return nullptr;
-    return &m_teamBlocks[teamNumber - 1][k];
-}
-
 const CRecordEntry* CRecordBook::LeagueEntry(int subLeague, int k) const {
     return const_cast<CRecordBook*>(this)->LeagueEntry(subLeague, k);
 }

@@ -112,8 +112,14 @@ public:
     bool WriteFile() const;
 
     // Entry k of sub-league L's block, or of team number n's block (1..40); null outside.
-    CRecordEntry* LeagueEntry(int subLeague, int k);
-    CRecordEntry* TeamEntry(int teamNumber, int k);
+    CRecordEntry* LeagueEntry(int subLeague, int k) {
+        if (subLeague < 0 || subLeague >= RECORD_LEAGUE_BLOCKS || k < 0 || k >= RECORD_LEAGUE_ENTRIES) return nullptr;
+        return &m_leagueBlocks[subLeague][k];
+    }
+    CRecordEntry* TeamEntry(int teamNumber, int k) {
+        if (teamNumber < 1 || teamNumber > RECORD_TEAM_BLOCKS || k < 0 || k >= RECORD_TEAM_ENTRIES) return nullptr;
+        return &m_teamBlocks[teamNumber - 1][k];
+    }
     const CRecordEntry* LeagueEntry(int subLeague, int k) const;
     const CRecordEntry* TeamEntry(int teamNumber, int k) const;
 
