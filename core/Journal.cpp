@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -87,6 +88,84 @@ bool SyncPath(const std::string& path, int flags) {
 
 bool SyncFolder(const std::string& folder) { return SyncPath(folder, O_RDONLY | O_DIRECTORY); }
 
+// Threads kept to flush files side by side. Making a thread for every file of a flush and
+// ending it after costs more than the flushes themselves on a quiet disk: its stack is mapped
+// and unmapped, and every processor is told. The helpers wait between flushes instead; any
+// thread may hand them a round of flushes, and rounds from several threads share them.
+class CFlushHelpers {
+public:
+    // Runs task(n) for every n below count, on the calling thread and the helpers, and returns
+    // once every one has run.
+    void RunAll(size_t count, const std::function<void(size_t)>& task) {
+        CRound round{&task, count};
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_rounds.push_back(&round);
+        for (size_t idle = m_idle; idle + 1 < count && m_helpers < kHelpers; ++idle, ++m_helpers)
+            std::thread([this] { Help(); }).detach();
+        m_work.notify_all();
+        while (round.m_next < round.m_count) RunOne(round, lock);
+        m_done.wait(lock, [&round] { return round.m_finished == round.m_count; });
+        m_rounds.erase(std::find(m_rounds.begin(), m_rounds.end(), &round));
+    }
+
+private:
+    // At most this many flushes run at once besides the caller's own.
+    static constexpr size_t kHelpers = 32;
+
+    struct CRound {
+        const std::function<void(size_t)>* m_task;
+        size_t m_count;
+        size_t m_next = 0;
+        size_t m_finished = 0;
+    };
+
+    // Runs the next task of a round, unlocked meanwhile.
+    void RunOne(CRound& round, std::unique_lock<std::mutex>& lock) {
+        const size_t n = round.m_next++;
+        lock.unlock();
+        (*round.m_task)(n);
+        lock.lock();
+        if (++round.m_finished == round.m_count) m_done.notify_all();
+    }
+
+    CRound* Waiting() const {
+        const auto found = std::find_if(m_rounds.begin(), m_rounds.end(),
+                                        [](const CRound* round) { return round->m_next < round->m_count; });
+        return found == m_rounds.end() ? nullptr : *found;
+    }
+
+    void Help() {
+        std::unique_lock<std::mutex> lock(m_lock);
+        for (;;) {
+            ++m_idle;
+            m_work.wait(lock, [this] { return Waiting() != nullptr; });
+            --m_idle;
+            RunOne(*Waiting(), lock);
+        }
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_work;
+    std::condition_variable m_done;
+    std::vector<CRound*> m_rounds;  // handed over and not yet finished
+    size_t m_helpers = 0;
+    size_t m_idle = 0;  // helpers waiting for a round
+};
+
+// The helpers of this process. They live as long as it does, and a child made by fork, which
+// has none of its parent's threads, makes its own.
+CFlushHelpers* g_flushHelpers = nullptr;
+
+CFlushHelpers& FlushHelpers() {
+    static const bool registered = [] {
+        ::pthread_atfork(nullptr, nullptr, [] { g_flushHelpers = nullptr; });
+        return true;
+    }();
+    (void)registered;
+    if (!g_flushHelpers) g_flushHelpers = new CFlushHelpers;
+    return *g_flushHelpers;
+}
+
 // Flushes open files (their bytes and length) and folders (their names) all at once: the file
 // system joins flushes asked for together, so a handful costs about what one does.
 bool FlushTogether(const std::vector<int>& files, const std::vector<std::string>& folders) {
@@ -100,14 +179,12 @@ bool FlushTogether(const std::vector<int>& files, const std::vector<std::string>
     const size_t count = files.size() + folderFds.size();
     const int openError = errno;
     std::vector<int> errors(count, 0);  // each flush's error, 0 when it succeeded
-    const auto flush = [&](size_t n) {
+    const std::function<void(size_t)> flush = [&](size_t n) {
         const bool ok = n < files.size() ? ::fdatasync(files[n]) == 0 : ::fsync(folderFds[n - files.size()]) == 0;
         errors[n] = ok ? 0 : errno != 0 ? errno : EIO;
     };
-    std::vector<std::thread> helpers;
-    for (size_t n = 1; n < count; ++n) helpers.emplace_back(flush, n);
-    if (count > 0) flush(0);
-    for (std::thread& helper : helpers) helper.join();
+    if (count == 1) flush(0);
+    else if (count > 1) FlushHelpers().RunAll(count, flush);
     for (int fd : folderFds) ::close(fd);
     // The caller reads the reason of a failure in errno, whichever thread met it.
     const auto failed = std::find_if(errors.begin(), errors.end(), [](int error) { return error != 0; });
