@@ -46,7 +46,9 @@ bool CHeldFile::Overlaps(int64_t first, int64_t end) const {
 
 // Bytes that equal the disk's under them change nothing: a shut-down that writes back every
 // player keeps only the ones that changed, and of a record written back after a game only the
-// blocks that differ are kept. False when the disk cannot be compared.
+// blocks that differ are kept. Changed blocks at most kJoinedGap bytes apart make one piece with
+// the unchanged bytes between them, so that a record with changes all through it reaches the
+// file in a write or two rather than one a block. False when the disk cannot be compared.
 bool CHeldFile::KeepChangesFromDisk(int64_t offset, const char* data, size_t size) {
     if (offset + static_cast<int64_t>(size) > m_keep || Overlaps(offset, offset + int64_t(size))) return false;
     const int fd = DiskFd();
@@ -55,7 +57,6 @@ bool CHeldFile::KeepChangesFromDisk(int64_t offset, const char* data, size_t siz
     thread_local std::vector<char> disk;
     disk.resize(size);
     if (PreadSome(fd, disk.data(), size, offset) != size) return false;
-    constexpr size_t kBlock = 64;
     const auto differs = [&](size_t from) {
         return std::memcmp(disk.data() + from, data + from, std::min(kBlock, size - from)) != 0;
     };
@@ -65,7 +66,8 @@ bool CHeldFile::KeepChangesFromDisk(int64_t offset, const char* data, size_t siz
             continue;
         }
         size_t stop = at + kBlock;
-        while (stop < size && differs(stop)) stop += kBlock;
+        for (size_t next = stop; next < size && next - stop <= kJoinedGap; next += kBlock)
+            if (differs(next)) stop = next + kBlock;
         stop = std::min(stop, size);
         Lay(offset + static_cast<int64_t>(at), data + at, stop - at);
         at = stop;

@@ -31,8 +31,9 @@ struct CHeldFile {
     CHeldFile& operator=(const CHeldFile&) = delete;
     ~CHeldFile();
 
-    // Bytes written at an offset; of a stretch the disk already holds only the 64-byte blocks
-    // that differ are kept.
+    // Bytes written at an offset; of a stretch the disk already holds only the kBlock-byte
+    // blocks that differ are kept, with the unchanged bytes between two of them at most
+    // kJoinedGap bytes apart.
     void Write(int64_t offset, const char* data, size_t size);
     // Lays bytes over the file as the save holds it.
     void Lay(int64_t offset, const char* data, size_t size);
@@ -40,6 +41,11 @@ struct CHeldFile {
     size_t Read(int64_t offset, char* data, size_t size);
     // Makes it an empty file, or no file.
     void Empty(bool exists);
+
+    static constexpr size_t kBlock = 64;
+    // A piece costs the journal its place and size, and a write when it is applied; an unchanged
+    // block kept costs the journal its bytes. Up to this many unchanged bytes are cheaper kept.
+    static constexpr size_t kJoinedGap = 1024;
 
 private:
     // A piece at least this long is not moved to grow (see Lay).

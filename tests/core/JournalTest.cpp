@@ -15,6 +15,7 @@
 
 #include <zlib.h>
 
+#include "core/HeldFile.h"
 #include "core/Helpers.h"
 #include "core/Journal.h"
 #include "model/RecordFile.h"
@@ -368,6 +369,122 @@ TEST_F(LeagueSave, ARecordWrittenBackKeepsOnlyTheBlocksThatChanged) {
     fs::remove(Folder() + "/blocked.dat");
     EXPECT_TRUE(RecoverLeague(g_programFolder + g_leagueName));
     EXPECT_EQ(Disk("players.dat"), old.substr(0, kSize) + changed({500}) + old.substr(2 * kSize));
+}
+
+namespace {
+
+// The pieces (offset and size) a journal's first record keeps of a file.
+std::vector<std::pair<int64_t, uint32_t>> PiecesOf(const std::string& journal, const std::string& name) {
+    std::vector<std::pair<int64_t, uint32_t>> found;
+    const auto take = [&](size_t& at, auto& value) {
+        std::memcpy(&value, journal.data() + at, sizeof value);
+        at += sizeof value;
+    };
+    size_t at = 8 + 8 + 4 + 8;
+    uint32_t count = 0;
+    std::memcpy(&count, journal.data() + journal.size() - 24 + 8, sizeof count);
+    for (uint32_t entry = 0; entry < count; ++entry) {
+        uint32_t pathSize = 0, pieces = 0;
+        take(at, pathSize);
+        const std::string path = journal.substr(at, pathSize);
+        at += pathSize + 1 + 8 + 8;
+        take(at, pieces);
+        for (uint32_t piece = 0; piece < pieces; ++piece) {
+            int64_t offset = 0;
+            uint32_t size = 0;
+            take(at, offset);
+            take(at, size);
+            at += size;
+            if (path == name) found.emplace_back(offset, size);
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+// Changed blocks of a record written back that lie close together are kept as one piece with
+// the unchanged bytes between them: the file gets one write for them, and the journal carries
+// bytes the disk holds already. Whatever the pieces, the save's commit and a recovery from its
+// journal leave the same bytes.
+TEST_F(LeagueSave, ChangedBlocksCloseTogetherAreKeptAsOnePiece) {
+    constexpr int64_t kSize = 3000;  // a record; its last block is short
+    constexpr auto kBlock = int64_t(CHeldFile::kBlock);
+    constexpr auto kGap = int64_t(CHeldFile::kJoinedGap);
+    static_assert(kGap % kBlock == 0 && 2 * kGap + 3 * kBlock < kSize && kSize % kBlock != 0);
+    constexpr int64_t kShort = kSize / kBlock * kBlock;  // where the last block starts
+    std::string old(3 * kSize, '\0');
+    for (size_t i = 0; i < old.size(); ++i) old[i] = char('a' + i % 23);
+    struct CWrite {
+        int m_record;
+        std::vector<int64_t> m_bytes;  // changed, inside the record
+    };
+    struct CCase {
+        const char* m_what;
+        std::vector<CWrite> m_writes;                           // in their order
+        std::vector<std::pair<int64_t, uint32_t>> m_pieces;  // what the journal keeps
+    };
+    constexpr int64_t R = kSize;
+    const CCase cases[] = {
+        {"one block", {{1, {100}}}, {{R + kBlock, uint32_t(kBlock)}}},
+        {"two blocks the gap apart", {{1, {0, kBlock + kGap}}}, {{R, uint32_t(2 * kBlock + kGap)}}},
+        {"two blocks a block more than the gap apart",
+         {{1, {0, 2 * kBlock + kGap}}},
+         {{R, uint32_t(kBlock)}, {R + 2 * kBlock + kGap, uint32_t(kBlock)}}},
+        {"a chain of blocks each the gap from the next",
+         {{1, {5, kBlock + kGap + 5, 2 * (kBlock + kGap) + 5}}},
+         {{R, uint32_t(3 * kBlock + 2 * kGap)}}},
+        {"a block and the short last block the gap apart",
+         {{1, {kShort - kGap - kBlock, kSize - 1}}},
+         {{R + kShort - kGap - kBlock, uint32_t(kSize - kShort + kGap + kBlock)}}},
+        {"the end of a record and the start of the next, the later written first",
+         {{2, {0, 1}}, {1, {kSize - 1}}},
+         {{R + kShort, uint32_t(kSize - kShort)}, {2 * R, uint32_t(kBlock)}}},
+        {"the end of a record and the start of the next, in order",
+         {{0, {kSize - 1}}, {1, {0}}},
+         {{kShort, uint32_t(kSize - kShort + kBlock)}}},
+        {"a record written twice", {{1, {0}}, {1, {kSize - 1}}}, {{R, uint32_t(kSize)}}},
+    };
+    for (const CCase& test : cases) {
+        // The records as the case leaves them, each write changing the record as written last.
+        std::string expected = old;
+        std::vector<std::string> written;
+        for (const CWrite& write : test.m_writes) {
+            std::string record = expected.substr(size_t(write.m_record * kSize), kSize);
+            for (int64_t at : write.m_bytes) record[size_t(at)] ^= 0x20;
+            expected.replace(size_t(write.m_record * kSize), kSize, record);
+            written.push_back(record);
+        }
+        const auto save = [&](bool blocked) {
+            CLeagueSave step;
+            for (size_t n = 0; n < written.size(); ++n)
+                ASSERT_TRUE(WriteRecordAt(LeagueFilePath("players.dat"), test.m_writes[n].m_record, written[n].data(), kSize));
+            if (!blocked) return;
+            Append(LeagueFilePath("blocked.dat"), "new file");
+            ASSERT_EQ(::mkdir((Folder() + "/blocked.dat").c_str(), 0755), 0);
+            EXPECT_FALSE(step.Commit());
+        };
+        PutOnDisk("players.dat", old);
+        save(false);
+        EXPECT_EQ(Disk("players.dat"), expected) << test.m_what;
+        EXPECT_FALSE(OnDisk(JOURNAL_FILE)) << test.m_what;
+
+        // The same save kept in its journal: a recovery over the old file or the new one.
+        PutOnDisk("players.dat", old);
+        save(true);
+        ASSERT_TRUE(OnDisk(JOURNAL_FILE)) << test.m_what;
+        const std::string journal = Disk(JOURNAL_FILE);
+        EXPECT_EQ(PiecesOf(journal, "players.dat"), test.m_pieces) << test.m_what;
+        fs::remove(Folder() + "/blocked.dat");
+        for (const std::string& before : {old, expected}) {
+            PutOnDisk("players.dat", before);
+            PutOnDisk(JOURNAL_FILE, journal);
+            EXPECT_TRUE(RecoverLeague(g_programFolder + g_leagueName)) << test.m_what;
+            EXPECT_EQ(Disk("players.dat"), expected) << test.m_what;
+            EXPECT_FALSE(OnDisk(JOURNAL_FILE)) << test.m_what;
+        }
+        fs::remove(Folder() + "/blocked.dat");  // made by the recovery
+    }
 }
 
 TEST_F(LeagueSave, AWholeFileIsReplacedInOneStep) {
