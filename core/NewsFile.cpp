@@ -1,9 +1,8 @@
 #include "core/NewsFile.h"
 
-#include <strings.h>
-
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,6 +17,16 @@ CString NewsHeadingLine(const CNewsDate& date) {
 }
 
 namespace {
+
+// As strcasecmp finds them equal (in the "C" locale the game runs in), but compared from the
+// end: the open files' names differ mostly in the club's number just before ".txt".
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    for (size_t i = a.size(); i-- > 0;)
+        if (a[i] != b[i] && lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
 
 // The news files written while a batch is held, each kept open until the batch ends. Within one
 // save they stay open for the next batch (a run of games writes the same few files game after
@@ -36,8 +45,9 @@ struct CNewsBatchFiles {
 
     // The file's stream: opened for appending the first time the batch meets it.
     FILE* StreamOf(const char* fileName) {
+        const std::string_view wanted(fileName);
         for (const auto& [name, file] : m_files)
-            if (::strcasecmp(name.c_str(), fileName) == 0) return file;
+            if (SameNameIgnoringCase(name, wanted)) return file;
         FILE* file = OpenTextFile(LeagueFilePath(fileName), "a");
         if (file) m_files.emplace_back(fileName, file);
         return file;

@@ -41,8 +41,13 @@ void AppendWordsToLines(const CString& text, CObjectArray& lines, CNoteLine*& li
     size_t length = static_cast<size_t>(line->m_text.GetLength());
     size_t runStart = 0;  // the words taken since the last copy, from runStart to runEnd
     size_t runEnd = 0;
+    // The run and a blank after it: the text's own blank, unless the run ends the text.
     const auto copyRun = [&] {
-        if (runEnd > runStart) line->m_text += CString(words.data() + runStart, static_cast<int>(runEnd - runStart)) + ' ';
+        if (runEnd <= runStart) return;
+        if (runEnd < words.size())
+            line->m_text += CString(words.data() + runStart, static_cast<int>(runEnd + 1 - runStart));
+        else
+            line->m_text += CString(words.data() + runStart, static_cast<int>(runEnd - runStart)) + ' ';
     };
     for (size_t start = 0; start <= words.size();) {
         const size_t space = std::min(words.find(' ', start), words.size());

@@ -113,24 +113,26 @@ bool TakeRecord(const CCheckedEntries& entries, const CPlayer& player, CTeam& cl
     // Last, since it sums the player's career: most counts stop at the entries.
     if (!PassesRookieRule(player, check.m_rookie)) return false;
 
-    // The texts are made only for what is announced: most checks of a play take an entry its
-    // holder already holds, silently.
-    const auto line = [&](const CString& place) {
-        return NewsName(player) + check.m_kind + place + check.m_stat + IntToText(count) + check.m_ending;
-    };
     CRecordEntry& league = *entries.m_league;
     CRecordEntry* team = entries.m_team;
     const bool newTeamHolder = team && CRecordBook::TakeValue(*team, count, taker.Get(), check.m_dated);
-    if (count >= check.m_leagueFrom && count >= league.m_value) {
-        const bool newLeagueHolder = CRecordBook::TakeValue(league, count, taker.Get(), check.m_dated);
-        if (count >= check.m_minimum && newLeagueHolder) {
-            const CString text = line(SubLeagueAbbreviation(club));
-            news.Announce(club, check, text, text);
-        }
+    const bool newLeagueHolder = count >= check.m_leagueFrom && count >= league.m_value &&
+                                 CRecordBook::TakeValue(league, count, taker.Get(), check.m_dated);
+    const bool announceLeague = count >= check.m_minimum && newLeagueHolder;
+    const bool announceTeam = team && count >= check.m_minimum && newTeamHolder;
+    // The texts are made only for what is announced: most checks of a play take an entry its
+    // holder already holds, silently.
+    if (!announceLeague && !announceTeam) return true;
+    const CString name = NewsName(player);
+    const CString number = IntToText(count);
+    const auto line = [&](const CString& place) {
+        return name + check.m_kind + place + check.m_stat + number + check.m_ending;
+    };
+    if (announceLeague) {
+        const CString text = line(SubLeagueAbbreviation(club));
+        news.Announce(club, check, text, text);
     }
-    if (team && count >= check.m_minimum && newTeamHolder)
-        news.Announce(club, check, line(ClubName(club)),
-                      NewsName(player) + check.m_teamPhrase + IntToText(count) + check.m_ending);
+    if (announceTeam) news.Announce(club, check, line(ClubName(club)), name + check.m_teamPhrase + number + check.m_ending);
     return true;
 }
 
@@ -186,7 +188,9 @@ void CGame::NoteCareerGameHigh(CPlayer& player, int change, int gameValue, uint8
 }
 
 void CGame::NoteCareerHighs(std::span<const CCareerHighRow> table, const int* changes, CPlayer& player) {
+    // Most credits change none of the counts a table watches.
     for (const CCareerHighRow& row : table)
-        NoteCareerGameHigh(player, changes[row.m_gate], row.m_count(player), player.*row.m_best, row.m_threshold,
-                           player.*row.m_noted, row.m_text);
+        if (changes[row.m_gate] > 0)
+            NoteCareerGameHigh(player, changes[row.m_gate], row.m_count(player), player.*row.m_best,
+                               row.m_threshold, player.*row.m_noted, row.m_text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 
 #include "model/Player.h"
@@ -38,7 +39,11 @@ void RecomputeBatterLineRates(CPlayer& batter, bool home, unsigned lines);
 
 // One credit's changes added to a row of a tally.
 inline void AddToTallyRow(int32_t (&row)[kCreditChanges], const int* changes) {
-    for (int i = 0; i < kCreditChanges; ++i) row[i] += changes[i];
+    // Summed into a row of its own first: for all the compiler knows the changes could lie in
+    // the row, which keeps it from adding several at a time.
+    int32_t sum[kCreditChanges];
+    for (int i = 0; i < kCreditChanges; ++i) sum[i] = row[i] + changes[i];
+    std::memcpy(row, sum, sizeof sum);
 }
 
 // A tally's two rows (against left-handers, then right-handers) added: their sum to each of the
