@@ -45,9 +45,9 @@ void NoteClubPlayers(CGame& game, const CTeam* team) {
     }
 }
 
-CTeam* LoadTeam(CGame& game, int side, int number) {
+CTeam* LoadTeam(CGame& game, int side, int number, CRecordReader& teamsFile) {
     CTeam* team = new CTeam;
-    team->ReadRecord(number);
+    team->ReadRecord(number, teamsFile);
     team->BuildActiveList();
     SetHumanFlags(game, side, team);
     return team;
@@ -111,8 +111,11 @@ CGame::CGame(int homeTeam, int awayTeam, int quickSim, int exhibition, int gameN
     m_quickSim = quickSim ? 1 : 0;
     g_gameNoteLine = nullptr;
 
-    m_awayTeam = LoadTeam(*this, 0, awayTeam);
-    m_homeTeam = LoadTeam(*this, 1, homeTeam);
+    {
+        CRecordReader teamsFile = OpenTeamsFile();
+        m_awayTeam = LoadTeam(*this, 0, awayTeam, teamsFile);
+        m_homeTeam = LoadTeam(*this, 1, homeTeam, teamsFile);
+    }
     if (MayNotCount(*this)) {
         NoteClubPlayers(*this, m_awayTeam);
         NoteClubPlayers(*this, m_homeTeam);

@@ -36,6 +36,9 @@ bool CMinorLeagueGame::OnDeckBatterIsWeaker() const {
 
 void CMinorLeagueGame::Play() {
     if (!m_teamsReady) return;
+    // Nothing in these games changes a player's rating lines, hand, pitcher flag or role, nor
+    // the park: each player's matchups are checked once and then taken as kept.
+    const CRatingsHold ratingsHold;
     while (!m_gameOver) {
         m_scoringRunners.RemoveAll();
         if (!m_playMade && WantsPitchingChange(m_fieldingSide)) {

@@ -43,8 +43,9 @@ bool IsAllZero(const CParkRecord& park) {
 // Both organisations (away first) and the park of the minor-league games.
 struct CMinorGameSources {
     CMinorGameSources(int homeTeam, int awayTeam) {
-        away.ReadRecord(awayTeam);
-        home.ReadRecord(homeTeam);
+        CRecordReader teamsFile = OpenTeamsFile();
+        away.ReadRecord(awayTeam, teamsFile);
+        home.ReadRecord(homeTeam, teamsFile);
         park.Read(kMinorPark);
     }
     CTeam away;
@@ -115,7 +116,11 @@ void CMinorLeagueGame::SetUpTeams(const CTeamRecord& home, const CTeamRecord& aw
 
         squad->AutoPitchingStaff(false);
         squad->AutoDepthCharts(false);
-        squad->AutoLineups(false);
+        {
+            // The lineups take each starter's matchups; nothing here changes what they come from.
+            const CRatingsHold ratingsHold;
+            squad->AutoLineups(false);
+        }
         CopyTendencies(side);
     }
 }

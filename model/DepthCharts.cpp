@@ -17,8 +17,9 @@ constexpr int kRatedStarterPasses = 10;
 // The starter chosen for each position code (2..10) and the chart being built.
 CPlayer* g_lineupWork[11];
 CDepthChartEntry g_depthChartWork[kChartRows][kChartEntries];
-// Whether each candidate, by rank, is one of the chosen starters: worked out once they are
-// chosen, for the passes over every candidate at every position that follow.
+// Whether each candidate, by rank, is one of the starters chosen so far (a candidate with a
+// starter's id counts as one), noted as each is chosen, for the passes over every candidate at
+// every position.
 std::vector<char> g_candidateStarts;
 
 CPlayer* Candidate(const CTeam& team, int i) { return team.m_candidates.GetItem<CPlayer>(i); }
@@ -27,30 +28,23 @@ int RangeAt(const CPlayer* player, int position) {
     return player && position >= 1 && position <= 9 ? player->m_range[position] : 0;
 }
 
-bool IsLineupStarter(int playerId) {
-    for (int position = 2; position <= 10; ++position)
-        if (g_lineupWork[position] && g_lineupWork[position]->m_playerId == playerId) return true;
-    return false;
-}
-
 int FirstOpenLineupPosition(bool useDh) {
     for (int position = 2; position <= (useDh ? 10 : 9); ++position)
         if (!g_lineupWork[position]) return position;
     return 0;
 }
 
-void NoteCandidateStarts(const CTeam& team) {
-    g_candidateStarts.assign(team.m_candidates.GetSize(), 0);
-    for (int i = 0; i < team.m_candidates.GetSize(); ++i)
-        g_candidateStarts[i] = IsLineupStarter(Candidate(team, i)->m_playerId);
-}
-
-// The first ranked candidate who is not a starter yet and passes the test.
+// The first ranked candidate who is not a starter yet and passes the test, noted as a starter
+// (he takes an open place).
 template <class Test>
-CPlayer* FirstNonStarter(const CTeam& team, Test test) {
-    for (int i = 0; i < team.m_candidates.GetSize(); ++i) {
+CPlayer* TakeFirstNonStarter(const CTeam& team, Test test) {
+    const int count = team.m_candidates.GetSize();
+    for (int i = 0; i < count; ++i) {
         CPlayer* player = Candidate(team, i);
-        if (!IsLineupStarter(player->m_playerId) && test(*player)) return player;
+        if (g_candidateStarts[i] || !test(*player)) continue;
+        for (int k = 0; k < count; ++k)
+            if (Candidate(team, k)->m_playerId == player->m_playerId) g_candidateStarts[k] = 1;
+        return player;
     }
     return nullptr;
 }
@@ -84,16 +78,19 @@ void ImproveStarterSwap(int a, int b) {
 void PickStarters(const CTeam& team, bool useDh) {
     const int last = useDh ? 10 : 9;
     for (CPlayer*& starter : g_lineupWork) starter = nullptr;
+    g_candidateStarts.assign(team.m_candidates.GetSize(), 0);
     for (int position = 2; position <= last; ++position)
         g_lineupWork[position] =
-            FirstNonStarter(team, [&](const CPlayer& p) { return CanPlayPosition(p, position, true); });
+            TakeFirstNonStarter(team, [&](const CPlayer& p) { return CanPlayPosition(p, position, true); });
 
     for (int pass = 1; FirstOpenLineupPosition(useDh) != 0; ++pass) {
         int open = FirstOpenLineupPosition(useDh);
         bool rated = pass <= kRatedStarterPasses;
-        g_lineupWork[open] = FirstNonStarter(team, [&](const CPlayer& p) { return !rated || HasRangeAt(p, open); });
+        g_lineupWork[open] =
+            TakeFirstNonStarter(team, [&](const CPlayer& p) { return !rated || HasRangeAt(p, open); });
         if (pass == kMaxStarterPasses) {
             for (CPlayer*& starter : g_lineupWork) starter = nullptr;
+            g_candidateStarts.assign(team.m_candidates.GetSize(), 0);
             return;
         }
     }
@@ -176,7 +173,6 @@ void CTeam::AutoDepthCharts(bool rebuild) {
         for (auto& row : g_depthChartWork)
             for (CDepthChartEntry& entry : row) entry = CDepthChartEntry{};
         PickStarters(*this, useDh);
-        NoteCandidateStarts(*this);
         PickDefensiveReplacements(*this);
         PickDepthBackups(*this, useDh);
         for (int row = 0; row < kChartRows; ++row)

@@ -4,11 +4,16 @@
 
 unsigned ReadRecordAt(const char* path, int recordNumber, void* record, unsigned size) {
     if (recordNumber < 0) return 0;
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return 0;
+    return CRecordReader(path).Read(recordNumber, record, size);
+}
+
+CRecordReader::CRecordReader(const char* path) { m_file.Open(path, CFile::modeRead | CFile::typeBinary); }
+
+unsigned CRecordReader::Read(int recordNumber, void* record, unsigned size) {
+    if (recordNumber < 0 || !m_file.IsOpen()) return 0;
     const int64_t offset = static_cast<int64_t>(recordNumber) * size;
-    if (file.Seek(offset, CFile::begin) != offset) return 0;
-    return file.Read(record, size);
+    if (m_file.Seek(offset, CFile::begin) != offset) return 0;
+    return m_file.Read(record, size);
 }
 
 bool WriteRecordAt(const char* path, int recordNumber, const void* record, unsigned size) {

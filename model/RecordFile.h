@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/File.h"
+
 // Fixed-size records of the league's files (Park.dat, schedule.dat, Teams.dat): record n lies
 // at n x size, with no header.
 
@@ -8,6 +10,17 @@
 // reads only what is there; the rest of the buffer (or all of it, when the file is missing)
 // keeps its contents. Returns the number of bytes read.
 unsigned ReadRecordAt(const char* path, int recordNumber, void* record, unsigned size);
+
+// One opening of a record file for several of its records, each read as ReadRecordAt reads it:
+// a file opened once costs one path lookup and one open instead of one each.
+class CRecordReader {
+public:
+    explicit CRecordReader(const char* path);
+    unsigned Read(int recordNumber, void* record, unsigned size);
+
+private:
+    CFile m_file;
+};
 
 // Writes record n, opening the file without truncation or creating it; writing past the end
 // extends the file with zero bytes and other records are untouched. False when the file

@@ -18,6 +18,12 @@ void CTeam::ReadRecord(int teamNumber) {
     ReadRecordAt(LeagueFilePath(kTeamsFile), teamNumber, &m_record, sizeof m_record);
 }
 
+void CTeam::ReadRecord(int teamNumber, CRecordReader& teamsFile) {
+    teamsFile.Read(teamNumber, &m_record, sizeof m_record);
+}
+
+CRecordReader OpenTeamsFile() { return CRecordReader(LeagueFilePath(kTeamsFile)); }
+
 bool CTeam::WriteRecord(int teamNumber) const {
     return WriteRecordAt(LeagueFilePath(kTeamsFile), teamNumber, &m_record, sizeof m_record);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "model/Player.h"
+#include "model/RecordFile.h"
 #include "model/TeamRecord.h"
 #include "platform/String.h"
 
@@ -19,6 +20,8 @@ public:
     // Team n of Teams.dat. A missing file leaves the record as it is; a record cut short by the
     // end of the file keeps the bytes the file does not hold.
     void ReadRecord(int teamNumber);
+    // The same from Teams.dat opened once for several clubs (see OpenTeamsFile).
+    void ReadRecord(int teamNumber, CRecordReader& teamsFile);
     // Opens Teams.dat without truncation (or creates it) and writes team n; other teams stay.
     bool WriteRecord(int teamNumber) const;
 
@@ -119,3 +122,6 @@ bool NotInRotation(const CTeam* team, int playerId);        // slots 0-4
 bool NotMiddleReliever(const CTeam* team, int playerId);    // slots 8-11
 bool NotSetupReliever(const CTeam* team, int playerId);     // slots 12-15
 bool NotCloser(const CTeam* team, int playerId);            // slots 16-17
+
+// Teams.dat opened for reading several clubs' records (CTeam::ReadRecord).
+CRecordReader OpenTeamsFile();

@@ -137,6 +137,55 @@ TEST_F(TeamRecordFile, TheLastWriteOfATeamWins) {
     EXPECT_EQ(back.m_record.m_wins, 11);
 }
 
+// A game's set-up and its minor-league games read both clubs from one opening of Teams.dat:
+// each record comes out as reading it alone gives it, in any order, also past the end of the
+// file (the record keeps its bytes), cut short by the end, and with no file at all.
+TEST_F(TeamRecordFile, ClubsReadFromOneOpeningAreThoseReadOneAtATime) {
+    const auto readBoth = [](int first, int second, bool together) {
+        CTeam a, b;
+        std::memset(&a.m_record, 0x77, sizeof a.m_record);
+        std::memset(&b.m_record, 0x77, sizeof b.m_record);
+        if (together) {
+            CRecordReader teamsFile = OpenTeamsFile();
+            a.ReadRecord(first, teamsFile);
+            b.ReadRecord(second, teamsFile);
+        } else {
+            a.ReadRecord(first);
+            b.ReadRecord(second);
+        }
+        return std::pair{a.m_record, b.m_record};
+    };
+    const auto expectSame = [&](int first, int second) {
+        const auto alone = readBoth(first, second, false);
+        const auto together = readBoth(first, second, true);
+        EXPECT_EQ(std::memcmp(&alone.first, &together.first, sizeof alone.first), 0) << first << " " << second;
+        EXPECT_EQ(std::memcmp(&alone.second, &together.second, sizeof alone.second), 0) << first << " " << second;
+        return alone;
+    };
+
+    expectSame(2, 1);  // no file yet
+    for (int number = 0; number <= 4; ++number) {
+        CTeam team;
+        std::memset(&team.m_record, 0x20 + number, sizeof team.m_record);
+        team.m_record.m_teamNumber = uint8_t(number);
+        ASSERT_TRUE(team.WriteRecord(number));
+    }
+    const auto read = expectSame(4, 1);
+    EXPECT_EQ(read.first.m_teamNumber, 4);
+    EXPECT_EQ(read.second.m_teamNumber, 1);
+    for (auto [first, second] : {std::pair{1, 4}, {3, 3}, {0, 2}, {9, 2}, {2, 9}, {-1, 3}, {3, -1}})
+        expectSame(first, second);
+
+    // The last record cut short: what the file holds, then the record's own bytes.
+    CFile file;
+    ASSERT_TRUE(file.Open(LeagueFilePath("Teams.dat"), CFile::modeReadWrite));
+    const char tail[100] = {};
+    file.Seek(5 * sizeof(CTeamRecord), CFile::begin);
+    ASSERT_TRUE(file.Write(tail, sizeof tail));
+    file.Close();
+    for (auto [first, second] : {std::pair{5, 2}, {2, 5}, {5, 5}}) expectSame(first, second);
+}
+
 TEST_F(TeamRoster, ListsFollowSlotOrderAndSkipHoles) {
     CTeam team;
     team.BuildActiveList();
