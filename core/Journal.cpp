@@ -282,19 +282,25 @@ bool ApplyEntry(const std::string& leagueFolder, const CJournalEntry& entry, CAp
         }
         return errno == ENOENT;
     }
-    MakeFoldersOf(path, leagueFolder, applied);
+    // A file there is in folders that are there.
     int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) {
+        MakeFoldersOf(path, leagueFolder, applied);
         fd = CreateFileNoted(path, O_WRONLY | O_CLOEXEC, 0644);
         if (fd >= 0) applied.NoteFolder(FolderOf(path));
     }
     if (fd < 0) return false;
-    struct stat info;
+    struct stat info {};
     bool written = ::fstat(fd, &info) == 0;
     if (written && info.st_size > entry.m_keep) written = ::ftruncate(fd, entry.m_keep) == 0;
-    for (const auto& [offset, bytes] : entry.m_pieces)
+    int64_t length = std::min<int64_t>(info.st_size, entry.m_keep);
+    for (const auto& [offset, bytes] : entry.m_pieces) {
         written = written && PwriteAll(fd, bytes.data(), bytes.size(), offset);
-    written = written && ::ftruncate(fd, entry.m_length) == 0;
+        length = std::max(length, offset + static_cast<int64_t>(bytes.size()));
+    }
+    // A length the writes left as it is to be is not set again: setting it, even to the same,
+    // has the file system work through the file's end and mark the file changed.
+    if (length != entry.m_length) written = written && ::ftruncate(fd, entry.m_length) == 0;
     applied.NoteFile(fd, info.st_ino);
     return written;
 }
