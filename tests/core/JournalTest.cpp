@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -188,6 +189,42 @@ TEST_F(LeagueSave, SavesFinishedBesideTheGameAreWholeOnDiskWhenTheyEnd) {
     EXPECT_FALSE(OnDisk(JOURNAL_FILE));
     EXPECT_EQ(Disk("players.dat"), "s4s5s2s3" + std::string(32, 'p'));
     EXPECT_EQ(Disk("news.txt"), "s0\ns1\ns2\ns3\ns4\ns5\n");
+}
+
+// The files of a save are flushed side by side by helper threads the process keeps. A child made
+// by fork has none of its parent's threads: its saves, made after the parent's, finish on helpers
+// of its own and reach the disk whole.
+TEST_F(LeagueSave, AChildMadeByForkFinishesItsSavesAfterItsParents) {
+    const auto save = [](const char* mark) {
+        CLeagueSave step;
+        for (const char* name : {"news.txt", "EXPIMP\\box.txt", "players.dat"})
+            Append(LeagueFilePath(name), mark);
+        return step.Commit();
+    };
+    {
+        struct CBackground {
+            CBackground() { FinishSavesInBackground(true); }
+            ~CBackground() { FinishSavesInBackground(false); }
+        } background;
+        ASSERT_TRUE(save("parent "));
+        FinishLeagueSaves();
+    }
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        FinishSavesInBackground(true);
+        const bool saved = save("child") && save(" again");
+        FinishLeagueSaves();
+        ::_exit(saved ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_FALSE(OnDisk(JOURNAL_FILE));
+    for (const char* name : {"news.txt", "EXPIMP/box.txt", "players.dat"})
+        EXPECT_EQ(Disk(name), "parent child again") << name;
 }
 
 // A file held by a save moves and reads as the same file on disk does: seeks from each end and
