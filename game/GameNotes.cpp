@@ -31,40 +31,44 @@ CString NthWord(int n, const CString& text) {
     return space < 0 ? CString() : rest.Left(space);
 }
 
-// Word k is what NthWord(k) gives, but the text is walked once instead of from its start for
-// every word: a long note cost as much as a whole inning. A line takes words, each with a blank
-// after it, until it is longer than 80. The words run one blank apart in the text, so the words a
-// line takes are copied together.
+// Word k is what NthWord(k) gives, but the text is not walked word by word: a long note cost as
+// much as a whole inning. A line takes words, each with a blank after it, until it is longer than
+// 80. The words run one blank apart in the text up to its first empty word, so a line's next word
+// starts past column 80 exactly when the blank before it does: the line takes everything up to
+// the first blank found from there, in one copy.
 void AppendWordsToLines(const CString& text, CObjectArray& lines, CNoteLine*& line) {
-    const std::string& words = text.str();
+    const std::string_view words(text.str());
     if (!line) line = new CNoteLine(kNotePrefix);
-    size_t length = static_cast<size_t>(line->m_text.GetLength());
-    size_t runStart = 0;  // the words taken since the last copy, from runStart to runEnd
-    size_t runEnd = 0;
-    // The run and a blank after it: the text's own blank, unless the run ends the text.
-    const auto copyRun = [&] {
-        if (runEnd <= runStart) return;
-        if (runEnd < words.size())
-            line->m_text += CString(words.data() + runStart, static_cast<int>(runEnd + 1 - runStart));
+    // The words end at the first empty one: a blank at the start, two in a row, a blank at the end.
+    size_t end = std::min(words.find("  "), words.size());
+    if (end == words.size() && end > 0 && words[end - 1] == ' ') --end;
+    if (end == 0 || words[0] == ' ') return;
+    // The words from..to and a blank: the text's own blank where it has one.
+    const auto copy = [&](size_t from, size_t to) {
+        if (to < words.size())
+            line->m_text += CString(words.data() + from, static_cast<int>(to + 1 - from));
         else
-            line->m_text += CString(words.data() + runStart, static_cast<int>(runEnd - runStart)) + ' ';
+            line->m_text += CString(words.data() + from, static_cast<int>(to - from)) + ' ';
     };
-    for (size_t start = 0; start <= words.size();) {
-        const size_t space = std::min(words.find(' ', start), words.size());
-        if (space == start) break;  // an empty word, or the space after the text: the text ends
-        if (length > 80) {
-            copyRun();
-            line->m_text += "\n";
-            lines.Add(line);
-            line = new CNoteLine(kNotePrefix);
-            length = static_cast<size_t>(line->m_text.GetLength());
-            runStart = start;
+    const auto closeLine = [&] {
+        line->m_text += "\n";
+        lines.Add(line);
+        line = new CNoteLine(kNotePrefix);
+    };
+    size_t start = 0;  // the first word the line has not taken
+    // A line already longer than 80 closes before the first word.
+    if (line->m_text.GetLength() > 80) closeLine();
+    for (;;) {
+        const size_t past = start + 80 - static_cast<size_t>(line->m_text.GetLength());
+        const size_t blank = past < end ? words.find(' ', past) : std::string_view::npos;
+        if (blank >= end) {
+            copy(start, end);
+            return;
         }
-        runEnd = space;
-        length += space - start + 1;
-        start = space + 1;
+        copy(start, blank);
+        closeLine();
+        start = blank + 1;
     }
-    copyRun();
 }
 
 void AppendGameNote(const CString& text) { AppendWordsToLines(text, g_gameNotes, g_gameNoteLine); }

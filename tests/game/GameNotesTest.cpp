@@ -44,6 +44,12 @@ TEST(GameNotes, AddTheWordsOfEachTextUpToAnEmptyWord) {
         {"Trailing space "},
         {"Ninety-nine words in a row make the notes run over several lines of eighty characters each",
          "and the lines close only once they are longer than eighty characters, never in the middle of a word"},
+        // A word longer than a line, then a text that finds its line already past 80.
+        {CString('w', 90) + " ends", "after it"},
+        {CString('x', 85), "next"},
+        // Lines that reach exactly 80 and 81 before their next word, with a text's own blanks at its end.
+        {CString('a', 71) + " b c d e"},
+        {CString('a', 72) + " b c d e  ", "f g"},
     };
     for (const auto& texts : cases) {
         ClearGameNotes();
