@@ -1,5 +1,7 @@
 // Outstanding games and career milestones of a finished game: the smaller feats in the player's
 // team news, the bigger ones in the league news, and the biggest in the league's history lists.
+#include <optional>
+
 #include "core/Helpers.h"
 #include "game/Game.h"
 #include "gamestats/GameCounts.h"
@@ -25,34 +27,45 @@ int MilestoneReached(const int (&milestones)[N], int careerTotal, int inGame) {
 }
 
 // One player's feat lines: each starts with the news style and names him, the league's lines
-// after his club's abbreviation.
+// after his club's abbreviation. The names are made at the first line that needs them: most
+// players of a game have no feat.
 class CFeatWriter {
 public:
     CFeatWriter(const CPlayer& player, CTeam& team, const CTeam& opponent)
-        : m_team(team),
-          m_name(NewsName(player)),
-          m_abbreviation(ClubAbbreviation(team)),
-          m_opponent(ClubName(opponent)) {}
+        : m_player(player), m_team(team), m_opponentTeam(opponent) {}
 
-    void ToTeam(const CString& text) { m_team.AppendTeamNews("1    " + m_name + text); }
-    void ToLeague(const CString& text) { g_league->AppendLeagueNews("1    " + m_abbreviation + ": " + m_name + text); }
+    void ToTeam(const CString& text) { m_team.AppendTeamNews("1    " + Name() + text); }
+    void ToLeague(const CString& text) { g_league->AppendLeagueNews("1    " + Abbreviation() + ": " + Name() + text); }
     // " against " or " againts " as each line has it, the opponent and the closing mark.
-    CString Against(const char* word, const char* end) const { return CString(" ") + word + " " + m_opponent + end; }
-    const CString& Abbreviation() const { return m_abbreviation; }
+    CString Against(const char* word, const char* end) {
+        if (!m_opponent) m_opponent = ClubName(m_opponentTeam);
+        return CString(" ") + word + " " + *m_opponent + end;
+    }
+    const CString& Abbreviation() {
+        if (!m_abbreviation) m_abbreviation = ClubAbbreviation(m_team);
+        return *m_abbreviation;
+    }
 
 private:
+    const CString& Name() {
+        if (!m_name) m_name = NewsName(m_player);
+        return *m_name;
+    }
+
+    const CPlayer& m_player;
     CTeam& m_team;
-    CString m_name;
-    CString m_abbreviation;
-    CString m_opponent;
+    const CTeam& m_opponentTeam;
+    std::optional<CString> m_name;
+    std::optional<CString> m_abbreviation;
+    std::optional<CString> m_opponent;
 };
 
-CString RbiText(bool drivesIn, int rbi, const CFeatWriter& w) {
+CString RbiText(bool drivesIn, int rbi, CFeatWriter& w) {
     return drivesIn ? " drives in " + IntToText(rbi) + " runs" + w.Against("against", ".")
                     : " has " + IntToText(rbi) + " RBI" + w.Against("againts", ".");
 }
 
-CString StrikeoutText(bool strikesOut, int strikeouts, const CFeatWriter& w) {
+CString StrikeoutText(bool strikesOut, int strikeouts, CFeatWriter& w) {
     return strikesOut ? " strikes out " + IntToText(strikeouts) + w.Against("againts", ".")
                       : " fans " + IntToText(strikeouts) + " batters" + w.Against("againts", ".");
 }
@@ -81,12 +94,14 @@ void ReportPlayerFeats(const CPlayer& p, CTeam& club, const CTeam& opponent, boo
         AppendSixHitGameHistory(SixHitGameHistoryLine(p, w.Abbreviation()));
     }
     // Drawn for everybody, whether he homered or not.
-    const CString homerText =
-        CString(" ") + kHomerVerbs[RandomRange(3) - 1] + " " + IntToText(homers) + " homers" + w.Against("againts", ".");
-    if (homers > 1) w.ToTeam(homerText);
-    if (homers > 2) {
-        w.ToLeague(homerText);
-        AppendThreeHomerGameHistory(ThreeHomerGameHistoryLine(p, w.Abbreviation()));
+    const char* homerVerb = kHomerVerbs[RandomRange(3) - 1];
+    if (homers > 1) {
+        const CString homerText = CString(" ") + homerVerb + " " + IntToText(homers) + " homers" + w.Against("againts", ".");
+        w.ToTeam(homerText);
+        if (homers > 2) {
+            w.ToLeague(homerText);
+            AppendThreeHomerGameHistory(ThreeHomerGameHistoryLine(p, w.Abbreviation()));
+        }
     }
     if (bat.m_rbi > 4) w.ToTeam(RbiText(CoinFlip(), bat.m_rbi, w));
     if (bat.m_rbi > 7) w.ToLeague(RbiText(CoinFlip(), bat.m_rbi, w));
