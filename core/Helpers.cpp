@@ -112,7 +112,7 @@ bool ReadLeadingNumber(const char* text, int& value) {
     return true;
 }
 
-CString OrdinalSuffix(int n) {
+const char* OrdinalSuffix(int n) {
     if (n >= 10 && n <= 19) return "th";
     switch (n % 10) {
         case 1: return "st";
@@ -216,10 +216,15 @@ struct VocabularyEntry {
 };
 
 template <size_t N>
-CString Lookup(const VocabularyEntry (&table)[N], int key, const char* fallback) {
+const char* LookupText(const VocabularyEntry (&table)[N], int key, const char* fallback) {
     for (const VocabularyEntry& entry : table)
         if (entry.key == key) return entry.text;
     return fallback;
+}
+
+template <size_t N>
+CString Lookup(const VocabularyEntry (&table)[N], int key, const char* fallback) {
+    return LookupText(table, key, fallback);
 }
 
 constexpr VocabularyEntry POSITION_ABBREVS[] = {{1, "P "}, {2, "C "}, {3, "1B"}, {4, "2B"}, {5, "3B"},  {6, "SS"},
@@ -246,6 +251,7 @@ constexpr VocabularyEntry RATING_WORDS[] = {{1, "Poor"}, {2, "Fair"}, {3, "Avera
 }  // namespace
 
 CString PositionAbbrev(int code) { return Lookup(POSITION_ABBREVS, code, ""); }
+const char* PositionAbbrevText(int code) { return LookupText(POSITION_ABBREVS, code, ""); }
 CString PositionName(int code) { return Lookup(POSITION_NAMES, code, ""); }
 CString DayName(int day) { return Lookup(DAY_NAMES, day, ""); }
 CString MonthName(int month) { return Lookup(MONTH_NAMES, month, ""); }

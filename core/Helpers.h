@@ -26,7 +26,7 @@ bool ReadNumber(const CString& text, int64_t& value);
 // longest run of decimal digits; what follows is ignored and a text without digits gives 0.
 // False, with the value untouched, when the number lies beyond 32 bits (where atoi wraps).
 bool ReadLeadingNumber(const char* text, int& value);
-CString OrdinalSuffix(int n);
+const char* OrdinalSuffix(int n);
 CString PadLeft(const CString& text, int width);
 void PadRight(CString& text, int width);
 
@@ -46,6 +46,8 @@ void Delay(int ms);
 
 // Vocabulary.
 CString PositionAbbrev(int code);
+// The same two letters without a string of their own; "" for an unknown code.
+const char* PositionAbbrevText(int code);
 CString PositionName(int code);
 CString DayName(int day);
 CString MonthName(int month);

@@ -6,6 +6,7 @@
 
 #include "core/Journal.h"
 #include "core/NewsFile.h"
+#include "game/GameLogFile.h"
 #include "game/LogLine.h"
 #include "gamescreens/ManagerScreen.h"
 #include "model/InjuryType.h"
@@ -131,9 +132,9 @@ public:
     int InningRow() const;
 
     // --- Notes, log, jump-in (GameNotes.cpp) ---
-    void WriteLogLine(CLogPieces pieces);
-    void WriteLogLine(const char* opening, CLogPieces pieces);
-    void WriteLogLine(const char* text) { WriteLogLine(CLogPieces{text}); }
+    void WriteLogLine(CLogPieces pieces) { m_logFile.WriteLine({}, pieces); }
+    void WriteLogLine(const char* opening, CLogPieces pieces) { m_logFile.WriteLine(opening, pieces); }
+    void WriteLogLine(const char* text) { m_logFile.WriteLine(text, {}); }
     void CheckJumpIntoGame();
 
     // --- Outcome model (OutcomeModel.cpp) ---
@@ -545,7 +546,7 @@ public:
     CPlayer* m_batter = nullptr;
     int32_t m_repeatOutcome = 0;
     CRecordBook* m_recordBook = nullptr;
-    CStdioFile m_logFile;
+    CGameLogFile m_logFile;
     CParkRecord* m_park = nullptr;
     int32_t m_lastOutcome = 0;
     int32_t m_prevOutcome = 0;

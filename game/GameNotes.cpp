@@ -1,4 +1,4 @@
-// Game notes, the game log line writer and the jump into a quickly simulated game.
+// Game notes and the jump into a quickly simulated game.
 #include "game/GameNotes.h"
 
 #include <algorithm>
@@ -77,32 +77,6 @@ void ClearGameNotes() {
     g_gameNotes.DeleteAll();
     delete g_gameNoteLine;
     g_gameNoteLine = nullptr;
-}
-
-void CGame::WriteLogLine(CLogPieces pieces) { WriteLogLine("", pieces); }
-
-// The line is joined on the stack, so that it reaches the file in one write (a line longer than
-// the buffer in several).
-void CGame::WriteLogLine(const char* opening, CLogPieces pieces) {
-    if (!m_logFile.IsOpen()) return;
-    char line[256];
-    size_t length = 0;
-    const auto add = [&](std::string_view text) {
-        while (!text.empty()) {
-            if (length == sizeof line) {
-                m_logFile.WriteText({line, length});
-                length = 0;
-            }
-            const size_t count = std::min(text.size(), sizeof line - length);
-            std::memcpy(line + length, text.data(), count);
-            length += count;
-            text.remove_prefix(count);
-        }
-    };
-    add(opening);
-    for (const CLogPiece& piece : pieces) add(piece.Text());
-    add("\n");
-    m_logFile.WriteText({line, length});
 }
 
 namespace {

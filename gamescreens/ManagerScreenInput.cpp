@@ -88,16 +88,13 @@ void CManagerScreen::OpenRoster(int side, int pitcherList) {
     Draw();
 }
 
-// The game log is closed while the box score so far is written and shown, so that the viewer
-// shows it up to its last line; then it is opened again at its end.
+// The game log's lines so far are written out before the box score so far is written and shown,
+// so that the viewer shows the log up to its last line.
 void CManagerScreen::ShowBoxScoreSoFar() {
     CGame& game = *m_game;
-    game.m_logFile.Close();
+    game.m_logFile.Flush();
     const bool allStar = game.m_gameNumber == ALL_STAR_GAME_NUMBER;
     game.WriteBoxScore(!game.m_exhibition || allStar ? 1 : 0);
-    if (game.m_logFile.Open(g_programFolder + g_leagueName + "\\box\\log" + IntToText(game.m_gameNumber) + ".txt",
-                            CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite | CStdioFile::typeText))
-        game.m_logFile.Seek(0, CFile::end);
     g_command = 0;
     Draw();
 }

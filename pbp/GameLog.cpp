@@ -5,7 +5,6 @@
 #include "game/Game.h"
 #include "model/Team.h"
 #include "pbp/GameLogText.h"
-#include "pbp/PbpText.h"
 
 namespace {
 
@@ -28,6 +27,13 @@ constexpr CAirDirection kAirDirections[] = {
 };
 
 // Where a ground ball went, by direction 1..9 (only the lines and direction 2 end with a stop).
+// 0: none, 1: one, else the number and many ("no runs, ", "one run, ", "3 runs, ").
+CLogPiece LoggedCount(int n, const char* none, const char* one, const char* many) {
+    if (n == 0) return none;
+    if (n == 1) return one;
+    return CLogPiece::Number(n, many);
+}
+
 constexpr const char* kGroundDirections[] = {"down the third-base line.", "to left.", "to left", "to left", "to center",
                                              "to right", "to right", "to right", "down the first-base line."};
 
@@ -55,12 +61,12 @@ void CGame::LogBatterIntro() {
     const int slot = m_battingOrderSlot[m_battingSide];
     const int position = slot >= 0 && slot < 9 ? Team(m_battingSide)->m_battingOrder[slot].m_position : 0;
     WriteLogLine("");
-    WriteLogLine({"5  ", PositionAbbrev(position), " ", LoggedFullName(m_batter), " :"});
+    WriteLogLine({"5  ", PositionAbbrevText(position), " ", LoggedFullName(m_batter), " :"});
 }
 
 void CGame::LogHalfInningHeader(int) {
     const char* half = m_battingSide == 1 ? "bottom of" : "top of";
-    WriteLogLine({"5  Batting : ", LoggedTeamName(Team(m_battingSide)), ", ", half, " ", Nth(m_inning), "."});
+    WriteLogLine({"5  Batting : ", LoggedTeamName(Team(m_battingSide)), ", ", half, " ", CLogPiece::Number(m_inning, OrdinalSuffix(m_inning)), "."});
     WriteLogLine({"1    Pitching : ", LoggedFullName(m_pitcher)});
 }
 
@@ -68,16 +74,16 @@ void CGame::LogHalfInningHeader(int) {
 void CGame::LogScoreLine(const char* opening) {
     const int leader = IsLeading(0) ? 0 : 1;
     const int other = 1 - leader;
-    WriteLogLine({opening, LoggedTeamName(Team(leader)), " ", IntToText(m_teamTotals[leader].m_runs), ", ",
-                  LoggedTeamName(Team(other)), " ", IntToText(m_teamTotals[other].m_runs)});
+    WriteLogLine({opening, LoggedTeamName(Team(leader)), " ", CLogPiece::Number(m_teamTotals[leader].m_runs), ", ",
+                  LoggedTeamName(Team(other)), " ", CLogPiece::Number(m_teamTotals[other].m_runs)});
 }
 
 void CGame::LogHalfInningSummary() {
     const int row = InningRow();
     WriteLogLine("");
-    WriteLogLine({"5  Inning over ... ", CountText(m_inningRuns[row][m_battingSide], "no runs, ", "one run, ", " runs, "),
-                  CountText(m_inningHits[row][m_battingSide], "no hits", "one hit", " hits"), ", ",
-                  CountText(m_inningErrors[row][m_fieldingSide], "no errors.", "one error.", " errors.")});
+    WriteLogLine({"5  Inning over ... ", LoggedCount(m_inningRuns[row][m_battingSide], "no runs, ", "one run, ", " runs, "),
+                  LoggedCount(m_inningHits[row][m_battingSide], "no hits", "one hit", " hits"), ", ",
+                  LoggedCount(m_inningErrors[row][m_fieldingSide], "no errors.", "one error.", " errors.")});
     LogScoreLine("5  Score : ");
     WriteLogLine("~");
 }

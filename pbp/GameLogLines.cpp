@@ -53,7 +53,7 @@ void CGame::LogTriple() {
 
 void CGame::LogHomeRun() {
     m_ballDepth = 3;
-    LogEventLine({kHomeRunKinds[RunnersOnBase()], " ", HitDirectionText(), " (", IntToText(m_homeRunFeet), "feet)"});
+    LogEventLine({kHomeRunKinds[RunnersOnBase()], " ", HitDirectionText(), " (", CLogPiece::Number(m_homeRunFeet), "feet)"});
 }
 
 void CGame::LogGroundOut() {
@@ -76,15 +76,15 @@ void CGame::LogRunnerAdvance() {
 }
 
 void CGame::LogTriplePlay() {
-    const CString pos = IntToText(m_fielderPos);
+    const CLogPiece pos = CLogPiece::Number(m_fielderPos);
     if (m_eventDigit4 == 1) LogEventLine({"Grounded into TRIPLE play, ", pos, "-3-2 ."});
     if (m_eventDigit4 == 2) LogEventLine({"Lines into TRIPLE play, U", pos, " !"});
-    if (m_eventDigit4 >= 3) LogEventLine({"Flies into TRIPLE play, ", pos, "-", IntToText(m_fielderPos2), "-3 !"});
+    if (m_eventDigit4 >= 3) LogEventLine({"Flies into TRIPLE play, ", pos, "-", CLogPiece::Number(m_fielderPos2), "-3 !"});
 }
 
 void CGame::LogDoublePlay() {
-    const CString pos = IntToText(m_fielderPos);
-    if (m_eventDigit4 == 0) LogEventLine({"Grounded into double play, ", pos, "-", IntToText(m_fielderPos2), "-3 ."});
+    const CLogPiece pos = CLogPiece::Number(m_fielderPos);
+    if (m_eventDigit4 == 0) LogEventLine({"Grounded into double play, ", pos, "-", CLogPiece::Number(m_fielderPos2), "-3 ."});
     if (m_eventDigit4 == 1 || m_eventDigit4 == 2) LogEventLine({"Grounded into double play, U", pos, "-3 ."});
     if (m_eventDigit4 == 3) LogEventLine({"Grounded into double play, ", pos, "-2-3 ."});
 }
@@ -181,9 +181,9 @@ void CGame::LogLineDriveDoublePlay() {
         if (m_eventDigit4 == 0 && m_eventDigit1 == 1) LogEventLine({"Lines into double play, U3 !"});
         if (m_eventDigit4 == 0 && m_eventDigit1 == 3) LogEventLine({"Lines into double play, U5 !"});
         if (m_eventDigit4 == 1) LogEventLine({"Lines into double play at second base !"});
-        if (m_eventDigit4 == 2) LogEventLine({"Lines into double play, U", IntToText(m_fielderPos), " !"});
+        if (m_eventDigit4 == 2) LogEventLine({"Lines into double play, U", CLogPiece::Number(m_fielderPos), " !"});
     } else if (IsOutfielder(m_fielderPos) && m_eventDigit1 >= 1 && m_eventDigit1 <= 3) {
-        LogEventLine({"Flies into double play, ", IntToText(m_fielderPos), kFlyDoublePlays[m_eventDigit1 - 1]});
+        LogEventLine({"Flies into double play, ", CLogPiece::Number(m_fielderPos), kFlyDoublePlays[m_eventDigit1 - 1]});
     }
 }
 
@@ -230,7 +230,7 @@ void CGame::LogNewFielder() {
     int position = 0;
     const CPlayer* player = AnnouncedPlayer(&position);
     if (!player || position == POS_P) return;
-    LogEventLine({"New ", PositionAbbrev(position), " : ", LoggedFullName(player), "."});
+    LogEventLine({"New ", PositionAbbrevText(position), " : ", LoggedFullName(player), "."});
 }
 
 void CGame::LogInjury() {

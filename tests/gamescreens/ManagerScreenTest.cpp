@@ -395,12 +395,21 @@ TEST_F(ManagerScreen, SimulateBeforeTheNinthAsksTheInningAndKeepsTheHumanFlags) 
 TEST_F(ManagerScreen, BoxScoreIsWrittenShownAndTheLogGoesOnAtItsEnd) {
     CGame& g = G();
     g.WriteLogLine("1 first line");
+    g.WriteLogLine("1 last line so far");
     Show(0);
     ClickAt(680, 37);                // "Box Score"
+    ClickAt(525, 545);               // "Show Game Log": the log up to its last line
     Headless::QueueKey(VK_ESCAPE);   // leaves the viewer
     Headless::QueueKey(VK_RETURN);   // "Pitch"
     EXPECT_EQ(g.RunScreen(), 17);
     EXPECT_TRUE(LastDrawn("Box Scores"));
+    EXPECT_TRUE(LastDrawn("Game Log"));
+    const auto drawn = [](const char* text) {
+        return std::any_of(DrawnTexts().begin(), DrawnTexts().end(),
+                           [&](const CDrawnText& d) { return std::string(d.m_text).find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(drawn("first line"));
+    EXPECT_TRUE(drawn("last line so far"));
     EXPECT_TRUE(FileExists(LeagueFilePath("box\\box0.txt")));
     g.WriteLogLine("1 second line");
     g.m_logFile.Close();
@@ -409,7 +418,7 @@ TEST_F(ManagerScreen, BoxScoreIsWrittenShownAndTheLogGoesOnAtItsEnd) {
     CString line;
     std::vector<std::string> lines;
     while (log.ReadString(line)) lines.push_back(std::string(line));
-    EXPECT_EQ(lines, (std::vector<std::string>{"1 first line", "1 second line"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"1 first line", "1 last line so far", "1 second line"}));
 }
 
 TEST_F(ManagerScreen, ReplayShowsTheStoredLinesAndScrollsFromTheEleventh) {
