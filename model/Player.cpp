@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "core/Helpers.h"
+#include "core/Journal.h"
 #include "model/League.h"
 #include "model/RecordFile.h"
 #include "platform/File.h"
+#include "platform/Paths.h"
 
 CPlayerArray g_players;
 CPlayerArray g_retiredPlayers;
@@ -119,6 +123,100 @@ void ReadPlayersInto(const char* countFile, const char* recordFile, CPlayerArray
     }
 }
 
+// The ids WritePlayers wrote since the outermost save began (HeldFilesEpoch tells a new one).
+struct CWrittenInSave {
+    uint64_t m_epoch = 0;
+    std::vector<bool> m_ids;
+};
+
+CWrittenInSave& WrittenInSave() {
+    static CWrittenInSave written;
+    return written;
+}
+
+// Reads size bytes at offset of players.dat as the save holds it; false when they are not all
+// there.
+bool ReadHeldRecords(int64_t offset, char* data, size_t size) {
+    FILE* file = OpenTextFile(LeagueFilePath(kPlayerFile), "rb");
+    if (!file) return false;
+    // A stream of the save's store reads through its buffer: one as long as the bytes wanted
+    // asks the store for them in one call, and for nothing around them.
+    thread_local std::vector<char> buffer;
+    buffer.resize(size);
+    std::setvbuf(file, buffer.data(), _IOFBF, size);
+    int64_t position = -1;
+    const bool placed = SeekHeldStream(file, offset, SEEK_SET, position) ? position == offset
+                                                                        : fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0;
+    const bool read = placed && std::fread(data, 1, size, file) == size;
+    std::fclose(file);
+    return read;
+}
+
+// The stretches of a record that differ from what the file holds under it, compared in blocks
+// of 64 bytes; differing blocks less than 1 KB apart go out as one stretch with the equal bytes
+// between them.
+void AddChangedStretches(int64_t offset, const char* record, const char* held, std::vector<CFile::CPiece>& pieces) {
+    constexpr size_t kBlock = 64, kJoined = 1024, kSize = kPlayerRecordSize;
+    size_t start = 0, stop = 0;  // the stretch being gathered, empty when start == stop
+    for (size_t at = 0; at < kSize; at += kBlock) {
+        const size_t end = std::min(at + kBlock, kSize);
+        if (std::memcmp(record + at, held + at, end - at) == 0) continue;
+        if (start != stop && at - stop > kJoined) {
+            pieces.push_back({offset + int64_t(start), record + start, unsigned(stop - start)});
+            start = stop;
+        }
+        if (start == stop) start = at;
+        stop = end;
+    }
+    if (start != stop) pieces.push_back({offset + int64_t(start), record + start, unsigned(stop - start)});
+}
+
+// Inside a save, a record that an earlier WritePlayers of the same save wrote is held by the save,
+// which lays a second write over it whole: a club written back twice in a game (after its
+// injuries, then at the game's end) would put every record whole into the journal. Of such a
+// record (named once in the list) only the stretches that differ from what the save holds are
+// written, which leaves the same bytes in the file. Records go by runs of back-to-back ids, each
+// run read from the save at once.
+void KeepChangesOfRecordsWrittenBefore(std::vector<CFile::CPiece>& pieces) {
+    CWrittenInSave& written = WrittenInSave();
+    if (written.m_epoch != HeldFilesEpoch()) {
+        written.m_epoch = HeldFilesEpoch();
+        written.m_ids.clear();
+    }
+    const auto idOf = [&](size_t i) { return static_cast<size_t>(pieces[i].m_offset / kPlayerRecordSize); };
+    const auto once = [&](size_t i) {
+        return (i == 0 || pieces[i - 1].m_offset != pieces[i].m_offset) &&
+               (i + 1 == pieces.size() || pieces[i + 1].m_offset != pieces[i].m_offset);
+    };
+    const auto writtenBefore = [&](size_t i) {
+        return idOf(i) < written.m_ids.size() && written.m_ids[idOf(i)] && once(i);
+    };
+    thread_local std::vector<char> held;
+    std::vector<CFile::CPiece> kept;
+    kept.reserve(pieces.size());
+    for (size_t first = 0, last = 0; first < pieces.size(); first = last) {
+        last = first + 1;
+        if (!writtenBefore(first)) {
+            kept.push_back(pieces[first]);
+            continue;
+        }
+        while (last < pieces.size() && writtenBefore(last) && idOf(last) == idOf(last - 1) + 1) ++last;
+        held.resize((last - first) * kPlayerRecordSize);
+        if (!ReadHeldRecords(pieces[first].m_offset, held.data(), held.size())) {
+            kept.insert(kept.end(), pieces.begin() + std::ptrdiff_t(first), pieces.begin() + std::ptrdiff_t(last));
+            continue;
+        }
+        for (size_t i = first; i < last; ++i)
+            AddChangedStretches(pieces[i].m_offset, static_cast<const char*>(pieces[i].m_data),
+                                held.data() + (i - first) * kPlayerRecordSize, kept);
+    }
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (idOf(i) >= written.m_ids.size()) written.m_ids.resize(idOf(i) + 1);
+        written.m_ids[idOf(i)] = true;
+    }
+    pieces = std::move(kept);
+}
+
 }  // namespace
 
 CPlayer::CPlayer() : CPlayerRecord{}, CPlayerGameState{} {}
@@ -212,6 +310,7 @@ bool WritePlayers(const CPlayerArray& players) {
     if (!file.Open(LeagueFilePath(kPlayerFile),
                    CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite | CFile::typeBinary))
         return false;
+    if (IsLeagueSaveOpen()) KeepChangesOfRecordsWrittenBefore(pieces);
     return file.WritePieces(pieces) && written;
 }
 

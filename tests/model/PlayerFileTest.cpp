@@ -281,6 +281,66 @@ TEST_F(PlayerFile, SavingAListInsideASaveWritesTheSameBytesAsOneRecordEach) {
     list.RemoveAll();
 }
 
+// A club written back twice in one save (after its injuries, then at the game's end): the second
+// time only what differs from what the save holds goes out. The file ends as one WriteRecord each
+// outside a save leaves it, whether a record changed again near its start, in two places far
+// apart, not at all, was changed back to what the disk holds, is named twice, or is new to the
+// save, and whether the second list runs back to back or not.
+TEST_F(PlayerFile, SavingAListTwiceInOneSaveWritesTheSameBytesAsOneRecordEach) {
+    const Bytes original = HandBuiltFile(25, 25);
+    WriteBytes("players.dat", original);
+    std::vector<std::unique_ptr<CPlayer>> owned;
+    CPlayerArray first, second;
+    const int firstIds[] = {2, 3, 4, 5, 6, 7, 8, 9, 12, 20};
+    const int secondIds[] = {20, 3, 4, 5, 6, 7, 8, 9, 1, 12, 12, 2};
+    const auto player = [&](int id) {
+        for (auto& owner : owned)
+            if (owner->m_playerId == id) return owner.get();
+        owned.push_back(std::make_unique<CPlayer>());
+        owned.back()->ReadRecord(id);
+        owned.back()->m_playerId = int16_t(id);
+        return owned.back().get();
+    };
+    for (int id : firstIds) {
+        player(id)->m_uniformNumber = uint8_t(id);
+        first.Add(player(id));
+    }
+    CPlayer twin;  // a second player under id 12, named after the first: his record wins
+    const auto changeAgain = [&] {
+        for (int id : {3, 5, 9}) player(id)->m_uniformNumber = uint8_t(50 + id);
+        for (int id : {4, 8}) {
+            player(id)->m_salary = 1234 * id;
+            player(id)->m_pitGameLogCount = id;
+        }
+        CPlayer disk;
+        disk.ReadRecord(6);
+        player(6)->m_uniformNumber = disk.m_uniformNumber;  // back to what the disk holds
+        player(1)->m_salary = 77;                             // not written before in the save
+        twin.Record() = player(12)->Record();
+        twin.m_salary = 99;
+        for (int id : secondIds) second.Add(id == 12 && second.GetSize() == 10 ? &twin : player(id));
+    };
+    {
+        CLeagueSave save;
+        EXPECT_TRUE(WritePlayers(first));
+        changeAgain();
+        EXPECT_TRUE(WritePlayers(second));
+        EXPECT_TRUE(save.Commit());
+    }
+    const Bytes twice = FileBytes("players.dat");
+
+    WriteBytes("players.dat", original);
+    for (int i = 0; i < first.GetSize(); ++i) first.GetItem<CPlayer>(i)->WriteRecord(firstIds[i]);
+    for (int i = 0; i < second.GetSize(); ++i) second.GetItem<CPlayer>(i)->WriteRecord(secondIds[i]);
+    EXPECT_EQ(twice, FileBytes("players.dat"));
+    EXPECT_NE(twice, original);
+    CPlayer back;
+    back.ReadRecord(12);
+    EXPECT_EQ(back.m_salary, 99);
+    first.RemoveAll();
+    second.RemoveAll();
+}
+
 TEST_F(PlayerFile, SavingAListMakesAMissingFile) {
     CPlayer player;
     player.m_playerId = 3;
