@@ -201,8 +201,7 @@ bool CGame::ResolveHitAndRun() {
 bool CGame::CheckWildPitchPassedBallBalk(int kind) {
     if (BasesEmpty()) return false;
     CPlayer& pitcher = *m_pitcher;
-    pitcher.DeriveRatings(true, false, m_park);
-    const CPitchingLine& line = pitcher.m_pitScratch;
+    const CPitchingLine& line = pitcher.MatchupPitching(true, m_park);
     CPlayer* catcher = FielderAt(POS_C);
     bool happens = false;
     if (kind == 0)

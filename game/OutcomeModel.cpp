@@ -23,13 +23,11 @@ int CGame::PitchOutcome() {
     batter.m_responsiblePitcher = &pitcher;
 
     const bool pitcherLeft = pitcher.m_throws == 'L';
-    batter.DeriveRatings(pitcherLeft, false, m_park);
+    const CBattingLine& b = batter.MatchupBatting(pitcherLeft, m_park);
     const bool batsLeft = batter.m_bats == 'L' || (batter.m_bats == 'S' && !pitcherLeft);
-    pitcher.DeriveRatings(batsLeft, false, m_park);
+    const CPitchingLine& p = pitcher.MatchupPitching(batsLeft, m_park);
     m_batsRight = batsLeft ? 0 : 1;
 
-    const CBattingLine& b = batter.m_batScratch;
-    const CPitchingLine& p = pitcher.m_pitScratch;
     double bAvg = b.m_avg;
     double pAvg = p.m_oppAvg;
     if (pitcher.m_injuryStatus) pAvg += pitcher.m_effectivenessPct * 0.0015;

@@ -132,6 +132,12 @@ public:
     // Ratings, grades and values. The matchup lines against a left- or right-handed opponent, or
     // the overall ones, in this park (none: neutral), left in m_batScratch and m_pitScratch.
     void DeriveRatings(bool opponentLeft, bool useOverall, const CParkRecord* park);
+    // The one matchup line a plate appearance reads of a batter (MatchupBatting) or of a pitcher
+    // (MatchupPitching), against a left- or right-handed opponent in this park: the bytes
+    // DeriveRatings(opponentLeft, false, park) would leave in that scratch line, read where they
+    // are kept. The scratch lines are left as they are; the line holds until his next derivation.
+    const CBattingLine& MatchupBatting(bool opponentLeft, const CParkRecord* park);
+    const CPitchingLine& MatchupPitching(bool opponentLeft, const CParkRecord* park);
     void ComputeEraGrade();
     void ComputeValues();
     void ComputeActualGrades();
@@ -188,27 +194,30 @@ public:
 private:
     // What the last DeriveRatings left (PlayerRatings.cpp): the game asks for the same matchup
     // lines two or three times a plate appearance, and re-deriving them from unchanged lines
-    // gave the same bytes at a quarter of the engine's time.
+    // gave the same bytes at a quarter of the engine's time. What a call reads first sits
+    // together at the front: the hold check and which matchups are kept.
     struct CDerivedRatings {
-        bool m_linesKept = false;
         // The CRatingsHold in which the lines, the role and this park's factors were last checked.
         uint32_t m_checkedInHold = 0;
+        // Which matchups are kept, by (opponent left-handed) + 2 x (overall lines), the first
+        // four made without a park, the last four in a park with the factors below.
+        bool m_matchupKept[8]{};
         const CParkRecord* m_checkedPark = nullptr;
+        CBattingLine m_batMatchups[8]{};
+        CPitchingLine m_pitMatchups[8]{};
+        uint8_t m_role = 0;    // the role all eight were made for
+        int16_t m_parkFactors[6]{};
+        bool m_linesKept = false;
         char m_throws = 0;
         uint8_t m_isPitcher = 0;
         CBattingLine m_batLines[3]{};   // the six rating lines as the derivation left them
         CPitchingLine m_pitLines[3]{};
-        // The matchups from those lines, by (opponent left-handed) + 2 x (overall lines), made
-        // for this role and these park factors (none without a park).
-        uint8_t m_role = 0;
-        bool m_withPark = false;
-        int16_t m_parkFactors[6]{};
-        bool m_matchupKept[4]{};
-        CBattingLine m_batMatchups[4]{};
-        CPitchingLine m_pitMatchups[4]{};
     };
     void DeriveRatingLines();
-    void MakeMatchupLines(bool opponentLeft, bool useOverall, const CParkRecord* park);
+    // Checks what the kept matchups were made from, makes the one asked for when it is not
+    // kept, and returns its index.
+    int KeptMatchup(bool opponentLeft, bool useOverall, const CParkRecord* park);
+    void MakeMatchupLines(int matchup, bool opponentLeft, bool useOverall, const CParkRecord* park);
     CDerivedRatings m_derived;
 };
 

@@ -195,22 +195,24 @@ void CPlayer::DeriveRatingLines() {
                                      overall.m_battersFaced, std::max<int>(overall.m_inningsPitched, 1));
 }
 
-void CPlayer::MakeMatchupLines(bool opponentLeft, bool useOverall, const CParkRecord* park) {
-    m_pitScratch = useOverall ? m_pitRating : opponentLeft ? m_pitRatingVsLhb : m_pitRatingVsRhb;
-    m_batScratch = useOverall ? m_batRating : opponentLeft ? m_batRatingVsLhp : m_batRatingVsRhp;
+void CPlayer::MakeMatchupLines(int matchup, bool opponentLeft, bool useOverall, const CParkRecord* park) {
+    CPitchingLine& pitching = m_derived.m_pitMatchups[matchup];
+    CBattingLine& batting = m_derived.m_batMatchups[matchup];
+    pitching = useOverall ? m_pitRating : opponentLeft ? m_pitRatingVsLhb : m_pitRatingVsRhb;
+    batting = useOverall ? m_batRating : opponentLeft ? m_batRatingVsLhp : m_batRatingVsRhp;
 
     if (m_role == kCloserRole) {
-        m_pitScratch.m_oppAvg *= 0.9;
-        m_pitScratch.m_homeRuns = Round(m_pitScratch.m_homeRuns * 0.95);
-        m_pitScratch.m_strikeouts = Round(m_pitScratch.m_strikeouts * 1.05);
-        m_pitScratch.m_walks = Round(m_pitScratch.m_walks * 0.95);
+        pitching.m_oppAvg *= 0.9;
+        pitching.m_homeRuns = Round(pitching.m_homeRuns * 0.95);
+        pitching.m_strikeouts = Round(pitching.m_strikeouts * 1.05);
+        pitching.m_walks = Round(pitching.m_walks * 0.95);
     }
 
     if (!park) return;
     if (m_isPitcher)
-        ApplyPark(m_pitScratch, m_pitScratch.m_oppAvg, *park, opponentLeft);
+        ApplyPark(pitching, pitching.m_oppAvg, *park, opponentLeft);
     else
-        ApplyPark(m_batScratch, m_batScratch.m_avg, *park, opponentLeft);
+        ApplyPark(batting, batting.m_avg, *park, opponentLeft);
 }
 
 namespace {
@@ -229,7 +231,7 @@ CRatingsHold::~CRatingsHold() { g_ratingsHold = m_outer ? ++g_lastRatingsHold : 
 // The derivation reads nothing but the six rating lines, the throwing hand, the pitcher flag,
 // the role and the park's factors, and deriving lines it derived before changes none of their
 // bytes. So while all of these are as the last call left them, its results are the answer.
-void CPlayer::DeriveRatings(bool opponentLeft, bool useOverall, const CParkRecord* park) {
+int CPlayer::KeptMatchup(bool opponentLeft, bool useOverall, const CParkRecord* park) {
     CDerivedRatings& kept = m_derived;
     const bool checked = g_ratingsHold != 0 && kept.m_checkedInHold == g_ratingsHold;
     const bool linesKept = checked || (kept.m_linesKept && kept.m_throws == m_throws && kept.m_isPitcher == m_isPitcher &&
@@ -252,31 +254,44 @@ void CPlayer::DeriveRatings(bool opponentLeft, bool useOverall, const CParkRecor
         kept.m_pitLines[2] = m_pitRatingVsRhb;
         std::fill(std::begin(kept.m_matchupKept), std::end(kept.m_matchupKept), false);
     }
+    constexpr int kParkMatchups = 4;
     if (!checked || kept.m_checkedPark != park) {
-        const int16_t factors[6] = {
-            park ? park->m_avgFactorVsLeft : int16_t(0),  park ? park->m_avgFactorVsRight : int16_t(0),
-            park ? park->m_doublesFactor : int16_t(0),    park ? park->m_triplesFactor : int16_t(0),
-            park ? park->m_homeRunFactorVsLeft : int16_t(0), park ? park->m_homeRunFactorVsRight : int16_t(0)};
-        if (kept.m_role != m_role || kept.m_withPark != (park != nullptr) ||
-            std::memcmp(kept.m_parkFactors, factors, sizeof factors) != 0) {
+        if (kept.m_role != m_role) {
             kept.m_role = m_role;
-            kept.m_withPark = park != nullptr;
-            std::memcpy(kept.m_parkFactors, factors, sizeof factors);
             std::fill(std::begin(kept.m_matchupKept), std::end(kept.m_matchupKept), false);
+        }
+        if (park) {
+            const int16_t factors[6] = {park->m_avgFactorVsLeft,      park->m_avgFactorVsRight,
+                                        park->m_doublesFactor,        park->m_triplesFactor,
+                                        park->m_homeRunFactorVsLeft, park->m_homeRunFactorVsRight};
+            if (std::memcmp(kept.m_parkFactors, factors, sizeof factors) != 0) {
+                std::memcpy(kept.m_parkFactors, factors, sizeof factors);
+                std::fill(std::begin(kept.m_matchupKept) + kParkMatchups, std::end(kept.m_matchupKept), false);
+            }
         }
         kept.m_checkedInHold = g_ratingsHold;
         kept.m_checkedPark = park;
     }
-    const int matchup = int(opponentLeft) + 2 * int(useOverall);
-    if (kept.m_matchupKept[matchup]) {
-        m_batScratch = kept.m_batMatchups[matchup];
-        m_pitScratch = kept.m_pitMatchups[matchup];
-        return;
+    const int matchup = int(opponentLeft) + 2 * int(useOverall) + (park ? kParkMatchups : 0);
+    if (!kept.m_matchupKept[matchup]) {
+        MakeMatchupLines(matchup, opponentLeft, useOverall, park);
+        kept.m_matchupKept[matchup] = true;
     }
-    MakeMatchupLines(opponentLeft, useOverall, park);
-    kept.m_matchupKept[matchup] = true;
-    kept.m_batMatchups[matchup] = m_batScratch;
-    kept.m_pitMatchups[matchup] = m_pitScratch;
+    return matchup;
+}
+
+void CPlayer::DeriveRatings(bool opponentLeft, bool useOverall, const CParkRecord* park) {
+    const int matchup = KeptMatchup(opponentLeft, useOverall, park);
+    m_batScratch = m_derived.m_batMatchups[matchup];
+    m_pitScratch = m_derived.m_pitMatchups[matchup];
+}
+
+const CBattingLine& CPlayer::MatchupBatting(bool opponentLeft, const CParkRecord* park) {
+    return m_derived.m_batMatchups[KeptMatchup(opponentLeft, false, park)];
+}
+
+const CPitchingLine& CPlayer::MatchupPitching(bool opponentLeft, const CParkRecord* park) {
+    return m_derived.m_pitMatchups[KeptMatchup(opponentLeft, false, park)];
 }
 
 void CPlayer::ComputeEraGrade() {

@@ -73,7 +73,9 @@ void Change(CPlayer& player, CParkRecord (&parks)[2], CSteps& steps, int kind) {
 constexpr int kScratchChanges = 9;
 
 // Derives a random matchup for the player and for a fresh copy of him, and checks that both
-// are left with the same bytes.
+// are left with the same bytes. Every third call (and the next) asks the player for his batting
+// (pitching) matchup line alone, as a plate appearance does: it must hold the bytes the fresh
+// copy's derivation leaves in that scratch line, and the player's scratch lines stay untouched.
 void DeriveBoth(CPlayer& player, CParkRecord (&parks)[2], CSteps& steps, int call) {
     const bool left = steps.Next(2) == 1;
     const bool overall = steps.Next(4) == 0;
@@ -85,11 +87,24 @@ void DeriveBoth(CPlayer& player, CParkRecord (&parks)[2], CSteps& steps, int cal
     fresh->m_batScratch = player.m_batScratch;
     fresh->m_pitScratch = player.m_pitScratch;
     fresh->DeriveRatings(left, overall, park);
-    player.DeriveRatings(left, overall, park);
+    const int way = overall ? 0 : call % 3;
+    const CBattingLine batScratch = player.m_batScratch;
+    const CPitchingLine pitScratch = player.m_pitScratch;
+    if (way == 1) {
+        const CBattingLine& line = player.MatchupBatting(left, park);
+        ASSERT_EQ(std::memcmp(&line, &fresh->m_batScratch, sizeof(CBattingLine)), 0) << "call " << call;
+    } else if (way == 2) {
+        const CPitchingLine& line = player.MatchupPitching(left, park);
+        ASSERT_EQ(std::memcmp(&line, &fresh->m_pitScratch, sizeof(CPitchingLine)), 0) << "call " << call;
+    } else {
+        player.DeriveRatings(left, overall, park);
+    }
 
     ASSERT_EQ(std::memcmp(&player.Record(), &fresh->Record(), sizeof(CPlayerRecord)), 0) << "call " << call;
-    ASSERT_EQ(std::memcmp(&player.m_batScratch, &fresh->m_batScratch, sizeof(CBattingLine)), 0) << "call " << call;
-    ASSERT_EQ(std::memcmp(&player.m_pitScratch, &fresh->m_pitScratch, sizeof(CPitchingLine)), 0) << "call " << call;
+    const CBattingLine& batExpected = way == 0 ? fresh->m_batScratch : batScratch;
+    const CPitchingLine& pitExpected = way == 0 ? fresh->m_pitScratch : pitScratch;
+    ASSERT_EQ(std::memcmp(&player.m_batScratch, &batExpected, sizeof(CBattingLine)), 0) << "call " << call;
+    ASSERT_EQ(std::memcmp(&player.m_pitScratch, &pitExpected, sizeof(CPitchingLine)), 0) << "call " << call;
 }
 
 // The game asks for a player's matchup lines again and again while his lines, hand, role and
