@@ -4,6 +4,7 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -14,10 +15,17 @@
 #include "platform/Paths.h"
 #include "platform/Random.h"
 
-// RoundHalfUp of a value that is always a number within an int's range, without its checks:
-// this runs for every draw of the game.
+// One more than r / 32767 x (n - 1) rounded half up, r the generator's number. This runs for
+// every draw of the game, so the common case is worked out in whole numbers, without the double
+// division: the exact quotient r (n - 1) / 32767 lies at least 1/65534 from any half (32767 is
+// odd), far beyond the error of the two double operations below for any int n (under 2^-20), so
+// both round to the same whole number. Anything else (n below 1, a scripted number outside the
+// generator's) takes the double arithmetic itself, rounded as RoundHalfUp rounds, without its
+// checks.
 int RandomRange(int n) {
-    const double x = Rand(n) / 32767.0 * (n - 1);
+    const int r = Rand(n);
+    if (n >= 1 && r >= 0 && r <= 32767) return static_cast<int>((int64_t(r) * (n - 1) * 2 + 32767) / 65534) + 1;
+    const double x = r / 32767.0 * (n - 1);
     const int whole = static_cast<int>(x);
     return whole + (x - whole >= 0.5 ? 1 : 0) + 1;
 }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "core/Helpers.h"
 #include "model/League.h"
@@ -42,6 +45,35 @@ TEST(RandomRange, EndValuesComeUpHalfAsOften) {
     for (int v = 2; v <= 9; ++v) EXPECT_TRUE(ten[v] == 3640 || ten[v] == 3641) << v;
     auto one = Distribution(1);
     EXPECT_EQ(one[1], 32768);
+}
+
+// Every generator number against a table of ranges, small, near the generator's width, the
+// outcome draw's, and up to the largest int, besides a spread of others: each draw must give
+// what r / 32767 x (n - 1) rounded half up in double arithmetic gave, so that no game changes.
+TEST(RandomRange, GivesWhatTheDoubleArithmeticGaveForEveryNumberAndRange) {
+    const auto doubleResult = [](int r, int n) {
+        const double x = r / 32767.0 * (n - 1);
+        const int whole = static_cast<int>(x);
+        return whole + (x - whole >= 0.5 ? 1 : 0) + 1;
+    };
+    std::vector<int> ranges = {1,     2,      3,      4,      6,       7,        10,        12,        100,
+                               101,   450,    500,    1000,   32766,   32767,    32768,     32769,     58666,
+                               65534, 65535,  65536,  300000, 1 << 20, 30000001, 1 << 30,   INT_MAX - 1, INT_MAX};
+    uint32_t step = 12345;
+    for (int k = 0; k < 200; ++k) {
+        step = step * 1103515245u + 12345u;
+        ranges.push_back(1 + static_cast<int>(step % 2000000000u));
+        ranges.push_back(1 + static_cast<int>(step % 70000u));
+    }
+    int r = 0;
+    SetRandomSource([&r](int) { return r; });
+    for (const int n : ranges)
+        for (r = 0; r <= 32767; ++r) ASSERT_EQ(RandomRange(n), doubleResult(r, n)) << "r " << r << ", n " << n;
+    // Outside the generator's numbers (a scripted source) and below a range of 1, the double
+    // arithmetic itself.
+    for (const int n : {-1000, -3, -1, 0, 1, 5, 1000})
+        for (r = -40000; r <= 40000; r += 997) ASSERT_EQ(RandomRange(n), doubleResult(r, n)) << "r " << r << ", n " << n;
+    SetRandomSource(nullptr);
 }
 
 TEST(RandomRange, ZeroGivesOneExceptAtTheTopRawValue) {
