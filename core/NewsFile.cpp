@@ -1,5 +1,7 @@
 #include "core/NewsFile.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -20,12 +22,23 @@ namespace {
 
 // As strcasecmp finds them equal (in the "C" locale the game runs in), but compared from the
 // end: the open files' names differ mostly in the club's number just before ".txt".
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
     for (size_t i = a.size(); i-- > 0;)
-        if (a[i] != b[i] && lower(a[i]) != lower(b[i])) return false;
+        if (a[i] != b[i] && AsciiLower(a[i]) != AsciiLower(b[i])) return false;
     return true;
+}
+
+// A name's place among the slots of the files found last, whatever its case: by its length and
+// its last characters, where the names of the news files differ.
+constexpr size_t kFoundSlots = 64;
+size_t FoundSlotOf(std::string_view name) {
+    size_t hash = name.size();
+    for (char c : name.substr(name.size() - std::min<size_t>(name.size(), 8)))
+        hash = hash * 31 + static_cast<unsigned char>(AsciiLower(c));
+    return hash % kFoundSlots;
 }
 
 // The news files written while a batch is held, each kept open until the batch ends. Within one
@@ -35,10 +48,19 @@ struct CNewsBatchFiles {
     int m_depth = 0;
     std::vector<std::pair<std::string, FILE*>> m_files;  // the file's name as given, its stream
     uint64_t m_epoch = 0;  // the save's when the files were opened (HeldFilesEpoch)
+    // By the slot of its name, the file found last there (its index in m_files, or -1): a run
+    // of games writes a few dozen files, most lines to the same three or four.
+    std::array<int, kFoundSlots> m_foundInSlot = MakeEmptySlots();
 
+    static std::array<int, kFoundSlots> MakeEmptySlots() {
+        std::array<int, kFoundSlots> slots;
+        slots.fill(-1);
+        return slots;
+    }
     void CloseAll() {
         for (const auto& [name, file] : m_files) std::fclose(file);
         m_files.clear();
+        m_foundInSlot = MakeEmptySlots();
     }
     // Whether the open files still serve the save being held.
     bool StillServe() const { return IsLeagueSaveOpen() && HeldFilesEpoch() == m_epoch; }
@@ -46,10 +68,18 @@ struct CNewsBatchFiles {
     // The file's stream: opened for appending the first time the batch meets it.
     FILE* StreamOf(const char* fileName) {
         const std::string_view wanted(fileName);
-        for (const auto& [name, file] : m_files)
-            if (SameNameIgnoringCase(name, wanted)) return file;
+        int& found = m_foundInSlot[FoundSlotOf(wanted)];
+        if (found >= 0 && SameNameIgnoringCase(m_files[found].first, wanted)) return m_files[found].second;
+        for (size_t i = 0; i < m_files.size(); ++i)
+            if (SameNameIgnoringCase(m_files[i].first, wanted)) {
+                found = static_cast<int>(i);
+                return m_files[i].second;
+            }
         FILE* file = OpenTextFile(LeagueFilePath(fileName), "a");
-        if (file) m_files.emplace_back(fileName, file);
+        if (file) {
+            found = static_cast<int>(m_files.size());
+            m_files.emplace_back(fileName, file);
+        }
         return file;
     }
 };

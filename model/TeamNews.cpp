@@ -20,9 +20,12 @@ CString PlayerFullName(const CPlayer& player) {
 
 namespace {
 
-// "news\<file><team number>.txt"
+// "news\<file><team number>.txt", made in one piece.
 CString TeamNewsFile(const CTeam& team, const char* file) {
-    return CString("news\\") + file + IntToText(team.m_record.m_teamNumber) + ".txt";
+    std::string name;
+    name.reserve(32);
+    name.append("news\\").append(file).append(std::to_string(team.m_record.m_teamNumber)).append(".txt");
+    return CString(std::move(name));
 }
 
 }  // namespace

@@ -145,6 +145,22 @@ TEST_F(LeagueNews, ABatchLeavesTheFilesAndHeadingDaysOfLineByLineAppends) {
     EXPECT_EQ(m_league.m_newsHeadingDay[0], 0);
 }
 
+// A batch finds a file it holds open by its name in any case, among many open files: lines
+// written under either spelling keep their order in the one file.
+TEST_F(LeagueNews, ABatchFindsAnOpenFileByItsNameInAnyCase) {
+    {
+        CNewsBatch batch;
+        m_league.AppendLeagueNews("1     first");
+        for (int club = 1; club <= 40; ++club)
+            EXPECT_TRUE(AppendNewsLine(("news\\tnews" + std::to_string(club) + ".txt").c_str(), "club"));
+        EXPECT_TRUE(AppendNewsLine("NEWS\\LNews.TXT", "1     second"));
+        m_league.AppendLeagueNews("1     third");
+        EXPECT_TRUE(AppendNewsLine("news\\TNEWS12.txt", "again"));
+    }
+    EXPECT_EQ(News("news\\lnews.txt"), std::string(kFriday) + "1     first\n1     second\n1     third\n");
+    EXPECT_EQ(News("news\\tnews12.txt"), "club\nagain\n");
+}
+
 // Within one save, a batch leaves its files open for the next batch (a run of games writes the
 // same files game after game). Whatever comes between two batches, a line written without a
 // batch, a file removed or a read, the files end with the bytes of line-by-line appends, and a
