@@ -174,9 +174,9 @@ void CGame::ShowCommentary(int code) {
     if (const CGameOperation comment = OperationOf(kCommentaryByType, m_eventType)) (this->*comment)();
 }
 
+// The event fields were stored by ReportEvent just before.
 void CGame::WriteEventLog(int code) {
     if (!KeepsGameLogs() || code == kContinuePromptCode) return;
-    StoreEventFields(code);
     if (m_batter && !m_batter->m_loggedIntro) {
         LogBatterIntro();
         m_batter->m_loggedIntro = 1;

@@ -60,8 +60,8 @@ void CGame::LogEventLine(CLogPieces pieces) { WriteLogLine("1   ", pieces); }
 void CGame::LogBatterIntro() {
     const int slot = m_battingOrderSlot[m_battingSide];
     const int position = slot >= 0 && slot < 9 ? Team(m_battingSide)->m_battingOrder[slot].m_position : 0;
-    WriteLogLine("");
-    WriteLogLine({"5  ", PositionAbbrevText(position), " ", LoggedFullName(m_batter), " :"});
+    // An empty line, then the heading: written as one.
+    WriteLogLine("\n5  ", {PositionAbbrevText(position), " ", LoggedFullName(m_batter), " :"});
 }
 
 void CGame::LogHalfInningHeader(int) {
@@ -80,8 +80,8 @@ void CGame::LogScoreLine(const char* opening) {
 
 void CGame::LogHalfInningSummary() {
     const int row = InningRow();
-    WriteLogLine("");
-    WriteLogLine({"5  Inning over ... ", LoggedCount(m_inningRuns[row][m_battingSide], "no runs, ", "one run, ", " runs, "),
+    WriteLogLine("\n5  Inning over ... ",
+                 {LoggedCount(m_inningRuns[row][m_battingSide], "no runs, ", "one run, ", " runs, "),
                   LoggedCount(m_inningHits[row][m_battingSide], "no hits", "one hit", " hits"), ", ",
                   LoggedCount(m_inningErrors[row][m_fieldingSide], "no errors.", "one error.", " errors.")});
     LogScoreLine("5  Score : ");
