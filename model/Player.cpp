@@ -176,8 +176,10 @@ void AddChangedStretches(int64_t offset, const char* record, const char* held, s
 // injuries, then at the game's end) would put every record whole into the journal. Of such a
 // record (named once in the list) only the stretches that differ from what the save holds are
 // written, which leaves the same bytes in the file. Records go by runs of back-to-back ids, each
-// run read from the save at once.
+// run (of at most kRecordsReadAtOnce, so that writing every player twice in a day keeps a small
+// buffer) read from the save at once.
 void KeepChangesOfRecordsWrittenBefore(std::vector<CFile::CPiece>& pieces) {
+    constexpr size_t kRecordsReadAtOnce = 64;
     CWrittenInSave& written = WrittenInSave();
     if (written.m_epoch != HeldFilesEpoch()) {
         written.m_epoch = HeldFilesEpoch();
@@ -200,7 +202,8 @@ void KeepChangesOfRecordsWrittenBefore(std::vector<CFile::CPiece>& pieces) {
             kept.push_back(pieces[first]);
             continue;
         }
-        while (last < pieces.size() && writtenBefore(last) && idOf(last) == idOf(last - 1) + 1) ++last;
+        while (last < pieces.size() && last - first < kRecordsReadAtOnce && writtenBefore(last) && idOf(last) == idOf(last - 1) + 1)
+            ++last;
         held.resize((last - first) * kPlayerRecordSize);
         if (!ReadHeldRecords(pieces[first].m_offset, held.data(), held.size())) {
             kept.insert(kept.end(), pieces.begin() + std::ptrdiff_t(first), pieces.begin() + std::ptrdiff_t(last));

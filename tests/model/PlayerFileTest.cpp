@@ -341,6 +341,31 @@ TEST_F(PlayerFile, SavingAListTwiceInOneSaveWritesTheSameBytesAsOneRecordEach) {
     second.RemoveAll();
 }
 
+// Every player written twice in one save, as the all-star day does: a run of back-to-back records
+// longer than is read back at once still ends as one WriteRecord each leaves the file.
+TEST_F(PlayerFile, SavingEveryPlayerTwiceInOneSaveWritesTheSameBytesAsOneRecordEach) {
+    constexpr int kCount = 150;
+    const Bytes original = HandBuiltFile(kCount, kCount);
+    WriteBytes("players.dat", original);
+    ReadAllPlayers();
+    ASSERT_EQ(g_players.GetSize(), kCount);
+    const auto change = [](int step, int salary) {
+        for (int j = 0; j < kCount; j += step) g_players.GetItem<CPlayer>(j)->m_salary = salary + j;
+    };
+    {
+        CLeagueSave save;
+        change(3, 100);
+        EXPECT_TRUE(WritePlayers(g_players));
+        change(7, 5000);
+        EXPECT_TRUE(WritePlayers(g_players));
+        EXPECT_TRUE(save.Commit());
+    }
+    const Bytes twice = FileBytes("players.dat");
+    WriteBytes("players.dat", original);
+    for (int j = 0; j < kCount; ++j) g_players.GetItem<CPlayer>(j)->WriteRecord(j + 1);
+    EXPECT_EQ(twice, FileBytes("players.dat"));
+}
+
 TEST_F(PlayerFile, SavingAListMakesAMissingFile) {
     CPlayer player;
     player.m_playerId = 3;
