@@ -201,15 +201,15 @@ bool CGame::ResolveHitAndRun() {
 bool CGame::CheckWildPitchPassedBallBalk(int kind) {
     if (BasesEmpty()) return false;
     CPlayer& pitcher = *m_pitcher;
-    const CPitchingLine& line = pitcher.MatchupPitching(true, m_park);
     CPlayer* catcher = FielderAt(POS_C);
     bool happens = false;
-    if (kind == 0)
-        happens = RandomRange(500) <= RoundHalfUp(line.m_wildPitches / 0.7);
-    else if (kind == 1)
+    if (kind == 1) {
         happens = RandomRange(450) <= (catcher ? catcher->m_passedBalls : 0);
-    else
-        happens = RandomRange(std::max<int>(line.m_battersFaced, 1)) <= line.m_balks;
+    } else {
+        const CPitchingLine& line = pitcher.MatchupPitching(true, m_park);
+        happens = kind == 0 ? RandomRange(500) <= RoundHalfUp(line.m_wildPitches / 0.7)
+                            : RandomRange(std::max<int>(line.m_battersFaced, 1)) <= line.m_balks;
+    }
     if (!happens) return false;
 
     MakeCount(OUT_BATTERY_PLAY);

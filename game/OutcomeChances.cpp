@@ -14,7 +14,14 @@ double Share(double part, double whole) { return whole != 0 ? part / whole : 0.0
 // hundred times the draw's range: sums of weights and their raises stay far inside an int.
 constexpr double kWeightCap = 100.0 * OUTCOME_SCALE;
 
-int CappedWeight(double weight) { return RoundHalfUp(std::clamp(std::isnan(weight) ? 0.0 : weight, 0.0, kWeightCap)); }
+// The weight kept within those bounds (what is not a number: 0) and rounded half up, as
+// RoundHalfUp rounds; inside them its checks have nothing to do, and this runs eight times a
+// plate appearance.
+int CappedWeight(double weight) {
+    const double capped = std::clamp(std::isnan(weight) ? 0.0 : weight, 0.0, kWeightCap);
+    const int whole = static_cast<int>(capped);
+    return whole + (capped - whole >= 0.5 ? 1 : 0);
+}
 
 int Weight(double batterShare, double pitcherShare, double leagueShare) {
     return leagueShare != 0 ? CappedWeight(batterShare * pitcherShare / leagueShare * OUTCOME_SCALE) : 0;

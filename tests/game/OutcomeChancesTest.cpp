@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
+#include "core/Helpers.h"
 #include "game/OutcomeChances.h"
+#include "model/League.h"
 #include "ScriptedDraws.h"
 
 // The draws of a plate appearance's outcome, each line held on both sides: the chances are set
@@ -62,6 +67,27 @@ TEST(OutcomeDraws, MeetTheirLines) {
         CScriptedDraws random(c.m_draws);
         EXPECT_EQ(DrawOutcome(kChances, c.m_hitAndRun, c.m_priorBalls), c.m_outcome);
     }
+}
+
+// The hit weight, the batter's average times the pitcher's over the league's per 300000, is
+// rounded as RoundHalfUp rounds and kept between 0 and a hundred times the draw's range; what is
+// not a number weighs 0. Averages on either side of the halves, of 0 and of the bound.
+TEST(OutcomeWeights, RoundHalfUpWithinTheirBounds) {
+    CLeague league;
+    CLeague* const saved = g_league;
+    g_league = &league;
+    league.m_leagueAvg = 1.0;
+    const CBattingLine batter{};
+    const CPitchingLine pitcher{};
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    for (const double average : {0.0, -0.001, 1e-9, 0.4999 / OUTCOME_SCALE, 0.5 / OUTCOME_SCALE, 2.5 / OUTCOME_SCALE,
+                                 (12345 + 0.5) / OUTCOME_SCALE, 0.2755, 0.31, 99.999999, 100.0, 100.5, 1e12,
+                                 kInfinity, -kInfinity, std::nan("")}) {
+        const double weight = average * 1.0 / 1.0 * OUTCOME_SCALE;
+        const int expected = RoundHalfUp(std::clamp(std::isnan(weight) ? 0.0 : weight, 0.0, 100.0 * OUTCOME_SCALE));
+        EXPECT_EQ(BaseOutcomeChances(batter, pitcher, average, 1.0).m_hit, expected) << average;
+    }
+    g_league = saved;
 }
 
 }  // namespace
