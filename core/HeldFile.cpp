@@ -57,21 +57,9 @@ bool CHeldFile::KeepChangesFromDisk(int64_t offset, const char* data, size_t siz
     thread_local std::vector<char> disk;
     disk.resize(size);
     if (PreadSome(fd, disk.data(), size, offset) != size) return false;
-    const auto differs = [&](size_t from) {
-        return std::memcmp(disk.data() + from, data + from, std::min(kBlock, size - from)) != 0;
-    };
-    for (size_t at = 0; at < size;) {
-        if (!differs(at)) {
-            at += kBlock;
-            continue;
-        }
-        size_t stop = at + kBlock;
-        for (size_t next = stop; next < size && next - stop <= kJoinedGap; next += kBlock)
-            if (differs(next)) stop = next + kBlock;
-        stop = std::min(stop, size);
-        Lay(offset + static_cast<int64_t>(at), data + at, stop - at);
-        at = stop;
-    }
+    ForEachChangedStretch(data, disk.data(), size, [&](size_t start, size_t stop) {
+        Lay(offset + static_cast<int64_t>(start), data + start, stop - start);
+    });
     return true;
 }
 

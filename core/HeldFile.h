@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -56,3 +57,26 @@ private:
     bool KeepChangesFromDisk(int64_t offset, const char* data, size_t size);
     void Copy(std::string& piece, size_t at, const char* data, size_t size);
 };
+
+// Calls take(start, stop) for each stretch [start, stop) of size bytes where data differs from
+// before, compared in CHeldFile::kBlock-byte blocks from the first byte: differing blocks at most
+// CHeldFile::kJoinedGap bytes apart make one stretch with the equal bytes between them.
+template <class F>
+void ForEachChangedStretch(const char* data, const char* before, size_t size, F&& take) {
+    constexpr size_t kBlock = CHeldFile::kBlock;
+    const auto differs = [&](size_t from) {
+        return std::memcmp(before + from, data + from, size - from < kBlock ? size - from : kBlock) != 0;
+    };
+    for (size_t at = 0; at < size;) {
+        if (!differs(at)) {
+            at += kBlock;
+            continue;
+        }
+        size_t stop = at + kBlock;
+        for (size_t next = stop; next < size && next - stop <= CHeldFile::kJoinedGap; next += kBlock)
+            if (differs(next)) stop = next + kBlock;
+        stop = stop < size ? stop : size;
+        take(at, stop);
+        at = stop;
+    }
+}

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/HeldFile.h"
 #include "core/Helpers.h"
 #include "core/Journal.h"
 #include "model/League.h"
@@ -152,23 +153,12 @@ bool ReadHeldRecords(int64_t offset, char* data, size_t size) {
     return read;
 }
 
-// The stretches of a record that differ from what the file holds under it, compared in blocks
-// of 64 bytes; differing blocks less than 1 KB apart go out as one stretch with the equal bytes
-// between them.
+// The stretches of a record that differ from what the file holds under it, as the save keeps
+// changes it compares with the disk.
 void AddChangedStretches(int64_t offset, const char* record, const char* held, std::vector<CFile::CPiece>& pieces) {
-    constexpr size_t kBlock = 64, kJoined = 1024, kSize = kPlayerRecordSize;
-    size_t start = 0, stop = 0;  // the stretch being gathered, empty when start == stop
-    for (size_t at = 0; at < kSize; at += kBlock) {
-        const size_t end = std::min(at + kBlock, kSize);
-        if (std::memcmp(record + at, held + at, end - at) == 0) continue;
-        if (start != stop && at - stop > kJoined) {
-            pieces.push_back({offset + int64_t(start), record + start, unsigned(stop - start)});
-            start = stop;
-        }
-        if (start == stop) start = at;
-        stop = end;
-    }
-    if (start != stop) pieces.push_back({offset + int64_t(start), record + start, unsigned(stop - start)});
+    ForEachChangedStretch(record, held, kPlayerRecordSize, [&](size_t start, size_t stop) {
+        pieces.push_back({offset + int64_t(start), record + start, unsigned(stop - start)});
+    });
 }
 
 // Inside a save, a record that an earlier WritePlayers of the same save wrote is held by the save,
