@@ -33,6 +33,17 @@ private:
     size_t m_length = 0;
 };
 
+// Copies n bytes, at least one T and at most two, as a T from the start and a T to the end,
+// which overlap where n is less than two of them.
+template <class T>
+inline void PutHeadAndTail(char* out, const char* in, size_t n) {
+    T head, tail;
+    std::memcpy(&head, in, sizeof head);
+    std::memcpy(&tail, in + n - sizeof tail, sizeof tail);
+    std::memcpy(out, &head, sizeof head);
+    std::memcpy(out + n - sizeof tail, &tail, sizeof tail);
+}
+
 // Copies a text to out and returns the end of the copy. Most pieces of a line are a few bytes,
 // which are moved here in two overlapping loads and stores without a call.
 inline char* PutLogText(char* out, std::string_view text) {
@@ -41,17 +52,9 @@ inline char* PutLogText(char* out, std::string_view text) {
     if (n > 16) {
         std::memcpy(out, in, n);
     } else if (n >= 8) {
-        uint64_t head, tail;
-        std::memcpy(&head, in, 8);
-        std::memcpy(&tail, in + n - 8, 8);
-        std::memcpy(out, &head, 8);
-        std::memcpy(out + n - 8, &tail, 8);
+        PutHeadAndTail<uint64_t>(out, in, n);
     } else if (n >= 4) {
-        uint32_t head, tail;
-        std::memcpy(&head, in, 4);
-        std::memcpy(&tail, in + n - 4, 4);
-        std::memcpy(out, &head, 4);
-        std::memcpy(out + n - 4, &tail, 4);
+        PutHeadAndTail<uint32_t>(out, in, n);
     } else if (n > 0) {
         out[0] = in[0];
         out[n / 2] = in[n / 2];
