@@ -135,6 +135,13 @@ CWrittenInSave& WrittenInSave() {
     return written;
 }
 
+// At least size bytes of a buffer kept from call to call. It only grows: one made shorter and
+// then longer again would fill its new part with zeros every time.
+char* ScratchBytes(std::vector<char>& buffer, size_t size) {
+    if (buffer.size() < size) buffer.resize(size);
+    return buffer.data();
+}
+
 // Reads size bytes at offset of players.dat as the save holds it; false when they are not all
 // there.
 bool ReadHeldRecords(int64_t offset, char* data, size_t size) {
@@ -143,8 +150,7 @@ bool ReadHeldRecords(int64_t offset, char* data, size_t size) {
     // A stream of the save's store reads through its buffer: one as long as the bytes wanted
     // asks the store for them in one call, and for nothing around them.
     thread_local std::vector<char> buffer;
-    buffer.resize(size);
-    std::setvbuf(file, buffer.data(), _IOFBF, size);
+    std::setvbuf(file, ScratchBytes(buffer, size), _IOFBF, size);
     int64_t position = -1;
     const bool placed = SeekHeldStream(file, offset, SEEK_SET, position) ? position == offset
                                                                         : fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0;
@@ -194,14 +200,14 @@ void KeepChangesOfRecordsWrittenBefore(std::vector<CFile::CPiece>& pieces) {
         }
         while (last < pieces.size() && last - first < kRecordsReadAtOnce && writtenBefore(last) && idOf(last) == idOf(last - 1) + 1)
             ++last;
-        held.resize((last - first) * kPlayerRecordSize);
-        if (!ReadHeldRecords(pieces[first].m_offset, held.data(), held.size())) {
+        char* const heldRecords = ScratchBytes(held, (last - first) * kPlayerRecordSize);
+        if (!ReadHeldRecords(pieces[first].m_offset, heldRecords, (last - first) * kPlayerRecordSize)) {
             kept.insert(kept.end(), pieces.begin() + std::ptrdiff_t(first), pieces.begin() + std::ptrdiff_t(last));
             continue;
         }
         for (size_t i = first; i < last; ++i)
             AddChangedStretches(pieces[i].m_offset, static_cast<const char*>(pieces[i].m_data),
-                                held.data() + (i - first) * kPlayerRecordSize, kept);
+                                heldRecords + (i - first) * kPlayerRecordSize, kept);
     }
     for (size_t i = 0; i < pieces.size(); ++i) {
         if (idOf(i) >= written.m_ids.size()) written.m_ids.resize(idOf(i) + 1);
