@@ -42,7 +42,7 @@ CGame::~CGame() {
     if (m_setupComplete) {
         if (league.m_simMinors && !m_exhibition && !league.m_inPostseason && m_gameOver) {
             if (!m_quickSim) ShowWaitBox("SIMULATING MINOR LEAGUE");
-            PlayMinorLeagueGames(m_homeTeam->m_record.m_teamNumber, m_awayTeam->m_record.m_teamNumber);
+            PlayMinorLeagueGames(m_homeTeam->m_record, m_awayTeam->m_record);
         }
         const bool allStar = m_gameNumber == ALL_STAR_GAME_NUMBER;
         if (m_gameOver && m_gameNumber != 0 && (!m_exhibition || allStar)) WriteBoxScore(1);

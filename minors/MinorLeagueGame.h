@@ -280,5 +280,6 @@ public:
 };
 
 // The three games (AAA, AA, A) between two organisations after a counted major-league game,
-// both organisations and the park read once for the three.
-void PlayMinorLeagueGames(int homeTeam, int awayTeam);
+// from the organisations' records as the game read them from Teams.dat (nothing in a game moves
+// a player between levels) and park 31 read once for the three.
+void PlayMinorLeagueGames(const CTeamRecord& home, const CTeamRecord& away);

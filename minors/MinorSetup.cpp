@@ -66,10 +66,11 @@ CMinorLeagueGame::CMinorLeagueGame(const CTeamRecord& home, const CTeamRecord& a
     SetUp(home, away, park);
 }
 
-void PlayMinorLeagueGames(int homeTeam, int awayTeam) {
-    const CMinorGameSources sources(homeTeam, awayTeam);
+void PlayMinorLeagueGames(const CTeamRecord& home, const CTeamRecord& away) {
+    CParkRecord park{};
+    park.Read(kMinorPark);
     for (int level = 1; level <= 3; ++level) {
-        CMinorLeagueGame game(sources.home.m_record, sources.away.m_record, sources.park, level);
+        CMinorLeagueGame game(home, away, park, level);
         game.Play();
     }
 }

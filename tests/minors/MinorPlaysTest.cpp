@@ -166,6 +166,14 @@ TEST_F(MinorAfterMajor, ACountedGameFillsTheLevelRowsAndThePitchCounts) {
     CGame* game = new CGame(1, 2, 1, 0, 1);
     ASSERT_TRUE(game->m_setupComplete);
     game->Play();
+    // The minor-league games take the clubs' levels from the game's own records: nothing in the
+    // game moved a player between levels, so they still are those of Teams.dat.
+    for (const CTeam* club : {game->m_awayTeam, game->m_homeTeam}) {
+        CTeam onFile;
+        onFile.ReadRecord(club->m_record.m_teamNumber);
+        for (int slot = A_SLOTS.m_first; slot < AAA_SLOTS.m_first + AAA_SLOTS.m_count; ++slot)
+            EXPECT_EQ(club->m_record.m_rosterSlots[slot], onFile.m_record.m_rosterSlots[slot]) << slot;
+    }
     delete game;
     EXPECT_EQ(g_players.GetSize(), players);
     for (int level = 1; level <= 3; ++level) {
@@ -184,6 +192,36 @@ TEST_F(MinorAfterMajor, ACountedGameFillsTheLevelRowsAndThePitchCounts) {
         EXPECT_EQ(starters, level == 3 ? 0 : 2);
         EXPECT_EQ(games > 0, level != 3);
     }
+}
+
+// The three games played from the clubs' records leave every player as three games that read
+// both organisations from Teams.dat, byte for byte (the A level is all fillers).
+TEST_F(MinorAfterMajor, GamesFromTheClubsRecordsLeaveThePlayersAsGamesReadFromTheFile) {
+    std::vector<std::string> after[2];
+    for (int way = 0; way < 2; ++way) {
+        SCOPED_TRACE(way);
+        if (way == 1) {
+            TearDown();
+            SetUp();
+        }
+        FillLevels(1);
+        FillLevels(2);
+        Srand(77);
+        if (way == 0) {
+            for (int level = 1; level <= 3; ++level) CMinorLeagueGame(1, 2, level).Play();
+        } else {
+            CTeam home, away;
+            home.ReadRecord(1);
+            away.ReadRecord(2);
+            PlayMinorLeagueGames(home.m_record, away.m_record);
+        }
+        for (int i = 0; i < g_players.GetSize(); ++i) {
+            const CPlayerRecord& record = g_players.GetItem<CPlayer>(i)->Record();
+            after[way].emplace_back(reinterpret_cast<const char*>(&record), sizeof record);
+        }
+    }
+    ASSERT_EQ(after[0].size(), 4u * game_fixture::kPlayersPerTeam + 2 * game_fixture::kPlayersPerTeam);
+    EXPECT_TRUE(after[0] == after[1]);
 }
 
 }  // namespace
