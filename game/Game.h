@@ -132,9 +132,11 @@ public:
     int InningRow() const;
 
     // --- Notes, log, jump-in (GameNotes.cpp) ---
-    void WriteLogLine(CLogPieces pieces) { m_logFile.WriteLine({}, pieces); }
-    void WriteLogLine(const char* opening, CLogPieces pieces) { m_logFile.WriteLine(opening, pieces); }
-    void WriteLogLine(const char* text) { m_logFile.WriteLine(text, {}); }
+    // A line of the game log: its opening, then what is appended to it (CLogLine).
+    template <size_t N>
+    CLogLine WriteLogLine(const char (&opening)[N]) {
+        return CLogLine(m_logFile, opening);
+    }
     void CheckJumpIntoGame();
 
     // --- Outcome model (OutcomeModel.cpp) ---
@@ -262,12 +264,17 @@ public:
     void Exclaim();
     void SwingPhrase();
     // The game log's frame (GameLog.cpp) and its scoring lines (GameLogLines.cpp).
-    const char* FielderName(int position) const;
-    CLogText HitDirectionText() const;
-    const char* GroundDirectionText() const;
-    void LogScoreLine(const char* opening);
-    const char* LoggedFielder() const;
-    void LogEventLine(CLogPieces pieces);
+    // Names as the log writes them (CLogNames).
+    CLogSpan<32> LoggedFullName(const CPlayer* player) { return m_logFile.Names().FullName(player); }
+    CLogSpan<32> LoggedLastName(const CPlayer* player) { return m_logFile.Names().LastName(player); }
+    CLogSpan<64> LoggedTeamName(const CTeam* team) { return m_logFile.Names().TeamName(team); }
+    CLogSpan<32> FielderName(int position) const;
+    CLogSpan<32> HitDirectionText() const;
+    CLogSpan<32> GroundDirectionText() const;
+    void LogScoreLine(CLogLine&& line);
+    CLogSpan<32> LoggedFielder() const;
+    // A scoring line of the batter who is up.
+    CLogLine LogEventLine() { return WriteLogLine("1   "); }
     void LogBatterIntro();
     void LogHalfInningHeader(int unused);
     void LogHalfInningSummary();
@@ -283,7 +290,7 @@ public:
     void LogRunnerAdvance();
     void LogTriplePlay();
     void LogDoublePlay();
-    void LogForce(const CPlayer* runner, const char* where);
+    void LogForce(const CPlayer* runner, std::string_view where);
     void LogForceAtSecond();
     void LogDoublePlayTry();
     void LogForceAtThird();
@@ -295,7 +302,7 @@ public:
     void LogThrowingError();
     void LogFieldingError();
     void LogErrorOnThrowHome();
-    void LogSteal(const char* stole, const char* caught, const char* throwAway);
+    void LogSteal(std::string_view stole, std::string_view caught, std::string_view throwAway);
     void LogStealSecond();
     void LogStealThird();
     void LogLineDriveDoublePlay();

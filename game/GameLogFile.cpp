@@ -12,6 +12,7 @@ constexpr size_t kFirstCapacity = size_t(1) << 14;
 
 bool CGameLogFile::Open(const char* path, unsigned flags) {
     Close();
+    m_names.Clear();
     return m_file.Open(path, flags);
 }
 
@@ -28,23 +29,12 @@ void CGameLogFile::Close() {
     m_file.Close();
 }
 
-char* CGameLogFile::Grow(size_t count) {
-    const size_t capacity = std::max({kFirstCapacity, m_capacity * 2, m_length + count});
+char* CGameLogFile::GrowLine(char* out, size_t count) {
+    const size_t used = m_text ? size_t(out - m_text.get()) : 0;  // the kept lines and the line so far
+    const size_t capacity = std::max({kFirstCapacity, m_capacity * 2, used + count + 1});
     std::unique_ptr<char[]> text(new char[capacity]);
-    if (m_length > 0) std::memcpy(text.get(), m_text.get(), m_length);
+    if (used > 0) std::memcpy(text.get(), m_text.get(), used);
     m_text = std::move(text);
     m_capacity = capacity;
-    return m_text.get() + m_length;
-}
-
-void CGameLogFile::WriteLine(std::string_view opening, CLogPieces pieces) {
-    if (!m_file.IsOpen()) return;
-    size_t most = opening.size() + 1;
-    for (const CLogPiece& piece : pieces) most += piece.MostBytes();
-    char* const start = Room(most);
-    char* out = start;
-    out = PutLogText(out, opening);
-    for (const CLogPiece& piece : pieces) out = piece.WriteTo(out);
-    *out++ = '\n';
-    m_length += size_t(out - start);
+    return m_text.get() + used;
 }

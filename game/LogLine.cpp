@@ -1,6 +1,7 @@
 #include "game/LogLine.h"
 
 #include <bit>
+#include <charconv>
 #include <cstdint>
 
 namespace {
@@ -58,4 +59,18 @@ CLogText& CLogText::AppendField(const char* field, size_t width) {
         ++i;  // a byte left out of the name
     }
     return *this;
+}
+
+// Most numbers of a log are innings, runs and fielders' numbers: one or two digits.
+char* PutLogNumber(char* out, int number) {
+    if (number >= 0 && number < 10) {
+        *out = char('0' + number);
+        return out + 1;
+    }
+    if (number >= 10 && number < 100) {
+        out[0] = char('0' + number / 10);
+        out[1] = char('0' + number % 10);
+        return out + 2;
+    }
+    return std::to_chars(out, out + kMostDigits, number).ptr;
 }

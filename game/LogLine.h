@@ -1,16 +1,16 @@
 #pragma once
-// A game-log line is given as its pieces (literals, texts, names, numbers), which are written one
-// after another into the log's buffer: a line is never joined in a string of its own, and a name
-// is made on the stack. A game writes about 400 lines.
+// A game-log line is written piece by piece (literals, names, words of a table, numbers) straight
+// into the log's buffer (CLogLine, game/GameLogFile.h): a line is never joined in a string of its
+// own. A literal is copied with the length the compiler knows; a name or a word of a table lies
+// in a block of its capacity and is copied as that whole block, of which the line keeps the
+// name's own bytes. So no piece needs a strlen, a loop or a call. A game writes about 400 lines.
 #include <algorithm>
-#include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
 #include <string_view>
 
 #include "core/StyledText.h"
-#include "platform/String.h"
 
 // A short text built on the stack: a name or a few words of a line. A field read from a record
 // leaves out the link mark and control characters, so that a name can neither open a link nor
@@ -63,32 +63,42 @@ inline char* PutLogText(char* out, std::string_view text) {
     return out + n;
 }
 
-class CLogPiece {
-public:
-    CLogPiece(const char* text) : m_text(text ? text : "") {}
-    CLogPiece(std::string_view text) : m_text(text) {}
-    CLogPiece(const CString& text) : m_text(text.str()) {}
-    CLogPiece(const CLogText& text) : m_text(text.View()) {}
-
-    // A number in decimal followed by a text ("3 runs, ", "7th"), written without a string of its
-    // own.
-    static CLogPiece Number(int number, const char* after = "") { return CLogPiece(number, after); }
-
-    // The most bytes the piece writes.
-    size_t MostBytes() const { return m_text.size() + (m_hasNumber ? kMostDigits : 0); }
-    // Writes the piece at out; returns the end of what it wrote.
-    char* WriteTo(char* out) const {
-        if (m_hasNumber) out = std::to_chars(out, out + kMostDigits, m_number).ptr;
-        return PutLogText(out, m_text);
-    }
-
-private:
-    static constexpr size_t kMostDigits = 11;  // "-2147483648"
-    CLogPiece(int number, const char* after) : m_text(after), m_number(number), m_hasNumber(true) {}
-
-    std::string_view m_text;
-    int m_number = 0;
-    bool m_hasNumber = false;
+// A text of at most Capacity bytes lying where Capacity bytes may be read: a line copies the
+// whole block and keeps the text's own bytes.
+template <size_t Capacity>
+struct CLogSpan {
+    const char* m_text;
+    size_t m_length;
+    std::string_view View() const { return {m_text, m_length}; }
 };
 
-using CLogPieces = std::initializer_list<CLogPiece>;
+// A word of a table, held in a block of its capacity (the bytes past the word are zeros).
+template <size_t Capacity>
+struct CLogWord {
+    char m_text[Capacity] = {};
+    uint8_t m_length = 0;
+
+    constexpr CLogWord() = default;
+    template <size_t N>
+    constexpr CLogWord(const char (&text)[N]) : CLogWord(std::string_view(text, N - 1)) {
+        static_assert(N - 1 <= Capacity, "the word passes its block");
+    }
+    // Cut at the capacity.
+    constexpr explicit CLogWord(std::string_view text) { Append(text); }
+    constexpr CLogWord& Append(std::string_view text) {
+        for (const char c : text)
+            if (m_length < Capacity) m_text[m_length++] = c;
+        return *this;
+    }
+    constexpr CLogSpan<Capacity> Span() const { return {m_text, m_length}; }
+    std::string_view View() const { return {m_text, m_length}; }
+};
+
+// A number in decimal.
+struct CLogNumber {
+    int m_value;
+};
+
+// Writes a number in decimal at out; returns the end of what it wrote (at most kMostDigits bytes).
+constexpr size_t kMostDigits = 11;  // "-2147483648"
+char* PutLogNumber(char* out, int number);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <random>
 #include <string>
 
@@ -78,27 +77,6 @@ TEST(LogText, AFieldReadsAsByteByByteForAnyBytes) {
         ASSERT_EQ(Appended(before, field.data(), width), FieldByteByByte(before, field.data(), width))
             << "round " << round << ", width " << width;
     }
-}
-
-std::string Written(CLogPieces pieces) {
-    std::string line(256, '\0');
-    char* out = line.data();
-    size_t most = 0;
-    for (const CLogPiece& piece : pieces) {
-        most += piece.MostBytes();
-        out = piece.WriteTo(out);
-    }
-    line.resize(size_t(out - line.data()));
-    EXPECT_LE(line.size(), most);
-    return line;
-}
-
-TEST(LogPiece, NumbersAreWrittenInDecimalBeforeTheirText) {
-    EXPECT_EQ(Written({"Inning ", CLogPiece::Number(7, "th"), "."}), "Inning 7th.");
-    EXPECT_EQ(Written({CLogPiece::Number(0), " runs"}), "0 runs");
-    EXPECT_EQ(Written({CLogPiece::Number(452), "feet)"}), "452feet)");
-    EXPECT_EQ(Written({CLogPiece::Number(INT_MIN, "|"), CLogPiece::Number(INT_MAX)}), "-2147483648|2147483647");
-    EXPECT_EQ(Written({"", std::string_view("ab"), CString("cd")}), "abcd");
 }
 
 }  // namespace

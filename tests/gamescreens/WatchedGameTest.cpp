@@ -1,11 +1,11 @@
 // Watched games played through their screens with scripted input, to their end.
 #include <algorithm>
 
+#include "game/LogNames.h"
 #include "gamescreens/GameRosterScreen.h"
 #include "gamescreens/GameScreenFixture.h"
 #include "gamescreens/WatchingUser.h"
 #include "model/League.h"
-#include "pbp/GameLogText.h"
 #include "pbp/PbpText.h"
 #include "platform/Paths.h"
 #include "ui/Input.h"
@@ -133,7 +133,7 @@ TEST_F(WatchedGame, PitcherTheUserBringsInIsToldAndLogged) {
     m_game.reset();
 
     const std::vector<std::string> lines = LogLines(0);
-    const std::string named = "1   New pitcher : " + std::string(LoggedFullName(reliever)) + ".";
+    const std::string named = "1   New pitcher : " + std::string(CLogNames::MakeFullName(*reliever).View()) + ".";
     size_t at = 0;
     while (at < lines.size() && lines[at] != named) ++at;
     ASSERT_LT(at, lines.size()) << "the log names the new pitcher";

@@ -1,0 +1,76 @@
+#include "game/LogNames.h"
+
+#include <array>
+#include <cstring>
+
+#include "core/Helpers.h"
+#include "model/Player.h"
+#include "model/Team.h"
+
+namespace {
+
+static_assert(2 * kNameWidth + 1 <= 32, "a full name fits the 32 bytes a line copies");
+static_assert(kNameWidth + 1 + 32 <= 48, "32 bytes can be read from the start of the last name");
+
+// The abbreviations of the codes 0..12 (every code that has one), read once from the texts.
+constexpr int kPositionCodes = 13;
+
+std::array<CLogWord<8>, kPositionCodes> MakePositionWords() {
+    std::array<CLogWord<8>, kPositionCodes> words{};
+    for (int code = 0; code < kPositionCodes; ++code) words[size_t(code)] = CLogWord<8>(std::string_view(PositionAbbrevText(code)));
+    return words;
+}
+
+const CLogWord<64> kNoName;  // what no club and no position write
+
+}  // namespace
+
+void CLogNames::Clear() {
+    std::memset(m_players, 0, sizeof m_players);
+    for (CEntry& entry : m_entries) entry.m_length = entry.m_lastStart = 0;
+    m_kept = 0;
+    for (CTeamEntry& team : m_teams) team = CTeamEntry{};
+}
+
+const CLogNames::CEntry& CLogNames::Add(const CPlayer* player, size_t slot) {
+    CEntry* entry = &m_spares[m_nextSpare];
+    if (m_kept < kMostKept) {
+        m_players[slot] = player;
+        ++m_kept;
+        entry = &m_entries[slot];
+    } else {
+        m_nextSpare = (m_nextSpare + 1) % kSpares;
+    }
+    size_t lastStart = 0;
+    const CLogText name = MakeFullName(*player, &lastStart);
+    std::memset(entry->m_text, 0, sizeof entry->m_text);
+    std::memcpy(entry->m_text, name.View().data(), name.View().size());
+    entry->m_length = uint8_t(name.View().size());
+    entry->m_lastStart = uint8_t(lastStart);
+    return *entry;
+}
+
+CLogText CLogNames::MakeFullName(const CPlayer& player, size_t* lastStart) {
+    CLogText name;
+    name.AppendField(player.m_firstName, kNameWidth).Append(" ");
+    if (lastStart) *lastStart = name.View().size();
+    return name.AppendField(player.m_lastName, kNameWidth);
+}
+
+CLogSpan<64> CLogNames::TeamName(const CTeam* team) {
+    if (!team) return kNoName.Span();
+    for (const CTeamEntry& entry : m_teams)
+        if (entry.m_team == team) return entry.m_name.Span();
+    CTeamEntry& entry = m_teams[m_nextTeam];
+    m_nextTeam = (m_nextTeam + 1) % 2;
+    entry.m_team = team;
+    CLogText name;
+    name.AppendField(team->m_record.m_name, sizeof team->m_record.m_name);
+    entry.m_name = CLogWord<64>(name.View());
+    return entry.m_name.Span();
+}
+
+CLogSpan<8> CLogNames::Position(int code) {
+    static const std::array<CLogWord<8>, kPositionCodes> kWords = MakePositionWords();
+    return code >= 0 && code < kPositionCodes ? kWords[size_t(code)].Span() : CLogSpan<8>{kNoName.m_text, 0};
+}
