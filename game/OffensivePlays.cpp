@@ -1,6 +1,7 @@
 // Plays before the pitch is put in play: steals, the hit and run, wild pitches, passed balls, balks.
 #include "core/Helpers.h"
 #include "game/Game.h"
+#include "gamestats/StatLines.h"
 #include "model/League.h"
 #include "model/Team.h"
 
@@ -117,6 +118,7 @@ bool CGame::AttemptStealThird(int doubleSteal) {
             CreditRunner(0, 1, 0, trailer);
             return;
         }
+        FreshenSeasonRates(*trailer);
         ++(InPostseason() ? trailer->m_batPostseason.m_stolenBases : trailer->m_batSeason.m_stolenBases);
         ++trailer->m_batGame.m_stolenBases;
     };
@@ -144,6 +146,7 @@ bool CGame::AttemptStealThird(int doubleSteal) {
     if (RandomRange(100) < h) {
         RecomputeCaughtStealingPct(catcher);
         // Counted before it is told, so that the commentary quotes the steal with the others.
+        FreshenSeasonRates(*runner);
         ++(InPostseason() ? runner->m_batPostseason.m_stolenBases : runner->m_batSeason.m_stolenBases);
         ++runner->m_batGame.m_stolenBases;
         ReportEvent(doubleSteal ? 301010 : 301000);

@@ -1,6 +1,7 @@
 // The outs a ball in play becomes: ground outs, forces, double and triple plays.
 #include "core/Helpers.h"
 #include "game/Game.h"
+#include "gamestats/StatLines.h"
 #include "model/League.h"
 #include "model/Team.h"
 
@@ -23,6 +24,7 @@ void CGame::CreditBatterOut(int outs) {
 }
 
 void CGame::CreditGroundedIntoDoublePlay() {
+    FreshenSeasonRates(*m_batter);
     ++m_batter->m_batSeason.m_doublePlays;
     ++m_pitcher->m_pitSeason.m_doublePlays;
 }

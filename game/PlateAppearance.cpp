@@ -1,6 +1,7 @@
 // Playing out the outcome of a plate appearance: count, pitches, runners, runs and credits.
 #include "core/Helpers.h"
 #include "game/Game.h"
+#include "gamestats/StatLines.h"
 #include "model/League.h"
 #include "model/Team.h"
 
@@ -90,6 +91,7 @@ int CGame::ResolvePlateAppearance(int outcome) {
         CreditBatting(1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0);
         CreditPitching(1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, m_pitcher);
         if (intentional && !InPostseason()) {
+            FreshenSeasonRates(*m_batter);
             ++m_batter->m_batSeason.m_intentionalWalks;
             ++m_pitcher->m_pitSeason.m_intentionalWalks;
         }
@@ -121,6 +123,7 @@ int CGame::ResolvePlateAppearance(int outcome) {
         if (!InPostseason()) {
             CreditFielding(POS_C, 0, 0, 1, 0);
             ++m_pitcher->m_pitSeason.m_catcherInterference;
+            FreshenSeasonRates(*m_batter);
             ++m_batter->m_batSeason.m_catcherInterference;
         }
     }

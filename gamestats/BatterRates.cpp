@@ -56,8 +56,7 @@ void RecomputeBatterLineRates(CPlayer& batter, bool home, unsigned lines) {
     if (lines & BAT_RATES_POSTSEASON) ComputeLineRates(batter.m_batPostseason);
 }
 
-void RecomputeBatterRates(CPlayer& batter, bool home, unsigned lines) {
-    CBattingTotals& s = batter.m_batSeason;
+void ComputeSeasonBattingRates(CBattingTotals& s) {
     s.m_totalBases = uint16_t(TotalBases(s.m_hits, s.m_doubles, s.m_triples, s.m_homeRuns));
     s.m_extraBaseHits = uint8_t(s.m_doubles + s.m_triples + s.m_homeRuns);
 
@@ -67,6 +66,10 @@ void RecomputeBatterRates(CPlayer& batter, bool home, unsigned lines) {
     if (s.m_plateAppearances != 0)
         s.m_obp = double(s.m_hits + s.m_walks + s.m_hitByPitch + s.m_catcherInterference + s.m_sacrificeFlies) /
                   s.m_plateAppearances;
-    RecomputeBatterLineRates(batter, home, lines);
     ComputeDerivedValues(s);
+}
+
+void RecomputeBatterRates(CPlayer& batter, bool home, unsigned lines) {
+    ComputeSeasonBattingRates(batter.m_batSeason);
+    RecomputeBatterLineRates(batter, home, lines);
 }

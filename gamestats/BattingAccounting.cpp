@@ -142,13 +142,26 @@ constexpr CRecordCheckTable kBattingRecords(kBattingRecordRows);
 // Within a game nothing but its batting credits changes the counts of a batter's split lines
 // (his runs and steals are no part of their rates). So his first credit of the game makes every
 // line's rates agree with its counts (as they may not, read from the disk), and a later one
-// recomputes the season's, which other plays add to, and only the split lines it added to.
-void RecomputeRates(CPlayer& batter, bool home, unsigned changedLines) {
+// recomputes the season's, which other plays add to, and only the split lines it added to; or,
+// tallied (tally set), leaves the season's to be made when they are read.
+void RecomputeRates(CPlayer& batter, bool home, unsigned changedLines, CCreditTally* tally = nullptr) {
     if (!batter.m_battingRatesFresh) {
         batter.m_battingRatesFresh = 1;
         changedLines = BAT_RATES_ALL_LINES;
+    } else if (tally) {
+        tally->m_battingSeasonStale = true;
+        if (changedLines) RecomputeBatterLineRates(batter, home, changedLines);
+        return;
     }
     RecomputeBatterRates(batter, home, changedLines);
+}
+
+// A credit after which a season rate left to the end could come out other than it would now:
+// one that takes something back, or adds more hits than at-bats, may make a divisor 0 again.
+bool MayUndoADivisor(const int* c) {
+    int signs = 0;
+    for (int i = 0; i < BATTING_CHANGES; ++i) signs |= c[i];
+    return signs < 0 || c[BAT_H] > c[BAT_AB];
 }
 
 }  // namespace
@@ -158,6 +171,8 @@ void CGame::CreditBatting(int pa, int ab, int h, int b1, int b2, int b3, int hr,
     if (!m_batter) return;
     CPlayer& batter = *m_batter;
     const int c[BATTING_CHANGES] = {pa, ab, h, b1, b2, b3, hr, rbi, bb, k, hbp, ibb, ci, gdp, sh, sf};
+    const bool mayUndoADivisor = MayUndoADivisor(c);
+    if (mayUndoADivisor) FreshenSeasonRates(batter);
 
     m_inningHits[InningRow()][m_battingSide] += h;
     AddToLine(batter.m_batGame, c);
@@ -196,7 +211,8 @@ void CGame::CreditBatting(int pa, int ab, int h, int b1, int b2, int b3, int hr,
     }
     const bool home = m_battingSide == 1;
     const bool againstRight = m_pitcher && m_pitcher->m_throws == 'R';
-    if (CCreditTally* tally = CreditTallyOf(batter, c)) {
+    CCreditTally* const tally = CreditTallyOf(batter, c);
+    if (tally) {
         AddToTallyRow(tally->m_batting[againstRight], c);
         tally->m_batted = true;
         tally->m_battingHome = home;
@@ -207,7 +223,7 @@ void CGame::CreditBatting(int pa, int ab, int h, int b1, int b2, int b3, int hr,
         AddToLine(againstRight ? batter.m_batVsRhp : batter.m_batVsLhp, c);
         lines |= BAT_RATES_WEEK | BAT_RATES_VENUE | BAT_RATES_MONTH | (againstRight ? BAT_RATES_VS_RHP : BAT_RATES_VS_LHP);
     }
-    RecomputeRates(batter, home, lines);
+    RecomputeRates(batter, home, lines, mayUndoADivisor ? nullptr : tally);
 }
 
 void AddBattingTally(CPlayer& batter, const int (&tally)[2][kCreditChanges], bool home) {

@@ -4,22 +4,37 @@
 // the game's credits changes the counts their rates are made of; and a credit that takes nothing
 // back leaves each rate as its line's counts make it. So adding the sums at once, with the
 // rates recomputed then, leaves the bytes that adding every credit in its turn left.
+// The season's rates are left to the end too (from a player's second credit of the game on),
+// though its counts are read as the game goes: the few that read its rates make them first
+// (FreshenSeasonRates), and so does whatever changes one of their counts outside a credit. A
+// credit that takes nothing back (and adds no more hits than at-bats) never makes a rate's
+// divisor 0 again, so the rates made at the end are those its last credit made.
 #include "game/Game.h"
 #include "gamestats/StatLines.h"
 
 namespace {
 
-// Adds what the player tallied to his lines and empties his tally.
+// Adds what the player tallied to his lines, makes the season's rates left to be made, and
+// empties his tally.
 void AddTally(CPlayer& player) {
     CCreditTally& tally = player.m_creditTally;
     if (tally.m_batted) AddBattingTally(player, tally.m_batting, tally.m_battingHome);
     if (tally.m_pitched) AddPitchingTally(player, tally.m_pitching, tally.m_pitchingHome);
+    FreshenSeasonRates(player);
     const bool listed = tally.m_listed;
     tally = {};
     tally.m_listed = listed;
 }
 
 }  // namespace
+
+void FreshenSeasonRates(CPlayer& player) {
+    CCreditTally& tally = player.m_creditTally;
+    if (tally.m_battingSeasonStale) ComputeSeasonBattingRates(player.m_batSeason);
+    // Each opponents' rate is made again: with the same counts it comes out as it stands.
+    if (tally.m_pitchingSeasonStale) ComputeSeasonPitchingRates(player.m_pitSeason, true);
+    tally.m_battingSeasonStale = tally.m_pitchingSeasonStale = false;
+}
 
 CCreditTally* CGame::CreditTallyOf(CPlayer& player, const int* changes) {
     if (!m_tallyCredits) return nullptr;

@@ -1,5 +1,7 @@
 // Every pitching event of a game: the pitcher's lines, the fielders' defensive innings, the
 // runs of an earlier pitcher, the starter's run support, career-high notes and record checks.
+#include <algorithm>
+
 #include "game/Game.h"
 #include "gamestats/GameCounts.h"
 #include "gamestats/RecordChecks.h"
@@ -73,10 +75,16 @@ constexpr CRecordCheckTable kPitchingRecords(kPitchingRecordRows);
 // his first credit of the game makes every line's rates agree with its counts (as they may not,
 // read from the disk), and a later one recomputes only the lines it added to, and their
 // opponents' rates only when it changed what those are made of: the same values, fewer divisions.
-void RecomputeRates(CPlayer& p, bool home, unsigned changedLines, const int* c) {
+// Tallied (tally set, the season's the only line it recomputes), it leaves the season's to be
+// made when they are read.
+void RecomputeRates(CPlayer& p, bool home, unsigned changedLines, const int* c, CCreditTally* tally = nullptr) {
     if (!p.m_pitchingRatesFresh) {
         p.m_pitchingRatesFresh = 1;
         p.ComputePitchingRates(home);
+        return;
+    }
+    if (tally) {
+        tally->m_pitchingSeasonStale = true;
         return;
     }
     const bool opponentsChanged =
@@ -91,6 +99,8 @@ void CGame::CreditPitching(int bf, int ab, int outs, int h, int b1, int b2, int 
     if (!pitcher) return;
     CPlayer& p = *pitcher;
     const int c[PITCHING_CHANGES] = {bf, ab, outs, h, b1, b2, b3, hr, r, er, bb, k, hbp, reserved, wp, bk};
+    // One that takes something back may make a divisor of a season rate left to the end 0 again.
+    if (std::any_of(c, c + PITCHING_CHANGES, [](int change) { return change < 0; })) FreshenSeasonRates(p);
 
     AddToLine(p.m_pitGame, c);
     NoteCareerHighs(kPitchingCareerHighs, c, p);
@@ -156,7 +166,8 @@ void CGame::CreditPitching(int bf, int ab, int outs, int h, int b1, int b2, int 
     if (GameCounts(*this)) RunRecordChecks(kPitchingRecords, c, p, *Team(m_fieldingSide));
     const bool home = m_fieldingSide == 1;
     unsigned lines = PIT_RATES_SEASON;
-    if (CCreditTally* tally = CreditTallyOf(p, c)) {
+    CCreditTally* const tally = CreditTallyOf(p, c);
+    if (tally) {
         AddToTallyRow(tally->m_pitching[m_batsRight ? 1 : 0], c);
         tally->m_pitched = true;
         tally->m_pitchingHome = home;
@@ -167,7 +178,7 @@ void CGame::CreditPitching(int bf, int ab, int outs, int h, int b1, int b2, int 
         AddToLine(p.m_pitByMonth[MonthLineIndex(g_league->m_month)], c);
         lines |= (m_batsRight ? PIT_RATES_VS_RHB : PIT_RATES_VS_LHB) | PIT_RATES_VENUE | PIT_RATES_MONTH | PIT_RATES_WEEK;
     }
-    RecomputeRates(p, home, lines, c);
+    RecomputeRates(p, home, lines, c, tally);
 }
 
 void AddPitchingTally(CPlayer& pitcher, const int (&tally)[2][kCreditChanges], bool home) {

@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "gamestats/GameCounts.h"
 #include "gamestats/RecordChecks.h"
+#include "gamestats/StatLines.h"
 #include "model/League.h"
 #include "model/Team.h"
 
@@ -58,6 +59,7 @@ constexpr CRecordCheckTable kRunnerRecords(kRunnerRecordRows);
 void CGame::CreditRunner(int runs, int stolenBases, int caughtStealing, CPlayer* runner) {
     if (!runner) return;
     CPlayer& r = *runner;
+    if (stolenBases || caughtStealing) FreshenSeasonRates(r);
     const int c[RUNNER_CHANGES] = {runs, stolenBases, caughtStealing};
     AddRunning(r.m_batThisWeek, c);
     AddRunning(r.m_batGame, c);

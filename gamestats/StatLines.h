@@ -36,6 +36,15 @@ enum BatterRateLine : unsigned {
 void RecomputeBatterRates(CPlayer& batter, bool home, unsigned lines = BAT_RATES_ALL_LINES);
 // The rates of the split lines named alone, without the season's.
 void RecomputeBatterLineRates(CPlayer& batter, bool home, unsigned lines);
+// The season's rates alone (and its total bases and extra-base hits, made from their counts).
+void ComputeSeasonBattingRates(CBattingTotals& season);
+
+// In a game nobody watches, a player's credits after his first leave his season's rates to be
+// made when they are read (or at the game's end, with his tally): this makes them now, as his
+// last credit would have made them. Called before anything reads those rates during the game and
+// before a count they are made of changes outside a credit (a steal, an intentional walk); a
+// player whose rates stand as they are is left alone.
+void FreshenSeasonRates(CPlayer& player);
 
 // One credit's changes added to a row of a tally.
 inline void AddToTallyRow(int32_t (&row)[kCreditChanges], const int* changes) {

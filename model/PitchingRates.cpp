@@ -28,25 +28,26 @@ void ComputeLineRates(CPitchingLine& line, bool opponentsChanged) {
 
 int MonthLineIndex(int month) { return std::clamp(month, 4, 9) - 4; }
 
-void CPlayer::ComputePitchingRates(bool home, unsigned lines, bool opponentsChanged) {
-    if (lines & PIT_RATES_SEASON) {
-        CPitchingTotals& s = m_pitSeason;
-        if (s.m_inningsPitched != 0 || s.m_inningsThirds != 0) {
-            const double per9 = 9 / InningsOf(s.m_inningsPitched, s.m_inningsThirds);
-            s.m_era = s.m_earnedRuns * per9;
-            s.m_hitsPer9 = s.m_hits * per9;
-            s.m_homeRunsPer9 = s.m_homeRuns * per9;
-            s.m_walksPer9 = s.m_walks * per9;
-            s.m_strikeoutsPer9 = s.m_strikeouts * per9;
-            s.m_runnersPer9 = (s.m_hits + s.m_hitBatsmen + s.m_walks) * per9;
-        }
-        if (opponentsChanged) ComputeOpponentRates(s);
-        // Whole innings only; a reliever whose outs all came on the bases has faced no batter and
-        // keeps his old value.
-        if (s.m_inningsPitched > 0 && s.m_battersFaced > 0)
-            s.m_componentEra =
-                ComponentEra(s.m_hits, s.m_homeRuns, s.m_walks + s.m_hitBatsmen, s.m_battersFaced, s.m_inningsPitched);
+void ComputeSeasonPitchingRates(CPitchingTotals& s, bool opponentsChanged) {
+    if (s.m_inningsPitched != 0 || s.m_inningsThirds != 0) {
+        const double per9 = 9 / InningsOf(s.m_inningsPitched, s.m_inningsThirds);
+        s.m_era = s.m_earnedRuns * per9;
+        s.m_hitsPer9 = s.m_hits * per9;
+        s.m_homeRunsPer9 = s.m_homeRuns * per9;
+        s.m_walksPer9 = s.m_walks * per9;
+        s.m_strikeoutsPer9 = s.m_strikeouts * per9;
+        s.m_runnersPer9 = (s.m_hits + s.m_hitBatsmen + s.m_walks) * per9;
     }
+    if (opponentsChanged) ComputeOpponentRates(s);
+    // Whole innings only; a reliever whose outs all came on the bases has faced no batter and
+    // keeps his old value.
+    if (s.m_inningsPitched > 0 && s.m_battersFaced > 0)
+        s.m_componentEra =
+            ComponentEra(s.m_hits, s.m_homeRuns, s.m_walks + s.m_hitBatsmen, s.m_battersFaced, s.m_inningsPitched);
+}
+
+void CPlayer::ComputePitchingRates(bool home, unsigned lines, bool opponentsChanged) {
+    if (lines & PIT_RATES_SEASON) ComputeSeasonPitchingRates(m_pitSeason, opponentsChanged);
     if (opponentsChanged) {
         if (lines & PIT_RATES_VS_LHB) ComputeOpponentRates(m_pitVsLhb);
         if (lines & PIT_RATES_VS_RHB) ComputeOpponentRates(m_pitVsRhb);

@@ -30,6 +30,11 @@ struct CCreditTally {
     bool m_pitched;
     bool m_battingHome;
     bool m_pitchingHome;
+    // Credits after the game's first have left the season's rates to be made when they are read
+    // or at the game's end (FreshenSeasonRates, gamestats/StatLines.h): while set, the counts
+    // they are made of are those of the player's last credit.
+    bool m_battingSeasonStale;
+    bool m_pitchingSeasonStale;
     int32_t m_batting[2][kCreditChanges];   // against a left-handed, a right-handed pitcher
     int32_t m_pitching[2][kCreditChanges];  // to left-handed, right-handed batters
 };
@@ -245,6 +250,9 @@ int MonthLineIndex(int month);
 
 // Component ERA from hits, home runs, walks plus hit batsmen and batters faced over whole innings.
 double ComponentEra(int hits, int homeRuns, int walksAndHbp, int battersFaced, int innings);
+// A pitching season's rates (ERA, per-nine figures, component ERA), and its opponents' rates when
+// opponentsChanged is set. A rate whose divisor is 0 keeps its old value.
+void ComputeSeasonPitchingRates(CPitchingTotals& season, bool opponentsChanged);
 
 // All players of the league (element k holds id k + 1), and the retired players where a
 // screen has loaded them.

@@ -3,6 +3,7 @@
 // road, yesterday's game, his streaks, his pinch-hitting and where he ranks in his sub-league.
 #include "core/Helpers.h"
 #include "game/Game.h"
+#include "gamestats/StatLines.h"
 #include "model/League.h"
 #include "model/Team.h"
 #include "pbp/PbpText.h"
@@ -266,6 +267,7 @@ void CGame::CommentBatterStreaks() {
 }
 
 void CGame::CommentBatterRanks() {
+    FreshenSeasonRates(*m_batter);
     const CPlayer& b = *m_batter;
     const CBattingTotals& season = b.m_batSeason;
     const CString subLeague = SubLeagueName(Team(m_battingSide));

@@ -4,6 +4,7 @@
 // a key and a fresh panel.
 #include "core/Helpers.h"
 #include "game/Game.h"
+#include "gamestats/StatLines.h"
 #include "model/League.h"
 #include "model/ParkRecord.h"
 #include "model/Team.h"
@@ -86,6 +87,7 @@ bool CGame::CommentRelieverIntro() {
     const CString team = TeamName(Team(m_fieldingSide));
     ShowPbpLine(kRelieverLines[RandomRange(3) - 1] + team + " : " + FullNameOf(&p) + ".");
     if (p.m_pitSeason.m_inningsPitched < kRelieverInningsForNumbers) return false;
+    FreshenSeasonRates(*m_pitcher);
 
     const CPitcherFigures figures = m_countedPostseason ? FiguresOf(p.m_pitPostseason) : FiguresOf(p.m_pitSeason);
     if (CoinFlip()) {
@@ -238,6 +240,7 @@ void CGame::CommentStarterPostseason() {
 }
 
 void CGame::CommentStarterSeason() {
+    FreshenSeasonRates(*m_pitcher);
     const CPlayer& p = *m_pitcher;
     const CPitcherFigures figures = FiguresOf(p.m_pitSeason);
     const int starts = figures.m_gamesStarted;

@@ -9,6 +9,7 @@
 #include "game/FixtureLeagueTest.h"
 #include "game/Game.h"
 #include "gamestats/AccountingFixture.h"
+#include "gamestats/StatLines.h"
 #include "model/League.h"
 
 namespace {
@@ -19,6 +20,21 @@ constexpr std::array<int, 16> kNone = {};
 constexpr std::array<int, 16> kSingleAllowed = {1, 1, 0, 1, 1};
 constexpr std::array<int, 16> kHomeRunAllowed = {1, 1, 0, 1, 0, 0, 0, 1, 1, 1};
 constexpr std::array<int, 16> kAtBatTakenBack = {0, -1};
+constexpr std::array<int, 16> kHitWithoutAtBat = {1, 0, 1, 1};
+constexpr std::array<int, 16> kWalkTakenBack = {-1, 0, 0, 0, 0, 0, 0, 0, -1};
+
+// The season's lines as the game's readers find them: rates a tallied game left to be made are
+// made first (on a copy here, so that the credits that follow meet the player as they left him).
+CBattingTotals SeasonBattingAsRead(const CPlayer& b) {
+    CBattingTotals season = b.m_batSeason;
+    if (b.m_creditTally.m_battingSeasonStale) ComputeSeasonBattingRates(season);
+    return season;
+}
+CPitchingTotals SeasonPitchingAsRead(const CPlayer& p) {
+    CPitchingTotals season = p.m_pitSeason;
+    if (p.m_creditTally.m_pitchingSeasonStale) ComputeSeasonPitchingRates(season, true);
+    return season;
+}
 
 template <class Line>
 bool SameBytes(const Line& a, const Line& b) {
@@ -35,8 +51,8 @@ struct CLiveLines {
 
     CLiveLines(const CPlayer& b, const CPlayer& p)
         : m_batGame(b.m_batGame), m_risp(b.m_batRisp), m_closeLate(b.m_batCloseLate),
-          m_pinchHitting(b.m_batPinchHitting), m_batSeason(b.m_batSeason), m_pitGame(p.m_pitGame),
-          m_pitSeason(p.m_pitSeason) {}
+          m_pinchHitting(b.m_batPinchHitting), m_batSeason(SeasonBattingAsRead(b)), m_pitGame(p.m_pitGame),
+          m_pitSeason(SeasonPitchingAsRead(p)) {}
     bool operator==(const CLiveLines& o) const {
         return SameBytes(m_batGame, o.m_batGame) && SameBytes(m_risp, o.m_risp) &&
                SameBytes(m_closeLate, o.m_closeLate) && SameBytes(m_pinchHitting, o.m_pinchHitting) &&
@@ -45,7 +61,8 @@ struct CLiveLines {
     }
 };
 
-enum Between { NOTHING, STEAL, CAUGHT, DOUBLE_PLAY };
+// What happens to the batter before a step's credits (or, STEAL_AFTER, a steal after them).
+enum Between { NOTHING, STEAL, CAUGHT, DOUBLE_PLAY, STEAL_AFTER };
 
 struct CCreditStep {
     std::array<int, 16> m_batting, m_pitching;
@@ -112,6 +129,7 @@ protected:
             b.m_gamePosition = step.m_pinchHitting ? POS_PH : POS_C;
             Bat(step.m_batting);
             Pitch(step.m_pitching);
+            if (step.m_before == STEAL_AFTER) G().CreditRunner(0, 1, 0, &b);
             result.m_live.emplace_back(b, p);
         }
         G().EndCreditTallies();
@@ -164,6 +182,61 @@ TEST_F(CreditTallies, AddWhatWasTalliedBeforeACreditThatTakesSomethingBack) {
         {kSacrificeFlyCorrection, kAtBatTakenBack, true, false, false, false, NOTHING},
     };
     ExpectTheSameAsInTheirTurn(steps);
+}
+
+// Season rates left to the end of a tallied game come out as the last credit made them, from
+// seasons whose rates disagree with their counts (all 0): also where a later credit makes a
+// divisor 0 again (an at-bat taken back, a hit without an at-bat) or a steal comes after the
+// last credit, which no rate of the season takes in until the batter's next credit.
+TEST_F(CreditTallies, LeaveTheSeasonRatesAsTheLastCreditMadeThem) {
+    const CCreditStep atBatTakenBack[] = {
+        {kWalk, kWalkAllowed, true, false, false, false, NOTHING},
+        {kOut, kStrikeoutPitched, true, false, false, false, NOTHING},
+        {kSacrificeFlyCorrection, kAtBatTakenBack, true, false, false, false, NOTHING},
+    };
+    const CCreditStep walkTakenBack[] = {
+        {kRbi, kOneOut, true, false, false, false, NOTHING},
+        {kWalk, kWalkAllowed, true, false, false, false, NOTHING},
+        {kWalkTakenBack, kNone, true, false, false, false, NOTHING},
+    };
+    const CCreditStep hitWithoutAtBat[] = {
+        {kWalk, kWalkAllowed, true, false, false, false, NOTHING},
+        {kOut, kOneOut, false, false, false, false, NOTHING},
+        {kHitWithoutAtBat, kSingleAllowed, false, false, false, false, NOTHING},
+    };
+    const CCreditStep stealAfterTheLast[] = {
+        {kWalk, kWalkAllowed, true, false, false, false, NOTHING},
+        {kSingle, kSingleAllowed, true, false, false, false, STEAL_AFTER},
+    };
+    const CCreditStep stealsBetween[] = {
+        {kWalk, kWalkAllowed, true, false, false, false, NOTHING},
+        {kOut, kOneOut, true, false, false, false, STEAL_AFTER},
+        {kDouble, kSingleAllowed, false, true, false, false, CAUGHT},
+        {kHomeRun, kHomeRunAllowed, true, false, false, false, DOUBLE_PLAY},
+        {kRbi, kNone, true, false, false, false, STEAL_AFTER},
+    };
+    const std::span<const CCreditStep> cases[] = {atBatTakenBack, walkTakenBack, hitWithoutAtBat, stealAfterTheLast,
+                                                  stealsBetween};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        CPlayer& b = *G().m_batter;
+        CPlayer& p = *G().m_pitcher;
+        b.Record() = m_batterStart;
+        p.Record() = m_pitcherStart;
+        b.m_batSeason = {};
+        p.m_pitSeason = {};
+        for (double* rate : {&b.m_batSeason.m_avg, &b.m_batSeason.m_obp, &b.m_batSeason.m_slg,
+                             &b.m_batSeason.m_runsCreated, &b.m_batSeason.m_runsCreated27,
+                             &b.m_batSeason.m_totalAverage, &b.m_batSeason.m_stealPct, &p.m_pitSeason.m_era,
+                             &p.m_pitSeason.m_oppAvg, &p.m_pitSeason.m_oppObp, &p.m_pitSeason.m_componentEra})
+            *rate = 0.9;
+        const CPlayerRecord batterStart = m_batterStart, pitcherStart = m_pitcherStart;
+        m_batterStart = b.Record();
+        m_pitcherStart = p.Record();
+        ExpectTheSameAsInTheirTurn(cases[i]);
+        m_batterStart = batterStart;
+        m_pitcherStart = pitcherStart;
+    }
 }
 
 // Whole games nobody watches, with game logs (which read the season's and the situations' lines
