@@ -62,10 +62,10 @@ const CRecordTaker& CRecordTakerOnce::Get() {
     return *m_taker;
 }
 
-bool IsRookieBatter(const CPlayer& player) { return player.CareerAtBats() - player.m_batSeason.m_atBats < 130; }
+bool IsRookieBatter(const CPlayer& player) { return player.PastAtBatsBelow(130); }
 
 bool IsRookiePitcher(const CPlayer& player) {
-    return player.CareerInningsPitched() - player.m_pitSeason.m_inningsPitched <= 25;
+    return player.PastInningsAtMost(25);
 }
 
 void PostRecordNews(CTeam& club, const CString& leagueText, const CString& teamText) {

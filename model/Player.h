@@ -174,6 +174,11 @@ public:
     int CareerStrikeouts() const;
     double CareerAverage() const;
     int CareerInningsPitched() const;
+    // Whether the past seasons' at-bats are fewer than limit, and their whole innings (thirds
+    // carried) at most limit: the rookie rules. They stop at the first rows that decide, since a
+    // veteran's past is spread over many rows of the record.
+    bool PastAtBatsBelow(int limit) const;
+    bool PastInningsAtMost(int limit) const;
     int CareerHitsAllowed() const;
     int CareerHomeRunsAllowed() const;
     int CareerOutsPlusHits() const;

@@ -247,6 +247,23 @@ int CPlayer::CareerInningsPitched() const {
            thirds / 3;
 }
 
+bool CPlayer::PastAtBatsBelow(int limit) const {
+    int atBats = 0;
+    for (const CBattingHistoryRow& row : m_batHistory)
+        if ((atBats += row.m_atBats) >= limit) return false;
+    return true;
+}
+
+bool CPlayer::PastInningsAtMost(int limit) const {
+    int innings = 0, thirds = 0;
+    for (const CPitchingHistoryRow& row : m_pitHistory) {
+        innings += row.m_inningsPitched;
+        thirds += row.m_inningsThirds;
+        if (innings + thirds / 3 > limit) return false;
+    }
+    return true;
+}
+
 int CPlayer::CareerHitsAllowed() const {
     return CareerTotal(m_pitSeason, &CPitchingTotals::m_hits, m_pitHistory, &CPitchingHistoryRow::m_hits);
 }

@@ -178,8 +178,7 @@ void CGame::CommentStrikeoutRecords() {
         if (leagueSeason && season >= leagueSeason->m_value) ShowPbpLine("That's even a new league record !!!");
         Exclaim();
     }
-    const bool rookie = pitcher.CareerInningsPitched() - pitcher.m_pitSeason.m_inningsPitched <= kRookieInnings;
-    if (season > 21 && rookie && reaches(rookieSeason, season)) {
+    if (season > 21 && reaches(rookieSeason, season) && pitcher.PastInningsAtMost(kRookieInnings)) {
         ShowPbpLine("That's a new league rookie record for K's in a season !!!");
         Exclaim();
     }

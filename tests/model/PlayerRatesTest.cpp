@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "model/League.h"
 #include "model/Player.h"
@@ -215,6 +216,49 @@ TEST(PlayerRates, CareerInningsCarryTheRowsThirdsButNotTheSeasons) {
     EXPECT_EQ(p.CareerEarnedRuns(), 90);
     EXPECT_DOUBLE_EQ(p.CareerEra(), 90 * 9.0 / 232);
     EXPECT_EQ(p.CareerOutsPlusHits(), 3 * 232 + 130);
+}
+
+// The rookie rules read only the past seasons, and stop at the rows that decide: each case must
+// agree with the career total less the season's, wherever in the rows the past lies.
+TEST(PlayerRates, RookieRulesAgreeWithTheCareerLessTheSeason) {
+    struct CPast {
+        int row;
+        int atBats;
+        int innings;
+        int thirds;
+    };
+    struct CCase {
+        const char* name;
+        std::vector<CPast> past;
+        bool rookieBatter;   // fewer than 130 past at-bats
+        bool rookiePitcher;  // at most 25 past whole innings
+    };
+    const CCase cases[] = {
+        {"no past", {}, true, true},
+        {"one full season first", {{0, 550, 200, 1}}, false, false},
+        {"just short in the last row", {{24, 129, 25, 2}}, true, true},
+        {"just there in the last row", {{24, 130, 26, 0}}, false, false},
+        {"spread over rows", {{0, 40, 8, 2}, {9, 40, 8, 2}, {24, 49, 8, 2}}, true, false},
+        {"thirds carried past the limit", {{3, 10, 24, 2}, {5, 10, 0, 2}, {6, 10, 0, 2}}, true, false},
+        {"thirds short of a whole inning", {{3, 10, 25, 1}, {20, 10, 0, 1}}, true, true},
+        {"the limit reached then nothing", {{1, 130, 26, 0}, {2, 0, 0, 0}}, false, false},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPlayer p;
+        p.m_batSeason.m_atBats = 600;  // the season never counts
+        p.m_pitSeason.m_inningsPitched = 240;
+        p.m_pitSeason.m_inningsThirds = 2;
+        for (const CPast& past : c.past) {
+            p.m_batHistory[past.row].m_atBats = uint16_t(past.atBats);
+            p.m_pitHistory[past.row].m_inningsPitched = uint16_t(past.innings);
+            p.m_pitHistory[past.row].m_inningsThirds = uint8_t(past.thirds);
+        }
+        EXPECT_EQ(p.PastAtBatsBelow(130), c.rookieBatter);
+        EXPECT_EQ(p.PastAtBatsBelow(130), p.CareerAtBats() - p.m_batSeason.m_atBats < 130);
+        EXPECT_EQ(p.PastInningsAtMost(25), c.rookiePitcher);
+        EXPECT_EQ(p.PastInningsAtMost(25), p.CareerInningsPitched() - p.m_pitSeason.m_inningsPitched <= 25);
+    }
 }
 
 TEST(PlayerRates, CareerBattingTotalsAddSeasonAndEveryRow) {
