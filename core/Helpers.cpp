@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -65,7 +66,12 @@ CString FloatToText(double value, int decimals) {
     long double scaled = std::fabs(static_cast<long double>(value)) * std::pow(10.0L, decimals);
     long double rounded = std::floor(scaled + 0.5L);
     char digits[64];
-    std::snprintf(digits, sizeof digits, "%.0Lf", rounded);
+    // A whole number below 10^18 is held exactly and prints as the integer it is: a box score
+    // writes some forty of these, and printf's long double path costs thousands of instructions.
+    if (rounded < 1e18L)
+        *std::to_chars(digits, digits + sizeof digits - 1, static_cast<uint64_t>(rounded)).ptr = '\0';
+    else
+        std::snprintf(digits, sizeof digits, "%.0Lf", rounded);
     std::string s = digits;
     int integerDigits = static_cast<int>(s.size()) - decimals;
     std::string text;
