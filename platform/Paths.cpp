@@ -94,15 +94,70 @@ const CFolderIndex* CurrentIndex(const std::string& folder) {
     return &index;
 }
 
-// Finds an entry of folder whose name equals name without regard to case.
-bool FindNoCase(const std::string& folder, const std::string& name, std::string& found) {
+// Finds an entry of folder whose name equals name without regard to case; stamp (when asked)
+// is the folder's stamp the index was current at.
+bool FindNoCase(const std::string& folder, const std::string& name, std::string& found, CFolderStamp* stamp = nullptr) {
     const std::lock_guard<std::mutex> guard(IndexLock());
     const CFolderIndex* index = CurrentIndex(folder);
     if (!index) return false;
     const auto entry = index->m_names.find(Lower(name));
     if (entry == index->m_names.end()) return false;
     found = entry->second;
+    if (stamp) *stamp = index->m_stamp;
     return true;
+}
+
+// Paths found under another spelling in a folder that exists as given ("Teams.dat" and "box" of
+// a league whose files are "teams.dat" and "BOX"), by the path as given: every game opens them
+// afresh, in saves that each begin with no resolution kept. One stays good while its folder's
+// stamp is the one the spelling was found at: nothing was made, removed or renamed there, so the
+// name as given is still missing and the spelling found is still the one a lookup finds. Under
+// IndexLock.
+struct CFoundSpelling {
+    std::string m_resolved;
+    std::string m_folder;
+    CFolderStamp m_stamp;
+};
+
+std::unordered_map<std::string, CFoundSpelling>& FoundSpellings() {
+    static std::unordered_map<std::string, CFoundSpelling> found;
+    return found;
+}
+
+// Past this many the spellings found are forgotten at once rather than grow without end.
+constexpr size_t kFoundSpellingsKept = 1024;
+
+void NoteFoundSpelling(const std::string& given, const std::string& resolved, const std::string& folder,
+                       const CFolderStamp& stamp) {
+    const std::lock_guard<std::mutex> guard(IndexLock());
+    auto& found = FoundSpellings();
+    if (found.size() >= kFoundSpellingsKept) found.clear();
+    found[given] = {resolved, folder, stamp};
+}
+
+// The spelling found before for given, when its folder has not changed since.
+bool FoundBefore(const std::string& given, std::string& resolved) {
+    CFoundSpelling spelling;
+    {
+        const std::lock_guard<std::mutex> guard(IndexLock());
+        const auto entry = FoundSpellings().find(given);
+        if (entry == FoundSpellings().end()) return false;
+        spelling = entry->second;
+    }
+    CFolderStamp now;
+    if (!StampFolder(spelling.m_folder, now) || !(now == spelling.m_stamp)) return false;
+    resolved = std::move(spelling.m_resolved);
+    return true;
+}
+
+// A change the game makes in a folder: a name made exactly as once given is found as given from
+// now on; a removal or a rename may take away a spelling found, so all are looked up again.
+// Under IndexLock.
+void ForgetSpellingsFound(const std::string* made) {
+    if (made)
+        FoundSpellings().erase(*made);
+    else
+        FoundSpellings().clear();
 }
 
 // The folder of a resolved path ("." for a bare name, "/" at the root) and its last part.
@@ -146,14 +201,15 @@ auto NotingEntry(const std::string& resolved, bool adds, Change change) {
     const bool stamped = StampFolder(folder, before);
     auto result = change();
     const int error = errno;
-    if (result && stamped) {
+    if (result) {
         const std::lock_guard<std::mutex> guard(IndexLock());
-        CFolderIndex* index = IndexAsOf(before);
+        ForgetSpellingsFound(adds ? &resolved : nullptr);
+        CFolderIndex* index = stamped ? IndexAsOf(before) : nullptr;
         CFolderStamp after;
         const bool noted = index && StampFolder(folder, after) && (adds ? NoteAdded(*index, name) : NoteRemoved(*index, name));
         if (noted)
             index->m_stamp = after;
-        else
+        else if (stamped)
             FolderIndexes().erase({before.m_device, before.m_inode});
     }
     errno = error;
@@ -173,6 +229,7 @@ void ForgetFolderOf(const std::string& resolved) {
     if (!StampFolder(folder, stamp)) return;
     const std::lock_guard<std::mutex> guard(IndexLock());
     FolderIndexes().erase({stamp.m_device, stamp.m_inode});
+    ForgetSpellingsFound(nullptr);
 }
 
 CFileStore* g_fileStore = nullptr;
@@ -197,8 +254,12 @@ std::string ResolveMissing(const std::string& given) {
     if (IsSpecialPart(name)) return prefix + name;
     // A folder found in another spelling may hold the name exactly as given.
     if (folder != parent && Exists(prefix + name)) return prefix + name;
+    const std::string searched = folder.empty() ? prefix : folder;
     std::string found;
-    return prefix + (FindNoCase(folder.empty() ? prefix : folder, name, found) ? found : name);
+    CFolderStamp stamp;
+    if (!FindNoCase(searched, name, found, &stamp)) return prefix + name;
+    if (folder == parent && found != name) NoteFoundSpelling(given, prefix + found, searched, stamp);
+    return prefix + found;
 }
 
 // The resolutions of the paths the store holds, by the path as given: a game appends to the
@@ -209,7 +270,10 @@ std::unordered_map<std::string, std::string>& KeptResolutions() {
 }
 
 std::string ResolveOnDisk(const std::string& given) {
-    if (given.empty() || Exists(given)) return given;
+    if (given.empty()) return given;
+    std::string resolved;
+    if (FoundBefore(given, resolved)) return resolved;
+    if (Exists(given)) return given;
     return ResolveMissing(given);
 }
 
@@ -399,6 +463,10 @@ bool RenameFileTo(const char* from, const char* to) {
         } else if (stamped) {
             FolderIndexes().erase({before.m_device, before.m_inode});
         }
+    }
+    if (moved) {
+        const std::lock_guard<std::mutex> guard(IndexLock());
+        ForgetSpellingsFound(nullptr);
     }
     if (sourceFolder != targetFolder) ForgetFolderOf(source);
     ForgetResolvedPaths();

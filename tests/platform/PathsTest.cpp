@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "platform/File.h"
@@ -28,6 +29,10 @@ protected:
             ::close(::open(path.c_str(), O_CREAT | O_WRONLY, 0644));
         else
             ::unlink(path.c_str());
+        MarkChanged(folder);
+    }
+    // Sets the folder's time to one of its own after another program's change.
+    void MarkChanged(const std::string& folder) {
         const timespec times[2] = {{1000000 + ++m_tick, 0}, {1000000 + m_tick, 0}};
         ::utimensat(AT_FDCWD, (m_root + "/" + folder).c_str(), times, 0);
     }
@@ -157,6 +162,73 @@ TEST_F(Paths, WhatTheGameMakesRemovesOrRenamesIsFoundInAnyCase) {
     EXPECT_EQ(Resolve("box/Twin.txt"), "BOX/TWIN.TXT");
     ASSERT_TRUE(DeleteFileAt((m_root + "/BOX/TWIN.TXT").c_str()));
     EXPECT_EQ(Resolve("box/Twin.txt"), "BOX/Twin.txt");
+}
+
+// A name found under another spelling in a folder that exists as given is given again until
+// something changes in that folder. Each change below, by another program (which moves the
+// folder's time) or by the game itself (which may not, within one tick of the clock), is seen
+// by the next lookup of "Teams.dat" (on disk "teams.dat") and "box/box1.txt" (in "BOX").
+TEST_F(Paths, ASpellingFoundIsGivenAgainUntilItsFolderChanges) {
+    struct CCase {
+        const char* what;
+        std::function<void(const std::string& league)> change;
+        const char* teams;
+        const char* box;
+    };
+    const CCase kCases[] = {
+        {"nothing", [](const std::string&) {}, "teams.dat", "BOX/box1.txt"},
+        {"another program makes the name as given",
+         [this](const std::string& league) { Outside(league, "Teams.dat", true); }, "Teams.dat", "BOX/box1.txt"},
+        {"another program removes the spelling found",
+         [this](const std::string& league) { Outside(league, "teams.dat", false); }, "Teams.dat", "BOX/box1.txt"},
+        {"another program renames the folder found",
+         [this](const std::string& league) {
+             ::rename((m_root + "/" + league + "/BOX").c_str(), (m_root + "/" + league + "/Box").c_str());
+             MarkChanged(league);
+         },
+         "teams.dat", "Box/box1.txt"},
+        {"another program makes the folder as given",
+         [this](const std::string& league) {
+             ::mkdir((m_root + "/" + league + "/box").c_str(), 0755);
+             MarkChanged(league);
+         },
+         "teams.dat", "box/box1.txt"},
+        {"the game removes the spelling found",
+         [this](const std::string& league) { DeleteFileAt((m_root + "/" + league + "/TEAMS.DAT").c_str()); },
+         "Teams.dat", "BOX/box1.txt"},
+        {"the game renames it",
+         [this](const std::string& league) {
+             RenameFileTo((m_root + "/" + league + "/teams.dat").c_str(), (m_root + "/" + league + "/x.dat").c_str());
+         },
+         "Teams.dat", "BOX/box1.txt"},
+        {"the game makes the name as given",
+         [this](const std::string& league) {
+             const int fd = CreateFileNoted(m_root + "/" + league + "/Teams.dat", O_WRONLY | O_CLOEXEC, 0644);
+             if (fd >= 0) ::close(fd);
+         },
+         "Teams.dat", "BOX/box1.txt"},
+        {"the game renames the folder found",
+         [this](const std::string& league) {
+             RenameFileTo((m_root + "/" + league + "/box").c_str(), (m_root + "/" + league + "/Crates").c_str());
+         },
+         "teams.dat", "box/box1.txt"},
+    };
+    int n = 0;
+    for (const CCase& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const std::string league = "lg" + std::to_string(++n);
+        ASSERT_TRUE(MakeFolder((m_root + "/" + league).c_str()));
+        ASSERT_TRUE(MakeFolder((m_root + "/" + league + "/BOX").c_str()));
+        MakeThrough(league + "/teams.dat");
+        MakeThrough(league + "/BOX/box1.txt");
+        for (int look = 0; look < 2; ++look) {
+            EXPECT_EQ(Resolve(league + "/Teams.dat"), league + "/teams.dat");
+            EXPECT_EQ(Resolve(league + "/box/box1.txt"), league + "/BOX/box1.txt");
+        }
+        c.change(league);
+        EXPECT_EQ(Resolve(league + "/Teams.dat"), league + "/" + c.teams);
+        EXPECT_EQ(Resolve(league + "/box/box1.txt"), league + "/" + c.box);
+    }
 }
 
 // A long mixed run of the game's own files, other programs' files, removals and renames: every
