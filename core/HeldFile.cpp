@@ -1,12 +1,15 @@
 #include "core/HeldFile.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iterator>
+#include <unordered_map>
 #include <vector>
 
 size_t PreadSome(int fd, char* data, size_t size, int64_t offset) {
@@ -26,7 +29,35 @@ int64_t EndOf(const std::pair<const int64_t, std::string>& piece) {
     return piece.first + static_cast<int64_t>(piece.second.size());
 }
 
+// A file on disk mapped read-only: reading it reads the system's cache of the file, so it shows
+// whatever the file holds now, with no call to the system. Kept from save to save: the clubs'
+// players are compared with the disk after every game.
+struct CMappedFile {
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
+    void* m_bytes = nullptr;
+    size_t m_length = 0;
+
+    CMappedFile() = default;
+    CMappedFile(const CMappedFile&) = delete;
+    CMappedFile& operator=(const CMappedFile&) = delete;
+    ~CMappedFile() {
+        if (m_bytes) ::munmap(m_bytes, m_length);
+    }
+};
+
+// By path. A file replaced by another (another inode) or grown past its mapping is mapped again.
+std::unordered_map<std::string, CMappedFile>& MappedFiles() {
+    static std::unordered_map<std::string, CMappedFile> mapped;
+    return mapped;
+}
+
+// Shorter files are read: a mapping costs more to make than a read or two.
+constexpr int64_t kMappedFileMin = int64_t(1) << 16;
+
 }  // namespace
+
+void ForgetMappedFiles() { MappedFiles().clear(); }
 
 CHeldFile::~CHeldFile() {
     if (m_diskFd >= 0) ::close(m_diskFd);
@@ -35,6 +66,33 @@ CHeldFile::~CHeldFile() {
 int CHeldFile::DiskFd() {
     if (m_diskFd < 0) m_diskFd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
     return m_diskFd;
+}
+
+// The file on disk mapped, when it is long enough to be worth it and is still the file the save
+// began to hold; else nullptr (it is read). Only its first m_keep bytes are ever looked at: the
+// file had at least those when the save began to hold it, and the saves change it only when they
+// end. (A file another program cuts shorter while a save compares with it would fault.)
+const char* CHeldFile::MappedDisk() {
+    if (m_mapTried) return m_mapped;
+    m_mapTried = true;
+    if (m_keep < kMappedFileMin || m_inode == 0) return nullptr;
+    CMappedFile& mapped = MappedFiles()[m_path];
+    if (mapped.m_bytes && mapped.m_device == m_device && mapped.m_inode == m_inode &&
+        static_cast<int64_t>(mapped.m_length) >= m_keep)
+        return m_mapped = static_cast<const char*>(mapped.m_bytes);
+    MappedFiles().erase(m_path);
+    struct stat info;
+    const int fd = DiskFd();
+    if (fd < 0 || ::fstat(fd, &info) != 0 || info.st_dev != m_device || info.st_ino != m_inode || info.st_size < m_keep)
+        return nullptr;
+    void* bytes = ::mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_SHARED, fd, 0);
+    if (bytes == MAP_FAILED) return nullptr;
+    CMappedFile& made = MappedFiles()[m_path];
+    made.m_device = info.st_dev;
+    made.m_inode = info.st_ino;
+    made.m_bytes = bytes;
+    made.m_length = static_cast<size_t>(info.st_size);
+    return m_mapped = static_cast<const char*>(bytes);
 }
 
 bool CHeldFile::Overlaps(int64_t first, int64_t end) const {
@@ -51,13 +109,19 @@ bool CHeldFile::Overlaps(int64_t first, int64_t end) const {
 // file in a write or two rather than one a block. False when the disk cannot be compared.
 bool CHeldFile::KeepChangesFromDisk(int64_t offset, const char* data, size_t size) {
     if (offset + static_cast<int64_t>(size) > m_keep || Overlaps(offset, offset + int64_t(size))) return false;
-    const int fd = DiskFd();
-    if (fd < 0) return false;
-    // Kept from write to write: the record book and the clubs' records are compared at every game.
-    thread_local std::vector<char> disk;
-    disk.resize(size);
-    if (PreadSome(fd, disk.data(), size, offset) != size) return false;
-    ForEachChangedStretch(data, disk.data(), size, [&](size_t start, size_t stop) {
+    const char* disk = MappedDisk();
+    if (disk) {
+        disk += offset;
+    } else {
+        const int fd = DiskFd();
+        if (fd < 0) return false;
+        // Kept from write to write: the clubs' records are compared at every game.
+        thread_local std::vector<char> read;
+        read.resize(size);
+        if (PreadSome(fd, read.data(), size, offset) != size) return false;
+        disk = read.data();
+    }
+    ForEachChangedStretch(data, disk, size, [&](size_t start, size_t stop) {
         Lay(offset + static_cast<int64_t>(start), data + start, stop - start);
     });
     return true;
@@ -130,8 +194,15 @@ size_t CHeldFile::Read(int64_t offset, char* data, size_t size) {
     size = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(size), m_length - offset));
     const int64_t end = offset + static_cast<int64_t>(size);
     size_t fromDisk = 0;
-    if (offset < m_keep && DiskFd() >= 0)
-        fromDisk = PreadSome(m_diskFd, data, static_cast<size_t>(std::min(end, m_keep) - offset), offset);
+    if (offset < m_keep) {
+        const auto onDisk = static_cast<size_t>(std::min(end, m_keep) - offset);
+        if (const char* mapped = MappedDisk()) {
+            std::memcpy(data, mapped + offset, onDisk);
+            fromDisk = onDisk;
+        } else if (DiskFd() >= 0) {
+            fromDisk = PreadSome(m_diskFd, data, onDisk, offset);
+        }
+    }
     std::memset(data + fromDisk, 0, size - fromDisk);
     auto it = m_pieces.upper_bound(offset);
     if (it != m_pieces.begin()) --it;

@@ -1,4 +1,6 @@
 #pragma once
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -26,6 +28,8 @@ struct CHeldFile {
     std::map<int64_t, std::string> m_pieces;  // by offset
     size_t m_copied = 0;  // bytes copied into pieces, moves of a growing piece included
     int m_diskFd = -1;
+    dev_t m_device = 0;  // of the file on disk when the save began to hold it
+    ino_t m_inode = 0;
 
     CHeldFile() = default;
     CHeldFile(const CHeldFile&) = delete;
@@ -53,10 +57,17 @@ private:
     static constexpr size_t kLargePiece = size_t(1) << 16;
 
     int DiskFd();
+    const char* MappedDisk();
+    const char* m_mapped = nullptr;  // the file on disk, at least its first m_keep bytes
+    bool m_mapTried = false;
     bool Overlaps(int64_t first, int64_t end) const;
     bool KeepChangesFromDisk(int64_t offset, const char* data, size_t size);
     void Copy(std::string& piece, size_t at, const char* data, size_t size);
 };
+
+// Lets go of the files on disk mapped for comparing and reading held files (they are mapped
+// again when next needed).
+void ForgetMappedFiles();
 
 // Calls take(start, stop) for each stretch [start, stop) of size bytes where data differs from
 // before, compared in CHeldFile::kBlock-byte blocks from the first byte: differing blocks at most

@@ -763,7 +763,10 @@ public:
         ++m_epoch;
         m_failure = CSaveFailure{};
         SetFileStore(this);
-        m_folder = ResolvePath(g_programFolder + g_leagueName);
+        const std::string folder = ResolvePath(g_programFolder + g_leagueName);
+        // Files of another league kept mapped would keep their space on disk once removed.
+        if (folder != m_folder) ForgetMappedFiles();
+        m_folder = folder;
         m_active = !g_leagueName.IsEmpty() && IsFolderOnDisk(m_folder);
     }
 
@@ -873,6 +876,8 @@ private:
             if (::stat(resolved.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
                 held->m_exists = true;
                 held->m_keep = held->m_length = static_cast<int64_t>(info.st_size);
+                held->m_device = info.st_dev;
+                held->m_inode = info.st_ino;
             }
         }
         return *held;

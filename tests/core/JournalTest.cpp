@@ -3,12 +3,14 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -522,6 +524,97 @@ TEST_F(LeagueSave, ChangedBlocksCloseTogetherAreKeptAsOnePiece) {
         }
         fs::remove(Folder() + "/blocked.dat");  // made by the recovery
     }
+}
+
+// A record written back is compared with the file as the disk holds it now, though the saves keep
+// long files mapped from one to the next. Whatever changes the file between two saves past them
+// (another program writing in place, cutting it short, replacing or remaking it, the game writing
+// outside a save, a recovery) is seen: the second save's records all reach the disk, though they
+// equal what the first one wrote.
+TEST_F(LeagueSave, ARecordWrittenAgainAfterTheFileChangedPastTheSavesReachesTheDisk) {
+    constexpr int64_t kSize = 30000;  // three make a file long enough to be mapped
+    std::string old(3 * kSize, '\0');
+    for (size_t i = 0; i < old.size(); ++i) old[i] = char('a' + i % 23);
+    const std::string oldRecord = old.substr(kSize, kSize);
+    std::string record = oldRecord;  // as both saves write record 1
+    record[100] ^= 0x20;
+    record[kSize - 1] ^= 0x20;
+    const auto other = [&](const char* name, int flags) { return ::open((Folder() + "/" + name).c_str(), flags, 0644); };
+    const auto writeInPlace = [&] {
+        const int fd = other("players.dat", O_WRONLY);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::pwrite(fd, oldRecord.data(), kSize, kSize), kSize);
+        ::close(fd);
+    };
+    struct CCase {
+        const char* m_what;
+        std::function<void()> m_change;  // between the saves; record 1 back to its old bytes, or not
+        bool m_reverted;
+    };
+    const CCase cases[] = {
+        {"nothing", [] {}, false},
+        {"another program writes in place", writeInPlace, true},
+        {"another program cuts the file short and lengthens it",
+         [&] {
+             ASSERT_EQ(::truncate((Folder() + "/players.dat").c_str(), kSize), 0);
+             ASSERT_EQ(::truncate((Folder() + "/players.dat").c_str(), 3 * kSize), 0);
+             writeInPlace();
+         },
+         true},
+        {"another program replaces the file",
+         [&] {
+             PutOnDisk("players.new", old);
+             ASSERT_EQ(::rename((Folder() + "/players.new").c_str(), (Folder() + "/players.dat").c_str()), 0);
+         },
+         true},
+        {"another program removes the file and makes it again",
+         [&] {
+             ASSERT_EQ(::unlink((Folder() + "/players.dat").c_str()), 0);
+             PutOnDisk("players.dat", old);
+         },
+         true},
+        {"the game writes outside a save",
+         [&] { ASSERT_TRUE(WriteRecordAt(LeagueFilePath("players.dat"), 1, oldRecord.data(), kSize)); }, true},
+        {"a recovery finishes a save kept in its journal",
+         [&] {
+             {
+                 CLeagueSave step;
+                 ASSERT_TRUE(WriteRecordAt(LeagueFilePath("players.dat"), 1, oldRecord.data(), kSize));
+                 Append(LeagueFilePath("blocked.dat"), "new file");
+                 ASSERT_EQ(::mkdir((Folder() + "/blocked.dat").c_str(), 0755), 0);
+                 EXPECT_FALSE(step.Commit());
+             }
+             fs::remove(Folder() + "/blocked.dat");
+             ASSERT_TRUE(RecoverLeague(g_programFolder + g_leagueName));
+             fs::remove(Folder() + "/blocked.dat");
+         },
+         true},
+    };
+    for (const bool background : {false, true}) {
+        FinishSavesInBackground(background);
+        for (const CCase& test : cases) {
+            const std::string what = std::string(test.m_what) + (background ? ", finished in the background" : "");
+            PutOnDisk("players.dat", old);
+            {
+                CLeagueSave step;
+                ASSERT_TRUE(WriteRecordAt(LeagueFilePath("players.dat"), 1, record.data(), kSize));
+            }
+            test.m_change();
+            ASSERT_EQ(Disk("players.dat").substr(kSize, kSize) == oldRecord, test.m_reverted) << what;
+            std::string expected = Disk("players.dat");
+            expected.replace(0, 2, "zz");
+            expected.replace(kSize, kSize, record);
+            {
+                CLeagueSave step;
+                ASSERT_TRUE(WriteRecordAt(LeagueFilePath("players.dat"), 0, expected.data(), kSize));
+                ASSERT_TRUE(WriteRecordAt(LeagueFilePath("players.dat"), 1, record.data(), kSize));
+                EXPECT_TRUE(step.Commit()) << what;
+            }
+            FinishLeagueSaves();
+            EXPECT_TRUE(Disk("players.dat") == expected) << what;
+        }
+    }
+    FinishSavesInBackground(false);
 }
 
 TEST_F(LeagueSave, AWholeFileIsReplacedInOneStep) {
