@@ -241,6 +241,8 @@ struct CApplied {
 
     ~CApplied() { CloseFiles(); }
     bool Many() const { return m_many; }
+    // Whether no file was written and no folder changed.
+    bool Empty() const { return m_count == 0 && m_folders.empty(); }
     void CloseFiles() {
         for (int fd : m_files) ::close(fd);
         m_files.clear();
@@ -452,8 +454,12 @@ bool RecoverFolder(const std::string& folder);
 // The files of a journal's saves are handed to the finisher once they are this many (a game
 // changes up to a dozen, several of them the same every game: the more games one flush covers,
 // the fewer flushes a game costs the disk), and the journal starts again once it is this long.
+// Past that length every save hands its files over as soon as the finisher is idle, and the
+// journal starts again at the first save that finds all of them flushed; only a journal that
+// has grown to kJournalBytesBeforeWaiting waits for their flush before its next record.
 constexpr size_t kFilesBeforeFlush = 48;
 constexpr int64_t kJournalBytesBeforeRestart = int64_t(16) << 20;
+constexpr int64_t kJournalBytesBeforeWaiting = int64_t(24) << 20;
 
 // The journal of the league folder being saved to, open between saves while saves finish in the
 // background; otherwise each save makes and removes its own.
@@ -494,8 +500,16 @@ void WaitForFinisher() {
     RecoverFolder(folder);
 }
 
-// Flushes the files of every record of the journal and starts it again from its start.
+// Starts the journal again from its start once the files of every record in it are flushed:
+// at once when they are (every file touched since was handed to the finisher, which is done),
+// else, when the journal is long enough, after flushing them.
 void RestartJournal() {
+    if (g_journal.m_touched->Empty() && !(g_finisher && Finisher().Busy())) {
+        WaitForFinisher();
+        if (g_journal.m_fd >= 0) g_journal.Restart();
+        return;
+    }
+    if (g_journal.m_end < kJournalBytesBeforeWaiting) return;
     WaitForFinisher();
     if (g_journal.m_fd < 0) return;
     if (FlushApplied(g_journal.m_folder, *g_journal.m_touched)) {
@@ -1045,7 +1059,9 @@ bool CJournal::Commit() {
                     NoteFailure(errno, true);
                     committed = false;
                 }
-            } else if (touched.Many() || (touched.m_count >= kFilesBeforeFlush && !Finisher().Busy())) {
+            } else if (touched.Many() ||
+                       ((touched.m_count >= kFilesBeforeFlush || g_journal.m_end >= kJournalBytesBeforeRestart) &&
+                        !Finisher().Busy())) {
                 WaitForFinisher();
                 if (g_journal.m_fd >= 0)
                     Finisher().Hand(m_folder, std::exchange(g_journal.m_touched, std::make_unique<CApplied>()));

@@ -193,6 +193,59 @@ TEST_F(LeagueSave, SavesFinishedBesideTheGameAreWholeOnDiskWhenTheyEnd) {
     EXPECT_EQ(Disk("news.txt"), "s0\ns1\ns2\ns3\ns4\ns5\n");
 }
 
+// A journal kept between saves starts again from its start, under a new generation, once it is
+// long and the files of its records are flushed, which the finisher does beside the next games:
+// it neither grows without end nor loses a save. A copy of the folder taken after any save, the
+// first records of a new generation over the old ones, comes back to the files of that save.
+TEST_F(LeagueSave, ALongJournalStartsAgainAndKeepsEverySave) {
+    struct CBackground {
+        CBackground() { FinishSavesInBackground(true); }
+        ~CBackground() { FinishSavesInBackground(false); }
+    } background;
+    constexpr size_t kPiece = size_t(1) << 20;
+    PutOnDisk("players.dat", std::string(4 * kPiece, 'p'));
+    const std::string copy = m_root + "/COPY.LG";
+    const auto generation = [&] {
+        const std::string journal = Disk(JOURNAL_FILE);
+        uint64_t value = 0;
+        if (journal.size() >= 16) std::memcpy(&value, journal.data() + 8, sizeof value);
+        return value;
+    };
+    uint64_t first = 0, last = 0;
+    for (int save = 0; save < 48 && last < first + 2; ++save) {
+        {
+            CLeagueSave step;
+            const std::string piece(kPiece, char('a' + save % 26));
+            ASSERT_TRUE(WriteRecordAt(LeagueFilePath("players.dat"), save % 4, piece.data(), unsigned(kPiece)));
+            Append(LeagueFilePath("news.txt"), ("s" + std::to_string(save) + "\n").c_str());
+            EXPECT_TRUE(step.Commit()) << save;
+        }
+        ASSERT_TRUE(OnDisk(JOURNAL_FILE)) << save;
+        EXPECT_LT(Disk(JOURNAL_FILE).size(), size_t(32) << 20) << save;
+        const uint64_t now = generation();
+        if (save == 0) first = now;
+        // Around each new start, and now and then besides: the copy comes back to the files.
+        if (now != last || save % 8 == 0) {
+            const CFolderImage written = Image();
+            fs::remove_all(copy);
+            fs::copy(Folder(), copy, fs::copy_options::recursive);
+            ASSERT_TRUE(RecoverLeague((copy + "/").c_str())) << save;
+            CFolderImage recovered;
+            for (const auto& entry : fs::recursive_directory_iterator(copy))
+                if (entry.is_regular_file()) {
+                    std::ifstream in(entry.path(), std::ios::binary);
+                    recovered[fs::relative(entry.path(), copy).string()] = std::string((std::istreambuf_iterator<char>(in)), {});
+                }
+            EXPECT_TRUE(recovered == written) << save;
+            fs::remove_all(copy);
+        }
+        last = now;
+    }
+    EXPECT_EQ(last, first + 2);
+    FinishLeagueSaves();
+    EXPECT_FALSE(OnDisk(JOURNAL_FILE));
+}
+
 // The files of a save are flushed side by side by helper threads the process keeps. A child made
 // by fork has none of its parent's threads: its saves, made after the parent's, finish on helpers
 // of its own and reach the disk whole.
