@@ -810,11 +810,15 @@ public:
             return MakeStream(key, resolved, mode, false, stream);
         }
         // A file the save already holds is known to be a file in a folder: the disk need not
-        // be asked again (news files are opened once for every line).
+        // be asked again (news files are opened once for every line). A file on disk is in a
+        // folder too: only a new one has its folder looked for.
         if (!held || !held->m_exists) {
-            if (IsFolderOnDisk(resolved)) return Fail(EISDIR);
-            if (!IsFolderOnDisk(FolderOf(resolved))) return Fail(ENOENT);
-            held = &Hold(key, resolved);
+            struct stat info;
+            const bool found = ::stat(resolved.c_str(), &info) == 0;
+            if (found && S_ISDIR(info.st_mode)) return Fail(EISDIR);
+            const bool file = found && S_ISREG(info.st_mode);
+            if (!file && !IsFolderOnDisk(FolderOf(resolved))) return Fail(ENOENT);
+            held = &Hold(key, resolved, true, found ? &info : nullptr);
         }
         if (mode[0] == 'r' && !held->m_exists) return Fail(ENOENT);
         if (mode[0] == 'w') held->Empty(true);
@@ -881,13 +885,18 @@ private:
         return found == m_files.end() ? nullptr : found->second.get();
     }
 
-    CHeldFile& Hold(const std::string& key, const std::string& resolved) {
+    // The held file of a path, made when the save does not hold it yet from what the disk has
+    // there. When the disk was just asked (asked), known is what it said, or nullptr for nothing.
+    CHeldFile& Hold(const std::string& key, const std::string& resolved, bool asked = false,
+                    const struct stat* known = nullptr) {
         std::unique_ptr<CHeldFile>& held = m_files[key];
         if (!held) {
             held = std::make_unique<CHeldFile>();
             held->m_path = resolved;
             struct stat info;
-            if (::stat(resolved.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+            if (known) info = *known;
+            const bool found = asked ? known != nullptr : ::stat(resolved.c_str(), &info) == 0;
+            if (found && S_ISREG(info.st_mode)) {
                 held->m_exists = true;
                 held->m_keep = held->m_length = static_cast<int64_t>(info.st_size);
                 held->m_device = info.st_dev;

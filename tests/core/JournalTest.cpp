@@ -129,6 +129,10 @@ TEST_F(LeagueSave, FilesOutsideTheLeagueAndFoldersThatDoNotExistAreLeftToTheDisk
     EXPECT_TRUE(fs::exists(m_root + "/outside.txt"));
     // As on disk, a file cannot be made in a folder that is not there.
     EXPECT_EQ(OpenTextFile(LeagueFilePath("NEWS\\x.txt"), "a"), nullptr);
+    EXPECT_EQ(errno, ENOENT);
+    // Nor can a folder be opened as a file.
+    EXPECT_EQ(OpenTextFile(LeagueFilePath("EXPIMP"), "a"), nullptr);
+    EXPECT_EQ(errno, EISDIR);
     CFile file;
     EXPECT_FALSE(file.Open(LeagueFilePath("missing.dat"), CFile::modeReadWrite));
 }
