@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/Helpers.h"
 #include "game/Game.h"
@@ -17,6 +18,18 @@ CNoteLine* g_gameNoteLine = nullptr;
 namespace {
 
 constexpr const char* kNotePrefix = "1       ";
+// A line closes once longer than 80, at the end of a word: room for the longest words past 80.
+constexpr size_t kLineRoom = 128;
+
+// A new line, with room for the words it takes before it closes, so that they never move it.
+CNoteLine* NewNoteLine() {
+    std::string text;
+    text.reserve(kLineRoom);
+    text = kNotePrefix;
+    CNoteLine* line = new CNoteLine(CString());
+    line->m_text = CString(std::move(text));
+    return line;
+}
 
 }  // namespace
 
@@ -38,22 +51,24 @@ CString NthWord(int n, const CString& text) {
 // the first blank found from there, in one copy.
 void AppendWordsToLines(const CString& text, CObjectArray& lines, CNoteLine*& line) {
     const std::string_view words(text.str());
-    if (!line) line = new CNoteLine(kNotePrefix);
+    if (!line) line = NewNoteLine();
     // The words end at the first empty one: a blank at the start, two in a row, a blank at the end.
     size_t end = std::min(words.find("  "), words.size());
     if (end == words.size() && end > 0 && words[end - 1] == ' ') --end;
     if (end == 0 || words[0] == ' ') return;
-    // The words from..to and a blank: the text's own blank where it has one.
+    // The words from..to and a blank. The text ends in a zero, so the line takes all of it from
+    // the first word, and gives back what lies past the last: no copy of the words on the way.
     const auto copy = [&](size_t from, size_t to) {
-        if (to < words.size())
-            line->m_text += CString(words.data() + from, static_cast<int>(to + 1 - from));
-        else
-            line->m_text += CString(words.data() + from, static_cast<int>(to - from)) + ' ';
+        CString& taken = line->m_text;
+        const int length = taken.GetLength() + static_cast<int>(to - from);
+        taken += words.data() + from;
+        taken.Delete(length, taken.GetLength() - length);
+        taken += ' ';
     };
     const auto closeLine = [&] {
         line->m_text += "\n";
         lines.Add(line);
-        line = new CNoteLine(kNotePrefix);
+        line = NewNoteLine();
     };
     size_t start = 0;  // the first word the line has not taken
     // A line already longer than 80 closes before the first word.

@@ -4,7 +4,11 @@
 
 #include <bit>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/Helpers.h"
 #include "core/StyledText.h"
@@ -26,6 +30,19 @@ bool PassesRookieRule(const CPlayer& player, RookieRule rule) {
         case ROOKIE_NOT_NEEDED: break;
     }
     return true;
+}
+
+// A text of a check as a piece; a check without one adds nothing.
+std::string_view Piece(const char* text) { return text ? std::string_view(text) : std::string_view(); }
+
+// The pieces one after another, in one string.
+CString Joined(std::initializer_list<std::string_view> pieces) {
+    size_t length = 0;
+    for (std::string_view piece : pieces) length += piece.size();
+    std::string text;
+    text.reserve(length);
+    for (std::string_view piece : pieces) text.append(piece);
+    return CString(std::move(text));
 }
 
 }  // namespace
@@ -57,8 +74,58 @@ CRecordTaker RecordTaker(const CPlayer& player, const CTeam& club) {
     return taker;
 }
 
+namespace {
+
+// What a taker is made of: the player's names and id, the first letters of his club's name that
+// the taker keeps, and the league's date.
+struct CTakerKey {
+    char m_first[kNameWidth];
+    char m_last[kNameWidth];
+    char m_club[sizeof CRecordTaker::m_teamName];
+    int m_playerId;
+    int m_year;
+    int m_month;
+    int m_day;
+
+    CTakerKey(const CPlayer& player, const CTeam& club)
+        : m_playerId(player.m_playerId), m_year(g_league->m_year), m_month(g_league->m_month),
+          m_day(g_league->m_dayOfMonth) {
+        static_assert(sizeof player.m_firstName == kNameWidth && sizeof player.m_lastName == kNameWidth);
+        static_assert(sizeof club.m_record.m_name >= sizeof m_club);
+        std::memcpy(m_first, player.m_firstName, sizeof m_first);
+        std::memcpy(m_last, player.m_lastName, sizeof m_last);
+        std::memcpy(m_club, club.m_record.m_name, sizeof m_club);
+    }
+    bool operator==(const CTakerKey& other) const {
+        return m_playerId == other.m_playerId && m_year == other.m_year && m_month == other.m_month &&
+               m_day == other.m_day && std::memcmp(m_first, other.m_first, sizeof m_first) == 0 &&
+               std::memcmp(m_last, other.m_last, sizeof m_last) == 0 &&
+               std::memcmp(m_club, other.m_club, sizeof m_club) == 0;
+    }
+};
+
+// The takers made lately, a slot per player id: a player takes entries at many plays of a game,
+// and a taker made of the same key is the same.
+struct CKeptTaker {
+    std::optional<CTakerKey> m_key;
+    CRecordTaker m_taker;
+};
+CKeptTaker g_keptTakers[64];
+
+const CRecordTaker& KeptRecordTaker(const CPlayer& player, const CTeam& club) {
+    const CTakerKey key(player, club);
+    CKeptTaker& kept = g_keptTakers[unsigned(player.m_playerId) % std::size(g_keptTakers)];
+    if (!kept.m_key || !(*kept.m_key == key)) {
+        kept.m_taker = RecordTaker(player, club);
+        kept.m_key = key;
+    }
+    return kept.m_taker;
+}
+
+}  // namespace
+
 const CRecordTaker& CRecordTakerOnce::Get() {
-    if (!m_taker) m_taker = RecordTaker(m_player, m_club);
+    if (!m_taker) m_taker = KeptRecordTaker(m_player, m_club);
     return *m_taker;
 }
 
@@ -69,8 +136,8 @@ bool IsRookiePitcher(const CPlayer& player) {
 }
 
 void PostRecordNews(CTeam& club, const CString& leagueText, const CString& teamText) {
-    g_league->AppendLeagueNews(kNewsPrefix + ClubAbbreviation(club) + ": " + leagueText);
-    club.AppendTeamNews(kNewsPrefix + teamText);
+    g_league->AppendLeagueNews(Joined({kNewsPrefix, ClubAbbreviation(club).str(), ": ", leagueText.str()}));
+    club.AppendTeamNews(Joined({kNewsPrefix, teamText.str()}));
 }
 
 void CGame::PostRecordNews(CTeam& club, const CString& leagueText, const CString& teamText) {
@@ -90,8 +157,10 @@ struct CCheckedEntries {
 // The check's entries, when the count reaches the ones it compares first: the club's gate, then
 // the club's entry, or without one the league's. Nothing for a club or sub-league outside the book
 // (the all-star clubs). Most counts stop here.
-std::optional<CCheckedEntries> ReachedEntries(CRecordBook& book, int subLeague, int teamNumber, int count,
-                                              const CRecordCheck& check) {
+// Inline in the loop of the checks: it runs for every row a play opens.
+[[gnu::always_inline]] inline std::optional<CCheckedEntries> ReachedEntries(CRecordBook& book, int subLeague,
+                                                                            int teamNumber, int count,
+                                                                            const CRecordCheck& check) {
     if (check.m_teamGate != NO_RECORD_ENTRY) {
         const CRecordEntry* gate = book.TeamEntry(teamNumber, check.m_teamGate);
         if (!gate || count < gate->m_value) return std::nullopt;
@@ -106,11 +175,30 @@ std::optional<CCheckedEntries> ReachedEntries(CRecordBook& book, int subLeague, 
     return CCheckedEntries{league, team};
 }
 
+// The announcements of a check whose count passed an entry to the player: rare, so kept apart
+// from the checks of every play.
+[[gnu::cold, gnu::noinline]] void AnnounceTakes(const CPlayer& player, CTeam& club, int count,
+                                               const CRecordCheck& check, CRecordNews& news, bool announceLeague,
+                                               bool announceTeam) {
+    const CString name = NewsName(player);
+    const CString number = IntToText(count);
+    const auto line = [&](const CString& place) {
+        return Joined({name.str(), Piece(check.m_kind), place.str(), Piece(check.m_stat), number.str(), Piece(check.m_ending)});
+    };
+    if (announceLeague) {
+        const CString text = line(SubLeagueAbbreviation(club));
+        news.Announce(club, check, text, text);
+    }
+    if (announceTeam)
+        news.Announce(club, check, line(ClubName(club)),
+                      Joined({name.str(), Piece(check.m_teamPhrase), number.str(), Piece(check.m_ending)}));
+}
+
 // What a check does once the count reached its entries: the rookie rule, the takes and their
 // announcements. True unless the rookie rule stops it.
 bool TakeRecord(const CCheckedEntries& entries, const CPlayer& player, CTeam& club, int count,
                 const CRecordCheck& check, CRecordNews& news, CRecordTakerOnce& taker) {
-    // Last, since it sums the player's career: most counts stop at the entries.
+    // Last, since it reads the player's past seasons: most counts stop at the entries.
     if (!PassesRookieRule(player, check.m_rookie)) return false;
 
     CRecordEntry& league = *entries.m_league;
@@ -120,19 +208,9 @@ bool TakeRecord(const CCheckedEntries& entries, const CPlayer& player, CTeam& cl
                                  CRecordBook::TakeValue(league, count, taker.Get(), check.m_dated);
     const bool announceLeague = count >= check.m_minimum && newLeagueHolder;
     const bool announceTeam = team && count >= check.m_minimum && newTeamHolder;
-    // The texts are made only for what is announced: most checks of a play take an entry its
-    // holder already holds, silently.
-    if (!announceLeague && !announceTeam) return true;
-    const CString name = NewsName(player);
-    const CString number = IntToText(count);
-    const auto line = [&](const CString& place) {
-        return name + check.m_kind + place + check.m_stat + number + check.m_ending;
-    };
-    if (announceLeague) {
-        const CString text = line(SubLeagueAbbreviation(club));
-        news.Announce(club, check, text, text);
-    }
-    if (announceTeam) news.Announce(club, check, line(ClubName(club)), name + check.m_teamPhrase + number + check.m_ending);
+    // Most checks of a play take an entry its holder already holds, silently.
+    if (announceLeague || announceTeam) [[unlikely]]
+        AnnounceTakes(player, club, count, check, news, announceLeague, announceTeam);
     return true;
 }
 

@@ -220,6 +220,66 @@ TEST_F(BattingAccounting, SingleGameAtBatsCountTowardTheExtraInningEntryFromTheT
     EXPECT_EQ(NewsLines("news\\lnews.txt"), expected);
 }
 
+// A take writes the holder as he is at that take: his names and club and the day, even when the
+// same player took an entry earlier in the game under other ones, or another player took one.
+struct CTakerCase {
+    const char* m_name;
+    void (*m_change)(CGame& game, CPlayer& batter, CPlayer& other);
+    bool m_otherTakes;  // the other player is at bat for the second take
+    const char* m_club;
+    int m_day;
+};
+
+const CTakerCase kTakerCases[] = {
+    {"the same player again", [](CGame&, CPlayer&, CPlayer&) {}, false, "Club1", 14},
+    {"his first name edited", [](CGame&, CPlayer& b, CPlayer&) { TextToField("Zebediah", b.m_firstName, kNameWidth); },
+     false, "Club1", 14},
+    {"his last name edited", [](CGame&, CPlayer& b, CPlayer&) { TextToField("Quill", b.m_lastName, kNameWidth); },
+     false, "Club1", 14},
+    {"his club renamed, cut to twenty letters",
+     [](CGame& g, CPlayer&, CPlayer&) {
+         CTeamRecord& club = g.Team(0)->m_record;
+         TextToField("Abcdefghijklmnopqrstuvwxyz", club.m_name, sizeof club.m_name);
+     },
+     false, "Abcdefghijklmnopqrst", 14},
+    {"the next day", [](CGame&, CPlayer&, CPlayer&) { g_league->m_dayOfMonth = 15; }, false, "Club1", 15},
+    {"another player whose id is 64 higher",
+     [](CGame&, CPlayer& b, CPlayer& o) {
+         o.m_playerId = b.m_playerId + 64;
+         TextToField("Other", o.m_lastName, kNameWidth);
+     },
+     true, "Club1", 14},
+};
+
+class RecordTakers : public BattingAccounting, public ::testing::WithParamInterface<CTakerCase> {};
+
+TEST_P(RecordTakers, NameTheHolderAsHeIsAtTheTake) {
+    const CTakerCase& c = GetParam();
+    g_league->m_year = 2001;
+    g_league->m_month = 6;
+    g_league->m_dayOfMonth = 14;
+    CPlayer& batter = *G().m_batter;
+    CPlayer& other = *Batter(1);
+    Bat(kOut);
+    ASSERT_EQ(League(36).m_playerId, batter.m_playerId);
+    c.m_change(G(), batter, other);
+    CPlayer& taker = c.m_otherTakes ? other : batter;
+    G().m_batter = &taker;
+    taker.m_batGame.m_atBats = 1;
+    Bat(kOut);
+    const CRecordEntry& entry = League(36);
+    EXPECT_EQ(entry.m_value, 2);
+    EXPECT_EQ(entry.m_playerId, taker.m_playerId);
+    EXPECT_EQ(CRecordBook::HolderName(entry), Name(&taker).c_str());
+    EXPECT_EQ(CRecordBook::TeamName(entry), c.m_club);
+    EXPECT_EQ(entry.m_day, c.m_day);
+    EXPECT_EQ(entry.m_month, 6);
+    EXPECT_EQ(entry.m_year, 2001);
+}
+
+INSTANTIATE_TEST_SUITE_P(ASecondTake, RecordTakers, ::testing::ValuesIn(kTakerCases),
+                         [](const auto& info) { return CaseName(info.param.m_name); });
+
 // Rookies have fewer than 130 at-bats before the season.
 class RookieBatter : public BattingAccounting, public ::testing::WithParamInterface<int> {};
 
