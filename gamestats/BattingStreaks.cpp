@@ -27,20 +27,22 @@ void CheckHittingStreakRecords(CGame& game, CPlayer& batter, CTeam& club) {
     if (!team || !league || streak < team->m_value) return;
     game.m_recordsChanged = 1;
     const CRecordTaker taker = RecordTaker(batter, club);
-    const CString name = NewsName(batter);
-    const CString games = IntToText(streak) + " games";
+    // The name and the count are made only for a record that is news: most streaks that reach
+    // the club's entry are its holder's own, a game longer.
+    const auto name = [&batter] { return NewsName(batter); };
+    const auto games = [streak] { return IntToText(streak) + " games"; };
     if (streak >= league->m_value && CRecordBook::TakeValue(*league, streak, taker, false) &&
         streak > kAnnouncedAbove) {
-        const CString text = name + " sets a new season " + SubLeagueAbbreviation(club) + "-Record for Hitting Streak with " +
-                             games;
+        const CString text = name() + " sets a new season " + SubLeagueAbbreviation(club) +
+                             "-Record for Hitting Streak with " + games();
         PostLeagueNews(game, kRecordPrefix + ClubAbbreviation(club) + ": " + text + " !!!");
         PostClubNews(game, club, kRecordPrefix + text + " !!!");
         AppendGameNote(text + "!!!");
     }
     if (CRecordBook::TakeValue(*team, streak, taker, false) && streak > kAnnouncedAbove)
-        game.PostRecordNews(club, name + " sets a new season " + ClubName(club) + "-Record for Hitting Streak with " +
-                                      games + " !!!",
-                            name + " sets a new season Team-Record for Hitting Streak with " + games + " !!!");
+        game.PostRecordNews(club, name() + " sets a new season " + ClubName(club) + "-Record for Hitting Streak with " +
+                                      games() + " !!!",
+                            name() + " sets a new season Team-Record for Hitting Streak with " + games() + " !!!");
 }
 
 void NoteOnClubNews(const CGame& game, CTeam& club, const CString& text) {
