@@ -1,7 +1,10 @@
 #include "model/TeamNews.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/Helpers.h"
@@ -20,12 +23,23 @@ CString PlayerFullName(const CPlayer& player) {
 
 namespace {
 
-// "news\<file><team number>.txt", made in one piece.
-CString TeamNewsFile(const CTeam& team, const char* file) {
-    std::string name;
-    name.reserve(32);
-    name.append("news\\").append(file).append(std::to_string(team.m_record.m_teamNumber)).append(".txt");
-    return CString(std::move(name));
+// "news\<file><team number>.txt", made in place: a club's news is posted at many plays.
+struct CTeamNewsFile {
+    char m_path[40];
+    operator const char*() const { return m_path; }
+};
+
+CTeamNewsFile TeamNewsFile(const CTeam& team, const char* file) {
+    constexpr std::string_view kFolder = "news\\";
+    constexpr std::string_view kExtension = ".txt";
+    const std::string_view name(file);
+    CTeamNewsFile path;
+    char* at = std::copy(kFolder.begin(), kFolder.end(), path.m_path);
+    at = std::copy(name.begin(), name.end(), at);
+    at = std::to_chars(at, at + 12, int(team.m_record.m_teamNumber)).ptr;
+    at = std::copy(kExtension.begin(), kExtension.end(), at);
+    *at = '\0';
+    return path;
 }
 
 }  // namespace
