@@ -12,18 +12,13 @@ namespace {
 static_assert(2 * kNameWidth + 1 <= 32, "a full name fits the 32 bytes a line copies");
 static_assert(kNameWidth + 1 + 32 <= 48, "32 bytes can be read from the start of the last name");
 
-// The abbreviations of the codes 0..12 (every code that has one), read once from the texts.
-constexpr int kPositionCodes = 13;
+}  // namespace
 
-std::array<CLogWord<8>, kPositionCodes> MakePositionWords() {
+const std::array<CLogWord<8>, CLogNames::kPositionCodes> CLogNames::s_positions = [] {
     std::array<CLogWord<8>, kPositionCodes> words{};
     for (int code = 0; code < kPositionCodes; ++code) words[size_t(code)] = CLogWord<8>(std::string_view(PositionAbbrevText(code)));
     return words;
-}
-
-const CLogWord<64> kNoName;  // what no club and no position write
-
-}  // namespace
+}();
 
 void CLogNames::Clear() {
     std::memset(m_players, 0, sizeof m_players);
@@ -57,10 +52,9 @@ CLogText CLogNames::MakeFullName(const CPlayer& player, size_t* lastStart) {
     return name.AppendField(player.m_lastName, kNameWidth);
 }
 
-CLogSpan<64> CLogNames::TeamName(const CTeam* team) {
+CLogSpan<64> CLogNames::AddTeam(const CTeam* team) {
+    static const CLogWord<64> kNoName;
     if (!team) return kNoName.Span();
-    for (const CTeamEntry& entry : m_teams)
-        if (entry.m_team == team) return entry.m_name.Span();
     CTeamEntry& entry = m_teams[m_nextTeam];
     m_nextTeam = (m_nextTeam + 1) % 2;
     entry.m_team = team;
@@ -68,9 +62,4 @@ CLogSpan<64> CLogNames::TeamName(const CTeam* team) {
     name.AppendField(team->m_record.m_name, sizeof team->m_record.m_name);
     entry.m_name = CLogWord<64>(name.View());
     return entry.m_name.Span();
-}
-
-CLogSpan<8> CLogNames::Position(int code) {
-    static const std::array<CLogWord<8>, kPositionCodes> kWords = MakePositionWords();
-    return code >= 0 && code < kPositionCodes ? kWords[size_t(code)].Span() : CLogSpan<8>{kNoName.m_text, 0};
 }

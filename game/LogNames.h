@@ -3,6 +3,7 @@
 // name (without the link mark and control characters, so that a name can neither open a link nor
 // start a line of its own in the styled file), and the positions' abbreviations. A game's log
 // names a player about a dozen times; his name is read from his record once.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -27,9 +28,15 @@ public:
         const CEntry& entry = Find(player);
         return {entry.m_text + entry.m_lastStart, size_t(entry.m_length - entry.m_lastStart)};
     }
-    CLogSpan<64> TeamName(const CTeam* team);
+    CLogSpan<64> TeamName(const CTeam* team) {
+        for (const CTeamEntry& entry : m_teams)
+            if (entry.m_team == team) return entry.m_name.Span();
+        return AddTeam(team);
+    }
     // A position's abbreviation ("SS", "P "); empty for a code that has none.
-    static CLogSpan<8> Position(int code);
+    static CLogSpan<8> Position(int code) {
+        return s_positions[code >= 0 && code < kPositionCodes ? size_t(code) : 0].Span();
+    }
     // A player's "First Last" made from his record, as FullName gives it.
     static CLogText MakeFullName(const CPlayer& player, size_t* lastStart = nullptr);
 
@@ -61,6 +68,11 @@ private:
         }
     }
     const CEntry& Add(const CPlayer* player, size_t slot);
+    CLogSpan<64> AddTeam(const CTeam* team);
+
+    // The abbreviations of the codes 0..12, read once from their texts (code 0 has none).
+    static constexpr int kPositionCodes = 13;
+    static const std::array<CLogWord<8>, kPositionCodes> s_positions;
 
     // A slot without a player holds an empty name: it is what no player (the null pointer) finds.
     const CPlayer* m_players[kSlots];

@@ -134,12 +134,26 @@ CGameOperation OperationOf(const std::array<CGameOperation, kEventTypes>& table,
 
 }  // namespace
 
+// Each digit is split off the rest of the one before, in unsigned numbers (a code is never
+// negative: one that were would be split as a signed number, as C splits it).
 void CGame::StoreEventFields(int code) {
-    m_eventType = code / 10000;
-    m_eventDigit1 = code % 10000 / 1000;
-    m_eventDigit2 = code % 1000 / 100;
-    m_eventDigit3 = code % 100 / 10;
-    m_eventDigit4 = code % 10;
+    if (code < 0) [[unlikely]] {
+        m_eventType = code / 10000;
+        m_eventDigit1 = code % 10000 / 1000;
+        m_eventDigit2 = code % 1000 / 100;
+        m_eventDigit3 = code % 100 / 10;
+        m_eventDigit4 = code % 10;
+        return;
+    }
+    unsigned rest = unsigned(code);
+    m_eventType = int(rest / 10000);
+    rest %= 10000;
+    m_eventDigit1 = int(rest / 1000);
+    rest %= 1000;
+    m_eventDigit2 = int(rest / 100);
+    rest %= 100;
+    m_eventDigit3 = int(rest / 10);
+    m_eventDigit4 = int(rest % 10);
 }
 
 bool CGame::KeepsGameLogs() const { return g_league->m_simOptions[SIMOPT_GAME_LOGS] != 0; }

@@ -2,6 +2,8 @@
 // the scoring line of every event, written the same whether the game is watched or simulated.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -307,6 +309,26 @@ TEST_F(GameLog, WithTheOptionOffNothingIsWritten) {
     G().m_batter->m_loggedIntro = 0;
     EXPECT_EQ(LogLinesOf([&] { G().ReportEvent(370000); }), Lines{});
     EXPECT_EQ(G().m_batter->m_loggedIntro, 0);
+}
+
+// Type and digits as the code's decimal writing gives them: the type is all before the last four
+// digits; a negative code (none is reported) splits as a signed division does.
+TEST_F(GameLog, EventCodesSplitIntoTheirTypeAndFourDigits) {
+    const int kCodes[] = {0,      1,       9,       10,      99,      10003,   41050,    212000,  320011,
+                          703214, 999999,  1000000, 1234567, INT_MAX, -1,      -212000,  -98765,  INT_MIN};
+    for (const int code : kCodes) {
+        SCOPED_TRACE(code);
+        G().StoreEventFields(code);
+        const int digits[5] = {code / 10000, code % 10000 / 1000, code % 1000 / 100, code % 100 / 10, code % 10};
+        const int stored[5] = {G().m_eventType, G().m_eventDigit1, G().m_eventDigit2, G().m_eventDigit3, G().m_eventDigit4};
+        EXPECT_TRUE(std::equal(std::begin(digits), std::end(digits), std::begin(stored)));
+        if (code >= 0) {
+            const std::string text = std::to_string(code);
+            const std::string last4 = std::string(4 - std::min<size_t>(4, text.size()), '0') + text.substr(text.size() - std::min<size_t>(4, text.size()));
+            EXPECT_EQ(G().m_eventType, text.size() > 4 ? std::stoi(text.substr(0, text.size() - 4)) : 0);
+            for (int i = 0; i < 4; ++i) EXPECT_EQ(stored[i + 1], last4[size_t(i)] - '0') << i;
+        }
+    }
 }
 
 std::string ReadFile(const std::string& path) {
