@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -323,7 +324,7 @@ int main(int argc, char** argv) {
     CTally tally, pitchersAtBat;
     CManagerTally managerTally;
     CFeatTally featTally;
-    double engineSeconds = 0, saveSeconds = 0;
+    double engineSeconds = 0, engineCpuSeconds = 0, saveSeconds = 0;
     int played = 0;
     const auto start = Clock::now();
     // A season's run is one save, ended with the players written back; single games are a save each.
@@ -341,8 +342,14 @@ int main(int argc, char** argv) {
         CGame* game = new CGame(home, away == home ? 1 + home % clubs : away, 1, 0, 1 + n % 2000);
         if (game->m_setupComplete) {
             const auto playStart = Clock::now();
+            // The engine's own CPU time too: on a shared machine it leaves out the time the
+            // benchmark waited for a core.
+            timespec cpuStart{}, cpuEnd{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpuStart);
             game->Play();
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpuEnd);
             engineSeconds += std::chrono::duration<double>(Clock::now() - playStart).count();
+            engineCpuSeconds += (cpuEnd.tv_sec - cpuStart.tv_sec) + 1e-9 * (cpuEnd.tv_nsec - cpuStart.tv_nsec);
             AddGame(tally, pitchersAtBat, *game);
             AddManagerGame(managerTally, *game);
             AddFeats(featTally, *game);
@@ -377,6 +384,7 @@ int main(int argc, char** argv) {
     std::printf("Minor-league games played:    %10d\n", minorGames);
     std::printf("Games without the save:       %10.2f s\n", totalSeconds);
     std::printf("Engine alone (Play):          %10.0f games/s\n", played / std::max(engineSeconds, 1e-9));
+    std::printf("Engine alone, its CPU time:   %10.0f games/s\n", played / std::max(engineCpuSeconds, 1e-9));
     std::printf("With set-up and the end:      %10.0f games/s\n", played / std::max(totalSeconds, 1e-9));
     if (!g_simulating)
         std::printf("  of which each game's save:  %10.2f ms a game (the rest %.2f ms)\n",
