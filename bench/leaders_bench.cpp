@@ -124,7 +124,7 @@ bool GrowLeague() {
     CPlayerArray players;
     for (int n = 0; n < kClubs * kOrganisation; ++n) {
         auto* player = new CPlayer();
-        static_cast<CPlayerRecord&>(*player) = *models[static_cast<size_t>(n) % models.size()];
+        player->Record() = *models[static_cast<size_t>(n) % models.size()];
         player->m_playerId = static_cast<int16_t>(n + 1);
         FillStatistics(*player);
         players.Add(player);

@@ -358,6 +358,7 @@ void DeriveImportedRatings(CPlayer& player) {
     else
         DeriveEnoughAtBats(player);
     DerivePitching(player);
+    player.RatingLinesChanged();
 }
 
 void DeriveImportedAbilities(CPlayer& player, bool rotate) {

@@ -67,6 +67,7 @@ void BuildRookieBatting(const CString& playerId, CPlayer& player) {
 
     if (const int atBats = player.CareerAtBats(); atBats > 0) {
         CBattingLine& career = player.m_batRating;
+        player.RatingLinesChanged();
         career.m_avg = double(player.CareerHits()) / atBats + RandomRange(10) / 1000.0;
         career.m_doubles = CareerCount(Per550(player.CareerDoubles(), atBats) + RandomRange(3));
         career.m_triples = CareerCount(Per550(player.CareerTriples(), atBats));
@@ -91,6 +92,7 @@ void BuildRookiePitching(const CString& playerId, CPlayer& player) {
 
     if (const int outsPlusHits = player.CareerOutsPlusHits(); outsPlusHits > 0) {
         CPitchingLine& career = player.m_pitRating;
+        player.RatingLinesChanged();
         career.m_oppAvg = double(player.CareerHitsAllowed()) / outsPlusHits - RandomRange(10) / 1000.0;
         career.m_doubles = 23;
         career.m_triples = 5;

@@ -222,7 +222,7 @@ CPlayer::CPlayer() : CPlayerRecord{}, CPlayerGameState{} {}
 
 CPlayer::~CPlayer() = default;
 
-void CPlayer::ReadRecord(int recordNumber) { ReadPlayerRecord(kPlayerFile, recordNumber, *this); }
+void CPlayer::ReadRecord(int recordNumber) { ReadPlayerRecord(kPlayerFile, recordNumber, Record()); }
 
 bool CPlayer::WriteRecord(int recordNumber) const { return WritePlayerRecord(kPlayerFile, recordNumber, *this); }
 
@@ -284,7 +284,7 @@ bool WritePlayerCount(int count) { return WriteCount(kPlayerCountFile, count); }
 int ReadRetiredCount() { return ReadCount(kRetiredFile); }
 bool WriteRetiredCount(int count) { return WriteCount(kRetiredFile, count); }
 
-void ReadRetiredPlayer(int recordNumber, CPlayer& player) { ReadPlayerRecord(kRetiredFile, recordNumber, player); }
+void ReadRetiredPlayer(int recordNumber, CPlayer& player) { ReadPlayerRecord(kRetiredFile, recordNumber, player.Record()); }
 
 bool WriteRetiredPlayer(int recordNumber, const CPlayer& player) {
     return WritePlayerRecord(kRetiredFile, recordNumber, player);

@@ -104,7 +104,11 @@ public:
     static void* operator new(std::size_t size);
     static void operator delete(void* place);
 
-    CPlayerRecord& Record() { return *this; }
+    // Whoever takes the record to write it may change the rating lines (see RatingLinesChanged).
+    CPlayerRecord& Record() {
+        RatingLinesChanged();
+        return *this;
+    }
     const CPlayerRecord& Record() const { return *this; }
 
     // players.dat record n (the player's id). Reading a missing file changes nothing; a record
@@ -133,6 +137,12 @@ public:
     // The first history row whose year is 0 (the season being played), or -1 when all are used.
     int FirstUnusedBattingRow() const;
     int FirstUnusedPitchingRow() const;
+
+    // Every writer of the six rating lines (m_batRating, m_pitRating and their splits) calls this
+    // once it has written them, as does every taking of the whole record to write (Record()):
+    // the next derivation compares them with what it derived from. Until then it trusts them to
+    // be as it left them and does not read them again.
+    void RatingLinesChanged() { ++m_ratingLinesVersion; }
 
     // Ratings, grades and values. The matchup lines against a left- or right-handed opponent, or
     // the overall ones, in this park (none: neutral), left in m_batScratch and m_pitScratch.
@@ -209,6 +219,8 @@ private:
     struct CDerivedRatings {
         // The CRatingsHold in which the lines, the role and this park's factors were last checked.
         uint32_t m_checkedInHold = 0;
+        // m_ratingLinesVersion when the rating lines were last found as the kept copies below.
+        uint32_t m_linesVersion = 0;
         // Which matchups are kept, by (opponent left-handed) + 2 x (overall lines), the first
         // four made without a park, the last four in a park with the factors below.
         bool m_matchupKept[8]{};
@@ -228,6 +240,7 @@ private:
     // kept, and returns its index.
     int KeptMatchup(bool opponentLeft, bool useOverall, const CParkRecord* park);
     void MakeMatchupLines(int matchup, bool opponentLeft, bool useOverall, const CParkRecord* park);
+    uint32_t m_ratingLinesVersion = 0;  // counts the RatingLinesChanged calls
     CDerivedRatings m_derived;
 };
 

@@ -231,16 +231,21 @@ CRatingsHold::~CRatingsHold() { g_ratingsHold = m_outer ? ++g_lastRatingsHold : 
 // The derivation reads nothing but the six rating lines, the throwing hand, the pitcher flag,
 // the role and the park's factors, and deriving lines it derived before changes none of their
 // bytes. So while all of these are as the last call left them, its results are the answer.
+// The rating lines count as such while no writer has called RatingLinesChanged since.
 int CPlayer::KeptMatchup(bool opponentLeft, bool useOverall, const CParkRecord* park) {
     CDerivedRatings& kept = m_derived;
     const bool checked = g_ratingsHold != 0 && kept.m_checkedInHold == g_ratingsHold;
-    const bool linesKept = checked || (kept.m_linesKept && kept.m_throws == m_throws && kept.m_isPitcher == m_isPitcher &&
-                                       std::memcmp(kept.m_batLines, &m_batRating, sizeof(CBattingLine)) == 0 &&
+    // Lines no writer has announced a change of since they were found as kept are not read again:
+    // a player's first call of a game then touches none of his twelve lines of rating bytes.
+    const bool sameKind = kept.m_linesKept && kept.m_throws == m_throws && kept.m_isPitcher == m_isPitcher;
+    const bool linesKept = checked || (sameKind && kept.m_linesVersion == m_ratingLinesVersion) ||
+                           (sameKind && std::memcmp(kept.m_batLines, &m_batRating, sizeof(CBattingLine)) == 0 &&
                                        std::memcmp(kept.m_batLines + 1, &m_batRatingVsLhp, sizeof(CBattingLine)) == 0 &&
                                        std::memcmp(kept.m_batLines + 2, &m_batRatingVsRhp, sizeof(CBattingLine)) == 0 &&
                                        std::memcmp(kept.m_pitLines, &m_pitRating, sizeof(CPitchingLine)) == 0 &&
                                        std::memcmp(kept.m_pitLines + 1, &m_pitRatingVsLhb, sizeof(CPitchingLine)) == 0 &&
                                        std::memcmp(kept.m_pitLines + 2, &m_pitRatingVsRhb, sizeof(CPitchingLine)) == 0);
+    if (!checked) kept.m_linesVersion = m_ratingLinesVersion;
     if (!linesKept) {
         DeriveRatingLines();
         kept.m_linesKept = true;

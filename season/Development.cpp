@@ -96,6 +96,7 @@ void MoveSplits(CPlayer& player, int stat, double change, Guard guard = Guard::N
         MoveSplit(player.m_batRatingVsLhp, stat, change, guard);
         MoveSplit(player.m_batRatingVsRhp, stat, change, guard);
     }
+    player.RatingLinesChanged();
 }
 
 // The overall line's count of the statistic, as last derived.

@@ -33,7 +33,11 @@ int DrawFromBands(int draw, const CBand (&bands)[N], int value = 0) {
     return DrawFromBands(draw, bands, N, value);
 }
 
-CBattingLine& Rating() { return g_generatedPlayer->m_batRating; }
+// The generated player's overall batting line, taken to be written.
+CBattingLine& Rating() {
+    g_generatedPlayer->RatingLinesChanged();
+    return g_generatedPlayer->m_batRating;
+}
 
 }  // namespace
 
@@ -106,6 +110,7 @@ void GenerateWalks(int a) {
     for (CBattingLine* line : {&g_generatedPlayer->m_batRating, &g_generatedPlayer->m_batRatingVsLhp,
                                &g_generatedPlayer->m_batRatingVsRhp})
         line->m_hitByPitch = static_cast<uint8_t>(hitByPitch);
+    g_generatedPlayer->RatingLinesChanged();
 }
 
 void GenerateStrikeouts(int a) {

@@ -53,6 +53,7 @@ int DrawHitBatsmenLike(int secondLimit) {
 
 void GeneratePitchingLine(const CPitchDraw& draw) {
     CPitchingLine& line = g_generatedPlayer->m_pitRating;
+    g_generatedPlayer->RatingLinesChanged();
 
     int r = draw.Draw(50, 250, false, 60, 0, 200, 800);
     const int avg = Step(r, {CStep{8, 70, 130}, CStep{20, 20, 200}, CStep{60, 20, 220}, CStep{120, 20, 240},
@@ -123,6 +124,7 @@ void GeneratePitcher(int role) {
     p.m_stealing = 1;
 
     CPitchingLine& line = p.m_pitRating;
+    p.RatingLinesChanged();
     line.m_hitBatsmen = Byte(DrawHitBatsmenLike(70));
     line.m_wildPitches = Byte(DrawHitBatsmenLike(68));
     const int q = RandomRange(100);

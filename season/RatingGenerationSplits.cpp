@@ -72,6 +72,7 @@ void WeakenPitchingSide(CPitchingLine& line, double l) {
 
 void WeakenPitcher(double l) {
     CPlayer& p = *g_generatedPlayer;
+    p.RatingLinesChanged();
     WeakenPitchingSide(p.m_pitRatingVsLhb, l);
     WeakenPitchingSide(p.m_pitRatingVsRhb, l);
     if (p.m_pitRatingVsRhb.m_oppAvg < .280) {
@@ -94,6 +95,7 @@ void WeakenBattingSide(CBattingLine& line, double l, double homeRunFactor) {
 }
 
 void WeakenBatter(double l, double homeRunFactor) {
+    g_generatedPlayer->RatingLinesChanged();
     WeakenBattingSide(g_generatedPlayer->m_batRatingVsLhp, l, homeRunFactor);
     WeakenBattingSide(g_generatedPlayer->m_batRatingVsRhp, l, homeRunFactor);
 }
@@ -102,6 +104,7 @@ void WeakenBatter(double l, double homeRunFactor) {
 
 void GenerateBatterSplits() {
     CPlayer& p = *g_generatedPlayer;
+    p.RatingLinesChanged();
     const bool favoursLeft = p.m_bats == 'R' || (p.m_bats == 'S' && CoinFlip());
     const CSplitFactors f = DrawSplitFactors(favoursLeft);
     SplitBatting(p.m_batRating, p.m_batRatingVsLhp, f.left);
@@ -112,6 +115,7 @@ void GenerateBatterSplits() {
 
 void GeneratePitcherSplits() {
     CPlayer& p = *g_generatedPlayer;
+    p.RatingLinesChanged();
     const CSplitFactors f = DrawSplitFactors(p.m_throws == 'R');
     SplitPitching(p.m_pitRating, p.m_pitRatingVsLhb, f.left);
     SplitPitching(p.m_pitRating, p.m_pitRatingVsRhb, f.right);

@@ -69,6 +69,7 @@ inline void GiveAverageRatings(CPlayer& p) {
         line->m_balks = 1;
     }
     p.m_pitRating.m_hitBatsmen = uint8_t(Per550(kHitByPitch, kAtBats));
+    p.RatingLinesChanged();
 }
 
 // Player k (0..24) of a club: 0-8 the lineup (C, 1B, 2B, 3B, SS, LF, CF, RF, DH), 9-12 the

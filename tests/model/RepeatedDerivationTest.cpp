@@ -2,9 +2,11 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "model/ParkRecord.h"
 #include "model/Player.h"
+#include "tests/model/TempLeagueFolder.h"
 
 namespace {
 
@@ -52,8 +54,10 @@ CParkRecord Park(CSteps& steps) {
     return park;
 }
 
-// One of the changes a player or a park may see between two derivations; the last two touch
-// only what the derivation writes over (the recent-form lines), not what it reads.
+// One of the changes a player or a park may see between two derivations; the last three touch
+// only what the derivation writes over (the recent-form lines), not what it reads, or announce a
+// change of the rating lines that leaves their bytes as they were (a record taken to be written).
+// Writers of the rating lines announce what they wrote, as the game's writers do.
 void Change(CPlayer& player, CParkRecord (&parks)[2], CSteps& steps, int kind) {
     switch (kind) {
     case 0: Rate(player, steps); break;
@@ -67,8 +71,10 @@ void Change(CPlayer& player, CParkRecord (&parks)[2], CSteps& steps, int kind) {
     case 8: player.m_batRating.m_avg = 0.5; break;                              // a derived field
     case 9: player.m_batScratch.m_hits = 999; break;
     case 10: player.m_pitScratch = CPitchingLine{}; break;
+    case 11: player.RatingLinesChanged(); break;
     default: break;
     }
+    if (kind <= 3 || kind == 8) player.RatingLinesChanged();
 }
 constexpr int kScratchChanges = 9;
 
@@ -83,7 +89,7 @@ void DeriveBoth(CPlayer& player, CParkRecord (&parks)[2], CSteps& steps, int cal
     const CParkRecord* park = parkChoice == 2 ? nullptr : &parks[parkChoice];
 
     auto fresh = std::make_unique<CPlayer>();
-    fresh->Record() = player.Record();
+    fresh->Record() = std::as_const(player).Record();
     fresh->m_batScratch = player.m_batScratch;
     fresh->m_pitScratch = player.m_pitScratch;
     fresh->DeriveRatings(left, overall, park);
@@ -100,7 +106,8 @@ void DeriveBoth(CPlayer& player, CParkRecord (&parks)[2], CSteps& steps, int cal
         player.DeriveRatings(left, overall, park);
     }
 
-    ASSERT_EQ(std::memcmp(&player.Record(), &fresh->Record(), sizeof(CPlayerRecord)), 0) << "call " << call;
+    ASSERT_EQ(std::memcmp(&std::as_const(player).Record(), &std::as_const(*fresh).Record(), sizeof(CPlayerRecord)), 0)
+        << "call " << call;
     const CBattingLine& batExpected = way == 0 ? fresh->m_batScratch : batScratch;
     const CPitchingLine& pitExpected = way == 0 ? fresh->m_pitScratch : pitScratch;
     ASSERT_EQ(std::memcmp(&player.m_batScratch, &batExpected, sizeof(CBattingLine)), 0) << "call " << call;
@@ -116,7 +123,7 @@ TEST(RepeatedDerivation, LeavesTheBytesOfAFirstDerivation) {
     Rate(*player, steps);
     CParkRecord parks[2] = {Park(steps), Park(steps)};
     for (int call = 0; call < 3000; ++call) {
-        Change(*player, parks, steps, steps.Next(12));
+        Change(*player, parks, steps, steps.Next(13));
         ASSERT_NO_FATAL_FAILURE(DeriveBoth(*player, parks, steps, call));
     }
 }
@@ -150,6 +157,56 @@ TEST(RepeatedDerivation, AHoldLeavesTheBytesOfAFirstDerivationWhenNothingChanges
             ASSERT_NO_FATAL_FAILURE(heldCalls());
         }
         ASSERT_NO_FATAL_FAILURE(DeriveBoth(*player, parks, steps, call++));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Each way a whole record reaches a player who has derived his matchups before: the next
+// derivation must give what a fresh player with the new record derives, not the kept lines.
+class RatingLinesWriters : public TempLeagueFolder {};
+
+struct CRecordWriter {
+    const char* m_name;
+    void (*m_bring)(CPlayer& player, const CPlayer& other);
+};
+
+constexpr CRecordWriter kRecordWriters[] = {
+    {"read from players.dat",
+     [](CPlayer& player, const CPlayer& other) {
+         ASSERT_TRUE(other.WriteRecord(7));
+         player.ReadRecord(7);
+     }},
+    {"read from retired.dat",
+     [](CPlayer& player, const CPlayer& other) {
+         ASSERT_TRUE(WriteRetiredPlayer(3, other));
+         ReadRetiredPlayer(3, player);
+     }},
+    {"whole record assigned", [](CPlayer& player, const CPlayer& other) { player.Record() = other.Record(); }},
+};
+
+TEST_F(RatingLinesWriters, TheNextDerivationSeesTheNewRecord) {
+    CSteps steps;
+    CParkRecord parks[2] = {Park(steps), Park(steps)};
+    for (const CRecordWriter& writer : kRecordWriters) {
+        SCOPED_TRACE(writer.m_name);
+        auto player = std::make_unique<CPlayer>();
+        auto other = std::make_unique<CPlayer>();
+        Rate(*player, steps);
+        Rate(*other, steps);
+        player->m_playerId = other->m_playerId = 7;
+        for (CParkRecord* park : {&parks[0], static_cast<CParkRecord*>(nullptr)}) {
+            player->DeriveRatings(true, false, park);
+            player->MatchupBatting(false, park);
+            player->MatchupPitching(true, park);
+        }
+        ASSERT_NO_FATAL_FAILURE(writer.m_bring(*player, *other));
+        for (int call = 0; call < 12; ++call) ASSERT_NO_FATAL_FAILURE(DeriveBoth(*player, parks, steps, call));
+        // What the fresh copies derived from is the other player's record.
+        EXPECT_EQ(player->m_batRatingVsLhp.m_avg, other->m_batRatingVsLhp.m_avg);
+        EXPECT_EQ(player->m_pitRatingVsRhb.m_walks, other->m_pitRatingVsRhb.m_walks);
     }
 }
 

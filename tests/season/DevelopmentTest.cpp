@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <utility>
 
 #include "model/ComputerManager.h"
 #include "season/Development.h"
@@ -112,6 +114,43 @@ TEST_F(Development, AStepMovesBothSplitsAndKeepsTheAverageWithTheHits) {
     EXPECT_EQ(b->m_batRatingVsRhp.m_hits, 153);
     EXPECT_DOUBLE_EQ(b->m_batRatingVsLhp.m_avg, 153 / 550.0);
     EXPECT_EQ(b->m_batRating.m_hits, 151) << "the overall line waits for the week's end";
+}
+
+// A week's step is seen by the next derivation of a player who derived his matchups before it:
+// his matchup lines are those of a fresh player with his new record.
+TEST_F(Development, AStepIsSeenByTheNextMatchupDerivation) {
+    struct CCase {
+        const char* m_name;
+        bool m_pitcher;
+        void (*m_step)(CPlayer&, CTeam&);
+        std::vector<std::pair<int, int>> m_draws;
+    };
+    const CCase cases[] = {
+        {"batter's hits", false, [](CPlayer& p, CTeam& t) { ImproveBattingStat(1, 1, p, t); }, {{2, 2}}},
+        {"batter's doubles", false, [](CPlayer& p, CTeam& t) { DeclineBattingStat(2, 1, p, t); }, {{2, 2}}},
+        {"pitcher's walks", true, [](CPlayer& p, CTeam& t) { ImprovePitchingStat(5, 1, p, t); }, {}},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.m_name);
+        CPlayer* p = c.m_pitcher ? Pitcher(30) : Batter(30);
+        for (bool left : {false, true}) {
+            p->DeriveRatings(left, false, nullptr);
+            p->DeriveRatings(left, true, nullptr);
+        }
+        {
+            CScriptedDraws draws(c.m_draws);
+            c.m_step(*p, m_team);
+        }
+        CPlayer fresh;
+        fresh.Record() = std::as_const(*p).Record();
+        for (bool left : {false, true}) {
+            fresh.DeriveRatings(left, false, nullptr);
+            const CBattingLine& batting = p->MatchupBatting(left, nullptr);
+            const CPitchingLine& pitching = p->MatchupPitching(left, nullptr);
+            EXPECT_EQ(std::memcmp(&batting, &fresh.m_batScratch, sizeof batting), 0) << left;
+            EXPECT_EQ(std::memcmp(&pitching, &fresh.m_pitScratch, sizeof pitching), 0) << left;
+        }
+    }
 }
 
 // Home runs move only on a draw of 6 or 7 of 7; a slugger (grade 5, under 27) may jump
