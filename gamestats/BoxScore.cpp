@@ -191,19 +191,32 @@ private:
     void WriteBatting(int side) {
         Line(Padded("6  " + TeamName(side), 20) + "  AB  R  H BI BB  K   AVG");
         int totals[kBattingColumns] = {};
+        // Each batter's line goes straight into the text, piece by piece, with no line of its own
+        // built and copied.
         ForEachBatter(side, [&](const CPlayer* player, int entry) {
-            CString line = PlayerLink(player) + (entry == 0 ? "  " : "   ") + InitialAndLastName(player) + kLinkMark + " ";
-            for (uint16_t code : player->m_gamePositionsPlayed)
-                if (code != 0) line += PositionAbbrev(int16_t(code)) + ",";
-            Chop(line);
-            PadRight(line, 34);
+            const int start = m_text.GetLength();
+            m_text += PlayerLink(player);
+            m_text += entry == 0 ? "  " : "   ";
+            m_text += InitialAndLastName(player);
+            m_text += kLinkMark;
+            m_text += ' ';
+            for (uint16_t code : player->m_gamePositionsPlayed) {
+                if (code == 0) continue;
+                m_text += PositionAbbrevText(int16_t(code));
+                m_text += ',';
+            }
+            m_text.Delete(m_text.GetLength() - 1);  // the last comma, or the blank when none
+            const int width = m_text.GetLength() - start;
+            if (width < 34) m_text += CString(' ', 34 - width);
             const std::array<int, kBattingColumns> values = BattingColumns(player->m_batGame);
             for (int c = 0; c < kBattingColumns; ++c) {
-                line += IntToText(values[c]) + "  ";
+                m_text += IntToText(values[c]);
+                m_text += "  ";
                 totals[c] += values[c];
             }
             const double average = m_postseason ? player->m_batPostseason.m_avg : player->m_batSeason.m_avg;
-            Line(line + FloatToText(average, 3));
+            m_text += FloatToText(average, 3);
+            m_text += '\n';
         });
         Line("");
         CString totalLine = Padded("  Totals:", 21);
