@@ -117,9 +117,9 @@ bool CHeldFile::KeepChangesFromDisk(int64_t offset, const char* data, size_t siz
         if (fd < 0) return false;
         // Kept from write to write: the clubs' records are compared at every game.
         thread_local std::vector<char> read;
-        read.resize(size);
-        if (PreadSome(fd, read.data(), size, offset) != size) return false;
-        disk = read.data();
+        char* const bytes = ScratchBytes(read, size);
+        if (PreadSome(fd, bytes, size, offset) != size) return false;
+        disk = bytes;
     }
     ForEachChangedStretch(data, disk, size, [&](size_t start, size_t stop) {
         Lay(offset + static_cast<int64_t>(start), data + start, stop - start);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 // Reads what is there of [offset, offset + size) of a descriptor; the rest of the buffer is left
 // alone. Returns the bytes read.
@@ -90,4 +91,11 @@ void ForEachChangedStretch(const char* data, const char* before, size_t size, F&
         take(at, stop);
         at = stop;
     }
+}
+
+// At least size bytes of a buffer kept from call to call. It only grows: one made shorter and
+// then longer again would fill its new part with zeros every time.
+inline char* ScratchBytes(std::vector<char>& buffer, size_t size) {
+    if (buffer.size() < size) buffer.resize(size);
+    return buffer.data();
 }

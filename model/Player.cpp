@@ -135,13 +135,6 @@ CWrittenInSave& WrittenInSave() {
     return written;
 }
 
-// At least size bytes of a buffer kept from call to call. It only grows: one made shorter and
-// then longer again would fill its new part with zeros every time.
-char* ScratchBytes(std::vector<char>& buffer, size_t size) {
-    if (buffer.size() < size) buffer.resize(size);
-    return buffer.data();
-}
-
 // Reads size bytes at offset of players.dat as the save holds it; false when they are not all
 // there.
 bool ReadHeldRecords(int64_t offset, char* data, size_t size) {
