@@ -49,8 +49,8 @@ CString NthWord(int n, const CString& text) {
 // 80. The words run one blank apart in the text up to its first empty word, so a line's next word
 // starts past column 80 exactly when the blank before it does: the line takes everything up to
 // the first blank found from there, in one copy.
-void AppendWordsToLines(const CString& text, CObjectArray& lines, CNoteLine*& line) {
-    const std::string_view words(text.str());
+void AppendWordsToLines(const char* text, CObjectArray& lines, CNoteLine*& line) {
+    const std::string_view words(text);
     if (!line) line = NewNoteLine();
     // The words end at the first empty one: a blank at the start, two in a row, a blank at the end.
     size_t end = std::min(words.find("  "), words.size());
@@ -86,7 +86,7 @@ void AppendWordsToLines(const CString& text, CObjectArray& lines, CNoteLine*& li
     }
 }
 
-void AppendGameNote(const CString& text) { AppendWordsToLines(text, g_gameNotes, g_gameNoteLine); }
+void AppendGameNote(const char* text) { AppendWordsToLines(text, g_gameNotes, g_gameNoteLine); }
 
 void ClearGameNotes() {
     g_gameNotes.DeleteAll();

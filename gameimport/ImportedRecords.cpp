@@ -141,7 +141,7 @@ constexpr CImportedRecordRow kPitchingRecords[] = {
 // Announcements go to the league's and the club's news only: an imported game has no notes.
 class CImportedRecordNews : public CRecordNews {
 public:
-    void Announce(CTeam& club, const CRecordCheck&, const CString& leagueText, const CString& teamText) override {
+    void Announce(CTeam& club, const CRecordCheck&, const char* leagueText, const char* teamText) override {
         PostRecordNews(club, leagueText, teamText);
     }
 };

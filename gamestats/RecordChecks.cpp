@@ -2,6 +2,7 @@
 // announcements in the league news, the club's news and the game notes.
 #include "gamestats/RecordChecks.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <initializer_list>
@@ -14,6 +15,8 @@
 #include "core/StyledText.h"
 #include "game/Game.h"
 #include "game/GameNotes.h"
+#include "game/LogLine.h"
+#include "game/LogNames.h"
 #include "model/League.h"
 #include "model/Team.h"
 #include "model/TeamNews.h"
@@ -35,15 +38,35 @@ bool PassesRookieRule(const CPlayer& player, RookieRule rule) {
 // A text of a check as a piece; a check without one adds nothing.
 std::string_view Piece(const char* text) { return text ? std::string_view(text) : std::string_view(); }
 
-// The pieces one after another, in one string.
-CString Joined(std::initializer_list<std::string_view> pieces) {
-    size_t length = 0;
-    for (std::string_view piece : pieces) length += piece.size();
-    std::string text;
-    text.reserve(length);
-    for (std::string_view piece : pieces) text.append(piece);
-    return CString(std::move(text));
-}
+// A line of news built on the stack, ended by a zero. Every piece of an announcement is short (a
+// name of at most 31 bytes, a club's field of at most 50, a check's texts), so a line stays far
+// below the capacity; what would pass it is cut.
+class CNewsText {
+public:
+    CNewsText() { m_text[0] = '\0'; }
+    CNewsText& operator<<(std::string_view text) {
+        const size_t count = std::min(text.size(), kCapacity - m_length);
+        std::memcpy(m_text + m_length, text.data(), count);
+        m_length += count;
+        m_text[m_length] = '\0';
+        return *this;
+    }
+    CNewsText& operator<<(int number) {
+        char digits[kMostDigits];
+        return *this << std::string_view(digits, size_t(PutLogNumber(digits, number) - digits));
+    }
+    const char* c_str() const { return m_text; }
+    std::string_view View() const { return {m_text, m_length}; }
+
+private:
+    static constexpr size_t kCapacity = 511;
+    char m_text[kCapacity + 1];
+    size_t m_length = 0;
+};
+
+// A club's or a sub-league's field as the news names it: up to its first zero byte, without link
+// marks or control characters.
+CLogText FieldName(const char* field, size_t width) { return CLogText().AppendField(field, width); }
 
 }  // namespace
 
@@ -135,9 +158,10 @@ bool IsRookiePitcher(const CPlayer& player) {
     return player.PastInningsAtMost(25);
 }
 
-void PostRecordNews(CTeam& club, const CString& leagueText, const CString& teamText) {
-    g_league->AppendLeagueNews(Joined({kNewsPrefix, ClubAbbreviation(club).str(), ": ", leagueText.str()}));
-    club.AppendTeamNews(Joined({kNewsPrefix, teamText.str()}));
+void PostRecordNews(CTeam& club, const char* leagueText, const char* teamText) {
+    const CLogText abbreviation = FieldName(club.m_record.m_abbreviation, sizeof club.m_record.m_abbreviation);
+    g_league->AppendLeagueNews((CNewsText() << kNewsPrefix << abbreviation.View() << ": " << leagueText).c_str());
+    club.AppendTeamNews((CNewsText() << kNewsPrefix << teamText).c_str());
 }
 
 void CGame::PostRecordNews(CTeam& club, const CString& leagueText, const CString& teamText) {
@@ -180,18 +204,22 @@ struct CCheckedEntries {
 [[gnu::cold, gnu::noinline]] void AnnounceTakes(const CPlayer& player, CTeam& club, int count,
                                                const CRecordCheck& check, CRecordNews& news, bool announceLeague,
                                                bool announceTeam) {
-    const CString name = NewsName(player);
-    const CString number = IntToText(count);
-    const auto line = [&](const CString& place) {
-        return Joined({name.str(), Piece(check.m_kind), place.str(), Piece(check.m_stat), number.str(), Piece(check.m_ending)});
+    const CLogText name = CLogNames::MakeFullName(player);
+    const auto line = [&](const CLogText& place) {
+        return CNewsText() << name.View() << Piece(check.m_kind) << place.View() << Piece(check.m_stat) << count
+                           << Piece(check.m_ending);
     };
     if (announceLeague) {
-        const CString text = line(SubLeagueAbbreviation(club));
-        news.Announce(club, check, text, text);
+        const CSubLeague& sub = g_league->m_subLeagues[club.m_record.m_subLeague];
+        const CNewsText text = line(FieldName(sub.m_abbreviation, sizeof sub.m_abbreviation));
+        news.Announce(club, check, text.c_str(), text.c_str());
     }
-    if (announceTeam)
-        news.Announce(club, check, line(ClubName(club)),
-                      Joined({name.str(), Piece(check.m_teamPhrase), number.str(), Piece(check.m_ending)}));
+    if (announceTeam) {
+        const CNewsText text = line(FieldName(club.m_record.m_name, sizeof club.m_record.m_name));
+        const CNewsText teamText = CNewsText() << name.View() << Piece(check.m_teamPhrase) << count
+                                               << Piece(check.m_ending);
+        news.Announce(club, check, text.c_str(), teamText.c_str());
+    }
 }
 
 // What a check does once the count reached its entries: the rookie rule, the takes and their
@@ -218,10 +246,10 @@ bool TakeRecord(const CCheckedEntries& entries, const CPlayer& player, CTeam& cl
 class CGameRecordNews : public CRecordNews {
 public:
     explicit CGameRecordNews(CGame& game) : m_game(game) {}
-    void Announce(CTeam& club, const CRecordCheck& check, const CString& leagueText,
-                  const CString& teamText) override {
+    void Announce(CTeam& club, const CRecordCheck& check, const char* leagueText, const char* teamText) override {
         if (check.m_setsNewHolder) m_game.m_newRecordHolder = 1;
-        m_game.PostRecordNews(club, leagueText, teamText);
+        ::PostRecordNews(club, leagueText, teamText);
+        AppendGameNote(teamText);
     }
 
 private:

@@ -85,15 +85,14 @@ class CTeam;
 class CRecordBook;
 class CRecordNews {
 public:
-    virtual void Announce(CTeam& club, const CRecordCheck& check, const CString& leagueText,
-                          const CString& teamText) = 0;
+    virtual void Announce(CTeam& club, const CRecordCheck& check, const char* leagueText, const char* teamText) = 0;
 
 protected:
     ~CRecordNews() = default;
 };
 
 // An announcement in the league news, after the club's abbreviation, and in the club's news.
-void PostRecordNews(CTeam& club, const CString& leagueText, const CString& teamText);
+void PostRecordNews(CTeam& club, const char* leagueText, const char* teamText);
 
 // The player as the holder of the entries his checks take today, for his club: made at the first
 // take and kept for the other checks of the same counts. Most checks take nothing.
