@@ -477,7 +477,13 @@ public:
     // The player's tally while credits are tallied, or null: then the credit goes to his lines
     // at once. A credit that takes something back (a fly out turned into a sacrifice fly) is
     // never tallied; what he had tallied is added first.
-    CCreditTally* CreditTallyOf(CPlayer& player, const int* changes);
+    CCreditTally* CreditTallyOf(CPlayer& player, bool takesSomethingBack) {
+        if (!m_tallyCredits) return nullptr;
+        if (takesSomethingBack || !player.m_creditTally.m_listed) [[unlikely]]
+            return OpenOrCloseCreditTally(player, takesSomethingBack);
+        return &player.m_creditTally;
+    }
+    CCreditTally* OpenOrCloseCreditTally(CPlayer& player, bool takesSomethingBack);
     // Adds every tally to its lines and stops tallying for the rest of the game.
     void EndCreditTallies();
     void CreditFielding(int position, int assists, int putouts, int errors, int doublePlays);

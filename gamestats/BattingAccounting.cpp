@@ -139,29 +139,57 @@ constexpr CRecordCheckRow kBattingRecordRows[] = {
 // clang-format on
 constexpr CRecordCheckTable kBattingRecords(kBattingRecordRows);
 
+constexpr unsigned kCareerHighGates = GatesOf(kBattingCareerHighs);
+constexpr unsigned kRecordGates = GatesOf(kBattingRecordRows);
+
+// The lines whose rates a game reads while it is played: the situations the batter's
+// introduction tells of.
+constexpr unsigned kSituationLines = BAT_RATES_RISP | BAT_RATES_CLOSE_LATE | BAT_RATES_PINCH_HITTING;
+
 // Within a game nothing but its batting credits changes the counts of a batter's split lines
 // (his runs and steals are no part of their rates). So his first credit of the game makes every
 // line's rates agree with its counts (as they may not, read from the disk), and a later one
-// recomputes the season's, which other plays add to, and only the split lines it added to; or,
-// tallied (tally set), leaves the season's to be made when they are read.
-void RecomputeRates(CPlayer& batter, bool home, unsigned changedLines, CCreditTally* tally = nullptr) {
+// recomputes the season's, which other plays add to, and only the split lines it added to.
+void RecomputeRates(CPlayer& batter, bool home, unsigned changedLines) {
     if (!batter.m_battingRatesFresh) {
         batter.m_battingRatesFresh = 1;
         changedLines = BAT_RATES_ALL_LINES;
-    } else if (tally) {
-        tally->m_battingSeasonStale = true;
-        if (changedLines) RecomputeBatterLineRates(batter, home, changedLines);
-        return;
     }
     RecomputeBatterRates(batter, home, changedLines);
 }
 
 // A credit after which a season rate left to the end could come out other than it would now:
 // one that takes something back, or adds more hits than at-bats, may make a divisor 0 again.
-bool MayUndoADivisor(const int* c) {
-    int signs = 0;
-    for (int i = 0; i < BATTING_CHANGES; ++i) signs |= c[i];
-    return signs < 0 || c[BAT_H] > c[BAT_AB];
+bool MayUndoADivisor(bool takesBack, const int* c) { return takesBack || c[BAT_H] > c[BAT_AB]; }
+
+[[gnu::cold]] void CreditPostseason(CPlayer& batter, const int* c, bool home) {
+    AddToLine(batter.m_batThisWeek, c);
+    AddToLine(batter.m_batPostseason, c);
+    RecomputeRates(batter, home, BAT_RATES_WEEK | BAT_RATES_POSTSEASON);
+}
+
+// The pitcher's share of a credit: the sacrifices and runs batted in he allowed.
+[[gnu::cold]] void CreditPitcher(const CPlayer& batter, CPlayer& pitcher, const int* c) {
+    CPitchingTotals& season = pitcher.m_pitSeason;
+    season.m_sacrificeHits += c[BAT_SH];
+    season.m_sacrificeFlies += c[BAT_SF];
+    // A switch hitter bats right against a left-hander.
+    const bool againstRight = batter.m_bats == 'R' || (batter.m_bats == 'S' && pitcher.m_throws == 'L');
+    (againstRight ? pitcher.m_pitVsRhb : pitcher.m_pitVsLhb).m_rbiAllowed += c[BAT_RBI];
+    season.m_rbiAllowed += c[BAT_RBI];
+}
+
+// A credit to the week's, the venue's, the month's and the hand's lines at once, in a game
+// someone watches (or to a batter it cannot tally), with the situations' lines it added to.
+[[gnu::cold]] void CreditLinesInTurn(CPlayer& batter, const int* c, bool home, bool againstRight,
+                                     unsigned situationLines) {
+    AddToLine(batter.m_batThisWeek, c);
+    AddToLine(home ? batter.m_batHome : batter.m_batAway, c);
+    AddToLine(batter.m_batByMonth[MonthLineIndex(g_league->m_month)], c);
+    AddToLine(againstRight ? batter.m_batVsRhp : batter.m_batVsLhp, c);
+    RecomputeRates(batter, home,
+                   situationLines | BAT_RATES_WEEK | BAT_RATES_VENUE | BAT_RATES_MONTH |
+                       (againstRight ? BAT_RATES_VS_RHP : BAT_RATES_VS_LHP));
 }
 
 }  // namespace
@@ -171,30 +199,22 @@ void CGame::CreditBatting(int pa, int ab, int h, int b1, int b2, int b3, int hr,
     if (!m_batter) return;
     CPlayer& batter = *m_batter;
     const int c[BATTING_CHANGES] = {pa, ab, h, b1, b2, b3, hr, rbi, bb, k, hbp, ibb, ci, gdp, sh, sf};
-    const bool mayUndoADivisor = MayUndoADivisor(c);
-    if (mayUndoADivisor) FreshenSeasonRates(batter);
+    const bool takesBack = TakesSomethingBack(c);
+    const bool mayUndoADivisor = MayUndoADivisor(takesBack, c);
+    if (mayUndoADivisor) [[unlikely]] FreshenSeasonRates(batter);
 
     m_inningHits[InningRow()][m_battingSide] += h;
     AddToLine(batter.m_batGame, c);
-    NoteCareerHighs(kBattingCareerHighs, c, batter);
-    if (g_league->m_inPostseason) {
-        AddToLine(batter.m_batThisWeek, c);
-        AddToLine(batter.m_batPostseason, c);
-        RecomputeRates(batter, m_battingSide == 1, BAT_RATES_WEEK | BAT_RATES_POSTSEASON);
+    if (OpensAny<kCareerHighGates>(c)) NoteCareerHighs(kBattingCareerHighs, c, batter);
+    const bool home = m_battingSide == 1;
+    if (g_league->m_inPostseason) [[unlikely]] {
+        CreditPostseason(batter, c, home);
         return;
     }
 
-    if (CPlayer* pitcher = m_pitcher) {
-        CPitchingTotals& season = pitcher->m_pitSeason;
-        if (sh != 0) season.m_sacrificeHits += sh;
-        if (sf != 0) season.m_sacrificeFlies += sf;
-        // A switch hitter bats right against a left-hander.
-        const bool againstRight = batter.m_bats == 'R' || (batter.m_bats == 'S' && pitcher->m_throws == 'L');
-        (againstRight ? pitcher->m_pitVsRhb : pitcher->m_pitVsLhb).m_rbiAllowed += rbi;
-        season.m_rbiAllowed += rbi;
-    }
+    if ((sh | sf | rbi) != 0 && m_pitcher) CreditPitcher(batter, *m_pitcher, c);
     AddToSeason(batter.m_batSeason, c);
-    if (GameCounts(*this)) RunRecordChecks(kBattingRecords, c, batter, *Team(m_battingSide));
+    if (OpensAny<kRecordGates>(c) && GameCounts(*this)) RunRecordChecks(kBattingRecords, c, batter, *Team(m_battingSide));
 
     unsigned lines = 0;
     if (m_runnersInScoringPosition) {
@@ -205,33 +225,45 @@ void CGame::CreditBatting(int pa, int ab, int h, int b1, int b2, int b3, int hr,
         AddToLine(batter.m_batCloseLate, c);
         lines |= BAT_RATES_CLOSE_LATE;
     }
-    if (batter.m_gamePosition == POS_PH) {
+    if (batter.m_gamePosition == POS_PH) [[unlikely]] {
         AddToLine(batter.m_batPinchHitting, c);
         lines |= BAT_RATES_PINCH_HITTING;
     }
-    const bool home = m_battingSide == 1;
     const bool againstRight = m_pitcher && m_pitcher->m_throws == 'R';
-    CCreditTally* const tally = CreditTallyOf(batter, c);
-    if (tally) {
-        AddToTallyRow(tally->m_batting[againstRight], c);
-        tally->m_batted = true;
-        tally->m_battingHome = home;
-    } else {
-        AddToLine(batter.m_batThisWeek, c);
-        AddToLine(home ? batter.m_batHome : batter.m_batAway, c);
-        AddToLine(batter.m_batByMonth[MonthLineIndex(g_league->m_month)], c);
-        AddToLine(againstRight ? batter.m_batVsRhp : batter.m_batVsLhp, c);
-        lines |= BAT_RATES_WEEK | BAT_RATES_VENUE | BAT_RATES_MONTH | (againstRight ? BAT_RATES_VS_RHP : BAT_RATES_VS_LHP);
+    CCreditTally* const tally = CreditTallyOf(batter, takesBack);
+    if (!tally) [[unlikely]] {
+        CreditLinesInTurn(batter, c, home, againstRight, lines);
+        return;
     }
-    RecomputeRates(batter, home, lines, mayUndoADivisor ? nullptr : tally);
+    AddToTallyRow(tally->m_batting[againstRight], c);
+    tally->m_batted = true;
+    tally->m_battingHome = home;
+    // From his first credit of the game on, the rates of his lines that only the tally adds to
+    // are made when it is added, as that credit would have made them; those of the situations,
+    // which the game reads, now.
+    if (!batter.m_battingRatesFresh) {
+        batter.m_battingRatesFresh = 1;
+        tally->m_battingLinesStale = true;
+        lines |= kSituationLines;
+    }
+    // The season's rates are made when they are read, unless this credit could make them come
+    // out otherwise.
+    if (mayUndoADivisor) [[unlikely]] {
+        RecomputeBatterRates(batter, home, lines);
+        return;
+    }
+    tally->m_battingSeasonStale = true;
+    if (lines) RecomputeBatterLineRates(batter, home, lines);
 }
 
-void AddBattingTally(CPlayer& batter, const int (&tally)[2][kCreditChanges], bool home) {
+void AddBattingTally(CPlayer& batter, const int (&tally)[2][kCreditChanges], bool home, bool linesStale) {
     const unsigned hands = AddTallyRows<CBattingLine>(
         tally, {&batter.m_batThisWeek, home ? &batter.m_batHome : &batter.m_batAway,
                 &batter.m_batByMonth[MonthLineIndex(g_league->m_month)]},
         batter.m_batVsLhp, batter.m_batVsRhp, AddToLine, AddToLine);
-    RecomputeBatterLineRates(batter, home,
-                             BAT_RATES_WEEK | BAT_RATES_VENUE | BAT_RATES_MONTH | (hands & 1 ? unsigned(BAT_RATES_VS_LHP) : 0u) |
-                                 (hands & 2 ? unsigned(BAT_RATES_VS_RHP) : 0u));
+    const unsigned lines = linesStale ? BAT_RATES_ALL_LINES & ~kSituationLines
+                                      : BAT_RATES_WEEK | BAT_RATES_VENUE | BAT_RATES_MONTH |
+                                            (hands & 1 ? unsigned(BAT_RATES_VS_LHP) : 0u) |
+                                            (hands & 2 ? unsigned(BAT_RATES_VS_RHP) : 0u);
+    RecomputeBatterLineRates(batter, home, lines);
 }

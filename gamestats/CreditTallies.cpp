@@ -9,6 +9,9 @@
 // (FreshenSeasonRates), and so does whatever changes one of their counts outside a credit. A
 // credit that takes nothing back (and adds no more hits than at-bats) never makes a rate's
 // divisor 0 again, so the rates made at the end are those its last credit made.
+// So are those that a player's first credit makes of every line (from counts read from the disk
+// that they may not agree with): of the lines nothing reads before the end, they are made when
+// his tally is added, from counts that only the tally changed since that credit.
 #include "game/Game.h"
 #include "gamestats/StatLines.h"
 
@@ -18,8 +21,8 @@ namespace {
 // empties his tally.
 void AddTally(CPlayer& player) {
     CCreditTally& tally = player.m_creditTally;
-    if (tally.m_batted) AddBattingTally(player, tally.m_batting, tally.m_battingHome);
-    if (tally.m_pitched) AddPitchingTally(player, tally.m_pitching, tally.m_pitchingHome);
+    if (tally.m_batted) AddBattingTally(player, tally.m_batting, tally.m_battingHome, tally.m_battingLinesStale);
+    if (tally.m_pitched) AddPitchingTally(player, tally.m_pitching, tally.m_pitchingHome, tally.m_pitchingLinesStale);
     FreshenSeasonRates(player);
     const bool listed = tally.m_listed;
     tally = {};
@@ -36,20 +39,15 @@ void FreshenSeasonRates(CPlayer& player) {
     tally.m_battingSeasonStale = tally.m_pitchingSeasonStale = false;
 }
 
-CCreditTally* CGame::CreditTallyOf(CPlayer& player, const int* changes) {
-    if (!m_tallyCredits) return nullptr;
+CCreditTally* CGame::OpenOrCloseCreditTally(CPlayer& player, bool takesSomethingBack) {
     CCreditTally& tally = player.m_creditTally;
-    int signs = 0;
-    for (int i = 0; i < kCreditChanges; ++i) signs |= changes[i];
-    if (signs < 0) {
+    if (takesSomethingBack) {
         if (tally.m_listed) AddTally(player);
         return nullptr;
     }
-    if (!tally.m_listed) {
-        if (m_talliedCount == kMostTalliedPlayers) return nullptr;
-        m_talliedPlayers[m_talliedCount++] = &player;
-        tally.m_listed = true;
-    }
+    if (m_talliedCount == kMostTalliedPlayers) return nullptr;
+    m_talliedPlayers[m_talliedCount++] = &player;
+    tally.m_listed = true;
     return &tally;
 }
 

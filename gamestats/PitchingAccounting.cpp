@@ -1,7 +1,5 @@
 // Every pitching event of a game: the pitcher's lines, the fielders' defensive innings, the
 // runs of an earlier pitcher, the starter's run support, career-high notes and record checks.
-#include <algorithm>
-
 #include "game/Game.h"
 #include "gamestats/GameCounts.h"
 #include "gamestats/RecordChecks.h"
@@ -71,25 +69,44 @@ constexpr CRecordCheckRow kPitchingRecordRows[] = {
 // clang-format on
 constexpr CRecordCheckTable kPitchingRecords(kPitchingRecordRows);
 
+constexpr unsigned kCareerHighGates = GatesOf(kPitchingCareerHighs);
+constexpr unsigned kRecordGates = GatesOf(kPitchingRecordRows);
+
+// Whether a credit changes what the opponents' rates are made of.
+bool OpponentsChanged(const int* c) {
+    return c[PIT_BF] || c[PIT_AB] || c[PIT_H] || c[PIT_2B] || c[PIT_3B] || c[PIT_HR] || c[PIT_BB] || c[PIT_HBP];
+}
+
 // Within a game nothing but its credits changes the counts a pitcher's rates are made of. So
 // his first credit of the game makes every line's rates agree with its counts (as they may not,
 // read from the disk), and a later one recomputes only the lines it added to, and their
 // opponents' rates only when it changed what those are made of: the same values, fewer divisions.
-// Tallied (tally set, the season's the only line it recomputes), it leaves the season's to be
-// made when they are read.
-void RecomputeRates(CPlayer& p, bool home, unsigned changedLines, const int* c, CCreditTally* tally = nullptr) {
+void RecomputeRates(CPlayer& p, bool home, unsigned changedLines, const int* c) {
     if (!p.m_pitchingRatesFresh) {
         p.m_pitchingRatesFresh = 1;
         p.ComputePitchingRates(home);
         return;
     }
-    if (tally) {
-        tally->m_pitchingSeasonStale = true;
-        return;
-    }
-    const bool opponentsChanged =
-        c[PIT_BF] || c[PIT_AB] || c[PIT_H] || c[PIT_2B] || c[PIT_3B] || c[PIT_HR] || c[PIT_BB] || c[PIT_HBP];
-    p.ComputePitchingRates(home, changedLines, opponentsChanged);
+    p.ComputePitchingRates(home, changedLines, OpponentsChanged(c));
+}
+
+[[gnu::cold]] void CreditPostseason(CPlayer& p, const int* c, bool home) {
+    AddToLine(p.m_pitThisWeek, c);
+    AddToLine(p.m_pitPostseason, c);
+    RecomputeRates(p, home, PIT_RATES_WEEK | PIT_RATES_POSTSEASON, c);
+}
+
+// A credit to the week's, the hand's, the venue's and the month's lines at once, in a game
+// someone watches (or to a player it cannot tally).
+[[gnu::cold]] void CreditLinesInTurn(CPlayer& p, const int* c, bool home, bool batsRight) {
+    AddToLine(p.m_pitThisWeek, c);
+    AddCounts(batsRight ? p.m_pitVsRhb : p.m_pitVsLhb, c);
+    AddToLine(home ? p.m_pitHome : p.m_pitAway, c);
+    AddToLine(p.m_pitByMonth[MonthLineIndex(g_league->m_month)], c);
+    RecomputeRates(p, home,
+                   PIT_RATES_SEASON | (batsRight ? PIT_RATES_VS_RHB : PIT_RATES_VS_LHB) | PIT_RATES_VENUE |
+                       PIT_RATES_MONTH | PIT_RATES_WEEK,
+                   c);
 }
 
 }  // namespace
@@ -100,14 +117,14 @@ void CGame::CreditPitching(int bf, int ab, int outs, int h, int b1, int b2, int 
     CPlayer& p = *pitcher;
     const int c[PITCHING_CHANGES] = {bf, ab, outs, h, b1, b2, b3, hr, r, er, bb, k, hbp, reserved, wp, bk};
     // One that takes something back may make a divisor of a season rate left to the end 0 again.
-    if (std::any_of(c, c + PITCHING_CHANGES, [](int change) { return change < 0; })) FreshenSeasonRates(p);
+    const bool takesBack = TakesSomethingBack(c);
+    if (takesBack) [[unlikely]] FreshenSeasonRates(p);
 
     AddToLine(p.m_pitGame, c);
-    NoteCareerHighs(kPitchingCareerHighs, c, p);
-    if (g_league->m_inPostseason) {
-        AddToLine(p.m_pitThisWeek, c);
-        AddToLine(p.m_pitPostseason, c);
-        RecomputeRates(p, m_fieldingSide == 1, PIT_RATES_WEEK | PIT_RATES_POSTSEASON, c);
+    if (OpensAny<kCareerHighGates>(c)) NoteCareerHighs(kPitchingCareerHighs, c, p);
+    const bool home = m_fieldingSide == 1;
+    if (g_league->m_inPostseason) [[unlikely]] {
+        CreditPostseason(p, c, home);
         return;
     }
 
@@ -163,33 +180,35 @@ void CGame::CreditPitching(int bf, int ab, int outs, int h, int b1, int b2, int 
     season.m_hitBatsmen += hbp;
     season.m_wildPitches += wp;
     season.m_balks += bk;
-    if (GameCounts(*this)) RunRecordChecks(kPitchingRecords, c, p, *Team(m_fieldingSide));
-    const bool home = m_fieldingSide == 1;
-    unsigned lines = PIT_RATES_SEASON;
-    CCreditTally* const tally = CreditTallyOf(p, c);
-    if (tally) {
-        AddToTallyRow(tally->m_pitching[m_batsRight ? 1 : 0], c);
-        tally->m_pitched = true;
-        tally->m_pitchingHome = home;
-    } else {
-        AddToLine(p.m_pitThisWeek, c);
-        AddCounts(m_batsRight ? p.m_pitVsRhb : p.m_pitVsLhb, c);
-        AddToLine(home ? p.m_pitHome : p.m_pitAway, c);
-        AddToLine(p.m_pitByMonth[MonthLineIndex(g_league->m_month)], c);
-        lines |= (m_batsRight ? PIT_RATES_VS_RHB : PIT_RATES_VS_LHB) | PIT_RATES_VENUE | PIT_RATES_MONTH | PIT_RATES_WEEK;
+    if (OpensAny<kRecordGates>(c) && GameCounts(*this)) RunRecordChecks(kPitchingRecords, c, p, *Team(m_fieldingSide));
+
+    CCreditTally* const tally = CreditTallyOf(p, takesBack);
+    if (!tally) [[unlikely]] {
+        CreditLinesInTurn(p, c, home, m_batsRight);
+        return;
     }
-    RecomputeRates(p, home, lines, c, tally);
+    AddToTallyRow(tally->m_pitching[m_batsRight ? 1 : 0], c);
+    tally->m_pitched = true;
+    tally->m_pitchingHome = home;
+    // His season's rates are made when they are read; those of his other lines when the tally is
+    // added, every one of them after his first credit of the game, as that credit would have.
+    tally->m_pitchingSeasonStale = true;
+    if (!p.m_pitchingRatesFresh) {
+        p.m_pitchingRatesFresh = 1;
+        tally->m_pitchingLinesStale = true;
+    }
 }
 
-void AddPitchingTally(CPlayer& pitcher, const int (&tally)[2][kCreditChanges], bool home) {
+void AddPitchingTally(CPlayer& pitcher, const int (&tally)[2][kCreditChanges], bool home, bool linesStale) {
     const unsigned hands = AddTallyRows<CPitchingLine>(
         tally, {&pitcher.m_pitThisWeek, home ? &pitcher.m_pitHome : &pitcher.m_pitAway,
                 &pitcher.m_pitByMonth[MonthLineIndex(g_league->m_month)]},
         pitcher.m_pitVsLhb, pitcher.m_pitVsRhb, AddToLine, AddCounts);
     // Each line's opponents' rates stand as its counts make them since the game's first credit.
-    pitcher.ComputePitchingRates(home,
-                                 PIT_RATES_VENUE | PIT_RATES_MONTH | PIT_RATES_WEEK |
-                                     (hands & 1 ? unsigned(PIT_RATES_VS_LHB) : 0u) | (hands & 2 ? unsigned(PIT_RATES_VS_RHB) : 0u),
-                                 true);
+    const unsigned lines = linesStale ? PIT_RATES_ALL_LINES & ~unsigned(PIT_RATES_SEASON)
+                                      : PIT_RATES_VENUE | PIT_RATES_MONTH | PIT_RATES_WEEK |
+                                            (hands & 1 ? unsigned(PIT_RATES_VS_LHB) : 0u) |
+                                            (hands & 2 ? unsigned(PIT_RATES_VS_RHB) : 0u);
+    pitcher.ComputePitchingRates(home, lines, true);
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 
 #include "model/Player.h"
 
@@ -46,6 +47,30 @@ void ComputeSeasonBattingRates(CBattingTotals& season);
 // player whose rates stand as they are is left alone.
 void FreshenSeasonRates(CPlayer& player);
 
+// A credit that takes something back: one of its changes is negative.
+inline bool TakesSomethingBack(const int* changes) {
+    int signs = 0;
+    for (int i = 0; i < kCreditChanges; ++i) signs |= changes[i];
+    return signs < 0;
+}
+
+// The changes that open a row of a table (career highs, record checks), as bits.
+template <class Row, size_t N>
+consteval unsigned GatesOf(const Row (&rows)[N]) {
+    unsigned gates = 0;
+    for (const Row& row : rows) gates |= 1u << row.m_gate;
+    return gates;
+}
+
+// Whether a credit opens a row of a table whose gates are these: one of them is positive.
+// Most credits open none, and the tables' work is not even called for.
+template <unsigned Gates>
+bool OpensAny(const int* changes) {
+    return [changes]<int... I>(std::integer_sequence<int, I...>) {
+        return ((((Gates >> I) & 1u) != 0 && changes[I] > 0) || ...);
+    }(std::make_integer_sequence<int, kCreditChanges>{});
+}
+
 // One credit's changes added to a row of a tally.
 inline void AddToTallyRow(int32_t (&row)[kCreditChanges], const int* changes) {
     // Summed into a row of its own first: for all the compiler knows the changes could lie in
@@ -76,6 +101,6 @@ unsigned AddTallyRows(const int (&tally)[2][kCreditChanges], std::initializer_li
 
 // A game's tallied credits (CCreditTally) added to the player's week, venue, month and
 // hand lines, the first row facing left-handers, the second right-handers, and those lines'
-// rates recomputed.
-void AddBattingTally(CPlayer& batter, const int (&tally)[2][kCreditChanges], bool home);
-void AddPitchingTally(CPlayer& pitcher, const int (&tally)[2][kCreditChanges], bool home);
+// rates recomputed; with the lines stale, those of every line his first credit would have made.
+void AddBattingTally(CPlayer& batter, const int (&tally)[2][kCreditChanges], bool home, bool linesStale);
+void AddPitchingTally(CPlayer& pitcher, const int (&tally)[2][kCreditChanges], bool home, bool linesStale);

@@ -35,6 +35,10 @@ struct CCreditTally {
     // they are made of are those of the player's last credit.
     bool m_battingSeasonStale;
     bool m_pitchingSeasonStale;
+    // The player's first credit of the game left the rates of his lines that only the tally adds
+    // to (and of those no credit of this game adds to) to be made when the tally is added.
+    bool m_battingLinesStale;
+    bool m_pitchingLinesStale;
     int32_t m_batting[2][kCreditChanges];   // against a left-handed, a right-handed pitcher
     int32_t m_pitching[2][kCreditChanges];  // to left-handed, right-handed batters
 };

@@ -81,13 +81,14 @@ protected:
         // week's with a rate but no at-bat, so that an at-bat taken back (a fly out turned into
         // a sacrifice fly) meets a line whose rates only that at-bat had made.
         for (CBattingLine* line : {&b.m_batVsLhp, &b.m_batVsRhp, &b.m_batHome, &b.m_batAway, &b.m_batByMonth[month],
-                                   &b.m_batRisp}) {
+                                   &b.m_batRisp, &b.m_batPostseason}) {
             line->m_atBats = 40;
             line->m_hits = 10;
             line->m_plateAppearances = 46;
             line->m_avg = line->m_obp = line->m_slg = 0.9;
         }
-        for (CPitchingLine* line : {&p.m_pitVsLhb, &p.m_pitVsRhb, &p.m_pitHome, &p.m_pitAway, &p.m_pitByMonth[month]}) {
+        for (CPitchingLine* line : {&p.m_pitVsLhb, &p.m_pitVsRhb, &p.m_pitHome, &p.m_pitAway, &p.m_pitByMonth[month],
+                                    &p.m_pitPostseason}) {
             line->m_atBats = 40;
             line->m_hits = 10;
             line->m_battersFaced = 46;
