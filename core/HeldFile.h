@@ -47,11 +47,21 @@ struct CHeldFile {
     size_t Read(int64_t offset, char* data, size_t size);
     // Makes it an empty file, or no file.
     void Empty(bool exists);
+    // The file on disk (m_device, m_inode), mapped when the save compared with it or read it, at
+    // least its first m_keep bytes; else nullptr.
+    const char* MappedBytes() const { return m_mapped; }
 
     static constexpr size_t kBlock = 64;
     // A piece costs the journal its place and size, and a write when it is applied; an unchanged
     // block kept costs the journal its bytes. Up to this many unchanged bytes are cheaper kept.
     static constexpr size_t kJoinedGap = 1024;
+    // A save's pieces of a file reach it in a write for each run of them with no whole block of
+    // the file system's (kDiskBlock bytes) between two, the file's own bytes filling the gaps,
+    // as long as the run reaches no further than kLongestWrite: each write costs the file system
+    // a walk through the part of its cache it falls in, however few bytes it writes, while every
+    // block written to, if only a byte of it, has to go to the disk whole.
+    static constexpr int64_t kDiskBlock = 4096;
+    static constexpr int64_t kLongestWrite = int64_t(1) << 20;
 
 private:
     // A piece at least this long is not moved to grow (see Lay).

@@ -224,6 +224,11 @@ struct CJournalEntry {
     int64_t m_keep = 0;
     int64_t m_length = 0;
     std::vector<std::pair<int64_t, std::string>> m_pieces;
+    // The file as the save found it, mapped (its first m_keep bytes), when it did; the bytes
+    // between pieces written together are read from there while the file is still that one.
+    const char* m_mapped = nullptr;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
 };
 
 // Past this many files, one flush of the whole file system costs a fraction of one per file (a
@@ -275,6 +280,59 @@ void MakeFoldersOf(const std::string& path, const std::string& top, CApplied& ap
     if (MakeFolderNoted(folder)) applied.NoteFolder(FolderOf(folder));
 }
 
+// Writes an entry's pieces to a file that holds what lies around them, leaving it as writing each
+// one in its order does (a later piece over an earlier one where they overlap, zero bytes between
+// the file's end and a piece beyond it), in a write for each run of pieces close together (see
+// CHeldFile::kDiskBlock). Writing the file's own bytes between them again changes nothing, so an
+// entry applied twice, or over a file a kill left half applied, still leaves what applying it once
+// does. The file's bytes are read from disk, or from a mapping of it when there is one, size
+// bytes long (the file's length, or less).
+bool WritePieces(int fd, const std::vector<std::pair<int64_t, std::string>>& pieces, const char* mapped, int64_t size) {
+    const auto endOf = [&](size_t n) { return pieces[n].first + static_cast<int64_t>(pieces[n].second.size()); };
+    // The pieces by offset; those at one offset in their order.
+    thread_local std::vector<size_t> order;
+    order.clear();
+    for (size_t n = 0; n < pieces.size(); ++n)
+        if (!pieces[n].second.empty()) order.push_back(n);
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return pieces[a].first < pieces[b].first; });
+    thread_local std::vector<char> scratch;
+    bool written = true;
+    for (size_t first = 0, last = 0; written && first < order.size(); first = last) {
+        const int64_t start = pieces[order[first]].first;
+        int64_t end = endOf(order[first]);
+        // Pieces that overlap always join: the runs are written one after the other.
+        for (last = first + 1; last < order.size(); ++last) {
+            const int64_t offset = pieces[order[last]].first;
+            const int64_t reach = std::max(end, endOf(order[last]));
+            const bool close = offset / CHeldFile::kDiskBlock <= (end - 1) / CHeldFile::kDiskBlock + 1;
+            if (offset >= end && (!close || reach - start > CHeldFile::kLongestWrite)) break;
+            end = reach;
+        }
+        if (last == first + 1) {
+            const std::string& bytes = pieces[order[first]].second;
+            written = PwriteAll(fd, bytes.data(), bytes.size(), start);
+            continue;
+        }
+        const auto length = static_cast<size_t>(end - start);
+        char* const run = ScratchBytes(scratch, length);
+        size_t present = 0;
+        if (!mapped) {
+            present = PreadSome(fd, run, length, start);
+        } else if (start < size) {
+            present = static_cast<size_t>(std::min(end, size) - start);
+            std::memcpy(run, mapped + start, present);
+        }
+        std::memset(run + present, 0, length - present);
+        std::sort(order.begin() + static_cast<ptrdiff_t>(first), order.begin() + static_cast<ptrdiff_t>(last));
+        for (size_t k = first; k < last; ++k) {
+            const auto& [offset, bytes] = pieces[order[k]];
+            std::memcpy(run + (offset - start), bytes.data(), bytes.size());
+        }
+        written = PwriteAll(fd, run, length, start);
+    }
+    return written;
+}
+
 bool ApplyEntry(const std::string& leagueFolder, const CJournalEntry& entry, CApplied& applied) {
     const std::string path = leagueFolder + "/" + entry.m_path;
     if (!entry.m_exists) {
@@ -284,22 +342,24 @@ bool ApplyEntry(const std::string& leagueFolder, const CJournalEntry& entry, CAp
         }
         return errno == ENOENT;
     }
-    // A file there is in folders that are there.
-    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    // A file there is in folders that are there. It is read too: the bytes between pieces
+    // written together are its own.
+    int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) {
         MakeFoldersOf(path, leagueFolder, applied);
-        fd = CreateFileNoted(path, O_WRONLY | O_CLOEXEC, 0644);
+        fd = CreateFileNoted(path, O_RDWR | O_CLOEXEC, 0644);
         if (fd >= 0) applied.NoteFolder(FolderOf(path));
     }
     if (fd < 0) return false;
     struct stat info {};
     bool written = ::fstat(fd, &info) == 0;
     if (written && info.st_size > entry.m_keep) written = ::ftruncate(fd, entry.m_keep) == 0;
-    int64_t length = std::min<int64_t>(info.st_size, entry.m_keep);
-    for (const auto& [offset, bytes] : entry.m_pieces) {
-        written = written && PwriteAll(fd, bytes.data(), bytes.size(), offset);
-        length = std::max(length, offset + static_cast<int64_t>(bytes.size()));
-    }
+    const int64_t kept = std::min<int64_t>(info.st_size, entry.m_keep);
+    const bool mapped = entry.m_mapped && info.st_dev == entry.m_device && info.st_ino == entry.m_inode;
+    written = written && WritePieces(fd, entry.m_pieces, mapped ? entry.m_mapped : nullptr, kept);
+    int64_t length = kept;
+    for (const auto& [offset, bytes] : entry.m_pieces)
+        if (!bytes.empty()) length = std::max(length, offset + static_cast<int64_t>(bytes.size()));
     // A length the writes left as it is to be is not set again: setting it, even to the same,
     // has the file system work through the file's end and mark the file changed.
     if (length != entry.m_length) written = written && ::ftruncate(fd, entry.m_length) == 0;
@@ -1051,7 +1111,8 @@ bool CJournal::Commit() {
             ++g_journal.m_sequence;
             std::vector<CJournalEntry> entries;
             for (CHeldFile* held : changed) {
-                CJournalEntry entry{held->m_path.substr(m_folder.size() + 1), held->m_exists, held->m_keep, held->m_length, {}};
+                CJournalEntry entry{held->m_path.substr(m_folder.size() + 1), held->m_exists, held->m_keep, held->m_length, {},
+                                    held->MappedBytes(), held->m_device, held->m_inode};
                 for (auto& [offset, bytes] : held->m_pieces) entry.m_pieces.emplace_back(offset, std::move(bytes));
                 entries.push_back(std::move(entry));
             }

@@ -901,3 +901,132 @@ TEST_F(LeagueSave, AJournalIsReadUpToItsFirstRecordOutOfLine) {
         EXPECT_FALSE(OnDisk(JOURNAL_FILE)) << test.m_what;
     }
 }
+
+// The pieces of a file a save changed reach it in a write for each stretch of pieces close
+// together, with the file's own bytes between them; whatever the pieces (next to each other,
+// overlapping, out of their order, close or far apart, past the file's end, in a file cut
+// shorter, grown or made), the file ends as writing each piece in its order leaves it: after the
+// save's commit, and after a journal of them is applied at start-up over the file as it was,
+// as it is to be, or as a kill left it half written.
+TEST_F(LeagueSave, PiecesWrittenTogetherLeaveTheFileAsWrittenOneByOne) {
+    constexpr int64_t B = CHeldFile::kDiskBlock;
+    constexpr int64_t kAll = -1;  // the file kept whole
+    constexpr int64_t kNone = -1;  // no file before
+    struct CWrite {
+        int64_t m_offset;
+        int64_t m_size;
+    };
+    struct CCase {
+        const char* m_what;
+        int64_t m_before;  // the file's length, or kNone
+        int64_t m_keep;    // what is kept of it, or kAll
+        int64_t m_length;  // the new length; 0 for as far as the writes reach
+        std::vector<CWrite> m_writes;
+    };
+    std::vector<CWrite> manyClose;
+    for (int64_t at = 100; at < CHeldFile::kLongestWrite + 3 * B; at += B + 100) manyClose.push_back({at, 40});
+    const CCase cases[] = {
+        {"one piece", 20000, kAll, 0, {{100, 10}}},
+        {"next to each other", 20000, kAll, 0, {{100, 50}, {150, 50}}},
+        {"overlapping, the later over the earlier", 20000, kAll, 0, {{100, 80}, {140, 80}, {120, 40}}},
+        {"out of their order", 20000, kAll, 0, {{5000, 30}, {100, 30}, {2000, 30}}},
+        {"in the block after the last one's", 20000, kAll, 0, {{100, 10}, {B + 50, 10}}},
+        {"a whole block between", 20000, kAll, 0, {{100, 10}, {2 * B + 50, 10}}},
+        {"from a block's end to the next block's end", 20000, kAll, 0, {{B - 10, 10}, {2 * B - 1, 1}}},
+        {"from a block's end past the next block", 20000, kAll, 0, {{B - 10, 10}, {2 * B, 10}}},
+        // A long file is compared with the disk through a mapping the save keeps.
+        {"in the block after the last one's, a long file", 200000, kAll, 0, {{100, 10}, {B + 50, 10}}},
+        {"a whole block between, a long file", 200000, kAll, 0, {{100, 10}, {2 * B + 50, 10}}},
+        {"inside and past the end of a long file, close", 200000, kAll, 0, {{199000, 10}, {200100, 10}}},
+        {"a long file emptied", 200000, 0, 0, {{100, 10}, {300, 10}}},
+        {"close and apart by turns", 40000, kAll, 0, {{0, 64}, {2000, 64}, {9000, 64}, {9100, 64}, {30000, 64}}},
+        {"close together further than one write reaches", CHeldFile::kLongestWrite + 4 * B, kAll, 0, manyClose},
+        {"past the end", 1000, kAll, 0, {{3000, 100}}},
+        {"over the end", 1000, kAll, 0, {{900, 200}}},
+        {"one inside and one past the end, close", 1000, kAll, 0, {{500, 10}, {1500, 10}}},
+        {"past the end, close, out of their order", 1000, kAll, 0, {{2500, 10}, {1500, 10}, {3000, 5}}},
+        {"a new file", kNone, kAll, 0, {{0, 100}, {2000, 100}}},
+        {"a new file, its start left out", kNone, kAll, 0, {{300, 10}, {100, 10}}},
+        {"an emptied file", 5000, 0, 0, {{100, 10}, {300, 10}}},
+        {"a file cut shorter, written across the cut", 5000, 2000, 2500, {{1900, 50}, {2100, 50}}},
+        {"a file lengthened past the pieces", 1000, kAll, 3000, {{900, 10}, {1200, 10}}},
+        {"a file cut shorter than its pieces reached", 5000, 1000, 0, {{800, 10}, {4000, 10}}},
+    };
+    const auto oldBytes = [](int64_t size) {
+        std::string bytes(size_t(std::max<int64_t>(size, 0)), '\0');
+        for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = char('a' + i % 23);
+        return bytes;
+    };
+    // Each write's bytes, different from every other write's and from the file's.
+    const auto written = [](size_t n, const CWrite& write) {
+        std::string bytes(size_t(write.m_size), char('A' + n % 26));
+        bytes[0] = char('0' + n % 10);
+        return bytes;
+    };
+    for (const CCase& test : cases) {
+        const std::string old = oldBytes(test.m_before);
+        const int64_t keep = test.m_keep == kAll ? int64_t(old.size()) : test.m_keep;
+        // The file as writing each piece in its order leaves it.
+        std::string expected = old.substr(0, size_t(keep));
+        for (size_t n = 0; n < test.m_writes.size(); ++n) {
+            const CWrite& write = test.m_writes[n];
+            if (expected.size() < size_t(write.m_offset + write.m_size)) expected.resize(size_t(write.m_offset + write.m_size));
+            expected.replace(size_t(write.m_offset), size_t(write.m_size), written(n, write));
+        }
+        if (test.m_length != 0) expected.resize(size_t(test.m_length));
+        const auto restore = [&](const std::string* bytes) {
+            fs::remove(Folder() + "/players.dat");
+            if (bytes) PutOnDisk("players.dat", *bytes);
+        };
+        const std::string* before = test.m_before == kNone ? nullptr : &old;
+        // Half written: the start as it is to be, the rest as it was.
+        const size_t cut = std::min(old.size(), expected.size()) / 2;
+        const std::string half = expected.substr(0, cut) + old.substr(std::min(cut, old.size()));
+        const auto recoverOver = [&](const std::string& journal, const char* how) {
+            for (const std::string* start : std::initializer_list<const std::string*>{before, &expected, &half}) {
+                restore(start);
+                PutOnDisk(JOURNAL_FILE, journal);
+                EXPECT_TRUE(RecoverLeague(g_programFolder + g_leagueName)) << test.m_what << how;
+                EXPECT_TRUE(Disk("players.dat") == expected) << test.m_what << how;
+                EXPECT_FALSE(OnDisk(JOURNAL_FILE)) << test.m_what << how;
+            }
+        };
+
+        // The pieces as they are, in one entry of a journal.
+        CHandJournal hand;
+        hand.Entry("players.dat", keep, int64_t(expected.size()), uint32_t(test.m_writes.size()));
+        for (size_t n = 0; n < test.m_writes.size(); ++n) hand.Piece(test.m_writes[n].m_offset, written(n, test.m_writes[n]));
+        recoverOver(hand.Finish(1), ", from a journal");
+
+        // The same writes through a save, which keeps its own pieces of them; a save can keep the
+        // whole file or none of it, and writes no further than it reaches.
+        if (test.m_length != 0 || (keep != 0 && keep != int64_t(old.size()))) continue;
+        const auto save = [&](bool blocked) {
+            CLeagueSave step;
+            CFile file;
+            const unsigned mode = CFile::modeReadWrite | CFile::modeCreate | CFile::typeBinary;
+            ASSERT_TRUE(file.Open(LeagueFilePath("players.dat"), keep == 0 ? mode : mode | CFile::modeNoTruncate));
+            for (size_t n = 0; n < test.m_writes.size(); ++n) {
+                const std::string bytes = written(n, test.m_writes[n]);
+                file.Seek(test.m_writes[n].m_offset, CFile::begin);
+                ASSERT_TRUE(file.Write(bytes.data(), unsigned(bytes.size())));
+            }
+            file.Close();
+            if (!blocked) return;
+            Append(LeagueFilePath("blocked.dat"), "new file");
+            ASSERT_EQ(::mkdir((Folder() + "/blocked.dat").c_str(), 0755), 0);
+            EXPECT_FALSE(step.Commit());
+        };
+        restore(before);
+        save(false);
+        EXPECT_TRUE(Disk("players.dat") == expected) << test.m_what << ", saved";
+        EXPECT_FALSE(OnDisk(JOURNAL_FILE)) << test.m_what;
+        restore(before);
+        save(true);
+        ASSERT_TRUE(OnDisk(JOURNAL_FILE)) << test.m_what;
+        const std::string journal = Disk(JOURNAL_FILE);
+        fs::remove(Folder() + "/blocked.dat");
+        recoverOver(journal, ", from a save's journal");
+        fs::remove(Folder() + "/blocked.dat");  // made by the recovery
+    }
+}
