@@ -11,9 +11,7 @@ CRecordReader::CRecordReader(const char* path) { m_file.Open(path, CFile::modeRe
 
 unsigned CRecordReader::Read(int recordNumber, void* record, unsigned size) {
     if (recordNumber < 0 || !m_file.IsOpen()) return 0;
-    const int64_t offset = static_cast<int64_t>(recordNumber) * size;
-    if (m_file.Seek(offset, CFile::begin) != offset) return 0;
-    return m_file.Read(record, size);
+    return m_file.ReadAt(static_cast<int64_t>(recordNumber) * size, record, size);
 }
 
 bool WriteRecordAt(const char* path, int recordNumber, const void* record, unsigned size) {

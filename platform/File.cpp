@@ -48,6 +48,21 @@ unsigned CFile::Read(void* buffer, unsigned count) {
     return static_cast<unsigned>(std::fread(buffer, 1, count, m_file));
 }
 
+unsigned CFile::ReadAt(int64_t offset, void* buffer, unsigned count) {
+    if (!m_file || count == 0 || offset < 0) return 0;
+    const int fd = fileno(m_file);
+    // What the stream holds read ahead is given back first (nothing, unless it was read before).
+    if (fd < 0 || std::fflush(m_file) != 0) return Seek(offset, begin) == offset ? Read(buffer, count) : 0;
+    unsigned done = 0;
+    while (done < count) {
+        const ssize_t got = ::pread(fd, static_cast<char*>(buffer) + done, count - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        done += static_cast<unsigned>(got);
+    }
+    return done;
+}
+
 bool CFile::Write(const void* buffer, unsigned count) {
     if (!m_file) return false;
     if (count == 0) return true;

@@ -39,6 +39,9 @@ public:
     void SeekToBegin() { Seek(0, begin); }
     // Returns the number of bytes read (short at the end of the file).
     unsigned Read(void* buffer, unsigned count);
+    // Reads count bytes at offset as Seek and Read would, but a file on disk is read in one
+    // call, without a buffer of its own filled around them; the position is left unspecified.
+    unsigned ReadAt(int64_t offset, void* buffer, unsigned count);
     // Returns false when not every byte could be written.
     bool Write(const void* buffer, unsigned count);
     // One piece of a gathered write: m_size bytes from m_data, to the file at m_offset.

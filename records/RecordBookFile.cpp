@@ -30,15 +30,15 @@ bool CopyTail(CFile& old, CFile& scratch) {
 
 bool CRecordBook::ReadFile() {
     const CString path = LeagueFilePath("records.dat");
-    if (!FileExists(path)) return true;
+    // No book is no error; whether there is one is asked only when it cannot be read, as every
+    // game reads it.
     CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return false;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return !FileExists(path);
     const int64_t length = file.GetLength();
-    if (length < 0) return false;
     // Read in place: every game reads the book, and a copy through a buffer doubled its cost.
     // A shorter file leaves the rest of the image as it was.
     const unsigned want = unsigned(std::min<int64_t>(length, FILE_SIZE));
-    return file.Read(static_cast<CRecordBookImage*>(this), want) == want;
+    return (length >= 0 && file.ReadAt(0, static_cast<CRecordBookImage*>(this), want) == want) || !FileExists(path);
 }
 
 bool CRecordBook::WriteFile() const {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <new>
 
+#include "core/Journal.h"
 #include "model/ParkRecord.h"
 #include "model/ScheduleDay.h"
 #include "tests/model/TempLeagueFolder.h"
@@ -51,6 +53,26 @@ TEST_F(ParkFile, MissingFileOrRecordLeavesTheCallersRecord) {
     other.Write(1);
     park.Read(5);
     EXPECT_EQ(park.m_capacity, 77);
+}
+
+// Inside a save a park reads back as the save holds it, on disk or not yet, and two parks read
+// through one opening of the file each come whole.
+TEST_F(ParkFile, ReadsSeeTheSavesOwnWritesBeforeTheDiskDoes) {
+    CParkRecord first{}, second{};
+    first.m_capacity = 30000;
+    first.Write(1);
+    CLeagueSave save;
+    second.m_capacity = 45000;
+    second.Write(3);
+    first.m_capacity = 31000;
+    first.Write(1);
+    CParkRecord back{};
+    back.Read(3);
+    EXPECT_EQ(back.m_capacity, 45000);
+    back.Read(1);
+    EXPECT_EQ(back.m_capacity, 31000);
+    // The disk still has the first park alone.
+    EXPECT_EQ(std::filesystem::file_size(m_root + "/TEST.LG/Park.dat"), 2u * 140);
 }
 
 TEST_F(ParkFile, AFullLengthNameKeepsNoTerminator) {

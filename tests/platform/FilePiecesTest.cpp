@@ -85,4 +85,35 @@ TEST_F(FilePieces, FailWithoutAnOpenFileOrBeforeTheStart) {
     EXPECT_EQ(Contents(), a);  // the good piece is written all the same
 }
 
+// A read at an offset gives what a Seek and a Read would, whatever the stream read before, and
+// only what the file holds past its end.
+TEST_F(FilePieces, ReadAtGivesWhatSeekAndReadWould) {
+    {
+        CFile file;
+        ASSERT_TRUE(file.Open(m_path.c_str(), CFile::modeCreate | CFile::modeWrite));
+        ASSERT_TRUE(file.Write("0123456789ABCDEFGHIJ", 20));
+    }
+    struct CCase {
+        int64_t m_offset;
+        unsigned m_size;
+        const char* m_expected;
+    };
+    const CCase cases[] = {{0, 4, "0123"}, {10, 5, "ABCDE"}, {17, 6, "HIJ"}, {20, 3, ""}, {25, 2, ""}, {-1, 2, ""}};
+    CFile file;
+    ASSERT_TRUE(file.Open(m_path.c_str(), CFile::modeRead));
+    char first[3] = {};
+    ASSERT_EQ(file.Read(first, 3), 3u);  // the stream has read ahead into its buffer
+    for (const CCase& c : cases) {
+        char bytes[8] = {};
+        const unsigned got = file.ReadAt(c.m_offset, bytes, c.m_size);
+        EXPECT_EQ(std::string(bytes, got), c.m_expected) << c.m_offset;
+    }
+    EXPECT_EQ(file.Seek(4, CFile::begin), 4);
+    ASSERT_EQ(file.Read(first, 3), 3u);  // the stream reads on where it is put
+    EXPECT_EQ(std::string(first, 3), "456");
+    CFile closed;
+    char byte = 0;
+    EXPECT_EQ(closed.ReadAt(0, &byte, 1), 0u);
+}
+
 }  // namespace
