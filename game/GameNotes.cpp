@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/Helpers.h"
 #include "game/Game.h"
@@ -17,12 +19,23 @@ CNoteLine* g_gameNoteLine = nullptr;
 
 namespace {
 
-constexpr const char* kNotePrefix = "1       ";
+constexpr std::string_view kNotePrefix = "1       ";
 // A line closes once longer than 80, at the end of a word: room for the longest words past 80.
 constexpr size_t kLineRoom = 128;
 
+// The lines of the games over, kept for the notes of the next: each keeps the room it has.
+std::vector<std::unique_ptr<CNoteLine>> g_spareNoteLines;
+
 // A new line, with room for the words it takes before it closes, so that they never move it.
+// Every line begins with the prefix: a spare line keeps it and drops its words.
 CNoteLine* NewNoteLine() {
+    if (!g_spareNoteLines.empty()) {
+        CNoteLine* line = g_spareNoteLines.back().release();
+        g_spareNoteLines.pop_back();
+        const int prefix = static_cast<int>(kNotePrefix.size());
+        line->m_text.Delete(prefix, line->m_text.GetLength() - prefix);
+        return line;
+    }
     std::string text;
     text.reserve(kLineRoom);
     text = kNotePrefix;
@@ -89,8 +102,9 @@ void AppendWordsToLines(const char* text, CObjectArray& lines, CNoteLine*& line)
 void AppendGameNote(const char* text) { AppendWordsToLines(text, g_gameNotes, g_gameNoteLine); }
 
 void ClearGameNotes() {
-    g_gameNotes.DeleteAll();
-    delete g_gameNoteLine;
+    for (int i = 0; i < g_gameNotes.GetSize(); ++i) g_spareNoteLines.emplace_back(g_gameNotes.GetItem<CNoteLine>(i));
+    g_gameNotes.RemoveAll();
+    if (g_gameNoteLine) g_spareNoteLines.emplace_back(g_gameNoteLine);
     g_gameNoteLine = nullptr;
 }
 
