@@ -15,33 +15,38 @@ int ComputerPitchingCall(const G& g) {
     const int pitchAround = g.m_tendencies[TEND_PITCH_AROUND][fs];
     const int walk = g.m_tendencies[TEND_WALK][fs];
     const int slot = g.m_battingOrderSlot[bs];
+    // Both rules need a runner in scoring position only, and ask for the batters' values (two
+    // lineup searches) last: those tests draw nothing, so their order changes no draw.
+    if (!g.RunnerInScoringPositionOnly()) return CALL_PITCH;
     int call = CALL_PITCH;
-    if ((g.IsLeadingByOneToThree(bs) || g.IsTied()) && g.OnDeckBatterIsWeaker() && g.m_inning >= 6 - pitchAround &&
-        g.m_outs != 2 && g.RunnerInScoringPositionOnly() && (CoinFlip() || pitchAround > 0))
-        call = CALL_PITCH_AROUND;
-    if (g.IsCloseGame() && g.OnDeckBatterIsWeaker() && g.m_inning >= 7 - walk && g.RunnerInScoringPositionOnly() &&
-        (CoinFlip() || g.m_outs != 2 || walk > 0) && slot >= 2 && slot <= 5)
+    const bool pitchAroundHolds = g.m_outs != 2 && g.m_inning >= 6 - pitchAround &&
+                                  (g.IsLeadingByOneToThree(bs) || g.IsTied());
+    const bool walkHolds = g.m_inning >= 7 - walk && g.IsCloseGame();
+    const bool onDeckWeaker = (pitchAroundHolds || walkHolds) && g.OnDeckBatterIsWeaker();
+    if (pitchAroundHolds && onDeckWeaker && (CoinFlip() || pitchAround > 0)) call = CALL_PITCH_AROUND;
+    if (walkHolds && onDeckWeaker && (CoinFlip() || g.m_outs != 2 || walk > 0) && slot >= 2 && slot <= 5)
         call = CALL_INTENTIONAL_WALK;
     return call;
 }
 
+// No rule draws, so the rules are tried from the last: the first that holds is the call.
 template <class G>
 int ComputerDefensiveAlignment(const G& g) {
     const int fs = g.m_fieldingSide;
     const CPlayer* batter = g.m_batter;
-    const bool aheadOrTied = g.IsLeadingByOneToThree(fs) || g.IsTied();
-    const bool runnerOnFirstOrSecond = g.m_runner1 || g.m_runner2;
-    int alignment = ALIGN_NORMAL;
-    if (batter && ((g.BasesEmpty() && g.m_inning >= 4) || (g.m_outs == 2 && !g.BasesLoaded() && g.m_inning >= 6)) &&
-        batter->m_buntForHit > 3 && g.m_balls < 2)
-        alignment = ALIGN_CORNERS_IN;
-    if (batter && batter->m_isPitcher && runnerOnFirstOrSecond && !g.BasesLoaded() && g.m_outs != 2 && g.m_balls < 2)
-        alignment = ALIGN_CORNERS_IN;
-    if (g.m_runner2 && g.m_inning >= 8 && aheadOrTied) alignment = ALIGN_GUARD_LINES;
-    if (g.m_inning >= 9 && g.m_runner3 && g.m_outs != 2 && g.IsTied()) alignment = ALIGN_OUTFIELD_IN;
-    if ((g.IsTrailingByOneToThree(fs) || aheadOrTied) && g.m_inning >= 8 && g.m_outs != 2 && g.m_runner3)
-        alignment = ALIGN_INFIELD_IN;
-    return alignment;
+    if (g.m_inning >= 8) {
+        const bool aheadOrTied = g.IsLeadingByOneToThree(fs) || g.IsTied();
+        if (g.m_outs != 2 && g.m_runner3 && (aheadOrTied || g.IsTrailingByOneToThree(fs))) return ALIGN_INFIELD_IN;
+        if (g.m_inning >= 9 && g.m_runner3 && g.m_outs != 2 && g.IsTied()) return ALIGN_OUTFIELD_IN;
+        if (g.m_runner2 && aheadOrTied) return ALIGN_GUARD_LINES;
+    }
+    if (!batter || g.m_balls >= 2) return ALIGN_NORMAL;
+    if (batter->m_isPitcher && (g.m_runner1 || g.m_runner2) && !g.BasesLoaded() && g.m_outs != 2)
+        return ALIGN_CORNERS_IN;
+    if (((g.BasesEmpty() && g.m_inning >= 4) || (g.m_outs == 2 && !g.BasesLoaded() && g.m_inning >= 6)) &&
+        batter->m_buntForHit > 3)
+        return ALIGN_CORNERS_IN;
+    return ALIGN_NORMAL;
 }
 
 // Draws 1..1000 against the runner's chance to go, the catcher's arm (a missing catcher throws
@@ -83,9 +88,10 @@ int ComputerOffensiveCall(const G& g, bool stealDecided, bool powerHitterSwingsA
     if (batter->m_isPitcher && runnerOnFirstOrSecond && !g.BasesLoaded() && g.m_outs != 2 &&
         RandomRange(11 - bunt) - 1 <= 10)
         call = CALL_BUNT;
-    if (g.IsCloseGame() && g.m_inning >= bunt + 6 && (slot < 3 || slot > 6) && runnerOnFirstOrSecond &&
-        !g.BasesLoaded() && !g.OnDeckBatterIsWeaker() && batter->m_sacrificeBunt > 2 && g.m_outs != 2 &&
-        !g.m_runner3 && (g.m_inning < 8 || g.TrailMargin(bs) <= 1))
+    // This rule draws nothing: the batters' values (two lineup searches) are asked for last.
+    if (g.m_outs != 2 && runnerOnFirstOrSecond && !g.m_runner3 && g.m_inning >= bunt + 6 && (slot < 3 || slot > 6) &&
+        batter->m_sacrificeBunt > 2 && g.IsCloseGame() && (g.m_inning < 8 || g.TrailMargin(bs) <= 1) &&
+        !g.OnDeckBatterIsWeaker())
         call = CALL_BUNT;
     if (g.BasesEmpty() && (g.m_defensiveAlignment != ALIGN_CORNERS_IN || RandomRange(10) == 1) &&
         RandomRange(5 - bunt) == 1 && batter->m_buntForHit > 3)

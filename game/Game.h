@@ -8,6 +8,7 @@
 #include "core/NewsFile.h"
 #include "game/GameLogFile.h"
 #include "game/LogLine.h"
+#include "game/OutcomeModel.h"
 #include "gamescreens/ManagerScreen.h"
 #include "model/InjuryType.h"
 #include "model/ObjectArray.h"
@@ -561,6 +562,7 @@ public:
     CRecordBook* m_recordBook = nullptr;
     CGameLogFile m_logFile;
     CParkRecord* m_park = nullptr;
+    COutcomeSharesKept m_outcomeShares;  // the shares of the game's plate appearances
     int32_t m_lastOutcome = 0;
     int32_t m_prevOutcome = 0;
     int32_t m_gameNumber = 0;

@@ -14,17 +14,21 @@
 void CGame::Play() {
     if (!m_setupComplete) return;
     // A game no one watches posts its news at its end (m_newsBatch), and nothing in it changes a
-    // player's ratings.
+    // player's ratings: the shares its plate appearances are drawn from are kept.
     std::optional<CRatingsHold> ratingsHold;
     // Nor is any of its players' lines that only its credits add to read before its end: those
     // credits are tallied, and added at the end however Play is left.
-    struct CTalliesEnd {
+    struct CPlayEnd {
         CGame& m_game;
-        ~CTalliesEnd() { m_game.EndCreditTallies(); }
-    } talliesEnd{*this};
+        ~CPlayEnd() {
+            m_game.EndCreditTallies();
+            m_game.m_outcomeShares.Forget();
+        }
+    } playEnd{*this};
     if (m_quickSim && !m_simUntil) {
         m_newsBatch.emplace();
         ratingsHold.emplace();
+        m_outcomeShares.Begin();
         m_tallyCredits = true;
     }
     if (KeepsGameLogs()) {
@@ -64,6 +68,7 @@ void CGame::Play() {
             // The user jumps in: from here on the news reaches its files line by line.
             m_newsBatch.reset();
             ratingsHold.reset();
+            m_outcomeShares.Forget();
             EndCreditTallies();
             m_quickSim = 0;
             m_simUntil = 0;

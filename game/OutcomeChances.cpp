@@ -29,27 +29,46 @@ int Weight(double batterShare, double pitcherShare, double leagueShare) {
 
 }  // namespace
 
-COutcomeChances BaseOutcomeChances(const CBattingLine& b, const CPitchingLine& p, double batterAvg,
-                                   double pitcherAvg) {
+COutcomeShares BattingShares(const CBattingLine& b) {
+    const int singles = b.m_hits - b.m_doubles - b.m_triples - b.m_homeRuns;
+    return {{b.m_avg, Share(singles, b.m_hits), Share(b.m_doubles, b.m_hits), Share(b.m_triples, b.m_hits),
+             Share(b.m_homeRuns, b.m_hits), Share(b.m_strikeouts, b.m_atBats), Share(b.m_walks, b.m_plateAppearances),
+             Share(b.m_hitByPitch, b.m_plateAppearances)}};
+}
+
+COutcomeShares PitchingShares(const CPitchingLine& p) {
+    const int singles = p.m_hits - p.m_doubles - p.m_triples - p.m_homeRuns;
+    return {{p.m_oppAvg, Share(singles, p.m_hits), Share(p.m_doubles, p.m_hits), Share(p.m_triples, p.m_hits),
+             Share(p.m_homeRuns, p.m_hits), Share(p.m_strikeouts, p.m_atBats), Share(p.m_walks, p.m_battersFaced),
+             Share(p.m_hitBatsmen, p.m_battersFaced)}};
+}
+
+COutcomeShares LeagueShares() {
     const int32_t* t = g_league->m_leagueTotals;  // AB, PA, H, 2B, 3B, HR, BB, K, HBP
     const double l2 = Share(t[3], t[2]);
     const double l3 = Share(t[4], t[2]);
     const double lHr = Share(t[5], t[2]);
-    const double lAvg = g_league->m_leagueAvg;
+    return {{g_league->m_leagueAvg, 1 - l2 - l3 - lHr, l2, l3, lHr, Share(t[7], t[0]), Share(t[6], t[1]),
+             Share(t[8], t[1])}};
+}
 
-    const int b1 = b.m_hits - b.m_doubles - b.m_triples - b.m_homeRuns;
-    const int p1 = p.m_hits - p.m_doubles - p.m_triples - p.m_homeRuns;
-    COutcomeChances c{};
-    c.m_hit = lAvg != 0 ? CappedWeight(batterAvg * pitcherAvg / lAvg * OUTCOME_SCALE) : 0;
-    c.m_single = Weight(Share(b1, b.m_hits), Share(p1, p.m_hits), 1 - l2 - l3 - lHr);
-    c.m_double = Weight(Share(b.m_doubles, b.m_hits), Share(p.m_doubles, p.m_hits), l2);
-    c.m_triple = Weight(Share(b.m_triples, b.m_hits), Share(p.m_triples, p.m_hits), l3);
-    c.m_homeRun = Weight(Share(b.m_homeRuns, b.m_hits), Share(p.m_homeRuns, p.m_hits), lHr);
-    c.m_strikeout = Weight(Share(b.m_strikeouts, b.m_atBats), Share(p.m_strikeouts, p.m_atBats), Share(t[7], t[0]));
-    c.m_walk = Weight(Share(b.m_walks, b.m_plateAppearances), Share(p.m_walks, p.m_battersFaced), Share(t[6], t[1]));
-    c.m_hitByPitch = Weight(Share(b.m_hitByPitch, b.m_plateAppearances), Share(p.m_hitBatsmen, p.m_battersFaced),
-                            Share(t[8], t[1]));
-    return c;
+// One short loop over the eight events: this runs every plate appearance, and its eight
+// weights written out one after the other took a screenful of code.
+COutcomeChances CombineShares(const COutcomeShares& b, const COutcomeShares& p, const COutcomeShares& l,
+                              double batterAvg, double pitcherAvg) {
+    int w[SHARE_COUNT];
+    for (int k = 0; k < SHARE_COUNT; ++k) {
+        const double bs = k == SHARE_AVG ? batterAvg : b.m_share[k];
+        const double ps = k == SHARE_AVG ? pitcherAvg : p.m_share[k];
+        w[k] = Weight(bs, ps, l.m_share[k]);
+    }
+    return {w[SHARE_AVG], w[SHARE_SINGLE], w[SHARE_DOUBLE], w[SHARE_TRIPLE], w[SHARE_HOME_RUN], w[SHARE_STRIKEOUT],
+            w[SHARE_WALK], w[SHARE_HIT_BY_PITCH]};
+}
+
+COutcomeChances BaseOutcomeChances(const CBattingLine& b, const CPitchingLine& p, double batterAvg,
+                                   double pitcherAvg) {
+    return CombineShares(BattingShares(b), PitchingShares(p), LeagueShares(), batterAvg, pitcherAvg);
 }
 
 void RaiseForFatigue(COutcomeChances& chances, int k) {

@@ -17,9 +17,31 @@ struct COutcomeChances {
     int m_hitByPitch;
 };
 
-// Batter line b against pitcher line p, their averages given (a hurt player's already moved),
-// over the base rates of g_league. A share whose divisor is 0 (a line or a league without hits,
-// at-bats or batters) counts as 0 instead of dividing by zero.
+// What one line (or the league) gives to each event, in the order of COutcomeChances: its
+// average (a pitcher's: his opponents'), singles, doubles, triples and home runs as shares of its
+// hits, strikeouts of its at-bats, walks and hit by pitch of its plate appearances (a pitcher's:
+// batters faced). A share whose divisor is 0 (a line or a league without hits, at-bats or
+// batters) is 0.
+enum OutcomeShare {
+    SHARE_AVG, SHARE_SINGLE, SHARE_DOUBLE, SHARE_TRIPLE, SHARE_HOME_RUN, SHARE_STRIKEOUT, SHARE_WALK,
+    SHARE_HIT_BY_PITCH, SHARE_COUNT
+};
+struct COutcomeShares {
+    double m_share[SHARE_COUNT];
+};
+
+COutcomeShares BattingShares(const CBattingLine& b);
+COutcomeShares PitchingShares(const CPitchingLine& p);
+// The base rates of g_league.
+COutcomeShares LeagueShares();
+
+// The chances of a batter's shares against a pitcher's over the league's, their averages given
+// (a hurt player's already moved): each event's is the batter's share times the pitcher's over
+// the league's (the hit's: the averages), a share of 0 in the league giving 0.
+COutcomeChances CombineShares(const COutcomeShares& batter, const COutcomeShares& pitcher,
+                              const COutcomeShares& league, double batterAvg, double pitcherAvg);
+
+// Batter line b against pitcher line p, their averages given, over the base rates of g_league.
 COutcomeChances BaseOutcomeChances(const CBattingLine& b, const CPitchingLine& p, double batterAvg,
                                    double pitcherAvg);
 

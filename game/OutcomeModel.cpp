@@ -1,6 +1,9 @@
 // One draw decides a plate appearance: batter's rate x pitcher's rate / league rate, per
 // 300000 plate appearances; the ball-strike count is drawn afterwards and only dresses it.
+#include "game/OutcomeModel.h"
+
 #include <algorithm>
+#include <cstring>
 
 #include "core/Helpers.h"
 #include "game/Game.h"
@@ -12,7 +15,48 @@ namespace {
 // A pitcher who has not warmed up but is within his pitch limit pitches as if 10 pitches over it.
 constexpr int kColdPitcherPenalty = 10;
 
+COutcomeShares MakeShares(CPlayer& player, bool pitching, bool opponentLeft, const CParkRecord* park) {
+    return pitching ? PitchingShares(player.FreshMatchupPitching(opponentLeft, park))
+                    : BattingShares(player.FreshMatchupBatting(opponentLeft, park));
+}
+
+// The table's key: the player's address, whose two lowest bits are always 0, holding the role and
+// the opponent's hand.
+static_assert(alignof(CPlayer) >= 4);
+uintptr_t ShareKey(const CPlayer& player, bool pitching, bool opponentLeft) {
+    return reinterpret_cast<uintptr_t>(&player) | (pitching ? 2u : 0u) | (opponentLeft ? 1u : 0u);
+}
+
 }  // namespace
+
+void COutcomeSharesKept::Begin() {
+    m_keeping = true;
+    std::memset(m_keys, 0, sizeof m_keys);
+    m_league = LeagueShares();
+}
+
+const COutcomeShares& COutcomeSharesKept::League() {
+    if (!m_keeping) m_league = LeagueShares();
+    return m_league;
+}
+
+const COutcomeShares& COutcomeSharesKept::Of(CPlayer& player, bool pitching, bool opponentLeft,
+                                             const CParkRecord* park) {
+    COutcomeShares& made = m_made[pitching];
+    if (!m_keeping) return made = MakeShares(player, pitching, opponentLeft, park);
+    const uintptr_t key = ShareKey(player, pitching, opponentLeft);
+    const unsigned home = unsigned((uint64_t(key) * 0x9E3779B97F4A7C15u) >> 57);  // 7 bits: kSlots
+    static_assert(kSlots == 1 << 7);
+    for (unsigned probe = 0; probe < kProbes; ++probe) {
+        const unsigned slot = (home + probe) % kSlots;
+        if (m_keys[slot] == key) return m_shares[slot];
+        if (m_keys[slot] == 0) {
+            m_keys[slot] = key;
+            return m_shares[slot] = MakeShares(player, pitching, opponentLeft, park);
+        }
+    }
+    return made = MakeShares(player, pitching, opponentLeft, park);
+}
 
 int CGame::PitchOutcome() {
     CPlayer& batter = *m_batter;
@@ -23,17 +67,17 @@ int CGame::PitchOutcome() {
     batter.m_responsiblePitcher = &pitcher;
 
     const bool pitcherLeft = pitcher.m_throws == 'L';
-    const CBattingLine& b = batter.MatchupBatting(pitcherLeft, m_park);
+    const COutcomeShares& b = m_outcomeShares.Of(batter, false, pitcherLeft, m_park);
     const bool batsLeft = batter.m_bats == 'L' || (batter.m_bats == 'S' && !pitcherLeft);
-    const CPitchingLine& p = pitcher.MatchupPitching(batsLeft, m_park);
+    const COutcomeShares& p = m_outcomeShares.Of(pitcher, true, batsLeft, m_park);
     m_batsRight = batsLeft ? 0 : 1;
 
-    double bAvg = b.m_avg;
-    double pAvg = p.m_oppAvg;
+    double bAvg = b.m_share[SHARE_AVG];
+    double pAvg = p.m_share[SHARE_AVG];
     if (pitcher.m_injuryStatus) pAvg += pitcher.m_effectivenessPct * 0.0015;
     if (batter.m_injuryStatus) bAvg -= batter.m_effectivenessPct * 0.0015;
 
-    COutcomeChances c = BaseOutcomeChances(b, p, bAvg, pAvg);
+    COutcomeChances c = CombineShares(b, p, m_outcomeShares.League(), bAvg, pAvg);
 
     if (RandomRange(58666) < 10) return OUT_INTERFERENCE;
 

@@ -157,6 +157,10 @@ public:
     // are kept. The scratch lines are left as they are; the line holds until his next derivation.
     const CBattingLine& MatchupBatting(bool opponentLeft, const CParkRecord* park);
     const CPitchingLine& MatchupPitching(bool opponentLeft, const CParkRecord* park);
+    // The same line made afresh and not kept, for a caller that keeps what it makes of it: of
+    // what is kept only the checks of the rating lines are read, and no kept matchup is written.
+    CBattingLine FreshMatchupBatting(bool opponentLeft, const CParkRecord* park);
+    CPitchingLine FreshMatchupPitching(bool opponentLeft, const CParkRecord* park);
     void ComputeEraGrade();
     void ComputeValues();
     void ComputeActualGrades();
@@ -219,27 +223,31 @@ private:
     // What the last DeriveRatings left (PlayerRatings.cpp): the game asks for the same matchup
     // lines two or three times a plate appearance, and re-deriving them from unchanged lines
     // gave the same bytes at a quarter of the engine's time. What a call reads first sits
-    // together at the front: the hold check and which matchups are kept.
+    // together at the front: the hold check, what the lines were derived from and which matchups
+    // are kept.
     struct CDerivedRatings {
         // The CRatingsHold in which the lines, the role and this park's factors were last checked.
         uint32_t m_checkedInHold = 0;
         // m_ratingLinesVersion when the rating lines were last found as the kept copies below.
         uint32_t m_linesVersion = 0;
+        bool m_linesKept = false;
+        char m_throws = 0;
+        uint8_t m_isPitcher = 0;
+        uint8_t m_role = 0;    // the role all eight were made for
+        int16_t m_parkFactors[6]{};
         // Which matchups are kept, by (opponent left-handed) + 2 x (overall lines), the first
-        // four made without a park, the last four in a park with the factors below.
+        // four made without a park, the last four in a park with the factors above.
         bool m_matchupKept[8]{};
         const CParkRecord* m_checkedPark = nullptr;
         CBattingLine m_batMatchups[8]{};
         CPitchingLine m_pitMatchups[8]{};
-        uint8_t m_role = 0;    // the role all eight were made for
-        int16_t m_parkFactors[6]{};
-        bool m_linesKept = false;
-        char m_throws = 0;
-        uint8_t m_isPitcher = 0;
         CBattingLine m_batLines[3]{};   // the six rating lines as the derivation left them
         CPitchingLine m_pitLines[3]{};
     };
     void DeriveRatingLines();
+    // Derives the rating lines again unless they are as the last derivation left them; checked:
+    // they were found so in the hold in force.
+    void KeepRatingLinesDerived(bool checked);
     // Checks what the kept matchups were made from, makes the one asked for when it is not
     // kept, and returns its index.
     int KeptMatchup(bool opponentLeft, bool useOverall, const CParkRecord* park);

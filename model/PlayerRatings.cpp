@@ -195,18 +195,25 @@ void CPlayer::DeriveRatingLines() {
                                      overall.m_battersFaced, std::max<int>(overall.m_inningsPitched, 1));
 }
 
+namespace {
+
+// A closer's pitching matchup: he is at his best for his inning.
+void ApplyCloserRole(CPitchingLine& pitching) {
+    pitching.m_oppAvg *= 0.9;
+    pitching.m_homeRuns = Round(pitching.m_homeRuns * 0.95);
+    pitching.m_strikeouts = Round(pitching.m_strikeouts * 1.05);
+    pitching.m_walks = Round(pitching.m_walks * 0.95);
+}
+
+}  // namespace
+
 void CPlayer::MakeMatchupLines(int matchup, bool opponentLeft, bool useOverall, const CParkRecord* park) {
     CPitchingLine& pitching = m_derived.m_pitMatchups[matchup];
     CBattingLine& batting = m_derived.m_batMatchups[matchup];
     pitching = useOverall ? m_pitRating : opponentLeft ? m_pitRatingVsLhb : m_pitRatingVsRhb;
     batting = useOverall ? m_batRating : opponentLeft ? m_batRatingVsLhp : m_batRatingVsRhp;
 
-    if (m_role == kCloserRole) {
-        pitching.m_oppAvg *= 0.9;
-        pitching.m_homeRuns = Round(pitching.m_homeRuns * 0.95);
-        pitching.m_strikeouts = Round(pitching.m_strikeouts * 1.05);
-        pitching.m_walks = Round(pitching.m_walks * 0.95);
-    }
+    if (m_role == kCloserRole) ApplyCloserRole(pitching);
 
     if (!park) return;
     if (m_isPitcher)
@@ -232,9 +239,8 @@ CRatingsHold::~CRatingsHold() { g_ratingsHold = m_outer ? ++g_lastRatingsHold : 
 // the role and the park's factors, and deriving lines it derived before changes none of their
 // bytes. So while all of these are as the last call left them, its results are the answer.
 // The rating lines count as such while no writer has called RatingLinesChanged since.
-int CPlayer::KeptMatchup(bool opponentLeft, bool useOverall, const CParkRecord* park) {
+void CPlayer::KeepRatingLinesDerived(bool checked) {
     CDerivedRatings& kept = m_derived;
-    const bool checked = g_ratingsHold != 0 && kept.m_checkedInHold == g_ratingsHold;
     // Lines no writer has announced a change of since they were found as kept are not read again:
     // a player's first call of a game then touches none of his twelve lines of rating bytes.
     const bool sameKind = kept.m_linesKept && kept.m_throws == m_throws && kept.m_isPitcher == m_isPitcher;
@@ -246,19 +252,24 @@ int CPlayer::KeptMatchup(bool opponentLeft, bool useOverall, const CParkRecord* 
                                        std::memcmp(kept.m_pitLines + 1, &m_pitRatingVsLhb, sizeof(CPitchingLine)) == 0 &&
                                        std::memcmp(kept.m_pitLines + 2, &m_pitRatingVsRhb, sizeof(CPitchingLine)) == 0);
     if (!checked) kept.m_linesVersion = m_ratingLinesVersion;
-    if (!linesKept) {
-        DeriveRatingLines();
-        kept.m_linesKept = true;
-        kept.m_throws = m_throws;
-        kept.m_isPitcher = m_isPitcher;
-        kept.m_batLines[0] = m_batRating;
-        kept.m_batLines[1] = m_batRatingVsLhp;
-        kept.m_batLines[2] = m_batRatingVsRhp;
-        kept.m_pitLines[0] = m_pitRating;
-        kept.m_pitLines[1] = m_pitRatingVsLhb;
-        kept.m_pitLines[2] = m_pitRatingVsRhb;
-        std::fill(std::begin(kept.m_matchupKept), std::end(kept.m_matchupKept), false);
-    }
+    if (linesKept) return;
+    DeriveRatingLines();
+    kept.m_linesKept = true;
+    kept.m_throws = m_throws;
+    kept.m_isPitcher = m_isPitcher;
+    kept.m_batLines[0] = m_batRating;
+    kept.m_batLines[1] = m_batRatingVsLhp;
+    kept.m_batLines[2] = m_batRatingVsRhp;
+    kept.m_pitLines[0] = m_pitRating;
+    kept.m_pitLines[1] = m_pitRatingVsLhb;
+    kept.m_pitLines[2] = m_pitRatingVsRhb;
+    std::fill(std::begin(kept.m_matchupKept), std::end(kept.m_matchupKept), false);
+}
+
+int CPlayer::KeptMatchup(bool opponentLeft, bool useOverall, const CParkRecord* park) {
+    CDerivedRatings& kept = m_derived;
+    const bool checked = g_ratingsHold != 0 && kept.m_checkedInHold == g_ratingsHold;
+    KeepRatingLinesDerived(checked);
     constexpr int kParkMatchups = 4;
     if (!checked || kept.m_checkedPark != park) {
         if (kept.m_role != m_role) {
@@ -283,6 +294,23 @@ int CPlayer::KeptMatchup(bool opponentLeft, bool useOverall, const CParkRecord* 
         kept.m_matchupKept[matchup] = true;
     }
     return matchup;
+}
+
+// The lines MakeMatchupLines would make of the one asked for, made here alone: the rating lines
+// are derived as for KeptMatchup, and the role and the park are read as they are.
+CBattingLine CPlayer::FreshMatchupBatting(bool opponentLeft, const CParkRecord* park) {
+    KeepRatingLinesDerived(g_ratingsHold != 0 && m_derived.m_checkedInHold == g_ratingsHold);
+    CBattingLine batting = opponentLeft ? m_batRatingVsLhp : m_batRatingVsRhp;
+    if (park && !m_isPitcher) ApplyPark(batting, batting.m_avg, *park, opponentLeft);
+    return batting;
+}
+
+CPitchingLine CPlayer::FreshMatchupPitching(bool opponentLeft, const CParkRecord* park) {
+    KeepRatingLinesDerived(g_ratingsHold != 0 && m_derived.m_checkedInHold == g_ratingsHold);
+    CPitchingLine pitching = opponentLeft ? m_pitRatingVsLhb : m_pitRatingVsRhb;
+    if (m_role == kCloserRole) ApplyCloserRole(pitching);
+    if (park && m_isPitcher) ApplyPark(pitching, pitching.m_oppAvg, *park, opponentLeft);
+    return pitching;
 }
 
 void CPlayer::DeriveRatings(bool opponentLeft, bool useOverall, const CParkRecord* park) {

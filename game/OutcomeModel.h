@@ -1,0 +1,35 @@
+#pragma once
+// The shares a game's plate appearances are drawn from, kept for the game where nothing they are
+// made from can change.
+#include <cstdint>
+
+#include "game/OutcomeChances.h"
+
+class CPlayer;
+struct CParkRecord;
+
+// Every plate appearance asks for the batter's shares against the pitcher's hand and the
+// pitcher's against the batter's side, in the game's park. While the game holds its players'
+// ratings (CRatingsHold: no rating line, hand, pitcher flag or role changes, nor the park's
+// factors, nor in a game nobody watches the league's totals), those are the same every time a
+// player comes up: they are made at his first plate appearance and kept, in a small table of
+// their own instead of in the players' scattered records. Without the hold nothing is kept.
+class COutcomeSharesKept {
+public:
+    // From now on shares are kept, until Forget.
+    void Begin();
+    void Forget() { m_keeping = false; }
+
+    // The player's shares against an opponent of that hand or side, batting or pitching.
+    const COutcomeShares& Of(CPlayer& player, bool pitching, bool opponentLeft, const CParkRecord* park);
+    const COutcomeShares& League();
+
+private:
+    static constexpr int kSlots = 128;  // a game's batters and pitchers by hand, with room to spare
+    static constexpr int kProbes = 8;
+    bool m_keeping = false;
+    COutcomeShares m_league{};
+    COutcomeShares m_made[2]{};  // a batter's and a pitcher's shares made without keeping them
+    uintptr_t m_keys[kSlots]{};
+    COutcomeShares m_shares[kSlots]{};
+};

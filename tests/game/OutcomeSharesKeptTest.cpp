@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "game/OutcomeModel.h"
+#include "model/League.h"
+#include "model/ParkRecord.h"
+#include "model/Player.h"
+
+namespace {
+
+// A player whose lines, hand, kind and role all follow from k.
+std::unique_ptr<CPlayer> RatedPlayer(int k) {
+    auto p = std::make_unique<CPlayer>();
+    int step = k;
+    for (CBattingLine* line : {&p->m_batRatingVsLhp, &p->m_batRatingVsRhp}) {
+        line->m_avg = 0.200 + (step++ % 13) / 100.0;
+        line->m_doubles = uint8_t(10 + step % 31);
+        line->m_triples = uint8_t(step % 9);
+        line->m_homeRuns = uint8_t(step % 41);
+        line->m_walks = uint8_t(20 + step % 77);
+        line->m_strikeouts = uint16_t(40 + step % 130);
+        line->m_hitByPitch = uint8_t(step % 17);
+    }
+    for (CPitchingLine* line : {&p->m_pitRatingVsLhb, &p->m_pitRatingVsRhb}) {
+        line->m_oppAvg = 0.210 + (step++ % 11) / 100.0;
+        line->m_doubles = uint8_t(10 + step % 23);
+        line->m_triples = uint8_t(step % 5);
+        line->m_homeRuns = uint8_t(5 + step % 21);
+        line->m_walks = uint8_t(20 + step % 53);
+        line->m_strikeouts = uint16_t(60 + step % 120);
+        line->m_hitBatsmen = uint8_t(step % 13);
+    }
+    p->m_throws = k % 2 ? 'L' : 'R';
+    p->m_isPitcher = k % 3 == 0;
+    p->m_role = uint8_t(k % 4);
+    p->RatingLinesChanged();
+    return p;
+}
+
+bool SameShares(const COutcomeShares& a, const COutcomeShares& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+class OutcomeSharesKept : public ::testing::Test {
+protected:
+    OutcomeSharesKept() : m_saved(g_league) {
+        g_league = &m_league;
+        const int32_t totals[9] = {5500, 6200, 1500, 290, 30, 160, 560, 1000, 55};
+        std::memcpy(m_league.m_leagueTotals, totals, sizeof totals);
+        m_league.m_leagueAvg = 1500.0 / 5500;
+        m_park.m_avgFactorVsLeft = 110;
+        m_park.m_avgFactorVsRight = 94;
+        m_park.m_doublesFactor = 104;
+        m_park.m_triplesFactor = 80;
+        m_park.m_homeRunFactorVsLeft = 120;
+        m_park.m_homeRunFactorVsRight = 88;
+    }
+    ~OutcomeSharesKept() override { g_league = m_saved; }
+
+    CLeague m_league;
+    CLeague* m_saved;
+    CParkRecord m_park{};
+};
+
+// In a held game the shares are kept, yet each is what the player's matchup line gives: for
+// batters and pitchers of either kind, hand and role, asked again and again in any order, and
+// for more of them than the table has room for (those are made each time they are asked).
+TEST_F(OutcomeSharesKept, AreTheSharesOfTheMatchupLines) {
+    std::vector<std::unique_ptr<CPlayer>> players;
+    for (int k = 0; k < 150; ++k) players.push_back(RatedPlayer(k));
+    CRatingsHold hold;
+    auto kept = std::make_unique<COutcomeSharesKept>();
+    kept->Begin();
+    const int count = int(players.size());
+    for (int round = 0; round < 3; ++round) {
+        for (int k = 0; k < count; ++k) {
+            CPlayer& batter = *players[size_t(k)];
+            CPlayer& pitcher = *players[size_t((k * 7 + round) % count)];
+            const bool left = (k + round) % 2 == 0;
+            const COutcomeShares& b = kept->Of(batter, false, left, &m_park);
+            const COutcomeShares& p = kept->Of(pitcher, true, !left, &m_park);
+            ASSERT_TRUE(SameShares(b, BattingShares(batter.MatchupBatting(left, &m_park)))) << round << " " << k;
+            ASSERT_TRUE(SameShares(p, PitchingShares(pitcher.MatchupPitching(!left, &m_park)))) << round << " " << k;
+        }
+    }
+    EXPECT_TRUE(SameShares(kept->League(), LeagueShares()));
+}
+
+// A watched game keeps nothing, nor a game after it forgot: a change of a player's lines
+// between two plate appearances reaches the next one.
+TEST_F(OutcomeSharesKept, AreMadeAgainOutsideAHeldGame) {
+    auto player = RatedPlayer(4);
+    auto kept = std::make_unique<COutcomeSharesKept>();
+    const auto raiseHomeRuns = [&] {
+        player->m_batRatingVsRhp.m_homeRuns = uint8_t(player->m_batRatingVsRhp.m_homeRuns + 10);
+        player->RatingLinesChanged();
+    };
+    for (const bool forgotten : {false, true}) {
+        SCOPED_TRACE(forgotten ? "forgotten" : "never kept");
+        if (forgotten) {
+            kept->Begin();
+            kept->Of(*player, false, false, &m_park);
+            kept->Forget();
+        }
+        const COutcomeShares before = kept->Of(*player, false, false, &m_park);
+        raiseHomeRuns();
+        const COutcomeShares after = kept->Of(*player, false, false, &m_park);
+        EXPECT_FALSE(SameShares(before, after));
+        EXPECT_TRUE(SameShares(after, BattingShares(player->MatchupBatting(false, &m_park))));
+    }
+}
+
+}  // namespace
