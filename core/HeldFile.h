@@ -80,26 +80,37 @@ private:
 // again when next needed).
 void ForgetMappedFiles();
 
+// The first CHeldFile::kBlock-byte block, counted from the first byte, at or after from (a start
+// of one) where data differs from before; size when there is none. Equal bytes are passed over
+// kSkipped at a time: most of a record written back is what the disk holds, and one comparison
+// of many blocks costs about what one of a block does.
+inline size_t FirstChangedBlock(const char* data, const char* before, size_t size, size_t from) {
+    constexpr size_t kBlock = CHeldFile::kBlock;
+    constexpr size_t kSkipped = 16 * kBlock;
+    while (from < size) {
+        const size_t end = size - from < kSkipped ? size : from + kSkipped;
+        if (std::memcmp(data + from, before + from, end - from) == 0) {
+            from = end;
+            continue;
+        }
+        // One of these blocks differs: when all before the last are equal, the last does.
+        for (; end - from > kBlock; from += kBlock)
+            if (std::memcmp(data + from, before + from, kBlock) != 0) return from;
+        return from;
+    }
+    return size;
+}
+
 // Calls take(start, stop) for each stretch [start, stop) of size bytes where data differs from
 // before, compared in CHeldFile::kBlock-byte blocks from the first byte: differing blocks at most
 // CHeldFile::kJoinedGap bytes apart make one stretch with the equal bytes between them.
 template <class F>
 void ForEachChangedStretch(const char* data, const char* before, size_t size, F&& take) {
-    constexpr size_t kBlock = CHeldFile::kBlock;
-    const auto differs = [&](size_t from) {
-        return std::memcmp(before + from, data + from, size - from < kBlock ? size - from : kBlock) != 0;
-    };
-    for (size_t at = 0; at < size;) {
-        if (!differs(at)) {
-            at += kBlock;
-            continue;
-        }
-        size_t stop = at + kBlock;
-        for (size_t next = stop; next < size && next - stop <= CHeldFile::kJoinedGap; next += kBlock)
-            if (differs(next)) stop = next + kBlock;
-        stop = stop < size ? stop : size;
-        take(at, stop);
-        at = stop;
+    for (size_t at = FirstChangedBlock(data, before, size, 0), next = size; at < size; at = next) {
+        size_t stop = at + CHeldFile::kBlock;
+        while ((next = FirstChangedBlock(data, before, size, stop)) < size && next - stop <= CHeldFile::kJoinedGap)
+            stop = next + CHeldFile::kBlock;
+        take(at, stop < size ? stop : size);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/HeldFile.h"
@@ -156,4 +157,62 @@ TEST(HeldFile, ReadingMixesPiecesWithZerosWhereNothingWasLaid) {
     ASSERT_EQ(held.Read(0, read.data(), read.size()), 23u);
     EXPECT_EQ(read.substr(0, 23), std::string(10, '\0') + "abQRSTUVWXYyz");
     EXPECT_EQ(held.Read(23, read.data(), 5), 0u);
+}
+
+// Equal bytes are passed over many blocks at a time, yet the stretches found are those a
+// comparison block by block finds: whatever the changed bytes (none, each end, either side of
+// a block or of a stretch compared at once, blocks the joined gap apart or a block more, every
+// block, scattered) and whatever the length (shorter than a block, a block, not a whole number
+// of them).
+TEST(HeldFile, ChangedStretchesAreThoseABlockByBlockComparisonFinds) {
+    constexpr size_t B = CHeldFile::kBlock;
+    constexpr size_t G = CHeldFile::kJoinedGap;
+    const auto blockByBlock = [](const std::string& data, const std::string& before) {
+        std::vector<std::pair<size_t, size_t>> stretches;
+        const size_t size = data.size();
+        const auto differs = [&](size_t from) { return data.compare(from, B, before, from, B) != 0; };
+        for (size_t at = 0; at < size; at += B) {
+            if (!differs(at)) continue;
+            size_t stop = at + B;
+            for (size_t next = stop; next < size && next - stop <= G; next += B)
+                if (differs(next)) stop = next + B;
+            stretches.emplace_back(at, std::min(stop, size));
+            at = stop - B;
+        }
+        return stretches;
+    };
+    struct CCase {
+        const char* m_what;
+        size_t m_size;
+        std::vector<size_t> m_changed;  // bytes
+    };
+    std::vector<size_t> everyBlock, scattered;
+    for (size_t at = 5; at < 3000; at += B) everyBlock.push_back(at);
+    for (size_t n = 0, at = 7; n < 60; ++n, at = (at * 1103 + 12345) % 11736) scattered.push_back(at);
+    const CCase cases[] = {
+        {"nothing", 11736, {}},
+        {"the first byte", 11736, {0}},
+        {"the last byte", 11736, {11735}},
+        {"both sides of a block's edge", 11736, {B - 1, B}},
+        {"both sides of a stretch compared at once", 11736, {16 * B - 1, 16 * B}},
+        {"the last block of a stretch compared at once", 11736, {32 * B - 1}},
+        {"two blocks the joined gap apart", 11736, {100, 100 + G + B}},
+        {"two blocks a block more than the joined gap apart", 11736, {100, 100 + G + 2 * B}},
+        {"every block", 3000, everyBlock},
+        {"scattered", 11736, scattered},
+        {"shorter than a block", 40, {39}},
+        {"a block", B, {0, B - 1}},
+        {"a stretch compared at once and a byte", 16 * B + 1, {16 * B}},
+    };
+    for (const CCase& test : cases) {
+        std::string before(test.m_size, '\0');
+        for (size_t i = 0; i < before.size(); ++i) before[i] = char('a' + i % 23);
+        std::string data = before;
+        for (size_t at : test.m_changed) data[at] ^= 0x20;
+        std::vector<std::pair<size_t, size_t>> found;
+        ForEachChangedStretch(data.data(), before.data(), data.size(),
+                              [&](size_t start, size_t stop) { found.emplace_back(start, stop); });
+        EXPECT_EQ(found, blockByBlock(data, before)) << test.m_what;
+        EXPECT_EQ(found.empty(), test.m_changed.empty()) << test.m_what;
+    }
 }
