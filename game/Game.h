@@ -487,6 +487,11 @@ public:
     CCreditTally* OpenOrCloseCreditTally(CPlayer& player, bool takesSomethingBack);
     // Adds every tally to its lines and stops tallying for the rest of the game.
     void EndCreditTallies();
+    // A credit's outs to the defensive innings of the fielding side's fielders. While credits
+    // are tallied they are summed as long as the same fielders stand at the same positions, and
+    // added when that changes or the tallies end (gamestats/PitchingAccounting.cpp).
+    void CreditDefensiveOuts(int outs);
+    void AddSummedDefensiveOuts(int side);
     void CreditFielding(int position, int assists, int putouts, int errors, int doublePlays);
     bool CheckInjury(CPlayer* player, int kind);
     const CInjuryType* PickInjuryType(int kindCode, int days);
@@ -594,6 +599,13 @@ public:
     static constexpr int kMostTalliedPlayers = 64;
     CPlayer* m_talliedPlayers[kMostTalliedPlayers] = {};
     int m_talliedCount = 0;
+    // By fielding side, the outs summed for its fielders at positions P to RF (open: summing).
+    struct CSummedDefensiveOuts {
+        CPlayer* m_fielders[9] = {};
+        int m_outs = 0;
+        bool m_open = false;
+    };
+    CSummedDefensiveOuts m_summedDefensiveOuts[2];
     // Set by every record announcement that the commentary remarks on after a hit; the
     // commentary clears it.
     uint8_t m_newRecordHolder = 0;

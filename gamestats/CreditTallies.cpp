@@ -58,5 +58,6 @@ void CGame::EndCreditTallies() {
         player.m_creditTally.m_listed = false;
     }
     m_talliedCount = 0;
+    for (int side = 0; side < 2; ++side) AddSummedDefensiveOuts(side);
     m_tallyCredits = false;
 }

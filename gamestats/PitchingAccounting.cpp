@@ -1,5 +1,9 @@
 // Every pitching event of a game: the pitcher's lines, the fielders' defensive innings, the
 // runs of an earlier pitcher, the starter's run support, career-high notes and record checks.
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
 #include "game/Game.h"
 #include "gamestats/GameCounts.h"
 #include "gamestats/RecordChecks.h"
@@ -109,6 +113,45 @@ void RecomputeRates(CPlayer& p, bool home, unsigned changedLines, const int* c) 
                    c);
 }
 
+// Whether the same fielders stand at the same positions.
+template <size_t... I>
+bool SameFielders(CPlayer* const* fielders, CPlayer* const* summed, std::index_sequence<I...>) {
+    return ((reinterpret_cast<uintptr_t>(fielders[I]) ^ reinterpret_cast<uintptr_t>(summed[I])) | ...) == 0;
+}
+
+// A credit's outs added to its side's sum: false when they may not be, its fielders changed.
+bool AddToSummedDefensiveOuts(CGame& game, int outs) {
+    CGame::CSummedDefensiveOuts& summed = game.m_summedDefensiveOuts[game.m_fieldingSide];
+    if (!summed.m_open || unsigned(outs) > 3u ||
+        !SameFielders(game.Team(game.m_fieldingSide)->m_fielders, summed.m_fielders, std::make_index_sequence<POS_RF>{}))
+        return false;
+    summed.m_outs += outs;
+    return true;
+}
+
+// A credit's outs to the fielders' defensive innings in its turn, and the summing of the side's
+// outs begun after it when it may be.
+[[gnu::cold]] void CreditDefensiveOutsInTurn(CGame& game, int outs) {
+    CPlayer* const* fielders = game.Team(game.m_fieldingSide)->m_fielders;
+    bool belowAWholeInning = true;
+    for (int position = POS_P; position <= POS_RF; ++position)
+        if (CPlayer* fielder = fielders[position - 1]) {
+            CFieldingLine& line = fielder->m_fielding[position];
+            line.m_inningsThirds += outs;
+            if (line.m_inningsThirds >= 3) {
+                ++line.m_innings;
+                line.m_inningsThirds -= 3;
+            }
+            belowAWholeInning = belowAWholeInning && line.m_inningsThirds < 3;
+        }
+    if (game.m_tallyCredits && unsigned(outs) <= 3u && belowAWholeInning) {
+        CGame::CSummedDefensiveOuts& summed = game.m_summedDefensiveOuts[game.m_fieldingSide];
+        std::copy(fielders, fielders + POS_RF, summed.m_fielders);
+        summed.m_outs = 0;
+        summed.m_open = true;
+    }
+}
+
 }  // namespace
 
 void CGame::CreditPitching(int bf, int ab, int outs, int h, int b1, int b2, int b3, int hr, int r, int er, int bb,
@@ -132,16 +175,7 @@ void CGame::CreditPitching(int bf, int ab, int outs, int h, int b1, int b2, int 
     season.m_battersFaced += bf;
     season.m_atBats += ab;
     season.m_inningsThirds += outs;
-    CPlayer* const* fielders = Team(m_fieldingSide)->m_fielders;
-    for (int position = POS_P; position <= POS_RF; ++position)
-        if (CPlayer* fielder = fielders[position - 1]) {
-            CFieldingLine& line = fielder->m_fielding[position];
-            line.m_inningsThirds += outs;
-            if (line.m_inningsThirds >= 3) {
-                ++line.m_innings;
-                line.m_inningsThirds -= 3;
-            }
-        }
+    if (!AddToSummedDefensiveOuts(*this, outs)) [[unlikely]] CreditDefensiveOuts(outs);
     if (season.m_inningsThirds >= 3) {
         ++season.m_inningsPitched;
         if (m_pitchersUsed[m_fieldingSide].GetSize() == 1) ++season.m_starterInnings;
@@ -197,6 +231,31 @@ void CGame::CreditPitching(int bf, int ab, int outs, int h, int b1, int b2, int 
         p.m_pitchingRatesFresh = 1;
         tally->m_pitchingLinesStale = true;
     }
+}
+
+// While credits are tallied, a side's outs are summed from a credit after which each of its
+// fielders' thirds of an inning stand below 3 for as long as the same fielders stand at the same
+// positions and no credit brings more than three outs or takes one back (nothing else adds to
+// those innings, and nothing reads them before the game's end but a screen or a save, which end
+// the tallies first). Each credit in its turn carries its outs into a whole inning at three,
+// once; from thirds below 3 that is carrying their sum once and for all.
+void CGame::CreditDefensiveOuts(int outs) {
+    if (AddToSummedDefensiveOuts(*this, outs)) return;
+    AddSummedDefensiveOuts(m_fieldingSide);
+    CreditDefensiveOutsInTurn(*this, outs);
+}
+
+void CGame::AddSummedDefensiveOuts(int side) {
+    CSummedDefensiveOuts& summed = m_summedDefensiveOuts[side];
+    if (!summed.m_open) return;
+    summed.m_open = false;
+    for (int position = POS_P; position <= POS_RF; ++position)
+        if (CPlayer* fielder = summed.m_fielders[position - 1]) {
+            CFieldingLine& line = fielder->m_fielding[position];
+            const int thirds = line.m_inningsThirds + summed.m_outs;
+            line.m_innings = uint16_t(line.m_innings + thirds / 3);
+            line.m_inningsThirds = uint16_t(thirds % 3);
+        }
 }
 
 void AddPitchingTally(CPlayer& pitcher, const int (&tally)[2][kCreditChanges], bool home, bool linesStale) {

@@ -96,6 +96,9 @@ protected:
             line->m_earnedRuns = 4;
             line->m_era = line->m_oppAvg = line->m_oppObp = line->m_oppSlg = 0.9;
         }
+        // Defensive thirds past a whole inning, as a damaged record may hold them: each credit
+        // carries one inning until they stand below 3.
+        p.m_fielding[POS_P].m_inningsThirds = 40;
         b.m_batThisWeek = {};
         b.m_batThisWeek.m_avg = b.m_batThisWeek.m_slg = 0.9;
         p.m_pitThisWeek = {};
