@@ -24,6 +24,16 @@ void SettleStatusAfterGame(CTeam* team) {
     }
 }
 
+// The organisation's players, and those of the list the injuries were managed over that the
+// moves took out of it, each written once.
+void SaveClubPlayers(CTeam* team, const CPlayerArray& managed) {
+    for (int i = 0; i < managed.GetSize(); ++i) {
+        CPlayer* player = managed.GetItem<CPlayer>(i);
+        if (!team->FindPlayer(player->m_playerId)) team->m_players.Add(player);
+    }
+    team->SavePlayers();
+}
+
 void MoveRotationOn(CTeam* team) {
     CTeamRecord& record = team->m_record;
     ++record.m_nextStarter;
@@ -67,10 +77,16 @@ CGame::~CGame() {
             ReportExport(WriteGameExchangeFile(), GameExchangeFilePath());
         for (int side = 0; side < 2; ++side) {
             CTeam* team = Team(side);
-            if (m_injuryOnSide[side]) team->ManageInjuries();
+            // The injuries' moves reach players.dat with the club's players below rather than
+            // in a write of their own before the computer manager's answer.
+            CPlayerArray managed;
+            if (m_injuryOnSide[side]) {
+                managed = team->m_players;
+                if (!team->ManageInjuries(false)) managed.RemoveAll();
+            }
             team->BuildOrganisationList();
             team->ResetPlayersGameState();
-            if (!g_simulating) team->SavePlayers();
+            if (!g_simulating) SaveClubPlayers(team, managed);
             team->WriteRecord(team->m_record.m_teamNumber);
         }
     }

@@ -97,8 +97,8 @@ void CTeam::DailyUpdate(bool pitchedToday) {
     if (CoinFlip() || g_league->m_inPostseason) m_record.m_nextStarter = 1;
 }
 
-void CTeam::ManageInjuries() {
-    if (m_record.m_humanControlled) return;
+bool CTeam::ManageInjuries(bool save) {
+    if (m_record.m_humanControlled) return false;
     const int injured = CountInjuredPlayers(*this);
     bool handled = false;
     for (int i = 0; i < m_players.GetSize(); ++i) {
@@ -117,7 +117,8 @@ void CTeam::ManageInjuries() {
             PutOnDisabledList(player->m_playerId);
         }
     }
-    if (!handled || g_league->m_inPostseason) return;
-    if (!g_simulating) SavePlayers();
+    if (!handled || g_league->m_inPostseason) return false;
+    if (save && !g_simulating) SavePlayers();
     RunComputerManager();
+    return true;
 }

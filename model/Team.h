@@ -92,7 +92,11 @@ public:
     void ActivateHealedPlayers();
     // Over the working list (the caller builds the organisation list).
     void DailyUpdate(bool pitchedToday);
-    void ManageInjuries();
+    // Puts the working list's hurt players on the disabled list, or out of the organisation when
+    // the injury ends a career. Outside the postseason, when it moved anyone, it writes the
+    // working list back (when save is set; else the caller writes it) and lets the computer
+    // manager answer the moves, and is true.
+    bool ManageInjuries(bool save = true);
 
     // The team's news files; the caller writes the record back to keep the heading days.
     void AppendTeamNews(const char* line);

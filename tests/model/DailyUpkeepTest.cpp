@@ -185,6 +185,31 @@ TEST_F(DailyUpkeep, CareerEndingInjuryIsReleasedOthersGoOnTheList) {
     EXPECT_EQ(saved.m_dlDaysLeft, 15);  // the working list was saved
 }
 
+// A caller that writes the working list itself (the end of a game) gets the same moves and
+// the computer manager's answer, and nothing is written before it does.
+TEST_F(DailyUpkeep, InjuriesManagedForACallerThatWritesTheListLeaveTheFileToIt) {
+    BuildStandardOrganisation();
+    m_league.m_quietRosterMoves = 1;
+    m_team.AutoRoster();
+    CPlayer* longOut = g_players.GetItem<CPlayer>(7);
+    longOut->m_status = 5;
+    longOut->m_injuryDays = 8;
+    m_team.BuildOrganisationList();
+    EXPECT_TRUE(m_team.ManageInjuries(false));
+    EXPECT_EQ(m_team.PlayerLevel(longOut->m_playerId), LEVEL_DISABLED);
+    EXPECT_EQ(longOut->m_dlDaysLeft, 15);
+    EXPECT_EQ(m_team.CountActive(), 25);
+    CPlayer saved;
+    saved.ReadRecord(longOut->m_playerId);
+    EXPECT_EQ(saved.m_playerId, 0);  // not on disk yet
+
+    // Nobody hurt: no move, no manager, nothing for the caller to write.
+    m_team.BuildOrganisationList();
+    longOut->m_status = 0;
+    longOut->m_injuryDays = 0;
+    EXPECT_FALSE(m_team.ManageInjuries(false));
+}
+
 TEST_F(DailyUpkeep, ThreeInjuredSendEveryoneOutTwoDaysOrMoreToTheList) {
     BuildStandardOrganisation();
     m_league.m_inPostseason = 1;  // no rebuild afterwards
