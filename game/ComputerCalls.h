@@ -72,6 +72,13 @@ int ComputerOffensiveCall(const G& g, bool stealDecided, bool powerHitterSwingsA
     const CPlayer* batter = g.m_batter;
     int call = CALL_SWING_AWAY;
     if (g.m_strikes == 2 || !batter) return call;
+    // With the bases empty only the bunt for a hit can be called: every other rule needs a
+    // runner before it draws.
+    if (g.BasesEmpty())
+        return (g.m_defensiveAlignment != ALIGN_CORNERS_IN || RandomRange(10) == 1) && RandomRange(5 - bunt) == 1 &&
+                       batter->m_buntForHit > 3
+                   ? CALL_BUNT
+                   : call;
 
     const int contact = batter->m_batGrade[0] + batter->m_batGrade[4];
     const bool middleOfOrder = slot == 3 || slot == 4;
@@ -92,9 +99,6 @@ int ComputerOffensiveCall(const G& g, bool stealDecided, bool powerHitterSwingsA
     if (g.m_outs != 2 && runnerOnFirstOrSecond && !g.m_runner3 && g.m_inning >= bunt + 6 && (slot < 3 || slot > 6) &&
         batter->m_sacrificeBunt > 2 && g.IsCloseGame() && (g.m_inning < 8 || g.TrailMargin(bs) <= 1) &&
         !g.OnDeckBatterIsWeaker())
-        call = CALL_BUNT;
-    if (g.BasesEmpty() && (g.m_defensiveAlignment != ALIGN_CORNERS_IN || RandomRange(10) == 1) &&
-        RandomRange(5 - bunt) == 1 && batter->m_buntForHit > 3)
         call = CALL_BUNT;
 
     const CPlayer* catcher = g.FielderAt(POS_C);

@@ -204,9 +204,10 @@ int CGame::ResolveStrikeout() {
     m_strikeoutWording = wordingRoll && !m_batterEjected;
     ReportEvent(0);
     CreditBatting(1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0);
-    CreditPitching(1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, m_pitcher);
+    // The batter faced, the at-bat, the strikeout and the out in one credit: they leave the
+    // pitcher's lines as the two credits of the strikeout and of the out did, at half the cost.
+    CreditPitching(1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, m_pitcher);
     CreditFielding(POS_C, 0, 1, 0, 0);
-    CreditPitching(0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
     ++m_outs;
     if (m_batterEjected) {
         ReplaceBatter(m_battingOrderSlot[m_battingSide]);
