@@ -121,33 +121,32 @@ CString InitialName(const CPlayer* player) {
 void CGame::CheckJumpIntoGame() {
     if (!m_quickSim || m_simUntil || m_jumpedIn || !m_batter || !m_pitcher) return;
     const uint8_t* option = g_league->m_simOptions;
-    CString first;
-    CString second;
+    // This runs after every batter: the names are made only for the feat that stops the sim.
+    const CPlayer* who = m_batter;
+    const char* feat = nullptr;
+    bool initials = false;
     if (option[SIMOPT_JUMP_NO_HITTER] && m_inning == 9 && m_teamTotals[m_battingSide].m_hits == 0) {
-        first = FullName(m_pitcher);
-        second = "has a no-hitter going !";
+        who = m_pitcher;
+        feat = "has a no-hitter going !";
     } else if (option[SIMOPT_JUMP_EIGHTEEN_STRIKEOUTS] && m_pitcher->m_pitGame.m_strikeouts >= 18) {
-        first = FullName(m_pitcher);
-        second = "has already 18 K's !";
+        who = m_pitcher;
+        feat = "has already 18 K's !";
     } else if (option[SIMOPT_JUMP_THREE_HOMERS] && m_batter->m_batGame.m_homeRuns >= 3) {
-        first = FullName(m_batter);
-        second = "has already 3 homers !";
+        feat = "has already 3 homers !";
     } else if (option[SIMOPT_JUMP_FIVE_HITS] && m_batter->m_batGame.m_hits >= 5) {
-        first = FullName(m_batter);
-        second = "has already 5 hits !";
+        feat = "has already 5 hits !";
     } else if (option[SIMOPT_JUMP_NINE_RBI] && m_batter->m_batGame.m_rbi >= 9) {
-        first = FullName(m_batter);
-        second = "has already 9 RBI !";
+        feat = "has already 9 RBI !";
     } else if (option[SIMOPT_JUMP_3000TH_HIT] && m_batter->CareerHits() == 2999) {
-        first = InitialName(m_batter);
-        second = "chance for his 3000th hit!";
+        feat = "chance for his 3000th hit!";
+        initials = true;
     } else if (option[SIMOPT_JUMP_500TH_HOMER] && m_batter->CareerHomeRuns() == 499) {
-        first = InitialName(m_batter);
-        second = "chance for his 500th HR!";
+        feat = "chance for his 500th HR!";
+        initials = true;
     } else {
         return;
     }
-    ShowInfoBox(first, second);
+    ShowInfoBox(initials ? InitialName(who) : FullName(who), feat);
     m_simUntil = 1;
     m_jumpedIn = 1;
     m_simUntilInning = m_inning;
