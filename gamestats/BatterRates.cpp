@@ -5,17 +5,6 @@ namespace {
 
 int TotalBases(int hits, int doubles, int triples, int homeRuns) { return hits + doubles + 2 * triples + 3 * homeRuns; }
 
-// Total bases, average, slugging and on-base percentage of a line that has plate appearances.
-void ComputeLineRates(CBattingLine& line) {
-    if (line.m_plateAppearances == 0) return;
-    line.m_totalBases = uint16_t(TotalBases(line.m_hits, line.m_doubles, line.m_triples, line.m_homeRuns));
-    if (line.m_atBats != 0) {
-        line.m_avg = double(line.m_hits) / line.m_atBats;
-        line.m_slg = double(line.m_totalBases) / line.m_atBats;
-    }
-    line.m_obp = double(line.m_hits + line.m_walks + line.m_hitByPitch) / line.m_plateAppearances;
-}
-
 void ComputeDerivedValues(CBattingTotals& s) {
     const double h = s.m_hits, bb = s.m_walks, hbp = s.m_hitByPitch, cs = s.m_caughtStealing, gdp = s.m_doublePlays,
                  tb = s.m_totalBases, ibb = s.m_intentionalWalks, sh = s.m_sacrificeHits, sf = s.m_sacrificeFlies,
@@ -35,6 +24,16 @@ void ComputeDerivedValues(CBattingTotals& s) {
 
 }  // namespace
 
+void ComputeBattingLineRates(CBattingLine& line) {
+    if (line.m_plateAppearances == 0) return;
+    line.m_totalBases = uint16_t(TotalBases(line.m_hits, line.m_doubles, line.m_triples, line.m_homeRuns));
+    if (line.m_atBats != 0) {
+        line.m_avg = double(line.m_hits) / line.m_atBats;
+        line.m_slg = double(line.m_totalBases) / line.m_atBats;
+    }
+    line.m_obp = double(line.m_hits + line.m_walks + line.m_hitByPitch) / line.m_plateAppearances;
+}
+
 void RecomputeBatterLineRates(CPlayer& batter, bool home, unsigned lines) {
     CBattingLine* const hands[] = {lines & BAT_RATES_VS_RHP ? &batter.m_batVsRhp : nullptr,
                                    lines & BAT_RATES_VS_LHP ? &batter.m_batVsLhp : nullptr};
@@ -47,13 +46,14 @@ void RecomputeBatterLineRates(CPlayer& batter, bool home, unsigned lines) {
             line->m_obp = double(line->m_hits + line->m_walks + line->m_hitByPitch) / line->m_plateAppearances;
     }
 
-    if (lines & BAT_RATES_PINCH_HITTING) ComputeLineRates(batter.m_batPinchHitting);
-    if (lines & BAT_RATES_CLOSE_LATE) ComputeLineRates(batter.m_batCloseLate);
-    if (lines & BAT_RATES_VENUE) ComputeLineRates(home ? batter.m_batHome : batter.m_batAway);
-    if (lines & BAT_RATES_RISP) ComputeLineRates(batter.m_batRisp);
-    if (lines & BAT_RATES_MONTH) ComputeLineRates(batter.m_batByMonth[MonthLineIndex(g_league ? g_league->m_month : 0)]);
-    if (lines & BAT_RATES_WEEK) ComputeLineRates(batter.m_batThisWeek);
-    if (lines & BAT_RATES_POSTSEASON) ComputeLineRates(batter.m_batPostseason);
+    if (lines & BAT_RATES_PINCH_HITTING) ComputeBattingLineRates(batter.m_batPinchHitting);
+    if (lines & BAT_RATES_CLOSE_LATE) ComputeBattingLineRates(batter.m_batCloseLate);
+    if (lines & BAT_RATES_VENUE) ComputeBattingLineRates(home ? batter.m_batHome : batter.m_batAway);
+    if (lines & BAT_RATES_RISP) ComputeBattingLineRates(batter.m_batRisp);
+    if (lines & BAT_RATES_MONTH)
+        ComputeBattingLineRates(batter.m_batByMonth[MonthLineIndex(g_league ? g_league->m_month : 0)]);
+    if (lines & BAT_RATES_WEEK) ComputeBattingLineRates(batter.m_batThisWeek);
+    if (lines & BAT_RATES_POSTSEASON) ComputeBattingLineRates(batter.m_batPostseason);
 }
 
 void ComputeSeasonBattingRates(CBattingTotals& s) {

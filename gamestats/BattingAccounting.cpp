@@ -142,8 +142,8 @@ constexpr CRecordCheckTable kBattingRecords(kBattingRecordRows);
 constexpr unsigned kCareerHighGates = GatesOf(kBattingCareerHighs);
 constexpr unsigned kRecordGates = GatesOf(kBattingRecordRows);
 
-// The lines whose rates a game reads while it is played: the situations the batter's
-// introduction tells of.
+// The situations' lines, whose rates the batter's introduction tells of in a game someone
+// watches.
 constexpr unsigned kSituationLines = BAT_RATES_RISP | BAT_RATES_CLOSE_LATE | BAT_RATES_PINCH_HITTING;
 
 // Within a game nothing but its batting credits changes the counts of a batter's split lines
@@ -238,22 +238,20 @@ void CGame::CreditBatting(int pa, int ab, int h, int b1, int b2, int b3, int hr,
     AddToTallyRow(tally->m_batting[againstRight], c);
     tally->m_batted = true;
     tally->m_battingHome = home;
-    // From his first credit of the game on, the rates of his lines that only the tally adds to
-    // are made when it is added, as that credit would have made them; those of the situations,
-    // which the game reads, now.
+    // From his first credit of the game on, the rates of his lines are made when the tally is
+    // added, as that credit would have made them: those of the situations too, which only the
+    // introductions of a game someone watches read.
     if (!batter.m_battingRatesFresh) {
         batter.m_battingRatesFresh = 1;
         tally->m_battingLinesStale = true;
-        lines |= kSituationLines;
     }
     // The season's rates are made when they are read, unless this credit could make them come
     // out otherwise.
     if (mayUndoADivisor) [[unlikely]] {
-        RecomputeBatterRates(batter, home, lines);
+        ComputeSeasonBattingRates(batter.m_batSeason);
         return;
     }
     tally->m_battingSeasonStale = true;
-    if (lines) RecomputeBatterLineRates(batter, home, lines);
 }
 
 void AddBattingTally(CPlayer& batter, const int (&tally)[2][kCreditChanges], bool home, bool linesStale) {
@@ -261,8 +259,10 @@ void AddBattingTally(CPlayer& batter, const int (&tally)[2][kCreditChanges], boo
         tally, {&batter.m_batThisWeek, home ? &batter.m_batHome : &batter.m_batAway,
                 &batter.m_batByMonth[MonthLineIndex(g_league->m_month)]},
         batter.m_batVsLhp, batter.m_batVsRhp, AddToLine, AddToLine);
-    const unsigned lines = linesStale ? BAT_RATES_ALL_LINES & ~kSituationLines
-                                      : BAT_RATES_WEEK | BAT_RATES_VENUE | BAT_RATES_MONTH |
+    // A situation's line the tally did not add to keeps the rates its counts make: they are
+    // made again alike.
+    const unsigned lines = linesStale ? BAT_RATES_ALL_LINES
+                                      : kSituationLines | BAT_RATES_WEEK | BAT_RATES_VENUE | BAT_RATES_MONTH |
                                             (hands & 1 ? unsigned(BAT_RATES_VS_LHP) : 0u) |
                                             (hands & 2 ? unsigned(BAT_RATES_VS_RHP) : 0u);
     RecomputeBatterLineRates(batter, home, lines);

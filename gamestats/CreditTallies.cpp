@@ -12,6 +12,9 @@
 // So are those that a player's first credit makes of every line (from counts read from the disk
 // that they may not agree with): of the lines nothing reads before the end, they are made when
 // his tally is added, from counts that only the tally changed since that credit.
+// A batter's lines of the situations (runners in scoring position, close and late, pinch
+// hitting) take each credit in its turn, but their rates are made when his tally is added: only
+// the introductions of a game someone watches read them.
 #include "game/Game.h"
 #include "gamestats/StatLines.h"
 

@@ -37,6 +37,9 @@ enum BatterRateLine : unsigned {
 void RecomputeBatterRates(CPlayer& batter, bool home, unsigned lines = BAT_RATES_ALL_LINES);
 // The rates of the split lines named alone, without the season's.
 void RecomputeBatterLineRates(CPlayer& batter, bool home, unsigned lines);
+// Total bases, average, slugging and on-base percentage of a split line that has plate
+// appearances.
+void ComputeBattingLineRates(CBattingLine& line);
 // The season's rates alone (and its total bases and extra-base hits, made from their counts).
 void ComputeSeasonBattingRates(CBattingTotals& season);
 

@@ -36,6 +36,15 @@ CPitchingTotals SeasonPitchingAsRead(const CPlayer& p) {
     return season;
 }
 
+// A situation's line as the game reads it: only the batter's introduction does, in a game
+// someone watches, which ends the tallies first; so rates a tallied game left to be made are made
+// first (on a copy here too).
+CBattingLine SituationAsRead(const CPlayer& b, const CBattingLine& line) {
+    CBattingLine read = line;
+    if (b.m_creditTally.m_batted) ComputeBattingLineRates(read);
+    return read;
+}
+
 template <class Line>
 bool SameBytes(const Line& a, const Line& b) {
     return std::memcmp(&a, &b, sizeof(Line)) == 0;
@@ -50,8 +59,9 @@ struct CLiveLines {
     CPitchingTotals m_pitSeason;
 
     CLiveLines(const CPlayer& b, const CPlayer& p)
-        : m_batGame(b.m_batGame), m_risp(b.m_batRisp), m_closeLate(b.m_batCloseLate),
-          m_pinchHitting(b.m_batPinchHitting), m_batSeason(SeasonBattingAsRead(b)), m_pitGame(p.m_pitGame),
+        : m_batGame(b.m_batGame), m_risp(SituationAsRead(b, b.m_batRisp)),
+          m_closeLate(SituationAsRead(b, b.m_batCloseLate)), m_pinchHitting(SituationAsRead(b, b.m_batPinchHitting)),
+          m_batSeason(SeasonBattingAsRead(b)), m_pitGame(p.m_pitGame),
           m_pitSeason(SeasonPitchingAsRead(p)) {}
     bool operator==(const CLiveLines& o) const {
         return SameBytes(m_batGame, o.m_batGame) && SameBytes(m_risp, o.m_risp) &&
