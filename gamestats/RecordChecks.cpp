@@ -7,6 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -85,11 +86,30 @@ CString SubLeagueAbbreviation(const CTeam& club) {
     return StripLinkMark(FieldToText(sub.m_abbreviation, sizeof sub.m_abbreviation));
 }
 
+namespace {
+
+// A text field's length up to its first zero byte, at most its width.
+size_t FieldLength(const char* field, size_t width) { return size_t(std::find(field, field + width, '\0') - field); }
+
+}  // namespace
+
 CRecordTaker RecordTaker(const CPlayer& player, const CTeam& club) {
-    const auto field = [](const char* text, size_t width) { return std::string_view(text, ::strnlen(text, width)); };
+    // Each piece is copied whole, over what the one before copied past its end; what follows the
+    // last piece is cleared.
     CRecordTaker taker;
-    taker.m_holderName.Set({field(player.m_firstName, kNameWidth), " ", field(player.m_lastName, kNameWidth)});
-    taker.m_teamName.Set({field(club.m_record.m_name, sizeof club.m_record.m_name)});
+    char* name = taker.m_holderName.m_bytes;
+    static_assert(sizeof player.m_firstName == kNameWidth && sizeof player.m_lastName == kNameWidth);
+    static_assert(2 * kNameWidth + 1 <= sizeof taker.m_holderName.m_bytes);
+    std::memcpy(name, player.m_firstName, kNameWidth);
+    const size_t first = FieldLength(player.m_firstName, kNameWidth);
+    name[first] = ' ';
+    std::memcpy(name + first + 1, player.m_lastName, kNameWidth);
+    std::fill(name + first + 1 + FieldLength(player.m_lastName, kNameWidth), name + first + 1 + kNameWidth, '\0');
+    char* team = taker.m_teamName.m_bytes;
+    constexpr size_t kTeamWidth = sizeof taker.m_teamName.m_bytes;
+    static_assert(sizeof club.m_record.m_name >= kTeamWidth);
+    std::memcpy(team, club.m_record.m_name, kTeamWidth);
+    std::fill(team + FieldLength(team, kTeamWidth), team + kTeamWidth, '\0');
     taker.m_playerId = player.m_playerId;
     taker.m_year = g_league->m_year;
     taker.m_month = g_league->m_month;
@@ -99,57 +119,64 @@ CRecordTaker RecordTaker(const CPlayer& player, const CTeam& club) {
 
 namespace {
 
-// What a taker is made of: the player's names and id, the first letters of his club's name that
-// the taker keeps, and the league's date.
-struct CTakerKey {
+// Whether two fields of N bytes hold the same bytes, in a few wide loads (the last one overlaps
+// the one before when N is no multiple of 8).
+template <size_t N>
+bool SameBytes(const char* a, const char* b) {
+    static_assert(N >= 8);
+    const auto word = [](const char* at) {
+        uint64_t value;
+        std::memcpy(&value, at, sizeof value);
+        return value;
+    };
+    uint64_t differ = word(a + N - 8) ^ word(b + N - 8);
+    for (size_t at = 0; at + 8 < N; at += 8) differ |= word(a + at) ^ word(b + at);
+    return differ == 0;
+}
+
+// A taker made lately, with what it was made of: the player's names and id, the first letters of
+// his club's name that the taker keeps, and the league's date.
+struct CKeptTaker {
+    bool m_made = false;
+    int m_playerId = 0;
+    int m_year = 0;
+    int m_month = 0;
+    int m_day = 0;
     char m_first[kNameWidth];
     char m_last[kNameWidth];
     char m_club[sizeof CRecordTaker::m_teamName];
-    int m_playerId;
-    int m_year;
-    int m_month;
-    int m_day;
+    CRecordTaker m_taker;
 
-    CTakerKey(const CPlayer& player, const CTeam& club)
-        : m_playerId(player.m_playerId), m_year(g_league->m_year), m_month(g_league->m_month),
-          m_day(g_league->m_dayOfMonth) {
+    bool MadeOf(const CPlayer& player, const CTeam& club) const {
         static_assert(sizeof player.m_firstName == kNameWidth && sizeof player.m_lastName == kNameWidth);
         static_assert(sizeof club.m_record.m_name >= sizeof m_club);
+        return m_made && m_playerId == player.m_playerId && m_year == g_league->m_year &&
+               m_month == g_league->m_month && m_day == g_league->m_dayOfMonth &&
+               SameBytes<kNameWidth>(m_first, player.m_firstName) && SameBytes<kNameWidth>(m_last, player.m_lastName) &&
+               SameBytes<sizeof m_club>(m_club, club.m_record.m_name);
+    }
+    [[gnu::noinline]] void Make(const CPlayer& player, const CTeam& club) {
+        m_taker = RecordTaker(player, club);
+        m_made = true;
+        m_playerId = player.m_playerId;
+        m_year = g_league->m_year;
+        m_month = g_league->m_month;
+        m_day = g_league->m_dayOfMonth;
         std::memcpy(m_first, player.m_firstName, sizeof m_first);
         std::memcpy(m_last, player.m_lastName, sizeof m_last);
         std::memcpy(m_club, club.m_record.m_name, sizeof m_club);
     }
-    bool operator==(const CTakerKey& other) const {
-        return m_playerId == other.m_playerId && m_year == other.m_year && m_month == other.m_month &&
-               m_day == other.m_day && std::memcmp(m_first, other.m_first, sizeof m_first) == 0 &&
-               std::memcmp(m_last, other.m_last, sizeof m_last) == 0 &&
-               std::memcmp(m_club, other.m_club, sizeof m_club) == 0;
-    }
 };
 
-// The takers made lately, a slot per player id: a player takes entries at many plays of a game,
-// and a taker made of the same key is the same.
-struct CKeptTaker {
-    std::optional<CTakerKey> m_key;
-    CRecordTaker m_taker;
-};
+// A slot per player id: a taker made of the same names, club and date is the same.
 CKeptTaker g_keptTakers[64];
-
-const CRecordTaker& KeptRecordTaker(const CPlayer& player, const CTeam& club) {
-    const CTakerKey key(player, club);
-    CKeptTaker& kept = g_keptTakers[unsigned(player.m_playerId) % std::size(g_keptTakers)];
-    if (!kept.m_key || !(*kept.m_key == key)) {
-        kept.m_taker = RecordTaker(player, club);
-        kept.m_key = key;
-    }
-    return kept.m_taker;
-}
 
 }  // namespace
 
-const CRecordTaker& CRecordTakerOnce::Get() {
-    if (!m_taker) m_taker = KeptRecordTaker(m_player, m_club);
-    return *m_taker;
+const CRecordTaker& KeptRecordTaker(const CPlayer& player, const CTeam& club) {
+    CKeptTaker& kept = g_keptTakers[unsigned(player.m_playerId) % std::size(g_keptTakers)];
+    if (!kept.MadeOf(player, club)) kept.Make(player, club);
+    return kept.m_taker;
 }
 
 bool IsRookieBatter(const CPlayer& player) { return player.PastAtBatsBelow(130); }
@@ -179,23 +206,23 @@ struct CCheckedEntries {
 };
 
 // The check's entries, when the count reaches the ones it compares first: the club's gate, then
-// the club's entry, or without one the league's. Nothing for a club or sub-league outside the book
-// (the all-star clubs). Most counts stop here.
+// the club's entry, or without one the league's. The blocks are the club's sub-league's (never
+// null) and the club's (null for a club outside the book: the all-star clubs), the check's entries
+// in them. Most counts stop here.
 // Inline in the loop of the checks: it runs for every row a play opens.
-[[gnu::always_inline]] inline std::optional<CCheckedEntries> ReachedEntries(CRecordBook& book, int subLeague,
-                                                                            int teamNumber, int count,
+[[gnu::always_inline]] inline std::optional<CCheckedEntries> ReachedEntries(CRecordEntry* leagueBlock,
+                                                                            CRecordEntry* teamBlock, int count,
                                                                             const CRecordCheck& check) {
-    if (check.m_teamGate != NO_RECORD_ENTRY) {
-        const CRecordEntry* gate = book.TeamEntry(teamNumber, check.m_teamGate);
-        if (!gate || count < gate->m_value) return std::nullopt;
-    }
+    if (check.m_teamGate != NO_RECORD_ENTRY && (!teamBlock || count < teamBlock[check.m_teamGate].m_value))
+        return std::nullopt;
     CRecordEntry* team = nullptr;
     if (check.m_teamEntry != NO_RECORD_ENTRY) {
-        team = book.TeamEntry(teamNumber, check.m_teamEntry);
-        if (!team || count < team->m_value) return std::nullopt;
+        if (!teamBlock) return std::nullopt;
+        team = &teamBlock[check.m_teamEntry];
+        if (count < team->m_value) return std::nullopt;
     }
-    CRecordEntry* league = book.LeagueEntry(subLeague, check.m_leagueEntry);
-    if (!league || (!team && (count < check.m_leagueFrom || count < league->m_value))) return std::nullopt;
+    CRecordEntry* league = &leagueBlock[check.m_leagueEntry];
+    if (!team && (count < check.m_leagueFrom || count < league->m_value)) return std::nullopt;
     return CCheckedEntries{league, team};
 }
 
@@ -260,7 +287,9 @@ private:
 
 bool CheckRecord(CRecordBook& book, const CPlayer& player, CTeam& club, int count, const CRecordCheck& check,
                  CRecordNews& news, CRecordTakerOnce& taker) {
-    const auto entries = ReachedEntries(book, club.m_record.m_subLeague, club.m_record.m_teamNumber, count, check);
+    CRecordEntry* leagueBlock = book.LeagueBlock(club.m_record.m_subLeague);
+    if (!leagueBlock || !EntriesInBook(check)) return false;
+    const auto entries = ReachedEntries(leagueBlock, book.TeamBlock(club.m_record.m_teamNumber), count, check);
     return entries && TakeRecord(*entries, player, club, count, check, news, taker);
 }
 
@@ -272,21 +301,23 @@ void CGame::CheckPlayerRecord(CPlayer& player, CTeam& club, int count, const CRe
 
 void CGame::RunRecordChecks(const CRecordCheckTable& table, const int* changes, CPlayer& player, CTeam& club) {
     uint32_t rows = table.RowsOpenedBy(changes, m_inning);
-    if (rows == 0) return;
-    const int subLeague = club.m_record.m_subLeague;
-    const int teamNumber = club.m_record.m_teamNumber;
+    // Every check holds the count against an entry of the sub-league's block.
+    CRecordEntry* leagueBlock = m_recordBook->LeagueBlock(club.m_record.m_subLeague);
+    if (rows == 0 || !leagueBlock) return;
+    CRecordEntry* teamBlock = m_recordBook->TeamBlock(club.m_record.m_teamNumber);
     CRecordTakerOnce taker(player, club);
     CGameRecordNews news(*this);
     for (; rows != 0; rows &= rows - 1) {
         const CRecordCheckRow& row = table.Row(std::countr_zero(rows));
         const int count = row.m_count(player);
-        if (const auto entries = ReachedEntries(*m_recordBook, subLeague, teamNumber, count, row.m_check))
+        if (const auto entries = ReachedEntries(leagueBlock, teamBlock, count, row.m_check))
             if (TakeRecord(*entries, player, club, count, row.m_check, news, taker)) m_recordsChanged = 1;
     }
 }
 
-void CGame::NoteCareerGameHigh(CPlayer& player, int change, int gameValue, uint8_t& best, int threshold,
-                               uint8_t& noted, const char* text) {
+// Rare within a game: most calls come from NoteCareerHighs once a count passed the best.
+[[gnu::cold]] void CGame::NoteCareerGameHigh(CPlayer& player, int change, int gameValue, uint8_t& best,
+                                             int threshold, uint8_t& noted, const char* text) {
     if (change <= 0 || gameValue <= best) return;
     best = uint8_t(gameValue);
     if (gameValue > threshold && !noted) AppendGameNote(NewsName(player) + text);
@@ -294,9 +325,12 @@ void CGame::NoteCareerGameHigh(CPlayer& player, int change, int gameValue, uint8
 }
 
 void CGame::NoteCareerHighs(std::span<const CCareerHighRow> table, const int* changes, CPlayer& player) {
-    // Most credits change none of the counts a table watches.
-    for (const CCareerHighRow& row : table)
-        if (changes[row.m_gate] > 0)
-            NoteCareerGameHigh(player, changes[row.m_gate], row.m_count(player), player.*row.m_best,
-                               row.m_threshold, player.*row.m_noted, row.m_text);
+    // Most credits leave a count they change at or below the player's best.
+    for (const CCareerHighRow& row : table) {
+        if (changes[row.m_gate] <= 0) continue;
+        const int gameValue = row.m_count(player);
+        if (gameValue > player.*row.m_best) [[unlikely]]
+            NoteCareerGameHigh(player, changes[row.m_gate], gameValue, player.*row.m_best, row.m_threshold,
+                               player.*row.m_noted, row.m_text);
+    }
 }

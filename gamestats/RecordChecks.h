@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <span>
 
 #include "model/Player.h"
@@ -32,6 +31,13 @@ struct CRecordCheck {
     const char* m_ending = " !!!";     // after the count in every announcement
 };
 
+// Whether the entries a check names lie in the book's blocks.
+constexpr bool EntriesInBook(const CRecordCheck& check) {
+    const auto inTeamBlock = [](int k) { return k == NO_RECORD_ENTRY || (k >= 0 && k < RECORD_TEAM_ENTRIES); };
+    return inTeamBlock(check.m_teamEntry) && inTeamBlock(check.m_teamGate) && check.m_leagueEntry >= 0 &&
+           check.m_leagueEntry < RECORD_LEAGUE_ENTRIES;
+}
+
 // The innings in which a single-game check of at-bats or hits counts.
 enum InningsRule { ANY_INNING, NINE_INNINGS, EXTRA_INNINGS };
 
@@ -54,6 +60,7 @@ public:
         static_assert(N <= 32, "a table's rows are bits of a 32-bit set");
         for (size_t i = 0; i < N; ++i) {
             const CRecordCheckRow& row = rows[i];
+            if (!EntriesInBook(row.m_check)) throw "a check names an entry outside the book";
             if (m_rowsOf[row.m_gate] == 0) m_gates[m_gateCount++] = uint8_t(row.m_gate);
             m_rowsOf[row.m_gate] |= 1u << i;
             if (row.m_innings == NINE_INNINGS) m_nineInningsRows |= 1u << i;
@@ -94,17 +101,24 @@ protected:
 // An announcement in the league news, after the club's abbreviation, and in the club's news.
 void PostRecordNews(CTeam& club, const char* leagueText, const char* teamText);
 
-// The player as the holder of the entries his checks take today, for his club: made at the first
-// take and kept for the other checks of the same counts. Most checks take nothing.
+// The player as the holder of an entry taken today, for his club, as made lately: a player takes
+// entries at many plays of a game. It stays as it is until a taker is made for another player.
+const CRecordTaker& KeptRecordTaker(const CPlayer& player, const CTeam& club);
+
+// The player as the holder of the entries his checks take today, for his club: looked up at the
+// first take and kept for the other checks of the same counts. Most checks take nothing.
 class CRecordTakerOnce {
 public:
     CRecordTakerOnce(const CPlayer& player, const CTeam& club) : m_player(player), m_club(club) {}
-    const CRecordTaker& Get();
+    const CRecordTaker& Get() {
+        if (!m_taker) m_taker = &KeptRecordTaker(m_player, m_club);
+        return *m_taker;
+    }
 
 private:
     const CPlayer& m_player;
     const CTeam& m_club;
-    std::optional<CRecordTaker> m_taker;
+    const CRecordTaker* m_taker = nullptr;
 };
 
 // One check of a player's count against the book: the team entry first, the league entry only

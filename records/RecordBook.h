@@ -111,14 +111,21 @@ public:
     // that cannot be done completely records.dat stays as it was and the result is false.
     bool WriteFile() const;
 
-    // Entry k of sub-league L's block, or of team number n's block (1..40); null outside.
+    // Sub-league L's block, or team number n's block (1..40); null outside.
+    CRecordEntry* LeagueBlock(int subLeague) {
+        return subLeague >= 0 && subLeague < RECORD_LEAGUE_BLOCKS ? m_leagueBlocks[subLeague] : nullptr;
+    }
+    CRecordEntry* TeamBlock(int teamNumber) {
+        return teamNumber >= 1 && teamNumber <= RECORD_TEAM_BLOCKS ? m_teamBlocks[teamNumber - 1] : nullptr;
+    }
+    // Entry k of sub-league L's block, or of team number n's block; null outside.
     CRecordEntry* LeagueEntry(int subLeague, int k) {
-        if (subLeague < 0 || subLeague >= RECORD_LEAGUE_BLOCKS || k < 0 || k >= RECORD_LEAGUE_ENTRIES) return nullptr;
-        return &m_leagueBlocks[subLeague][k];
+        CRecordEntry* block = LeagueBlock(subLeague);
+        return block && k >= 0 && k < RECORD_LEAGUE_ENTRIES ? &block[k] : nullptr;
     }
     CRecordEntry* TeamEntry(int teamNumber, int k) {
-        if (teamNumber < 1 || teamNumber > RECORD_TEAM_BLOCKS || k < 0 || k >= RECORD_TEAM_ENTRIES) return nullptr;
-        return &m_teamBlocks[teamNumber - 1][k];
+        CRecordEntry* block = TeamBlock(teamNumber);
+        return block && k >= 0 && k < RECORD_TEAM_ENTRIES ? &block[k] : nullptr;
     }
     const CRecordEntry* LeagueEntry(int subLeague, int k) const;
     const CRecordEntry* TeamEntry(int teamNumber, int k) const;

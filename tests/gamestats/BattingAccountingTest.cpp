@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "CaseName.h"
@@ -278,6 +280,51 @@ TEST_P(RecordTakers, NameTheHolderAsHeIsAtTheTake) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ASecondTake, RecordTakers, ::testing::ValuesIn(kTakerCases),
+                         [](const auto& info) { return CaseName(info.param.m_name); });
+
+// What a take writes of the holder's names and club: each field up to its first zero byte (whole
+// when it fills its width), the club cut to the entry's twenty letters, and zeros after them,
+// whatever the fields hold past their ends.
+struct CHolderFieldsCase {
+    const char* m_name;
+    std::string m_first;  // the field's bytes, the rest of it zero
+    std::string m_last;
+    std::string m_club;
+    std::string m_holder;  // the entry's bytes, the rest of it zero
+    std::string m_team;
+};
+
+const CHolderFieldsCase kHolderFieldsCases[] = {
+    {"names that fill their fields", "Bartholomewsson", "Featherstonehau", "Club1", "Bartholomewsson Featherstonehau",
+     "Club1"},
+    {"bytes past the ends of the names", std::string("Al\0Junk", 7), std::string("Ox\0\x7fzzzzzzzzzzzz", 15),
+     std::string("Club\0Leftover", 13), "Al Ox", "Club"},
+    {"an empty first name", "", "Ox", "Abcdefghijklmnopqrstuvwxyz", " Ox", "Abcdefghijklmnopqrst"},
+};
+
+class RecordHolderFields : public BattingAccounting, public ::testing::WithParamInterface<CHolderFieldsCase> {};
+
+TEST_P(RecordHolderFields, KeepTheNamesUpToTheirEndsAndZerosAfter) {
+    const CHolderFieldsCase& c = GetParam();
+    const auto fill = [](char* field, size_t width, const std::string& bytes) {
+        std::memset(field, 0, width);
+        std::memcpy(field, bytes.data(), std::min(width, bytes.size()));
+    };
+    CPlayer& batter = *G().m_batter;
+    fill(batter.m_firstName, kNameWidth, c.m_first);
+    fill(batter.m_lastName, kNameWidth, c.m_last);
+    CTeamRecord& club = G().Team(0)->m_record;
+    fill(club.m_name, sizeof club.m_name, c.m_club);
+    Bat(kOut);
+    const CRecordEntry& entry = League(36);
+    ASSERT_EQ(entry.m_playerId, batter.m_playerId);
+    EXPECT_EQ(std::string(entry.m_holderName, sizeof entry.m_holderName),
+              c.m_holder + std::string(sizeof entry.m_holderName - c.m_holder.size(), '\0'));
+    EXPECT_EQ(std::string(entry.m_teamName, sizeof entry.m_teamName),
+              c.m_team + std::string(sizeof entry.m_teamName - c.m_team.size(), '\0'));
+}
+
+INSTANTIATE_TEST_SUITE_P(AFirstTake, RecordHolderFields, ::testing::ValuesIn(kHolderFieldsCases),
                          [](const auto& info) { return CaseName(info.param.m_name); });
 
 // Rookies have fewer than 130 at-bats before the season.
