@@ -1,6 +1,7 @@
 // Plays before the pitch is put in play: steals, the hit and run, wild pitches, passed balls, balks.
 #include "core/Helpers.h"
 #include "game/Game.h"
+#include "game/GameSituation.h"
 #include "gamestats/StatLines.h"
 #include "model/League.h"
 #include "model/Team.h"
@@ -201,44 +202,54 @@ bool CGame::ResolveHitAndRun() {
     return true;
 }
 
-bool CGame::CheckWildPitchPassedBallBalk(int kind) {
-    if (BasesEmpty()) return false;
-    CPlayer& pitcher = *m_pitcher;
-    CPlayer* catcher = FielderAt(POS_C);
-    bool happens = false;
-    if (kind == 1) {
-        happens = RandomRange(450) <= (catcher ? catcher->m_passedBalls : 0);
-    } else {
-        const CPitchingLine& line = pitcher.MatchupPitching(true, m_park);
-        happens = kind == 0 ? RandomRange(500) <= RoundHalfUp(line.m_wildPitches / 0.7)
-                            : RandomRange(std::max<int>(line.m_battersFaced, 1)) <= line.m_balks;
-    }
-    if (!happens) return false;
+namespace {
 
-    MakeCount(OUT_BATTERY_PLAY);
-    pitcher.m_gameStrikes += m_strikes;
+// The wild pitch (kind 0), passed ball (1) or balk (2) that happened: the count it came on, the
+// pitches and the credits, and every runner one base on. Rare, so kept apart from the pass.
+[[gnu::cold, gnu::noinline]] void ResolveBatteryPlay(CGame& game, int kind, CPlayer* catcher) {
+    CPlayer& pitcher = *game.m_pitcher;
+    game.MakeCount(OUT_BATTERY_PLAY);
+    pitcher.m_gameStrikes += game.m_strikes;
     if (kind != 2) {
-        if (m_balls == 3) m_balls = 2;
-        ++m_balls;
+        if (game.m_balls == 3) game.m_balls = 2;
+        ++game.m_balls;
         // As the game has always counted it: the pitch that got away once more on top of the
         // count that already holds it.
-        pitcher.m_gamePitches += m_balls + 1 + m_strikes;
+        pitcher.m_gamePitches += game.m_balls + 1 + game.m_strikes;
     } else {
-        pitcher.m_gamePitches += m_balls + m_strikes;
+        pitcher.m_gamePitches += game.m_balls + game.m_strikes;
     }
-    if (kind == 0) CreditPitching(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, m_pitcher);
+    if (kind == 0) game.CreditPitching(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, game.m_pitcher);
     if (kind == 1 && catcher) {
         if (!InPostseason()) ++catcher->m_fielding[POS_C].m_passedBalls;
         ++catcher->m_gamePassedBalls;
     }
-    if (kind == 2) CreditPitching(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, m_pitcher);
+    if (kind == 2) game.CreditPitching(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, game.m_pitcher);
     static constexpr int kEvents[3] = {370000, 380000, 390000};
-    ReportEvent(kEvents[kind]);
-    if (!m_quickSim) DrawLineScore();
-    m_priorBalls = m_balls;
-    m_priorStrikes = m_strikes;
-    AdvanceAllRunners();
-    CreditRunsWithoutRbi();
+    game.ReportEvent(kEvents[kind]);
+    if (!game.m_quickSim) game.DrawLineScore();
+    game.m_priorBalls = game.m_balls;
+    game.m_priorStrikes = game.m_strikes;
+    game.AdvanceAllRunners();
+    game.CreditRunsWithoutRbi();
+}
+
+}  // namespace
+
+bool CGame::CheckWildPitchPassedBallBalk(int kind) {
+    if (situation::BasesEmpty(*this)) return false;
+    CPlayer* catcher = nullptr;
+    bool happens = false;
+    if (kind == 1) {
+        catcher = FielderAt(POS_C);
+        happens = RandomRange(450) <= (catcher ? catcher->m_passedBalls : 0);
+    } else {
+        const CBatteryBars& bars = m_outcomeShares.BatteryOf(*m_pitcher, m_park);
+        happens = kind == 0 ? RandomRange(500) <= bars.m_wildPitch : RandomRange(bars.m_balkRange) <= bars.m_balks;
+    }
+    if (!happens) [[likely]]
+        return false;
+    ResolveBatteryPlay(*this, kind, catcher);
     return true;
 }
 

@@ -20,6 +20,11 @@ COutcomeShares MakeShares(CPlayer& player, bool pitching, bool opponentLeft, con
                     : BattingShares(player.FreshMatchupBatting(opponentLeft, park));
 }
 
+CBatteryBars MakeBatteryBars(CPlayer& pitcher, const CParkRecord* park) {
+    const CPitchingLine& line = pitcher.MatchupPitching(true, park);
+    return {RoundHalfUp(line.m_wildPitches / 0.7), std::max<int>(line.m_battersFaced, 1), line.m_balks};
+}
+
 // The table's key: the player's address, whose two lowest bits are always 0, holding the role and
 // the opponent's hand.
 static_assert(alignof(CPlayer) >= 4);
@@ -32,6 +37,7 @@ uintptr_t ShareKey(const CPlayer& player, bool pitching, bool opponentLeft) {
 void COutcomeSharesKept::Begin() {
     m_keeping = true;
     std::memset(m_keys, 0, sizeof m_keys);
+    std::fill(std::begin(m_batteryPitchers), std::end(m_batteryPitchers), nullptr);
     m_league = LeagueShares();
 }
 
@@ -56,6 +62,16 @@ const COutcomeShares& COutcomeSharesKept::Of(CPlayer& player, bool pitching, boo
         }
     }
     return made = MakeShares(player, pitching, opponentLeft, park);
+}
+
+const CBatteryBars& COutcomeSharesKept::BatteryOf(CPlayer& pitcher, const CParkRecord* park) {
+    if (!m_keeping) return m_battery[0] = MakeBatteryBars(pitcher, park);
+    for (int i = 0; i < 2; ++i)
+        if (m_batteryPitchers[i] == &pitcher) return m_battery[i];
+    const int i = m_batteryNext;
+    m_batteryNext ^= 1;
+    m_batteryPitchers[i] = &pitcher;
+    return m_battery[i] = MakeBatteryBars(pitcher, park);
 }
 
 int CGame::PitchOutcome() {

@@ -14,6 +14,14 @@ struct CParkRecord;
 // factors, nor in a game nobody watches the league's totals), those are the same every time a
 // player comes up: they are made at his first plate appearance and kept, in a small table of
 // their own instead of in the players' scattered records. Without the hold nothing is kept.
+// A pitcher's bars on a pitch with runners on: a wild pitch when a draw of 1..500 is at most
+// m_wildPitch, a balk when a draw of 1..m_balkRange is at most m_balks.
+struct CBatteryBars {
+    int m_wildPitch;
+    int m_balkRange;
+    int m_balks;
+};
+
 class COutcomeSharesKept {
 public:
     // From now on shares are kept, until Forget.
@@ -23,6 +31,9 @@ public:
     // The player's shares against an opponent of that hand or side, batting or pitching.
     const COutcomeShares& Of(CPlayer& player, bool pitching, bool opponentLeft, const CParkRecord* park);
     const COutcomeShares& League();
+    // The pitcher's wild-pitch and balk bars, from his matchup line against a left-handed
+    // batter in the park; kept the same way for the two pitchers of the game on the mound.
+    const CBatteryBars& BatteryOf(CPlayer& pitcher, const CParkRecord* park);
 
 private:
     static constexpr int kSlots = 128;  // a game's batters and pitchers by hand, with room to spare
@@ -30,6 +41,9 @@ private:
     bool m_keeping = false;
     COutcomeShares m_league{};
     COutcomeShares m_made[2]{};  // a batter's and a pitcher's shares made without keeping them
+    const CPlayer* m_batteryPitchers[2]{};
+    CBatteryBars m_battery[2]{};
+    int m_batteryNext = 0;
     uintptr_t m_keys[kSlots]{};
     COutcomeShares m_shares[kSlots]{};
 };

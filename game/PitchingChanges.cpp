@@ -368,29 +368,39 @@ void CGame::ChangePitcher(int side) {
     m_humanPickedReliever = 0;
 }
 
+namespace {
+
+// The changes of the pass told: the new pitcher, then (of a computer's side) each new fielder,
+// and in a watched game the pause after them. Rare, so kept apart from the pass's own code.
+[[gnu::cold, gnu::noinline]] void TellDefensiveChanges(CGame& game, bool computer) {
+    game.m_panelActive = 0;
+    if (game.m_pitchingChangePending) {
+        game.ReportEvent(500000);
+        game.m_redraw = 1;
+        game.m_pitchingChangePending = 0;
+    }
+    for (int slot = 0; slot < 9 && computer; ++slot) {
+        if (!game.m_newFielders[slot]) continue;
+        game.ReportEvent(510000 + slot);
+        game.m_redraw = 1;
+    }
+    if (!game.m_quickSim) {
+        game.ReportEvent(99);
+        WaitForKeyOrClick();
+        game.m_pbpLines.DeleteAll();
+    }
+}
+
+}  // namespace
+
 // The user's own changes in the field are not told back to him, but for his new pitcher.
 void CGame::AnnounceDefensiveChanges() {
     const bool computer = !m_humanSubstitutions[m_fieldingSide];
     if (!computer && !m_pitchingChangePending) return;
-    m_panelActive = 0;
-    bool reported = false;
-    if (m_pitchingChangePending) {
-        ReportEvent(500000);
-        m_redraw = 1;
-        m_pitchingChangePending = 0;
-        reported = true;
-    }
-    for (int slot = 0; slot < 9 && computer; ++slot) {
-        if (!m_newFielders[slot]) continue;
-        ReportEvent(510000 + slot);
-        m_redraw = 1;
-        reported = true;
-    }
-    if (reported && !m_quickSim) {
-        ReportEvent(99);
-        WaitForKeyOrClick();
-        m_pbpLines.DeleteAll();
-    }
+    const int32_t* f = m_newFielders;
+    const bool newFielders = (f[0] | f[1] | f[2] | f[3] | f[4] | f[5] | f[6] | f[7] | f[8]) != 0;
+    if (m_pitchingChangePending || (computer && newFielders)) [[unlikely]]
+        TellDefensiveChanges(*this, computer);
     m_panelActive = 0;
     m_panelLine = 1;
 }

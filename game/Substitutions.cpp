@@ -3,6 +3,7 @@
 #include "core/Helpers.h"
 #include "game/Game.h"
 #include "game/GameRanking.h"
+#include "game/GameSituation.h"
 #include "game/InGameManager.h"
 #include "model/League.h"
 #include "model/Team.h"
@@ -31,13 +32,17 @@ int HitterMatchupValue(const CPlayer* hitter, const CPlayer* pitcher) {
     return platoon ? RoundHalfUp(value * 1.1) : value;
 }
 
-// Bench hitters: available or day-to-day, not pitchers, best first against the pitcher's hand.
+// A bench hitter: available or day-to-day, not a pitcher.
+bool IsBenchHitter(const CPlayer* p) {
+    return (p->m_status == STATUS_AVAILABLE || p->m_status == STATUS_DAY_TO_DAY) && !p->m_isPitcher;
+}
+
+// Bench hitters, best first against the pitcher's hand.
 void GatherBenchHitters(CTeam* team, const CPlayer* pitcher) {
     team->m_candidates.RemoveAll();
     for (int i = 0; i < team->m_players.GetSize(); ++i) {
         CPlayer* p = team->m_players.GetItem<CPlayer>(i);
-        if ((p->m_status == STATUS_AVAILABLE || p->m_status == STATUS_DAY_TO_DAY) && !p->m_isPitcher)
-            team->m_candidates.Add(p);
+        if (IsBenchHitter(p)) team->m_candidates.Add(p);
     }
     RankPlayersBy(team->m_candidates, pitcher->m_throws == 'R' ? RANK_OFFENSE_VS_RIGHT : RANK_OFFENSE_VS_LEFT);
 }
@@ -157,69 +162,102 @@ bool CGame::IsTrailingByOneToSeven(int side) {
     return difference >= -7 && difference <= -1;
 }
 
+namespace {
+
+// The rules that may send up a pinch hitter once the cheap tests of WantsPinchHitter leave any
+// of them open, tried in their order (their draws too).
+[[gnu::noinline]] bool PinchHitterRulesHold(CGame& g, int side, bool pitcherDue) {
+    const CPlayer* batter = g.m_batter;
+    const bool runnersOn = situation::RunnersOnBase(g) > 0;
+    const int inning = g.m_inning;
+    if (g.m_gameNumber == ALL_STAR_GAME_NUMBER && batter->m_batGame.m_plateAppearances >= 3 &&
+        g.HasAvailablePlayer(batter->m_gamePosition))
+        return true;
+    if (situation::IsBlowout(g) && !pitcherDue &&
+        ((situation::BasesEmpty(g) && CoinFlip() && CoinFlip()) || RandomRange(7) == 1))
+        return true;
+    if (inning >= 7 && situation::IsCloseGame(g) && runnersOn && !pitcherDue && g.FindPinchHitter()) return true;
+    if (inning >= 9 && (situation::IsTrailingByOneToThree(g, side) || situation::IsTied(g)) && g.FindPinchHitter() &&
+        !pitcherDue)
+        return true;
+    if (!pitcherDue || !HasFreshReliever(g.Team(side), g.m_pitchersUsed[side])) return false;
+
+    // The pitcher is due up: is his day over?
+    const CPlayer* own = g.m_sidePitcher[side];
+    if (!own) return false;
+    const int hook = g.m_tendencies[TEND_HOOK][side];
+    const auto [innings, hits, runs, pitches, stamina] = CPitcherDay(own);
+    const bool leading = situation::IsLeading(g, side);
+    const bool close = situation::IsCloseGame(g);
+    if (g.m_pitchersUsed[side].GetSize() <= 1) {
+        if (inning >= 1 && inning <= 4 && runs >= 6 - hook) return true;
+        if ((inning == 5 || inning == 6) && runs >= 5 - hook) return true;
+        if (innings >= 9) return true;
+        if (hits == 0) return false;
+        if (pitches < stamina - 10 * hook && leading && runs == 0 && situation::BasesEmpty(g)) return false;
+        if (!leading && runnersOn && inning >= 8) return true;
+        if (pitches + 10 > stamina - 10 * hook && hits > 0) return true;
+        if (close && pitches + 5 * hook + 15 > stamina && inning > 6 && runs >= 4 - hook / 2) return true;
+        return inning >= 8 && close && (hook < 0 || CoinFlip() || !leading);
+    }
+    const bool wantCloser = g.m_wantCloser[side] != 0;
+    if (!wantCloser && g.m_outs == 0 && (!situation::IsBlowout(g) || !leading)) return true;
+    if ((!wantCloser || innings >= 1) && inning >= 5 && (close || innings > 1 || (runnersOn && g.IsTrailingByOneToSeven(side))))
+        return true;
+    return !wantCloser && (inning == 8 || inning == 9) && (close || !leading);
+}
+
+}  // namespace
+
 bool CGame::WantsPinchHitter(int side) {
     m_humanPickedReliever = 0;
     m_humanReliever = nullptr;
     CTeam* team = Team(side);
     m_currentTeam = team;
-    const CPlayer* batter = m_batter;
     const int slot = m_battingOrderSlot[side];
-    if (!batter || slot < 0 || slot > 8 || IsPinchCode(team->m_battingOrder[slot].m_position)) return false;
+    if (!m_batter || slot < 0 || slot > 8 || IsPinchCode(team->m_battingOrder[slot].m_position)) return false;
     const bool pitcherDue = slot == m_pitcherSlot[side];
-    const bool runnersOn = RunnersOnBase() > 0;
-
-    if (m_gameNumber == ALL_STAR_GAME_NUMBER && batter->m_batGame.m_plateAppearances >= 3 &&
-        HasAvailablePlayer(batter->m_gamePosition))
-        return true;
-    if (IsBlowout() && !pitcherDue && ((BasesEmpty() && CoinFlip() && CoinFlip()) || RandomRange(7) == 1))
-        return true;
-    if (m_inning >= 7 && IsCloseGame() && runnersOn && !pitcherDue && FindPinchHitter()) return true;
-    if (m_inning >= 9 && (IsTrailingByOneToThree(side) || IsTied()) && FindPinchHitter() && !pitcherDue)
-        return true;
-    if (!pitcherDue || !HasFreshReliever(team, m_pitchersUsed[side])) return false;
-
-    // The pitcher is due up: is his day over?
-    const CPlayer* own = m_sidePitcher[side];
-    if (!own) return false;
-    const int hook = m_tendencies[TEND_HOOK][side];
-    const auto [innings, hits, runs, pitches, stamina] = CPitcherDay(own);
-    const bool leading = IsLeading(side);
-    if (m_pitchersUsed[side].GetSize() <= 1) {
-        if (m_inning >= 1 && m_inning <= 4 && runs >= 6 - hook) return true;
-        if ((m_inning == 5 || m_inning == 6) && runs >= 5 - hook) return true;
-        if (innings >= 9) return true;
-        if (hits == 0) return false;
-        if (pitches < stamina - 10 * hook && leading && runs == 0 && BasesEmpty()) return false;
-        if (!leading && runnersOn && m_inning >= 8) return true;
-        if (pitches + 10 > stamina - 10 * hook && hits > 0) return true;
-        if (IsCloseGame() && pitches + 5 * hook + 15 > stamina && m_inning > 6 && runs >= 4 - hook / 2) return true;
-        return m_inning >= 8 && IsCloseGame() && (hook < 0 || CoinFlip() || !leading);
-    }
-    const bool wantCloser = m_wantCloser[side] != 0;
-    if (!wantCloser && m_outs == 0 && (!IsBlowout() || !leading)) return true;
-    if ((!wantCloser || innings >= 1) && m_inning >= 5 &&
-        (IsCloseGame() || innings > 1 || (runnersOn && IsTrailingByOneToSeven(side))))
-        return true;
-    return !wantCloser && (m_inning == 8 || m_inning == 9) && (IsCloseGame() || !leading);
+    // Before the seventh inning only the all-star game, a blowout or the pitcher due up opens a
+    // rule: the rest of this pass asks nothing more.
+    if (m_inning < 7 && !pitcherDue && m_gameNumber != ALL_STAR_GAME_NUMBER && !situation::IsBlowout(*this))
+        return false;
+    return PinchHitterRulesHold(*this, side, pitcherDue);
 }
 
 bool CGame::FindPinchHitter() {
     CTeam* team = m_currentTeam;
     m_humanReliever = nullptr;
     if (!m_batter || !m_pitcher) return false;
-    GatherBenchHitters(team, m_pitcher);
     const double bar = 1.1 * HitterMatchupValue(m_batter, m_pitcher);
-    bool found = false;
-    for (int i = 0; i < team->m_candidates.GetSize() && !found; ++i) {
-        CPlayer* candidate = team->m_candidates.GetItem<CPlayer>(i);
-        if (HitterMatchupValue(candidate, m_pitcher) > bar) {
-            m_humanPickedReliever = 1;
-            m_humanReliever = candidate;
-            found = true;
+    // The first of the ranked bench hitters who clears the bar has the highest ranking value of
+    // those who clear it; only when two of them share it does the ranking's order of ties decide.
+    const RankValue rank = m_pitcher->m_throws == 'R' ? RANK_OFFENSE_VS_RIGHT : RANK_OFFENSE_VS_LEFT;
+    CPlayer* best = nullptr;
+    bool tied = false;
+    for (int i = 0; i < team->m_players.GetSize(); ++i) {
+        CPlayer* p = team->m_players.GetItem<CPlayer>(i);
+        if (!IsBenchHitter(p) || HitterMatchupValue(p, m_pitcher) <= bar) continue;
+        const int value = p->m_valueByRole[rank];
+        if (best && value == best->m_valueByRole[rank]) tied = true;
+        if (!best || value > best->m_valueByRole[rank]) {
+            best = p;
+            tied = false;
+        }
+    }
+    g_sortDescending = 1;
+    if (tied) {
+        GatherBenchHitters(team, m_pitcher);
+        best = nullptr;
+        for (int i = 0; i < team->m_candidates.GetSize() && !best; ++i) {
+            CPlayer* candidate = team->m_candidates.GetItem<CPlayer>(i);
+            if (HitterMatchupValue(candidate, m_pitcher) > bar) best = candidate;
         }
     }
     team->m_candidates.RemoveAll();
-    return found;
+    if (!best) return false;
+    m_humanPickedReliever = 1;
+    m_humanReliever = best;
+    return true;
 }
 
 int CGame::BestPinchHitter() {

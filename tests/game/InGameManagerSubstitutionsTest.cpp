@@ -147,6 +147,50 @@ TEST_F(Substitutions, LatePinchHitterMustBeATenthBetterAfterThePlatoonBonus) {
     }
 }
 
+TEST_F(Substitutions, LatePinchHitterIsTheFirstRankedBenchBatWhoClearsTheBar) {
+    struct Bat {
+        int member;
+        char bats;
+        int value;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Bat> bench;  // the rest of the bench is worth 0
+        int picked;              // 0: nobody
+    };
+    // The batter's 100 against a right-hander: 110 to beat. The bench in the roster's order is
+    // the designated hitter, the catcher, the two infielders and the outfielder.
+    const Case cases[] = {
+        {"the higher value of two who clear", {{F::BENCH_IF1, 'R', 115}, {F::BENCH_OF, 'R', 130}}, F::BENCH_OF},
+        {"the bonus lifts a lower value over the bar",
+         {{F::BENCH_IF1, 'R', 110}, {F::BENCH_OF, 'L', 101}},
+         F::BENCH_OF},
+        {"a higher value beats a bonus", {{F::BENCH_IF1, 'L', 105}, {F::BENCH_IF2, 'R', 112}}, F::BENCH_IF2},
+        // Ties keep the ranking's order, in which the outfielder moves ahead of the infielder.
+        {"equal values: the ranking's first", {{F::BENCH_IF1, 'R', 120}, {F::BENCH_OF, 'R', 120}}, F::BENCH_OF},
+        {"equal values, only one clears", {{F::BENCH_IF1, 'L', 105}, {F::BENCH_OF, 'R', 105}}, F::BENCH_IF1},
+        {"nobody clears", {{F::BENCH_IF1, 'R', 109}, {F::BENCH_OF, 'S', 110}}, 0},
+    };
+    Game().m_inning = 9;
+    Score(1, 1);
+    BatterUp(2);
+    Game().m_batter->m_bats = 'R';
+    Game().m_batter->m_valueByRole[4] = 100;
+    for (const Case& c : cases) {
+        for (int member : {F::DH, F::BENCH_C, F::BENCH_IF1, F::BENCH_IF2, F::BENCH_OF}) {
+            P(0, member)->m_valueByRole[4] = 0;
+            P(0, member)->m_bats = 'R';
+        }
+        for (const Bat& bat : c.bench) {
+            P(0, bat.member)->m_bats = bat.bats;
+            P(0, bat.member)->m_valueByRole[4] = uint16_t(bat.value);
+        }
+        CScriptedDraws random;
+        EXPECT_EQ(Game().WantsPinchHitter(0), c.picked != 0) << c.name;
+        EXPECT_EQ(Game().m_humanReliever, c.picked ? P(0, c.picked) : nullptr) << c.name;
+    }
+}
+
 TEST_F(Substitutions, AllStarStartersArePinchHitAfterThreeTrips) {
     Game().m_gameNumber = ALL_STAR_GAME_NUMBER;
     BatterUp(4);
