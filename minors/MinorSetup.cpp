@@ -117,11 +117,6 @@ void CMinorLeagueGame::SetUpTeams(const CTeamRecord& home, const CTeamRecord& aw
 
         squad->AutoPitchingStaff(false);
         squad->AutoDepthCharts(false);
-        {
-            // The lineups take each starter's matchups; nothing here changes what they come from.
-            const CRatingsHold ratingsHold;
-            squad->AutoLineups(false);
-        }
         CopyTendencies(side);
     }
 }
@@ -167,6 +162,14 @@ void CMinorLeagueGame::SetUpLineup(int side) {
     m_currentTeam = squad;
     const CPlayer* opposingStarter = m_teams[1 - side]->m_fielders[POS_P - 1];
     const int chart = opposingStarter->m_throws == 'R' ? 0 : 2;
+    {
+        // Only the lineup against the opposing starter's hand is read, so it is made once he is
+        // known; nothing between the charts and here reads what the lineups leave on the
+        // players. They take each starter's matchups, and nothing here changes what those
+        // come from.
+        const CRatingsHold ratingsHold;
+        squad->AutoLineupOfChart(chart);
+    }
     std::copy(std::begin(squad->m_record.m_lineups[chart]), std::end(squad->m_record.m_lineups[chart]),
               squad->m_battingOrder);
     GiveRestDays(squad, chart);

@@ -166,10 +166,14 @@ void CTeam::AutoDepthCharts(bool rebuild) {
         const bool useDh = chart % 2 == 1;
         const bool vsLeft = chart >= 2;
         g_sortDescending = 1;
-        if (vsLeft)
-            m_candidates.Sort(replay ? CmpPlayerReplayValueVsLeft : CmpPlayerValueVsLeft);
-        else
-            m_candidates.Sort(replay ? CmpPlayerReplayValueVsRight : CmpPlayerValueVsRight);
+        // A designated-hitter chart takes the order its hand's chart was sorted into: sorting
+        // sorted candidates again by the same value moves none of them.
+        if (!useDh) {
+            if (vsLeft)
+                m_candidates.Sort(replay ? CmpPlayerReplayValueVsLeft : CmpPlayerValueVsLeft);
+            else
+                m_candidates.Sort(replay ? CmpPlayerReplayValueVsRight : CmpPlayerValueVsRight);
+        }
         for (auto& row : g_depthChartWork)
             for (CDepthChartEntry& entry : row) entry = CDepthChartEntry{};
         PickStarters(*this, useDh);

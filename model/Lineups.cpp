@@ -13,6 +13,31 @@ struct CBattingSlotRule {
 
 CompareFunc OffenseValue(bool vsLeft) { return vsLeft ? CmpPlayerOffenseValueVsLeft : CmpPlayerOffenseValueVsRight; }
 
+// The four lineups in the order they are made: a starter in several charts is left derived
+// against the hand of the last and standing at his position in it.
+struct CLineupChart {
+    bool m_vsLeft;
+    bool m_useDh;
+};
+constexpr CLineupChart kLineupCharts[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+
+int ChartOf(CLineupChart chart) { return (chart.m_useDh ? 1 : 0) + (chart.m_vsLeft ? 2 : 0); }
+
+// The chart's starters into the candidates in position order, each derived against the hand
+// and standing at his chart position; false at the first position without one.
+bool TakeLineupStarters(CTeam& team, CLineupChart lineupChart) {
+    team.m_candidates.RemoveAll();
+    const int chart = ChartOf(lineupChart);
+    for (int position = 2; position <= (lineupChart.m_useDh ? 10 : 9); ++position) {
+        CPlayer* starter = team.FindPlayer(team.m_record.m_depthCharts[chart][position][0].m_playerId);
+        if (!starter) return false;
+        starter->DeriveRatings(lineupChart.m_vsLeft, false, nullptr);
+        starter->m_gamePosition = static_cast<uint8_t>(position);
+        team.m_candidates.Add(starter);
+    }
+    return true;
+}
+
 bool IsInLineup(int playerId, const CLineupEntry* lineup) {
     for (int slot = 0; slot < 9; ++slot)
         if (lineup[slot].m_playerId == playerId) return true;
@@ -40,28 +65,28 @@ void FillSlot(CTeam& team, CLineupEntry* lineup, int slot, CompareFunc compare) 
 }  // namespace
 
 void CTeam::AutoLineups(bool rebuild) {
-    AutoLineup(true, true, rebuild);
-    AutoLineup(true, false, rebuild);
-    AutoLineup(false, true, rebuild);
-    AutoLineup(false, false, rebuild);
+    for (const CLineupChart& chart : kLineupCharts) AutoLineup(chart.m_vsLeft, chart.m_useDh, rebuild);
+}
+
+void CTeam::AutoLineupOfChart(int wanted) {
+    for (const CLineupChart& chart : kLineupCharts) {
+        if (ChartOf(chart) == wanted) {
+            AutoLineup(chart.m_vsLeft, chart.m_useDh, false);
+        } else {
+            TakeLineupStarters(*this, chart);
+            m_candidates.RemoveAll();
+        }
+    }
 }
 
 bool CTeam::AutoLineup(bool vsLeft, bool useDh, bool rebuild) {
     if (rebuild) BuildActiveList();
-    m_candidates.RemoveAll();
     g_sortDescending = 1;
-    const int chart = (useDh ? 1 : 0) + (vsLeft ? 2 : 0);
-
-    for (int position = 2; position <= (useDh ? 10 : 9); ++position) {
-        CPlayer* starter = FindPlayer(m_record.m_depthCharts[chart][position][0].m_playerId);
-        if (!starter) {
-            m_candidates.RemoveAll();
-            if (rebuild) m_players.RemoveAll();
-            return false;
-        }
-        starter->DeriveRatings(vsLeft, false, nullptr);
-        starter->m_gamePosition = static_cast<uint8_t>(position);
-        m_candidates.Add(starter);
+    const int chart = ChartOf({vsLeft, useDh});
+    if (!TakeLineupStarters(*this, {vsLeft, useDh})) {
+        m_candidates.RemoveAll();
+        if (rebuild) m_players.RemoveAll();
+        return false;
     }
 
     CLineupEntry lineup[9]{};

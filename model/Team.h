@@ -78,6 +78,9 @@ public:
     void AutoLineups(bool rebuild);
     // false (the lineup kept as it was) when a starter of its depth chart is not in the list.
     bool AutoLineup(bool vsLeft, bool useDh, bool rebuild);
+    // For a game that reads one chart's lineup only: what AutoLineups(false) leaves on the
+    // players and that chart's lineup, without making the other three.
+    void AutoLineupOfChart(int chart);
     // 1 active, 2 AAA, 3 AA, 4 A, 5 disabled list, 0 organisation only (see RosterLevel).
     int PlayerLevel(int playerId) const;
 

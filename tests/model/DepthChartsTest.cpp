@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cstring>
 #include <set>
+#include <vector>
 
 #include "model/ComputerManager.h"
 #include "model/OrganisationFixture.h"
@@ -133,6 +136,77 @@ TEST_F(Lineups, ThirdHitterIsTheBestBatterAgainstThePitchersHand) {
     EXPECT_EQ(m_team.m_record.m_lineups[2][2].m_playerId, m_starters[6]->m_playerId);
     EXPECT_EQ(m_team.m_record.m_lineups[3][2].m_playerId, m_starters[6]->m_playerId);
     EXPECT_EQ(m_team.m_record.m_lineups[2][2].m_position, 6);
+}
+
+// What the lineups leave on a player besides the lineup itself.
+struct CLineupMarks {
+    uint8_t m_gamePosition;
+    CBattingLine m_batScratch;
+    CPitchingLine m_pitScratch;
+};
+
+std::vector<CLineupMarks> MarksOf(const CPlayerArray& players) {
+    std::vector<CLineupMarks> marks;
+    for (int i = 0; i < players.GetSize(); ++i) {
+        const CPlayer* p = players.GetItem<CPlayer>(i);
+        marks.push_back({p->m_gamePosition, p->m_batScratch, p->m_pitScratch});
+    }
+    return marks;
+}
+
+void ClearMarks(const CPlayerArray& players) {
+    for (int i = 0; i < players.GetSize(); ++i) {
+        CPlayer* p = players.GetItem<CPlayer>(i);
+        p->m_gamePosition = 0;
+        p->m_batScratch = CBattingLine{};
+        p->m_pitScratch = CPitchingLine{};
+    }
+}
+
+TEST_F(Lineups, OneChartsLineupIsThatOfAllFourAndLeavesThePlayersAsTheyDo) {
+    BuildActiveFielders();
+    m_starters[10]->m_range[5] = 5;  // the charts with a designated hitter place two men elsewhere
+    for (int position = 2; position <= 10; ++position) {
+        CPlayer* starter = m_starters[position];
+        starter->m_batRatingVsLhp.m_avg = 0.200 + 0.010 * position;
+        starter->m_batRatingVsLhp.m_hits = static_cast<uint16_t>(110 + 10 * position);
+        starter->m_batRatingVsRhp.m_avg = 0.330 - 0.010 * position;
+        starter->m_batRatingVsRhp.m_hits = static_cast<uint16_t>(180 - 10 * position);
+        starter->RatingLinesChanged();
+    }
+    m_team.BuildActiveList();
+    m_team.AutoDepthCharts(false);
+    for (int chart = 0; chart < 4; ++chart) {
+        SCOPED_TRACE(chart);
+        ClearMarks(m_team.m_players);
+        m_team.AutoLineups(false);
+        const std::vector<CLineupMarks> expected = MarksOf(m_team.m_players);
+        CLineupEntry lineup[9];
+        std::copy(std::begin(m_team.m_record.m_lineups[chart]), std::end(m_team.m_record.m_lineups[chart]), lineup);
+
+        ClearMarks(m_team.m_players);
+        for (auto& cleared : m_team.m_record.m_lineups)
+            for (CLineupEntry& entry : cleared) entry = CLineupEntry{};
+        m_team.AutoLineupOfChart(chart);
+        for (int slot = 0; slot < 9; ++slot) {
+            EXPECT_EQ(m_team.m_record.m_lineups[chart][slot].m_playerId, lineup[slot].m_playerId) << slot;
+            EXPECT_EQ(m_team.m_record.m_lineups[chart][slot].m_position, lineup[slot].m_position) << slot;
+        }
+        for (int other = 0; other < 4; ++other) {
+            if (other == chart) continue;
+            EXPECT_EQ(m_team.m_record.m_lineups[other][0].m_playerId, 0) << other;
+        }
+        const std::vector<CLineupMarks> marks = MarksOf(m_team.m_players);
+        ASSERT_EQ(marks.size(), expected.size());
+        for (size_t i = 0; i < marks.size(); ++i) {
+            EXPECT_EQ(marks[i].m_gamePosition, expected[i].m_gamePosition) << i;
+            EXPECT_EQ(std::memcmp(&marks[i].m_batScratch, &expected[i].m_batScratch, sizeof(CBattingLine)), 0) << i;
+            EXPECT_EQ(std::memcmp(&marks[i].m_pitScratch, &expected[i].m_pitScratch, sizeof(CPitchingLine)), 0) << i;
+        }
+        EXPECT_EQ(m_team.m_candidates.GetSize(), 0);
+    }
+    // The charts disagree, so the test sees the order the four are made in.
+    EXPECT_NE(m_team.m_record.m_depthCharts[1][5][0].m_playerId, m_team.m_record.m_depthCharts[0][5][0].m_playerId);
 }
 
 }  // namespace
