@@ -109,27 +109,78 @@ bool CHeldFile::Overlaps(int64_t first, int64_t end) const {
 // file in a write or two rather than one a block. False when the disk cannot be compared.
 bool CHeldFile::KeepChangesFromDisk(int64_t offset, const char* data, size_t size) {
     if (offset + static_cast<int64_t>(size) > m_keep || Overlaps(offset, offset + int64_t(size))) return false;
-    const char* disk = MappedDisk();
-    if (disk) {
-        disk += offset;
-    } else {
-        const int fd = DiskFd();
-        if (fd < 0) return false;
-        // Kept from write to write: the clubs' records are compared at every game.
-        thread_local std::vector<char> read;
-        char* const bytes = ScratchBytes(read, size);
-        if (PreadSome(fd, bytes, size, offset) != size) return false;
-        disk = bytes;
-    }
+    const char* const disk = DiskBytes(offset, size);
+    if (!disk) return false;
     ForEachChangedStretch(data, disk, size, [&](size_t start, size_t stop) {
         Lay(offset + static_cast<int64_t>(start), data + start, stop - start);
     });
     return true;
 }
 
+// The disk's bytes [offset, offset + size) of the file's first m_keep: in its mapping, or read
+// into a buffer kept from call to call (the clubs' records are compared at every game); nullptr
+// when they cannot be had.
+const char* CHeldFile::DiskBytes(int64_t offset, size_t size) {
+    if (const char* mapped = MappedDisk()) return mapped + offset;
+    const int fd = DiskFd();
+    if (fd < 0) return nullptr;
+    thread_local std::vector<char> read;
+    char* const bytes = ScratchBytes(read, size);
+    return PreadSome(fd, bytes, size, offset) == size ? bytes : nullptr;
+}
+
 void CHeldFile::Write(int64_t offset, const char* data, size_t size) {
     if (size == 0 || KeepChangesFromDisk(offset, data, size)) return;
     Lay(offset, data, size);
+}
+
+void CHeldFile::WritePieces(const CFilePiece* pieces, size_t count) {
+    const auto endOf = [&](size_t k) { return pieces[k].m_offset + int64_t(pieces[k].m_size); };
+    for (size_t first = 0, last = 0; first < count; first = last) {
+        last = first + 1;
+        if (pieces[first].m_offset < 0) continue;
+        while (last < count && pieces[last].m_offset == endOf(last - 1)) ++last;
+        if (last - first > 1 && KeepChangesOfRun(pieces + first, last - first)) continue;
+        for (size_t k = first; k < last; ++k)
+            Write(pieces[k].m_offset, static_cast<const char*>(pieces[k].m_data), pieces[k].m_size);
+    }
+}
+
+// As KeepChangesFromDisk for pieces that lie back to back, compared with the disk piece by piece
+// and laid as one stretch where changed blocks of two pieces lie at most kJoinedGap bytes apart.
+bool CHeldFile::KeepChangesOfRun(const CFilePiece* pieces, size_t count) {
+    const int64_t offset = pieces[0].m_offset;
+    const int64_t end = pieces[count - 1].m_offset + int64_t(pieces[count - 1].m_size);
+    if (end > m_keep || Overlaps(offset, end) || (!MappedDisk() && end - offset > kLongestRead)) return false;
+    const char* const disk = DiskBytes(offset, static_cast<size_t>(end - offset));
+    if (!disk) return false;
+    // The stretch gathered, [start, stop) of the file, and the piece it starts in.
+    int64_t start = 0;
+    int64_t stop = -1;
+    size_t host = 0;
+    const auto lay = [&] {
+        for (size_t k = host; k < count && pieces[k].m_offset < stop; ++k) {
+            const int64_t from = std::max(start, pieces[k].m_offset);
+            const int64_t to = std::min(stop, pieces[k].m_offset + int64_t(pieces[k].m_size));
+            if (to > from)
+                Lay(from, static_cast<const char*>(pieces[k].m_data) + (from - pieces[k].m_offset), size_t(to - from));
+        }
+    };
+    for (size_t k = 0; k < count; ++k) {
+        const CFilePiece& piece = pieces[k];
+        ForEachChangedStretch(static_cast<const char*>(piece.m_data), disk + (piece.m_offset - offset), piece.m_size,
+                              [&](size_t first, size_t last) {
+                                  const int64_t changed = piece.m_offset + int64_t(first);
+                                  if (stop < 0 || changed - stop > int64_t(kJoinedGap)) {
+                                      if (stop >= 0) lay();
+                                      start = changed;
+                                      host = k;
+                                  }
+                                  stop = piece.m_offset + int64_t(last);
+                              });
+    }
+    if (stop >= 0) lay();
+    return true;
 }
 
 // Puts bytes at a place in a piece that reaches at least to it, growing the piece when they pass

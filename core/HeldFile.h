@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/File.h"
+
 // Reads what is there of [offset, offset + size) of a descriptor; the rest of the buffer is left
 // alone. Returns the bytes read.
 size_t PreadSome(int fd, char* data, size_t size, int64_t offset);
@@ -41,6 +43,11 @@ struct CHeldFile {
     // blocks that differ are kept, with the unchanged bytes between two of them at most
     // kJoinedGap bytes apart.
     void Write(int64_t offset, const char* data, size_t size);
+    // Writes pieces in their order, each as Write would, straight from the caller's bytes (one
+    // with a negative offset is left out). Of pieces that lie back to back on bytes the disk
+    // holds, the changed blocks either side of a border join as they would in one Write of
+    // them all: a club's players written back after a game go out as if copied into one buffer.
+    void WritePieces(const CFilePiece* pieces, size_t count);
     // Lays bytes over the file as the save holds it.
     void Lay(int64_t offset, const char* data, size_t size);
     // Reads the file as the save holds it; returns the bytes read (none past its end).
@@ -72,7 +79,12 @@ private:
     const char* m_mapped = nullptr;  // the file on disk, at least its first m_keep bytes
     bool m_mapTried = false;
     bool Overlaps(int64_t first, int64_t end) const;
+    const char* DiskBytes(int64_t offset, size_t size);
     bool KeepChangesFromDisk(int64_t offset, const char* data, size_t size);
+    bool KeepChangesOfRun(const CFilePiece* pieces, size_t count);
+    // A run of pieces longer than this is compared piece by piece when the disk's bytes have to
+    // be read rather than mapped.
+    static constexpr int64_t kLongestRead = int64_t(1) << 20;
     void Copy(std::string& piece, size_t at, const char* data, size_t size);
 };
 

@@ -814,6 +814,7 @@ struct CHeldStream {
     std::string m_key;
     std::string m_path;
     bool m_append;
+    bool m_writes = false;  // opened for writing
     int64_t m_position = 0;
     FILE* m_stream = nullptr;
     // The stream's own buffer: given none, the C library picks a small one of its own, and a
@@ -928,6 +929,16 @@ public:
         return true;
     }
 
+    bool WritePieces(FILE* stream, const std::vector<CFilePiece>& pieces, bool& written) override {
+        const auto found = m_cookies.find(stream);
+        if (found == m_cookies.end() || !found->second->m_writes || found->second->m_append) return false;
+        CHeldFile* held = HeldFor(*found->second, true);
+        if (!held) return false;
+        held->WritePieces(pieces.data(), pieces.size());
+        written = std::none_of(pieces.begin(), pieces.end(), [](const CFilePiece& piece) { return piece.m_offset < 0; });
+        return true;
+    }
+
     bool Holds(const std::string& resolved) const override {
         return m_active && resolved.size() > m_folder.size() + 1 && resolved.compare(0, m_folder.size(), m_folder) == 0 &&
                resolved[m_folder.size()] == '/' && resolved.substr(m_folder.size() + 1) != JOURNAL_FILE;
@@ -977,6 +988,7 @@ private:
         }
         std::setvbuf(stream, cookie->m_buffer.get(), _IOFBF, CHeldStream::kBufferSize);
         cookie->m_stream = stream;
+        cookie->m_writes = update;
         m_cookies.emplace(stream, cookie);
         if (update) m_streams.push_back(stream);
         return true;

@@ -99,10 +99,11 @@ bool WriteRun(int fd, const std::vector<CFile::CPiece>& pieces, size_t first, si
 
 }  // namespace
 
-// Streams without a descriptor (files held by a save in progress) take the pieces one by one. A
-// piece that starts where the last one ended follows it without a seek: a seek hands the stream's
-// buffer to the store, which compares what it is given with the disk, so a run of records goes
-// out in a few large blocks instead of one comparison a record.
+// Streams without a descriptor that the store does not take pieces from (none, as long as a save
+// holds the file) take them one by one. A piece that starts where the last one ended follows it
+// without a seek: a seek hands the stream's buffer to the store, which compares what it is given
+// with the disk, so a run of records goes out in a few large blocks instead of one comparison a
+// record.
 bool CFile::WriteEachPiece(const std::vector<CPiece>& pieces) {
     bool written = true;
     int64_t at = -1;  // where the last piece, written whole, left the stream
@@ -120,10 +121,10 @@ bool CFile::WritePieces(const std::vector<CPiece>& pieces) {
     if (pieces.empty()) return true;
     if (std::fflush(m_file) != 0) return false;
     const int fd = fileno(m_file);
-    if (fd < 0) return WriteEachPiece(pieces);
     bool written = true;
-    size_t first = 0;
-    for (size_t i = 1; i <= pieces.size(); ++i) {
+    // A stream of a file held by a save has no descriptor: the store takes the pieces straight.
+    if (fd < 0 && !WriteHeldPieces(m_file, pieces, written)) return WriteEachPiece(pieces);
+    for (size_t first = 0, i = 1; fd >= 0 && i <= pieces.size(); ++i) {
         const CPiece& previous = pieces[i - 1];
         if (i < pieces.size() && pieces[i].m_offset == previous.m_offset + previous.m_size) continue;
         if (pieces[first].m_offset < 0 || !WriteRun(fd, pieces, first, i)) written = false;

@@ -7,6 +7,13 @@
 #include "platform/Object.h"
 #include "platform/String.h"
 
+// One piece of a gathered write: m_size bytes from m_data, to the file at m_offset.
+struct CFilePiece {
+    int64_t m_offset;
+    const void* m_data;
+    unsigned m_size;
+};
+
 struct CFileStatus {
     int64_t m_size = 0;
     CString m_szFullName;
@@ -44,12 +51,7 @@ public:
     unsigned ReadAt(int64_t offset, void* buffer, unsigned count);
     // Returns false when not every byte could be written.
     bool Write(const void* buffer, unsigned count);
-    // One piece of a gathered write: m_size bytes from m_data, to the file at m_offset.
-    struct CPiece {
-        int64_t m_offset;
-        const void* m_data;
-        unsigned m_size;
-    };
+    using CPiece = CFilePiece;
     // Writes the pieces in their order, each at its own offset, as Seek and Write would (past the
     // end the file grows and the gap reads as zero bytes), but pieces that follow on each other
     // go out in one system call: many records at far-apart places cost far less than one Seek

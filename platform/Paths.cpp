@@ -312,6 +312,10 @@ bool SeekHeldStream(FILE* stream, int64_t offset, int whence, int64_t& position)
     return g_fileStore && g_fileStore->Seek(stream, offset, whence, position);
 }
 
+bool WriteHeldPieces(FILE* stream, const std::vector<CFilePiece>& pieces, bool& written) {
+    return g_fileStore && g_fileStore->WritePieces(stream, pieces, written);
+}
+
 FILE* OpenResolvedFile(const std::string& resolved, const char* mode) {
     FILE* stream = nullptr;
     if (g_fileStore && g_fileStore->Open(resolved, mode, stream)) return stream;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/File.h"
 #include "platform/String.h"
 
 // Turns a path of the game (which may use '\' and any case) into the path of an existing
@@ -66,6 +67,10 @@ public:
     // Moves a stream it opened to a place (whence as for fseek) without the C library's read of
     // the block around it; false for a stream it did not open.
     virtual bool Seek(FILE* stream, int64_t offset, int whence, int64_t& position) = 0;
+    // Writes pieces as CFile::WritePieces does, straight from the caller's bytes, through a stream
+    // it opened for writing whose buffer is empty (written: whether every piece was); false for
+    // any other stream. The stream's position is left unspecified.
+    virtual bool WritePieces(FILE* stream, const std::vector<CFilePiece>& pieces, bool& written) = 0;
 };
 void SetFileStore(CFileStore* store);
 // Drops the resolutions kept for the store's paths (when it begins or ends holding files).
@@ -74,3 +79,5 @@ void ForgetResolvedPaths();
 bool HeldFileStatus(const std::string& resolved, bool& exists, int64_t& size);
 // Seeks a stream the store opened (position -1 when that failed); false for any other stream.
 bool SeekHeldStream(FILE* stream, int64_t offset, int whence, int64_t& position);
+// Writes pieces through a stream the store opened; false for any other stream.
+bool WriteHeldPieces(FILE* stream, const std::vector<CFilePiece>& pieces, bool& written);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -77,6 +78,13 @@ protected:
         ASSERT_NE(file, nullptr) << path;
         std::fputs(text, file);
         std::fclose(file);
+    }
+    // Ends a save with a commit that fails once its journal is written: a folder stands where
+    // its last file is to be made. The journal stays; the folder is the caller's to remove.
+    void FailCommit(CLeagueSave& save) const {
+        Append(LeagueFilePath("blocked.dat"), "new file");
+        ASSERT_EQ(::mkdir((Folder() + "/blocked.dat").c_str(), 0755), 0);
+        EXPECT_FALSE(save.Commit());
     }
 };
 
@@ -555,10 +563,7 @@ TEST_F(LeagueSave, ChangedBlocksCloseTogetherAreKeptAsOnePiece) {
             CLeagueSave step;
             for (size_t n = 0; n < written.size(); ++n)
                 ASSERT_TRUE(WriteRecordAt(LeagueFilePath("players.dat"), test.m_writes[n].m_record, written[n].data(), kSize));
-            if (!blocked) return;
-            Append(LeagueFilePath("blocked.dat"), "new file");
-            ASSERT_EQ(::mkdir((Folder() + "/blocked.dat").c_str(), 0755), 0);
-            EXPECT_FALSE(step.Commit());
+            if (blocked) FailCommit(step);
         };
         PutOnDisk("players.dat", old);
         save(false);
@@ -1028,5 +1033,129 @@ TEST_F(LeagueSave, PiecesWrittenTogetherLeaveTheFileAsWrittenOneByOne) {
         fs::remove(Folder() + "/blocked.dat");
         recoverOver(journal, ", from a save's journal");
         fs::remove(Folder() + "/blocked.dat");  // made by the recovery
+    }
+}
+
+// Records handed to a save together (a club's players written back after a game) are compared
+// with the disk straight from the caller's bytes, and kept as one write of them all would keep
+// them: changed blocks either side of the border of two records back to back join when they lie
+// at most the joined gap apart. Records not back to back, a record the save holds already and
+// one past the file's end are each kept as written alone. Whatever the pieces, the commit and a
+// recovery from the journal leave the file as writing each record in its order does; so they do
+// for a short file, read from the disk, and for a long one, compared through a mapping.
+TEST_F(LeagueSave, RecordsWrittenTogetherJoinTheirChangedBlocksAcrossTheirBorders) {
+    constexpr auto kBlock = int64_t(CHeldFile::kBlock);
+    constexpr auto kGap = int64_t(CHeldFile::kJoinedGap);
+    constexpr int kRecords = 7;  // in the file
+    struct CWrite {
+        int m_record;
+        std::vector<int64_t> m_bytes;  // changed, inside the record
+    };
+    using CPieces = std::vector<std::pair<int64_t, uint32_t>>;
+    struct CCase {
+        const char* m_what;
+        std::vector<CWrite> m_held;    // written alone before, in the same save
+        std::vector<CWrite> m_writes;  // handed over together, in their order
+        std::function<CPieces(int64_t)> m_pieces;  // what the journal keeps, for a record size
+    };
+    // A record's last block is short: it starts at Short(R).
+    const auto Short = [&](int64_t R) { return R / kBlock * kBlock; };
+    const auto tail = [&](int64_t R) { return uint32_t(R - Short(R)); };
+    const CCase cases[] = {
+        {"the end of a record and the start of the next",
+         {},
+         {{1, {-1}}, {2, {0}}},
+         [&](int64_t R) { return CPieces{{R + Short(R), tail(R) + uint32_t(kBlock)}}; }},
+        {"the end of a record and a block of the next the gap away",
+         {},
+         {{1, {-1}}, {2, {kGap}}},
+         [&](int64_t R) { return CPieces{{R + Short(R), tail(R) + uint32_t(kGap + kBlock)}}; }},
+        {"the end of a record and a block of the next a block more than the gap away",
+         {},
+         {{1, {-1}}, {2, {kGap + kBlock}}},
+         [&](int64_t R) { return CPieces{{R + Short(R), tail(R)}, {2 * R + kGap + kBlock, uint32_t(kBlock)}}; }},
+        {"three records, each changed at its borders",
+         {},
+         {{1, {-1}}, {2, {0, -1}}, {3, {0}}},
+         [&](int64_t R) {
+             return CPieces{{R + Short(R), tail(R) + uint32_t(kBlock)}, {2 * R + Short(R), tail(R) + uint32_t(kBlock)}};
+         }},
+        {"an unchanged record between two changed ones",
+         {},
+         {{1, {-1}}, {2, {}}, {3, {0}}},
+         [&](int64_t R) { return CPieces{{R + Short(R), tail(R)}, {3 * R, uint32_t(kBlock)}}; }},
+        {"records that are not back to back",
+         {},
+         {{1, {-1}}, {3, {0}}},
+         [&](int64_t R) { return CPieces{{R + Short(R), tail(R)}, {3 * R, uint32_t(kBlock)}}; }},
+        {"the later record handed over first",
+         {},
+         {{2, {0}}, {1, {-1}}},
+         [&](int64_t R) { return CPieces{{R + Short(R), tail(R)}, {2 * R, uint32_t(kBlock)}}; }},
+        {"nothing changed", {}, {{1, {}}, {2, {}}}, [](int64_t) { return CPieces{}; }},
+        {"a record the save holds already, then its neighbour",
+         {{1, {100}}},
+         {{1, {100, -1}}, {2, {0}}},
+         [&](int64_t R) { return CPieces{{R, uint32_t(R + kBlock)}}; }},
+        {"the last record and one past the file's end",
+         {},
+         {{kRecords - 1, {-1}}, {kRecords, {0}}},
+         [&](int64_t R) { return CPieces{{(kRecords - 1) * R + Short(R), tail(R) + uint32_t(R)}}; }},
+    };
+    // 3000-byte records make a short file, read; 10000-byte ones a long file, mapped.
+    for (const int64_t R : {int64_t(3000), int64_t(10000)}) {
+        std::string old(size_t(kRecords * R), '\0');
+        for (size_t i = 0; i < old.size(); ++i) old[i] = char('a' + i % 23);
+        for (const CCase& test : cases) {
+            const std::string what = std::string(test.m_what) + ", records of " + std::to_string(R);
+            // The records as the case leaves them, each write changing the record as written last.
+            std::string expected = old;
+            const auto change = [&](const CWrite& write) {
+                if (expected.size() < size_t((write.m_record + 1) * R)) expected.resize(size_t((write.m_record + 1) * R), 'x');
+                std::string record = expected.substr(size_t(write.m_record * R), size_t(R));
+                for (int64_t at : write.m_bytes) record[size_t(at < 0 ? R + at : at)] ^= 0x20;
+                expected.replace(size_t(write.m_record * R), size_t(R), record);
+                return record;
+            };
+            std::vector<std::string> held, written;
+            for (const CWrite& write : test.m_held) held.push_back(change(write));
+            for (const CWrite& write : test.m_writes) written.push_back(change(write));
+            const auto save = [&](bool blocked) {
+                CLeagueSave step;
+                for (size_t n = 0; n < held.size(); ++n)
+                    ASSERT_TRUE(WriteRecordAt(LeagueFilePath("players.dat"), test.m_held[n].m_record, held[n].data(), unsigned(R)));
+                CFile file;
+                ASSERT_TRUE(file.Open(LeagueFilePath("players.dat"), CFile::modeCreate | CFile::modeNoTruncate |
+                                                                        CFile::modeWrite | CFile::typeBinary));
+                std::vector<CFile::CPiece> pieces;
+                for (size_t n = 0; n < written.size(); ++n)
+                    pieces.push_back({test.m_writes[n].m_record * R, written[n].data(), unsigned(R)});
+                EXPECT_TRUE(file.WritePieces(pieces)) << what;
+                // The stream stands after the last record.
+                EXPECT_EQ(file.Seek(0, CFile::current), pieces.back().m_offset + R) << what;
+                file.Close();
+                EXPECT_TRUE(Read(LeagueFilePath("players.dat")) == expected) << what;
+                if (blocked) FailCommit(step);
+            };
+            PutOnDisk("players.dat", old);
+            save(false);
+            EXPECT_TRUE(Disk("players.dat") == expected) << what;
+            EXPECT_FALSE(OnDisk(JOURNAL_FILE)) << what;
+
+            PutOnDisk("players.dat", old);
+            save(true);
+            ASSERT_TRUE(OnDisk(JOURNAL_FILE)) << what;
+            const std::string journal = Disk(JOURNAL_FILE);
+            EXPECT_EQ(PiecesOf(journal, "players.dat"), test.m_pieces(R)) << what;
+            fs::remove(Folder() + "/blocked.dat");
+            for (const std::string& before : {old, expected}) {
+                PutOnDisk("players.dat", before);
+                PutOnDisk(JOURNAL_FILE, journal);
+                EXPECT_TRUE(RecoverLeague(g_programFolder + g_leagueName)) << what;
+                EXPECT_TRUE(Disk("players.dat") == expected) << what;
+                EXPECT_FALSE(OnDisk(JOURNAL_FILE)) << what;
+            }
+            fs::remove(Folder() + "/blocked.dat");  // made by the recovery
+        }
     }
 }
