@@ -229,6 +229,7 @@ struct CJournalEntry {
     const char* m_mapped = nullptr;
     dev_t m_device = 0;
     ino_t m_inode = 0;
+    bool m_foundMissing = false;  // the save found no file there: it is made without a look first
 };
 
 // Past this many files, one flush of the whole file system costs a fraction of one per file (a
@@ -343,12 +344,17 @@ bool ApplyEntry(const std::string& leagueFolder, const CJournalEntry& entry, CAp
         return errno == ENOENT;
     }
     // A file there is in folders that are there. It is read too: the bytes between pieces
-    // written together are its own.
-    int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    // written together are its own. A new box score or game log is made at once, in its folder
+    // when that is there.
+    const auto make = [&] {
+        const int made = CreateFileNoted(path, O_RDWR | O_CLOEXEC, 0644);
+        if (made >= 0) applied.NoteFolder(FolderOf(path));
+        return made;
+    };
+    int fd = entry.m_foundMissing ? make() : ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) {
         MakeFoldersOf(path, leagueFolder, applied);
-        fd = CreateFileNoted(path, O_RDWR | O_CLOEXEC, 0644);
-        if (fd >= 0) applied.NoteFolder(FolderOf(path));
+        fd = make();
     }
     if (fd < 0) return false;
     struct stat info {};
@@ -1124,7 +1130,7 @@ bool CJournal::Commit() {
             std::vector<CJournalEntry> entries;
             for (CHeldFile* held : changed) {
                 CJournalEntry entry{held->m_path.substr(m_folder.size() + 1), held->m_exists, held->m_keep, held->m_length, {},
-                                    held->MappedBytes(), held->m_device, held->m_inode};
+                                    held->MappedBytes(), held->m_device, held->m_inode, held->m_inode == 0};
                 for (auto& [offset, bytes] : held->m_pieces) entry.m_pieces.emplace_back(offset, std::move(bytes));
                 entries.push_back(std::move(entry));
             }

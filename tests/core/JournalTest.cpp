@@ -1159,3 +1159,42 @@ TEST_F(LeagueSave, RecordsWrittenTogetherJoinTheirChangedBlocksAcrossTheirBorder
         }
     }
 }
+
+// A file the save found missing is made when the save ends, whatever became of its place
+// meanwhile: its folder removed (made again), or another program's file made under its name
+// (the save's bytes replace it). A file removed and written again in one save is the save's too.
+TEST_F(LeagueSave, AFileTheSaveMadeHasItsBytesWhateverBecameOfItsPlaceMeanwhile) {
+    struct CCase {
+        const char* m_what;
+        const char* m_path;  // inside the league folder
+        std::function<void()> m_before;   // before the save
+        std::function<void()> m_meanwhile;  // after the save's first line
+        const char* m_bytes;                // what the file ends with
+    };
+    const CCase cases[] = {
+        {"its folder removed", "BOX/made.txt", [&] { fs::create_directories(Folder() + "/BOX"); },
+         [&] { fs::remove_all(Folder() + "/BOX"); }, "line one\nline two\n"},
+        {"its folders removed", "BOX/OLD/made.txt", [&] { fs::create_directories(Folder() + "/BOX/OLD"); },
+         [&] { fs::remove_all(Folder() + "/BOX"); }, "line one\nline two\n"},
+        {"another file made in its place", "made.txt", [] {},
+         [&] { PutOnDisk("made.txt", "another program's longer text\n"); }, "line one\nline two\n"},
+        {"removed by the save and made again", "made.txt", [&] { PutOnDisk("made.txt", "old text, longer\n"); },
+         [] { EXPECT_TRUE(DeleteFileAt(LeagueFilePath("made.txt"))); }, "line two\n"},
+    };
+    for (const CCase& test : cases) {
+        fs::remove_all(Folder() + "/BOX");
+        fs::remove(Folder() + "/made.txt");
+        test.m_before();
+        {
+            CLeagueSave save;
+            std::string path = test.m_path;
+            std::replace(path.begin(), path.end(), '/', '\\');
+            Append(LeagueFilePath(path.c_str()), "line one\n");
+            test.m_meanwhile();
+            Append(LeagueFilePath(path.c_str()), "line two\n");
+            EXPECT_TRUE(save.Commit()) << test.m_what;
+        }
+        EXPECT_EQ(Disk(test.m_path), test.m_bytes) << test.m_what;
+        EXPECT_FALSE(OnDisk(JOURNAL_FILE)) << test.m_what;
+    }
+}
