@@ -341,14 +341,15 @@ int main(int argc, char** argv) {
         if (!g_simulating) gameSave.emplace();
         CGame* game = new CGame(home, away == home ? 1 + home % clubs : away, 1, 0, 1 + n % 2000);
         if (game->m_setupComplete) {
-            const auto playStart = Clock::now();
             // The engine's own CPU time too: on a shared machine it leaves out the time the
-            // benchmark waited for a core.
+            // benchmark waited for a core. Its clock is a system call here, so it is read outside
+            // the wall clock's window, which times Play alone.
             timespec cpuStart{}, cpuEnd{};
             clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpuStart);
+            const auto playStart = Clock::now();
             game->Play();
-            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpuEnd);
             engineSeconds += std::chrono::duration<double>(Clock::now() - playStart).count();
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpuEnd);
             engineCpuSeconds += (cpuEnd.tv_sec - cpuStart.tv_sec) + 1e-9 * (cpuEnd.tv_nsec - cpuStart.tv_nsec);
             AddGame(tally, pitchersAtBat, *game);
             AddManagerGame(managerTally, *game);
