@@ -30,6 +30,9 @@ void CGame::Play() {
         ratingsHold.emplace();
         m_outcomeShares.Begin();
         m_tallyCredits = true;
+        for (const CTeam* team : {m_awayTeam, m_homeTeam})
+            for (int i = 0; i < team->m_players.GetSize(); ++i)
+                static_cast<const CPlayer*>(team->m_players[i])->PrefetchGameLines();
     }
     if (KeepsGameLogs()) {
         WriteLogLine("~");

@@ -1,0 +1,43 @@
+// Asking for a player's game lines from memory ahead of the first pitch.
+
+#include <cstddef>
+
+#include "model/Player.h"
+
+namespace {
+
+constexpr std::size_t kLine = 64;
+
+void PrefetchBytes(const void* from, std::size_t bytes) {
+    const auto* first = static_cast<const char*>(from);
+    for (const char* line = first; line < first + bytes; line += kLine) __builtin_prefetch(line, 1, 3);
+    __builtin_prefetch(first + bytes - 1, 1, 3);
+}
+
+// The fields from first to last, both included.
+template <class First, class Last>
+void Prefetch(const First& first, const Last& last) {
+    const auto* from = reinterpret_cast<const char*>(&first);
+    PrefetchBytes(from, std::size_t(reinterpret_cast<const char*>(&last + 1) - from));
+}
+
+}  // namespace
+
+void CPlayer::PrefetchGameLines() const {
+    // Everyone: the game state and tally, names and grades, streaks and career bests, and the
+    // check of the derived rating lines.
+    PrefetchBytes(static_cast<const CPlayerGameState*>(this), sizeof(CPlayerGameState));
+    Prefetch(m_lastName, m_fieldingPct);
+    Prefetch(m_pitcherOfMonthAwards, m_hitStreak);
+    Prefetch(m_ratingLinesVersion, m_derived.m_checkedPark);
+    // The batting lines a plate appearance adds to, and the ratings it is drawn from.
+    Prefetch(m_batSeason, m_batSeason);
+    Prefetch(m_batVsLhp, m_batVsRhp);
+    Prefetch(m_batRating, m_batPostseason);
+    Prefetch(m_batThisWeek, m_batRisp);
+    if (m_position >= 1 && m_position <= 10) Prefetch(m_fielding[m_position], m_fielding[m_position]);
+    if (!m_isPitcher) return;
+    Prefetch(m_pitSeason, m_pitSeason);
+    Prefetch(m_pitVsLhb, m_pitVsRhb);
+    Prefetch(m_pitRating, m_pitAway);
+}
