@@ -1,7 +1,8 @@
 #include "game/OutcomeChances.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "core/Helpers.h"
 #include "model/League.h"
@@ -14,17 +15,38 @@ double Share(double part, double whole) { return whole != 0 ? part / whole : 0.0
 // hundred times the draw's range: sums of weights and their raises stay far inside an int.
 constexpr double kWeightCap = 100.0 * OUTCOME_SCALE;
 
-// The weight kept within those bounds (what is not a number: 0) and rounded half up, as
-// RoundHalfUp rounds; inside them its checks have nothing to do, and this runs eight times a
-// plate appearance.
-int CappedWeight(double weight) {
-    const double capped = std::clamp(std::isnan(weight) ? 0.0 : weight, 0.0, kWeightCap);
-    const int whole = static_cast<int>(capped);
-    return whole + (capped - whole >= 0.5 ? 1 : 0);
+// Two events' shares side by side in one of the processor's pairs of doubles, the tests of
+// each with its lane all ones or all zeros, and the two weights.
+using CDoublePair = double __attribute__((vector_size(16)));
+using CLanePair = int64_t __attribute__((vector_size(16)));
+using CWeightPair = int32_t __attribute__((vector_size(8)));
+
+CDoublePair SharePair(const COutcomeShares& shares, int first) {
+    CDoublePair pair;
+    std::memcpy(&pair, &shares.m_share[first], sizeof pair);
+    return pair;
 }
 
-int Weight(double batterShare, double pitcherShare, double leagueShare) {
-    return leagueShare != 0 ? CappedWeight(batterShare * pitcherShare / leagueShare * OUTCOME_SCALE) : 0;
+CDoublePair Where(CLanePair lanes, CDoublePair value, CDoublePair otherwise) {
+    return CDoublePair((CLanePair(value) & lanes) | (CLanePair(otherwise) & ~lanes));
+}
+
+// Each lane's weight: the batter's share times the pitcher's over the league's, per
+// OUTCOME_SCALE, kept within the bounds (what is not a number: 0) and rounded half up as
+// RoundHalfUp rounds; a league's share of 0 gives 0 (its lane's division is made and left
+// unused). The lanes make the same operations in the same order as one double would, so each
+// weight is the same to the bit, and nothing branches.
+CWeightPair WeightPair(CDoublePair batter, CDoublePair pitcher, CDoublePair league) {
+    constexpr CDoublePair zero = {0.0, 0.0};
+    constexpr CDoublePair cap = {kWeightCap, kWeightCap};
+    CDoublePair weight = batter * pitcher / league * OUTCOME_SCALE;
+    weight = Where(weight == weight, weight, zero);  // what is not a number: 0
+    weight = Where(weight > zero, weight, zero);
+    weight = Where(weight < cap, weight, cap);
+    const CWeightPair whole = __builtin_convertvector(weight, CWeightPair);
+    const CLanePair roundsUp = weight - __builtin_convertvector(whole, CDoublePair) >= 0.5;
+    const CWeightPair used = __builtin_convertvector(league != zero, CWeightPair);
+    return (whole - __builtin_convertvector(roundsUp, CWeightPair)) & used;
 }
 
 }  // namespace
@@ -52,15 +74,23 @@ COutcomeShares LeagueShares() {
              Share(t[8], t[1])}};
 }
 
-// One short loop over the eight events: this runs every plate appearance, and its eight
-// weights written out one after the other took a screenful of code.
+// The eight events two at a time: this runs every plate appearance, and a loop over them one
+// by one took a branch or three for each.
 COutcomeChances CombineShares(const COutcomeShares& b, const COutcomeShares& p, const COutcomeShares& l,
                               double batterAvg, double pitcherAvg) {
+    static_assert(SHARE_AVG == 0 && SHARE_COUNT % 2 == 0);
     int w[SHARE_COUNT];
-    for (int k = 0; k < SHARE_COUNT; ++k) {
-        const double bs = k == SHARE_AVG ? batterAvg : b.m_share[k];
-        const double ps = k == SHARE_AVG ? pitcherAvg : p.m_share[k];
-        w[k] = Weight(bs, ps, l.m_share[k]);
+    CDoublePair batter = SharePair(b, 0);
+    CDoublePair pitcher = SharePair(p, 0);
+    batter[SHARE_AVG] = batterAvg;
+    pitcher[SHARE_AVG] = pitcherAvg;
+    for (int k = 0; k < SHARE_COUNT; k += 2) {
+        if (k > 0) {
+            batter = SharePair(b, k);
+            pitcher = SharePair(p, k);
+        }
+        const CWeightPair pair = WeightPair(batter, pitcher, SharePair(l, k));
+        std::memcpy(&w[k], &pair, sizeof pair);
     }
     return {w[SHARE_AVG], w[SHARE_SINGLE], w[SHARE_DOUBLE], w[SHARE_TRIPLE], w[SHARE_HOME_RUN], w[SHARE_STRIKEOUT],
             w[SHARE_WALK], w[SHARE_HIT_BY_PITCH]};

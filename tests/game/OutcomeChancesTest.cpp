@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -88,6 +89,42 @@ TEST(OutcomeWeights, RoundHalfUpWithinTheirBounds) {
         EXPECT_EQ(BaseOutcomeChances(batter, pitcher, average, 1.0).m_hit, expected) << average;
     }
     g_league = saved;
+}
+
+// Each event's weight comes from its own three shares whatever its neighbours hold: the values
+// turn through the eight events, against leagues whose every other share is 1 or the one under
+// test (0 and what is not a number among them), and the hit's from the averages given.
+TEST(OutcomeWeights, EveryEventIsWeighedFromItsOwnShares) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const double values[] = {0.0,    -0.001, 1e-9,   0.5 / OUTCOME_SCALE, 2.5 / OUTCOME_SCALE, 0.2755, 0.31,
+                             99.999, 100.5,  1e12,   kInfinity,           -kInfinity,          std::nan("")};
+    const int count = int(std::size(values));
+    const auto expected = [](double b, double p, double l) {
+        if (l == 0) return 0;
+        const double weight = b * p / l * OUTCOME_SCALE;
+        return RoundHalfUp(std::clamp(std::isnan(weight) ? 0.0 : weight, 0.0, 100.0 * OUTCOME_SCALE));
+    };
+    for (const double league : {1.0, 0.0, 0.25, 3.0, std::nan("")}) {
+        for (int turn = 0; turn < count; ++turn) {
+            COutcomeShares b{}, p{}, l{};
+            for (int k = 0; k < SHARE_COUNT; ++k) {
+                b.m_share[k] = values[(k + turn) % count];
+                p.m_share[k] = 0.5 + k / 4.0;
+                l.m_share[k] = k % 2 ? league : 1.0;
+            }
+            const double batterAvg = values[(turn + 3) % count];
+            const double pitcherAvg = 0.3;
+            b.m_share[SHARE_AVG] = p.m_share[SHARE_AVG] = 7.0;  // not read: the averages stand for them
+            const COutcomeChances c = CombineShares(b, p, l, batterAvg, pitcherAvg);
+            const int weights[SHARE_COUNT] = {c.m_hit,      c.m_single, c.m_double,     c.m_triple,
+                                              c.m_homeRun,  c.m_strikeout, c.m_walk,    c.m_hitByPitch};
+            for (int k = 0; k < SHARE_COUNT; ++k) {
+                const double bs = k == SHARE_AVG ? batterAvg : b.m_share[k];
+                const double ps = k == SHARE_AVG ? pitcherAvg : p.m_share[k];
+                EXPECT_EQ(weights[k], expected(bs, ps, l.m_share[k])) << "event " << k << ", turn " << turn;
+            }
+        }
+    }
 }
 
 }  // namespace
