@@ -23,12 +23,27 @@
 // both round to the same whole number. Anything else (n below 1, a scripted number outside the
 // generator's) takes the double arithmetic itself, rounded as RoundHalfUp rounds, without its
 // checks.
-int RandomRange(int n) {
+namespace {
+
+int RangeOfDraw(int r, int n) {
+    return static_cast<int>((uint64_t(r) * unsigned(n - 1) * 2 + 32767) / 65534) + 1;
+}
+
+// A scripted source or a range below 1: the draw is made, and taken as it comes.
+[[gnu::noinline]] int RandomRangeOfAnyDraw(int n) {
     const int r = Rand(n);
-    if (n >= 1 && r >= 0 && r <= 32767) return static_cast<int>((int64_t(r) * (n - 1) * 2 + 32767) / 65534) + 1;
+    if (n >= 1 && r >= 0 && r <= 32767) return RangeOfDraw(r, n);
     const double x = r / 32767.0 * (n - 1);
     const int whole = static_cast<int>(x);
     return whole + (x - whole >= 0.5 ? 1 : 0) + 1;
+}
+
+}  // namespace
+
+int RandomRange(int n) {
+    if (random_state::g_scripted || n < 1) [[unlikely]]
+        return RandomRangeOfAnyDraw(n);
+    return RangeOfDraw(Rand(n), n);
 }
 
 bool CoinFlip() { return RandomRange(2) == 1; }
