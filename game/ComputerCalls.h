@@ -6,6 +6,7 @@
 // made only when everything before it held.
 #include "core/Helpers.h"
 #include "game/Game.h"
+#include "game/GameSituation.h"
 #include "game/InGameManager.h"
 
 template <class G>
@@ -17,11 +18,11 @@ int ComputerPitchingCall(const G& g) {
     const int slot = g.m_battingOrderSlot[bs];
     // Both rules need a runner in scoring position only, and ask for the batters' values (two
     // lineup searches) last: those tests draw nothing, so their order changes no draw.
-    if (!g.RunnerInScoringPositionOnly()) return CALL_PITCH;
+    if (!situation::RunnerInScoringPositionOnly(g)) return CALL_PITCH;
     int call = CALL_PITCH;
     const bool pitchAroundHolds = g.m_outs != 2 && g.m_inning >= 6 - pitchAround &&
-                                  (g.IsLeadingByOneToThree(bs) || g.IsTied());
-    const bool walkHolds = g.m_inning >= 7 - walk && g.IsCloseGame();
+                                  (situation::IsLeadingByOneToThree(g, bs) || situation::IsTied(g));
+    const bool walkHolds = g.m_inning >= 7 - walk && situation::IsCloseGame(g);
     const bool onDeckWeaker = (pitchAroundHolds || walkHolds) && g.OnDeckBatterIsWeaker();
     if (pitchAroundHolds && onDeckWeaker && (CoinFlip() || pitchAround > 0)) call = CALL_PITCH_AROUND;
     if (walkHolds && onDeckWeaker && (CoinFlip() || g.m_outs != 2 || walk > 0) && slot >= 2 && slot <= 5)
@@ -35,15 +36,17 @@ int ComputerDefensiveAlignment(const G& g) {
     const int fs = g.m_fieldingSide;
     const CPlayer* batter = g.m_batter;
     if (g.m_inning >= 8) {
-        const bool aheadOrTied = g.IsLeadingByOneToThree(fs) || g.IsTied();
-        if (g.m_outs != 2 && g.m_runner3 && (aheadOrTied || g.IsTrailingByOneToThree(fs))) return ALIGN_INFIELD_IN;
-        if (g.m_inning >= 9 && g.m_runner3 && g.m_outs != 2 && g.IsTied()) return ALIGN_OUTFIELD_IN;
+        const bool aheadOrTied = situation::IsLeadingByOneToThree(g, fs) || situation::IsTied(g);
+        if (g.m_outs != 2 && g.m_runner3 && (aheadOrTied || situation::IsTrailingByOneToThree(g, fs)))
+            return ALIGN_INFIELD_IN;
+        if (g.m_inning >= 9 && g.m_runner3 && g.m_outs != 2 && situation::IsTied(g)) return ALIGN_OUTFIELD_IN;
         if (g.m_runner2 && aheadOrTied) return ALIGN_GUARD_LINES;
     }
     if (!batter || g.m_balls >= 2) return ALIGN_NORMAL;
-    if (batter->m_isPitcher && (g.m_runner1 || g.m_runner2) && !g.BasesLoaded() && g.m_outs != 2)
+    if (batter->m_isPitcher && (g.m_runner1 || g.m_runner2) && !situation::BasesLoaded(g) && g.m_outs != 2)
         return ALIGN_CORNERS_IN;
-    if (((g.BasesEmpty() && g.m_inning >= 4) || (g.m_outs == 2 && !g.BasesLoaded() && g.m_inning >= 6)) &&
+    if (((situation::BasesEmpty(g) && g.m_inning >= 4) ||
+         (g.m_outs == 2 && !situation::BasesLoaded(g) && g.m_inning >= 6)) &&
         batter->m_buntForHit > 3)
         return ALIGN_CORNERS_IN;
     return ALIGN_NORMAL;
@@ -74,7 +77,7 @@ int ComputerOffensiveCall(const G& g, bool stealDecided, bool powerHitterSwingsA
     if (g.m_strikes == 2 || !batter) return call;
     // With the bases empty only the bunt for a hit can be called: every other rule needs a
     // runner before it draws.
-    if (g.BasesEmpty())
+    if (situation::BasesEmpty(g))
         return (g.m_defensiveAlignment != ALIGN_CORNERS_IN || RandomRange(10) == 1) && RandomRange(5 - bunt) == 1 &&
                        batter->m_buntForHit > 3
                    ? CALL_BUNT
@@ -84,21 +87,21 @@ int ComputerOffensiveCall(const G& g, bool stealDecided, bool powerHitterSwingsA
     const bool middleOfOrder = slot == 3 || slot == 4;
     const bool runnerOnFirstOrSecond = g.m_runner1 || g.m_runner2;
     if (contact > 10 - hitAndRun / 5 && g.m_runner1 && !g.m_runner2 && !g.m_runner3 &&
-        (!g.IsCloseGame() || (hitAndRun == 10 && CoinFlip())) && g.m_outs != 2 && !middleOfOrder &&
+        (!situation::IsCloseGame(g) || (hitAndRun == 10 && CoinFlip())) && g.m_outs != 2 && !middleOfOrder &&
         RandomRange(25) - 1 < hitAndRun)
         call = CALL_HIT_AND_RUN;
     if (contact > 10 && g.m_runner2 && !g.m_runner1 && !g.m_runner3 && g.m_outs != 2 && !middleOfOrder &&
-        RandomRange(25) - 1 < hitAndRun - 1 && !g.IsCloseGame())
+        RandomRange(25) - 1 < hitAndRun - 1 && !situation::IsCloseGame(g))
         call = CALL_HIT_AND_RUN;
     if (powerHitterSwingsAway && batter->m_batGrade[3] > 5) call = CALL_SWING_AWAY;
 
-    if (batter->m_isPitcher && runnerOnFirstOrSecond && !g.BasesLoaded() && g.m_outs != 2 &&
+    if (batter->m_isPitcher && runnerOnFirstOrSecond && !situation::BasesLoaded(g) && g.m_outs != 2 &&
         RandomRange(11 - bunt) - 1 <= 10)
         call = CALL_BUNT;
     // This rule draws nothing: the batters' values (two lineup searches) are asked for last.
     if (g.m_outs != 2 && runnerOnFirstOrSecond && !g.m_runner3 && g.m_inning >= bunt + 6 && (slot < 3 || slot > 6) &&
-        batter->m_sacrificeBunt > 2 && g.IsCloseGame() && (g.m_inning < 8 || g.TrailMargin(bs) <= 1) &&
-        !g.OnDeckBatterIsWeaker())
+        batter->m_sacrificeBunt > 2 && situation::IsCloseGame(g) &&
+        (g.m_inning < 8 || situation::TrailMargin(g, bs) <= 1) && !g.OnDeckBatterIsWeaker())
         call = CALL_BUNT;
 
     const CPlayer* catcher = g.FielderAt(POS_C);

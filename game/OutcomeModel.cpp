@@ -7,6 +7,7 @@
 
 #include "core/Helpers.h"
 #include "game/Game.h"
+#include "game/GameSituation.h"
 #include "game/OutcomeChances.h"
 #include "model/League.h"
 
@@ -79,7 +80,8 @@ int CGame::PitchOutcome() {
     CPlayer& pitcher = *m_pitcher;
     m_noRbi = 0;
     m_runnersInScoringPosition = m_runner2 || m_runner3;
-    m_closeAndLate = m_inning >= 7 && (IsTied() || LeadMargin(1) == 1 || TrailMargin(1) == 1);
+    m_closeAndLate = m_inning >= 7 && (situation::IsTied(*this) || situation::LeadMargin(*this, 1) == 1 ||
+                                       situation::TrailMargin(*this, 1) == 1);
     batter.m_responsiblePitcher = &pitcher;
 
     const bool pitcherLeft = pitcher.m_throws == 'L';
@@ -115,14 +117,14 @@ int CGame::PitchOutcome() {
     if (m_humanSubstitutions[m_fieldingSide] && m_warmupRule && !pitcher.m_warmedUp) RaiseForFatigue(c, k);
 
     int outcome = DrawOutcome(c, m_offensiveCall == CALL_HIT_AND_RUN, m_priorBalls);
-    if (m_inning >= 9 && m_battingSide == 1 && IsTied() && (outcome == OUT_DOUBLE || outcome == OUT_TRIPLE) &&
-        (m_runner2 || m_runner3))
+    if (m_inning >= 9 && m_battingSide == 1 && situation::IsTied(*this) &&
+        (outcome == OUT_DOUBLE || outcome == OUT_TRIPLE) && (m_runner2 || m_runner3))
         outcome = OUT_SINGLE;
     if (m_pitchingCall == CALL_INTENTIONAL_WALK) outcome = OUT_WALK;
     return outcome;
 }
 
 void CGame::MakeCount(int outcome) {
-    const bool threeOhStands = m_batter->m_batGrade[3] >= 9 && IsCloseGame();
+    const bool threeOhStands = m_batter->m_batGrade[3] >= 9 && situation::IsCloseGame(*this);
     DrawFinalCount(outcome, threeOhStands, m_priorBalls, m_priorStrikes, m_balls, m_strikes);
 }

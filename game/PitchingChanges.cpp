@@ -3,6 +3,7 @@
 #include "core/Helpers.h"
 #include "game/Game.h"
 #include "game/GameRanking.h"
+#include "game/GameSituation.h"
 #include "game/InGameManager.h"
 #include "model/League.h"
 #include "model/Team.h"
@@ -101,6 +102,39 @@ CPlayer* PlayerAtRandomPosition(const CObjectArray& list) {
     return list.GetItem<CPlayer>(RandomRange(list.GetSize()) - 1);
 }
 
+namespace {
+
+// The rules for a reliever (his side has used more than one pitcher), tried in their order.
+[[gnu::noinline]] bool ReliefPitcherIsDone(CGame& g, int side, const CPitcherDay& day) {
+    const auto [innings, hits, runs, pitches, stamina] = day;
+    const bool runnersOn = situation::RunnersOnBase(g) > 0;
+    const bool emptyWithTwoOut = situation::BasesEmpty(g) && g.m_outs == 2;
+    const bool leadingByOneToThree = situation::IsLeadingByOneToThree(g, side);
+    uint8_t& wantCloser = g.m_wantCloser[side];
+    if (g.m_gameNumber == ALL_STAR_GAME_NUMBER && innings >= 2) return true;
+    if (pitches > stamina || (runs >= 3 && (!situation::IsBlowout(g) || CoinFlip()))) {
+        wantCloser = 0;
+        return true;
+    }
+    if (runs >= 2 && situation::IsCloseGame(g) && BatterReached(g) && !wantCloser) return true;
+    if (wantCloser && ((runs >= 3 && runnersOn) || innings >= 2)) {
+        wantCloser = 0;
+        return true;
+    }
+    if (wantCloser) return false;
+    if ((g.m_inning >= 8 && leadingByOneToThree && runnersOn && g.m_outs > 0 && RandomRange(5) == 1) ||
+        (g.m_inning >= 9 && (leadingByOneToThree || situation::IsTied(g)) && !emptyWithTwoOut)) {
+        wantCloser = 1;
+        return true;
+    }
+    if (runs >= 2 && situation::IsCloseGame(g) && g.m_inning > 5) return true;
+    if ((leadingByOneToThree || situation::IsTied(g)) && g.m_inning >= 8 && runnersOn && g.FindMatchupReliever())
+        return true;
+    return innings >= 2 && BatterReached(g) && CoinFlip();
+}
+
+}  // namespace
+
 bool CGame::WantsPitchingChange(int side) {
     m_humanPickedReliever = 0;
     m_humanReliever = nullptr;
@@ -109,54 +143,34 @@ bool CGame::WantsPitchingChange(int side) {
     const CPlayer* p = m_pitcher;
     // A side without a pitcher on the mound needs one whatever the rules below say.
     if (!p) return true;
+    const CPitcherDay day(p);
+    if (m_pitchersUsed[side].GetSize() > 1) return ReliefPitcherIsDone(*this, side, day);
+
+    // The starter.
+    const auto [innings, hits, runs, pitches, stamina] = day;
     const int hook = m_tendencies[TEND_HOOK][side];
-    const auto [innings, hits, runs, pitches, stamina] = CPitcherDay(p);
-    const bool allStar = m_gameNumber == ALL_STAR_GAME_NUMBER;
-    const bool runnersOn = RunnersOnBase() > 0;
-    const bool emptyWithTwoOut = BasesEmpty() && m_outs == 2;
+    if (m_gameNumber == ALL_STAR_GAME_NUMBER && innings == 3) return true;
+    if (hits == 0) return false;
+    const bool emptyWithTwoOut = situation::BasesEmpty(*this) && m_outs == 2;
+    const bool leadingByOneToThree = situation::IsLeadingByOneToThree(*this, side);
+    if (m_inning <= 8 && runs >= 5 - hook && BatterReached(*this) &&
+        (!situation::IsLeading(*this, side) || situation::BasesLoaded(*this)) && !emptyWithTwoOut &&
+        (p->m_pitEraGrade < 7 || CoinFlip()))
+        return true;
+    if (m_inning == 10) return true;
+    if (pitches < stamina + 10 - 10 * hook && situation::LeadMargin(*this, side) >= 4 && runs == 0) return false;
     uint8_t& wantCloser = m_wantCloser[side];
-
-    if (m_pitchersUsed[side].GetSize() <= 1) {
-        if (allStar && innings == 3) return true;
-        if (hits == 0) return false;
-        if (m_inning <= 8 && runs >= 5 - hook && BatterReached(*this) && (!IsLeading(side) || BasesLoaded()) &&
-            !emptyWithTwoOut && (p->m_pitEraGrade < 7 || CoinFlip()))
-            return true;
-        if (m_inning == 10) return true;
-        if (pitches < stamina + 10 - 10 * hook && LeadMargin(side) >= 4 && runs == 0) return false;
-        if (m_inning >= 9 && IsLeadingByOneToThree(side) && (pitches - 5 * hook >= stamina || runs > 1)) {
-            wantCloser = 1;
-            return true;
-        }
-        if (m_inning == 9 && runs > 0 && BatterReached(*this) && IsLeadingByOneToThree(side)) {
-            wantCloser = 1;
-            return true;
-        }
-        if (m_inning > 7 && IsLeadingByOneToThree(side) && runnersOn && pitches + 15 - 5 * hook >= stamina)
-            return true;
-        return pitches > stamina;
-    }
-
-    if (allStar && innings >= 2) return true;
-    if (pitches > stamina || (runs >= 3 && (!IsBlowout() || CoinFlip()))) {
-        wantCloser = 0;
-        return true;
-    }
-    if (runs >= 2 && IsCloseGame() && BatterReached(*this) && !wantCloser) return true;
-    if (wantCloser && ((runs >= 3 && runnersOn) || innings >= 2)) {
-        wantCloser = 0;
-        return true;
-    }
-    if (wantCloser) return false;
-    if ((m_inning >= 8 && IsLeadingByOneToThree(side) && runnersOn && m_outs > 0 && RandomRange(5) == 1) ||
-        (m_inning >= 9 && (IsLeadingByOneToThree(side) || IsTied()) && !emptyWithTwoOut)) {
+    if (m_inning >= 9 && leadingByOneToThree && (pitches - 5 * hook >= stamina || runs > 1)) {
         wantCloser = 1;
         return true;
     }
-    if (runs >= 2 && IsCloseGame() && m_inning > 5) return true;
-    if ((IsLeadingByOneToThree(side) || IsTied()) && m_inning >= 8 && runnersOn && FindMatchupReliever())
+    if (m_inning == 9 && runs > 0 && BatterReached(*this) && leadingByOneToThree) {
+        wantCloser = 1;
         return true;
-    return innings >= 2 && BatterReached(*this) && CoinFlip();
+    }
+    const bool runnersOn = situation::RunnersOnBase(*this) > 0;
+    if (m_inning > 7 && leadingByOneToThree && runnersOn && pitches + 15 - 5 * hook >= stamina) return true;
+    return pitches > stamina;
 }
 
 int CGame::ChooseRelieverRole(int side) {

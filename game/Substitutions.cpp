@@ -202,7 +202,8 @@ namespace {
     }
     const bool wantCloser = g.m_wantCloser[side] != 0;
     if (!wantCloser && g.m_outs == 0 && (!situation::IsBlowout(g) || !leading)) return true;
-    if ((!wantCloser || innings >= 1) && inning >= 5 && (close || innings > 1 || (runnersOn && g.IsTrailingByOneToSeven(side))))
+    if ((!wantCloser || innings >= 1) && inning >= 5 &&
+        (close || innings > 1 || (runnersOn && g.IsTrailingByOneToSeven(side))))
         return true;
     return !wantCloser && (inning == 8 || inning == 9) && (close || !leading);
 }
