@@ -138,6 +138,11 @@ public:
     CLogLine WriteLogLine(const char (&opening)[N]) {
         return CLogLine(m_logFile, opening);
     }
+    // A line of the game log of the given pieces, its opening first (CGameLogFile::WriteLine).
+    template <class... Pieces>
+    void LogLine(const Pieces&... pieces) {
+        m_logFile.WriteLine(pieces...);
+    }
     void CheckJumpIntoGame();
 
     // --- Outcome model (OutcomeModel.cpp) ---
@@ -272,10 +277,13 @@ public:
     CLogSpan<32> FielderName(int position) const;
     CLogSpan<32> HitDirectionText() const;
     CLogSpan<32> GroundDirectionText() const;
-    void LogScoreLine(CLogLine&& line);
+    void LogScoreLine(std::string_view opening);
     CLogSpan<32> LoggedFielder() const;
     // A scoring line of the batter who is up.
-    CLogLine LogEventLine() { return WriteLogLine("1   "); }
+    template <class... Pieces>
+    void LogEvent(const Pieces&... pieces) {
+        m_logFile.WriteLine("1   ", pieces...);
+    }
     void LogBatterIntro();
     void LogHalfInningHeader(int unused);
     void LogHalfInningSummary();

@@ -29,6 +29,17 @@ public:
     void Close();
     // The names the lines of this game write.
     CLogNames& Names() { return m_names; }
+    // Writes a line of the given pieces (its opening first): room for them all is made once, and
+    // each piece is copied as its type says. Nothing is kept while the log is not open.
+    template <class... Pieces>
+    void WriteLine(const Pieces&... pieces) {
+        char* out = m_text.get() + m_length;
+        const size_t most = (MostLogBytes(pieces) + ...);
+        if (most >= m_capacity - m_length) [[unlikely]]
+            out = GrowLine(out, most);
+        ((out = PutLogPiece(out, pieces)), ...);
+        EndLine(out);
+    }
 
 private:
     friend class CLogLine;
@@ -49,9 +60,10 @@ private:
     CLogNames m_names;
 };
 
-// One line of a game's log, written into the log's buffer as its pieces are appended and ended
-// (the line end) when the line goes: `CLogLine(log, "1   ") << "Grounds out to " << fielder << ".";`
-// Nothing is kept while the log is not open.
+// One line of a game's log built piece by piece, written into the log's buffer as its pieces are
+// appended and ended (the line end) when the line goes:
+// `CLogLine(log, "1   ") << "Grounds out to " << fielder << ".";` Nothing is kept while the log is
+// not open. A line whose pieces are all known at once is written with CGameLogFile::WriteLine.
 class CLogLine {
 public:
     template <size_t N>
@@ -63,33 +75,10 @@ public:
     CLogLine(const CLogLine&) = delete;
     CLogLine& operator=(const CLogLine&) = delete;
 
-    // A literal (or any array of chars: all but its last byte are written).
-    template <size_t N>
-    CLogLine& operator<<(const char (&text)[N]) {
-        Room(N - 1);
-        std::memcpy(m_out, text, N - 1);
-        m_out += N - 1;
-        return *this;
-    }
-    template <size_t Capacity>
-    CLogLine& operator<<(CLogSpan<Capacity> text) {
-        Room(Capacity);
-        std::memcpy(m_out, text.m_text, Capacity);
-        m_out += text.m_length;
-        return *this;
-    }
-    template <size_t Capacity>
-    CLogLine& operator<<(const CLogWord<Capacity>& word) {
-        return *this << word.Span();
-    }
-    CLogLine& operator<<(std::string_view text) {
-        Room(text.size());
-        m_out = PutLogText(m_out, text);
-        return *this;
-    }
-    CLogLine& operator<<(CLogNumber number) {
-        Room(kMostDigits);
-        m_out = PutLogNumber(m_out, number.m_value);
+    template <class Piece>
+    CLogLine& operator<<(const Piece& piece) {
+        Room(MostLogBytes(piece));
+        m_out = PutLogPiece(m_out, piece);
         return *this;
     }
 

@@ -61,6 +61,39 @@ CLogText& CLogText::AppendField(const char* field, size_t width) {
     return *this;
 }
 
+namespace {
+
+// Copies n bytes, at least one T and at most two, as a T from the start and a T to the end,
+// which overlap where n is less than two of them.
+template <class T>
+void PutHeadAndTail(char* out, const char* in, size_t n) {
+    T head, tail;
+    std::memcpy(&head, in, sizeof head);
+    std::memcpy(&tail, in + n - sizeof tail, sizeof tail);
+    std::memcpy(out, &head, sizeof head);
+    std::memcpy(out + n - sizeof tail, &tail, sizeof tail);
+}
+
+}  // namespace
+
+// Most texts of a line are a few bytes, which are moved here in two overlapping loads and stores.
+char* PutLogPiece(char* out, std::string_view text) {
+    const char* in = text.data();
+    const size_t n = text.size();
+    if (n > 16) {
+        std::memcpy(out, in, n);
+    } else if (n >= 8) {
+        PutHeadAndTail<uint64_t>(out, in, n);
+    } else if (n >= 4) {
+        PutHeadAndTail<uint32_t>(out, in, n);
+    } else if (n > 0) {
+        out[0] = in[0];
+        out[n / 2] = in[n / 2];
+        out[n - 1] = in[n - 1];
+    }
+    return out + n;
+}
+
 // Most numbers of a log are innings, runs and fielders' numbers: one or two digits.
 char* PutLogNumber(char* out, int number) {
     if (number >= 0 && number < 10) {

@@ -1,9 +1,10 @@
 #pragma once
 // A game-log line is written piece by piece (literals, names, words of a table, numbers) straight
-// into the log's buffer (CLogLine, game/GameLogFile.h): a line is never joined in a string of its
-// own. A literal is copied with the length the compiler knows; a name or a word of a table lies
-// in a block of its capacity and is copied as that whole block, of which the line keeps the
-// name's own bytes. So no piece needs a strlen, a loop or a call. A game writes about 400 lines.
+// into the log's buffer (game/GameLogFile.h): a line is never joined in a string of its own. A
+// literal is copied with the length the compiler knows; a name or a word of a table lies in a
+// block of its capacity and is copied as that whole block, of which the line keeps the name's own
+// bytes. So none of these needs a strlen, a loop or a call; a text of any other length and a
+// number are written by a call. A game writes about 300 lines.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -32,36 +33,6 @@ private:
     char m_text[64];
     size_t m_length = 0;
 };
-
-// Copies n bytes, at least one T and at most two, as a T from the start and a T to the end,
-// which overlap where n is less than two of them.
-template <class T>
-inline void PutHeadAndTail(char* out, const char* in, size_t n) {
-    T head, tail;
-    std::memcpy(&head, in, sizeof head);
-    std::memcpy(&tail, in + n - sizeof tail, sizeof tail);
-    std::memcpy(out, &head, sizeof head);
-    std::memcpy(out + n - sizeof tail, &tail, sizeof tail);
-}
-
-// Copies a text to out and returns the end of the copy. Most pieces of a line are a few bytes,
-// which are moved here in two overlapping loads and stores without a call.
-inline char* PutLogText(char* out, std::string_view text) {
-    const char* in = text.data();
-    const size_t n = text.size();
-    if (n > 16) {
-        std::memcpy(out, in, n);
-    } else if (n >= 8) {
-        PutHeadAndTail<uint64_t>(out, in, n);
-    } else if (n >= 4) {
-        PutHeadAndTail<uint32_t>(out, in, n);
-    } else if (n > 0) {
-        out[0] = in[0];
-        out[n / 2] = in[n / 2];
-        out[n - 1] = in[n - 1];
-    }
-    return out + n;
-}
 
 // A text of at most Capacity bytes lying where Capacity bytes may be read: a line copies the
 // whole block and keeps the text's own bytes.
@@ -102,3 +73,37 @@ struct CLogNumber {
 // Writes a number in decimal at out; returns the end of what it wrote (at most kMostDigits bytes).
 constexpr size_t kMostDigits = 11;  // "-2147483648"
 char* PutLogNumber(char* out, int number);
+
+// Each piece of a line: the most bytes it writes (known to the compiler but for a text of any
+// length), and its writing at out, which returns the end of what it wrote.
+template <size_t N>
+constexpr size_t MostLogBytes(const char (&)[N]) {
+    return N - 1;
+}
+template <size_t Capacity>
+constexpr size_t MostLogBytes(CLogSpan<Capacity>) {
+    return Capacity;
+}
+template <size_t Capacity>
+constexpr size_t MostLogBytes(const CLogWord<Capacity>&) {
+    return Capacity;
+}
+constexpr size_t MostLogBytes(CLogNumber) { return kMostDigits; }
+inline size_t MostLogBytes(std::string_view text) { return text.size(); }
+
+template <size_t N>
+char* PutLogPiece(char* out, const char (&text)[N]) {
+    std::memcpy(out, text, N - 1);
+    return out + N - 1;
+}
+template <size_t Capacity>
+char* PutLogPiece(char* out, CLogSpan<Capacity> text) {
+    std::memcpy(out, text.m_text, Capacity);
+    return out + text.m_length;
+}
+template <size_t Capacity>
+char* PutLogPiece(char* out, const CLogWord<Capacity>& word) {
+    return PutLogPiece(out, word.Span());
+}
+inline char* PutLogPiece(char* out, CLogNumber number) { return PutLogNumber(out, number.m_value); }
+char* PutLogPiece(char* out, std::string_view text);

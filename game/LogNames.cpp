@@ -27,6 +27,31 @@ void CLogNames::Clear() {
     for (CTeamEntry& team : m_teams) team = CTeamEntry{};
 }
 
+CLogSpan<32> CLogNames::FullName(const CPlayer* player) {
+    const CEntry& entry = Find(player);
+    return {entry.m_text, entry.m_length};
+}
+
+CLogSpan<32> CLogNames::LastName(const CPlayer* player) {
+    const CEntry& entry = Find(player);
+    return {entry.m_text + entry.m_lastStart, size_t(entry.m_length - entry.m_lastStart)};
+}
+
+CLogSpan<64> CLogNames::TeamName(const CTeam* team) {
+    for (const CTeamEntry& entry : m_teams)
+        if (entry.m_team == team) return entry.m_name.Span();
+    return AddTeam(team);
+}
+
+const CLogNames::CEntry& CLogNames::Find(const CPlayer* player) {
+    size_t slot = SlotOf(player);
+    for (;;) {
+        if (m_players[slot] == player) return m_entries[slot];
+        if (!m_players[slot]) return Add(player, slot);
+        slot = (slot + 1) & (kSlots - 1);
+    }
+}
+
 const CLogNames::CEntry& CLogNames::Add(const CPlayer* player, size_t slot) {
     CEntry* entry = &m_spares[m_nextSpare];
     if (m_kept < kMostKept) {

@@ -19,20 +19,10 @@ public:
     void Clear();
 
     // "First Last"; empty for no player.
-    CLogSpan<32> FullName(const CPlayer* player) {
-        const CEntry& entry = Find(player);
-        return {entry.m_text, entry.m_length};
-    }
+    CLogSpan<32> FullName(const CPlayer* player);
     // "Last"; empty for no player.
-    CLogSpan<32> LastName(const CPlayer* player) {
-        const CEntry& entry = Find(player);
-        return {entry.m_text + entry.m_lastStart, size_t(entry.m_length - entry.m_lastStart)};
-    }
-    CLogSpan<64> TeamName(const CTeam* team) {
-        for (const CTeamEntry& entry : m_teams)
-            if (entry.m_team == team) return entry.m_name.Span();
-        return AddTeam(team);
-    }
+    CLogSpan<32> LastName(const CPlayer* player);
+    CLogSpan<64> TeamName(const CTeam* team);
     // A position's abbreviation ("SS", "P "); empty for a code that has none.
     static CLogSpan<8> Position(int code) {
         return s_positions[code >= 0 && code < kPositionCodes ? size_t(code) : 0].Span();
@@ -59,14 +49,7 @@ private:
     static size_t SlotOf(const CPlayer* player) {
         return size_t((uint64_t(reinterpret_cast<uintptr_t>(player)) * 0x9E3779B97F4A7C15ull) >> 57);
     }
-    const CEntry& Find(const CPlayer* player) {
-        size_t slot = SlotOf(player);
-        for (;;) {
-            if (m_players[slot] == player) return m_entries[slot];
-            if (!m_players[slot]) return Add(player, slot);
-            slot = (slot + 1) & (kSlots - 1);
-        }
-    }
+    const CEntry& Find(const CPlayer* player);
     const CEntry& Add(const CPlayer* player, size_t slot);
     CLogSpan<64> AddTeam(const CTeam* team);
 

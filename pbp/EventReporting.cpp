@@ -132,17 +132,21 @@ CGameOperation OperationOf(const std::array<CGameOperation, kEventTypes>& table,
     return type >= 0 && type < kEventTypes ? table[type] : nullptr;
 }
 
+// A negative code (which no event has) is split as a signed number, as C splits it.
+[[gnu::cold]] [[gnu::noinline]] void StoreNegativeEventFields(CGame& game, int code) {
+    game.m_eventType = code / 10000;
+    game.m_eventDigit1 = code % 10000 / 1000;
+    game.m_eventDigit2 = code % 1000 / 100;
+    game.m_eventDigit3 = code % 100 / 10;
+    game.m_eventDigit4 = code % 10;
+}
+
 }  // namespace
 
-// Each digit is split off the rest of the one before, in unsigned numbers (a code is never
-// negative: one that were would be split as a signed number, as C splits it).
+// Each digit is split off the rest of the one before, in unsigned numbers.
 void CGame::StoreEventFields(int code) {
     if (code < 0) [[unlikely]] {
-        m_eventType = code / 10000;
-        m_eventDigit1 = code % 10000 / 1000;
-        m_eventDigit2 = code % 1000 / 100;
-        m_eventDigit3 = code % 100 / 10;
-        m_eventDigit4 = code % 10;
+        StoreNegativeEventFields(*this, code);
         return;
     }
     unsigned rest = unsigned(code);

@@ -81,22 +81,22 @@ void CGame::LogBatterIntro() {
     const int slot = m_battingOrderSlot[m_battingSide];
     const int position = slot >= 0 && slot < 9 ? Team(m_battingSide)->m_battingOrder[slot].m_position : 0;
     // An empty line, then the heading: written as one.
-    WriteLogLine("\n5  ") << CLogNames::Position(position) << " " << LoggedFullName(m_batter) << " :";
+    LogLine("\n5  ", CLogNames::Position(position), " ", LoggedFullName(m_batter), " :");
 }
 
 void CGame::LogHalfInningHeader(int) {
     const std::string_view half = m_battingSide == 1 ? "bottom of" : "top of";
-    WriteLogLine("5  Batting : ") << LoggedTeamName(Team(m_battingSide)) << ", " << half << " " << CLogNumber{m_inning}
-                                  << std::string_view(OrdinalSuffix(m_inning)) << ".";
-    WriteLogLine("1    Pitching : ") << LoggedFullName(m_pitcher);
+    LogLine("5  Batting : ", LoggedTeamName(Team(m_battingSide)), ", ", half, " ", CLogNumber{m_inning},
+            std::string_view(OrdinalSuffix(m_inning)), ".");
+    LogLine("1    Pitching : ", LoggedFullName(m_pitcher));
 }
 
 // The score with the leading club first; the home club when the score is tied.
-void CGame::LogScoreLine(CLogLine&& line) {
+void CGame::LogScoreLine(std::string_view opening) {
     const int leader = IsLeading(0) ? 0 : 1;
     const int other = 1 - leader;
-    line << LoggedTeamName(Team(leader)) << " " << CLogNumber{m_teamTotals[leader].m_runs} << ", "
-         << LoggedTeamName(Team(other)) << " " << CLogNumber{m_teamTotals[other].m_runs};
+    LogLine(opening, LoggedTeamName(Team(leader)), " ", CLogNumber{m_teamTotals[leader].m_runs}, ", ",
+            LoggedTeamName(Team(other)), " ", CLogNumber{m_teamTotals[other].m_runs});
 }
 
 void CGame::LogHalfInningSummary() {
@@ -108,13 +108,13 @@ void CGame::LogHalfInningSummary() {
         line << ", ";
         PutCount(line, m_inningErrors[row][m_fieldingSide], "no errors.", "one error.", " errors.");
     }
-    LogScoreLine(WriteLogLine("5  Score : "));
-    WriteLogLine("~");
+    LogScoreLine("5  Score : ");
+    LogLine("~");
 }
 
 void CGame::LogGameEnd() {
-    WriteLogLine("");
-    WriteLogLine("~");
-    LogScoreLine(WriteLogLine("5  Game over. Score : "));
-    WriteLogLine("~");
+    LogLine("");
+    LogLine("~");
+    LogScoreLine("5  Game over. Score : ");
+    LogLine("~");
 }

@@ -113,6 +113,39 @@ TEST(GameLogFile, ALineThatReachesTheEndOfTheBufferKeepsItsBytesAndTheLinesBefor
     }
 }
 
+// A line written at once from its pieces holds the bytes of the same pieces appended one by one,
+// wherever it starts: at the first line of a log, well inside the buffer, or where it reaches
+// the buffer's end with any of its pieces.
+TEST(GameLogFile, ALineOfPiecesHoldsTheBytesOfTheSamePiecesAppendedOneByOne) {
+    CTempFolder folder("gamelog");
+    const std::string atOnce = folder.Path() + "log6.txt", oneByOne = folder.Path() + "log7.txt";
+    constexpr size_t kFirstBuffer = size_t(1) << 14;
+    const CLogWord<32> word("to the gap in left-center.");
+    const CLogWord<64> club("Springfield Isotopes");
+    const std::string text(40, 't');
+    for (size_t before = 0; before < kFirstBuffer + 2; before += before < 100 || before > kFirstBuffer - 200 ? 1 : 997) {
+        SCOPED_TRACE(before);
+        CGameLogFile pieces, appended;
+        ASSERT_TRUE(pieces.Open(atOnce.c_str(), kCreate));
+        ASSERT_TRUE(appended.Open(oneByOne.c_str(), kCreate));
+        const std::string filler(before > 0 ? before - 1 : 0, 'x');  // with its line end, `before` bytes
+        if (before > 0) {
+            pieces.WriteLine(std::string_view(filler));
+            CLogLine(appended, "") << std::string_view(filler);
+        }
+        pieces.WriteLine("1   ", word, club.Span(), " ", CLogNumber{INT_MIN}, std::string_view(text), "", CLogNumber{7},
+                         word.Span(), ".");
+        CLogLine(appended, "1   ") << word << club.Span() << " " << CLogNumber{INT_MIN} << std::string_view(text) << ""
+                                   << CLogNumber{7} << word.Span() << ".";
+        pieces.Close();
+        appended.Close();
+        const std::string written = ReadFile(atOnce);
+        EXPECT_EQ(written, ReadFile(oneByOne));
+        EXPECT_EQ(written.substr(written.size() - 131),
+                  "1   to the gap in left-center.Springfield Isotopes -2147483648" + text + "7to the gap in left-center..\n");
+    }
+}
+
 TEST(LogLine, NumbersAreWrittenInDecimal) {
     const int kNumbers[] = {0, 1, 9, 10, 11, 42, 99, 100, 101, 452, 999, 1000, 32767, -1, -9, -10, -99, -100, INT_MIN, INT_MAX};
     CTempFolder folder("gamelog");
