@@ -2,6 +2,7 @@
 // a watched game, told in the play-by-play panel. Each event type reaches its game-log lines and
 // its commentary through the two tables below.
 #include <array>
+#include <cstdint>
 #include <utility>
 
 #include "game/Game.h"
@@ -143,21 +144,24 @@ CGameOperation OperationOf(const std::array<CGameOperation, kEventTypes>& table,
 
 }  // namespace
 
-// Each digit is split off the rest of the one before, in unsigned numbers.
+// The type is split off in unsigned numbers. The rest, below 10000, is taken as a fraction of
+// 1000 in 32 fractional bits (rounded up: exact for every rest), whose whole part is the first
+// digit; ten times what is left gives the next digit, and so on.
 void CGame::StoreEventFields(int code) {
     if (code < 0) [[unlikely]] {
         StoreNegativeEventFields(*this, code);
         return;
     }
-    unsigned rest = unsigned(code);
-    m_eventType = int(rest / 10000);
-    rest %= 10000;
-    m_eventDigit1 = int(rest / 1000);
-    rest %= 1000;
-    m_eventDigit2 = int(rest / 100);
-    rest %= 100;
-    m_eventDigit3 = int(rest / 10);
-    m_eventDigit4 = int(rest % 10);
+    const unsigned type = unsigned(code) / 10000;
+    uint64_t fraction = uint64_t(unsigned(code) - type * 10000) * 4294968;  // 2^32 / 1000, rounded up
+    m_eventType = int(type);
+    m_eventDigit1 = int(fraction >> 32);
+    fraction = (fraction & 0xFFFFFFFF) * 10;
+    m_eventDigit2 = int(fraction >> 32);
+    fraction = (fraction & 0xFFFFFFFF) * 10;
+    m_eventDigit3 = int(fraction >> 32);
+    fraction = (fraction & 0xFFFFFFFF) * 10;
+    m_eventDigit4 = int(fraction >> 32);
 }
 
 bool CGame::KeepsGameLogs() const { return g_league->m_simOptions[SIMOPT_GAME_LOGS] != 0; }

@@ -331,6 +331,21 @@ TEST_F(GameLog, EventCodesSplitIntoTheirTypeAndFourDigits) {
     }
 }
 
+// Every last four digits a code can have, under types small and large, splits as the code's
+// decimal writing gives it.
+TEST_F(GameLog, EveryRestOfACodeSplitsIntoItsFourDigits) {
+    const int kTypes[] = {0, 1, 9, 70, 99, 214747};
+    for (const int type : kTypes) {
+        for (int rest = 0; rest < 10000; ++rest) {
+            const int code = type * 10000 + rest;
+            G().StoreEventFields(code);
+            const int digits[5] = {type, rest / 1000, rest / 100 % 10, rest / 10 % 10, rest % 10};
+            const int stored[5] = {G().m_eventType, G().m_eventDigit1, G().m_eventDigit2, G().m_eventDigit3, G().m_eventDigit4};
+            ASSERT_TRUE(std::equal(std::begin(digits), std::end(digits), std::begin(stored))) << code;
+        }
+    }
+}
+
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
