@@ -17,6 +17,29 @@ constexpr const char* kRecordPrefix = "1     ";
 constexpr int kHittingStreakEntry = 6;
 constexpr int kAnnouncedAbove = 5;
 
+// The takes of the season hitting-streak records whose club entry the streak reached, with their
+// news: the name and the count are made only for a record that is news. Most streaks that reach
+// the club's entry are its holder's own, a game longer.
+[[gnu::cold]] void TakeHittingStreakRecords(CGame& game, CPlayer& batter, CTeam& club, CRecordEntry& team,
+                                            CRecordEntry& league, int streak) {
+    game.m_recordsChanged = 1;
+    const CRecordTaker taker = RecordTaker(batter, club);
+    const auto name = [&batter] { return NewsName(batter); };
+    const auto games = [streak] { return IntToText(streak) + " games"; };
+    if (streak >= league.m_value && CRecordBook::TakeValue(league, streak, taker, false) &&
+        streak > kAnnouncedAbove) {
+        const CString text = name() + " sets a new season " + SubLeagueAbbreviation(club) +
+                             "-Record for Hitting Streak with " + games();
+        PostLeagueNews(game, kRecordPrefix + ClubAbbreviation(club) + ": " + text + " !!!");
+        PostClubNews(game, club, kRecordPrefix + text + " !!!");
+        AppendGameNote(text + "!!!");
+    }
+    if (CRecordBook::TakeValue(team, streak, taker, false) && streak > kAnnouncedAbove)
+        game.PostRecordNews(club, name() + " sets a new season " + ClubName(club) + "-Record for Hitting Streak with " +
+                                      games() + " !!!",
+                            name() + " sets a new season Team-Record for Hitting Streak with " + games() + " !!!");
+}
+
 // The season hitting-streak record of his club and, once he has taken that, of his sub-league.
 // Kept only in a game that counts, and only for the clubs the book has blocks for.
 void CheckHittingStreakRecords(CGame& game, CPlayer& batter, CTeam& club) {
@@ -25,24 +48,7 @@ void CheckHittingStreakRecords(CGame& game, CPlayer& batter, CTeam& club) {
     CRecordEntry* team = game.m_recordBook->TeamEntry(club.m_record.m_teamNumber, kHittingStreakEntry);
     CRecordEntry* league = game.m_recordBook->LeagueEntry(club.m_record.m_subLeague, kHittingStreakEntry);
     if (!team || !league || streak < team->m_value) return;
-    game.m_recordsChanged = 1;
-    const CRecordTaker taker = RecordTaker(batter, club);
-    // The name and the count are made only for a record that is news: most streaks that reach
-    // the club's entry are its holder's own, a game longer.
-    const auto name = [&batter] { return NewsName(batter); };
-    const auto games = [streak] { return IntToText(streak) + " games"; };
-    if (streak >= league->m_value && CRecordBook::TakeValue(*league, streak, taker, false) &&
-        streak > kAnnouncedAbove) {
-        const CString text = name() + " sets a new season " + SubLeagueAbbreviation(club) +
-                             "-Record for Hitting Streak with " + games();
-        PostLeagueNews(game, kRecordPrefix + ClubAbbreviation(club) + ": " + text + " !!!");
-        PostClubNews(game, club, kRecordPrefix + text + " !!!");
-        AppendGameNote(text + "!!!");
-    }
-    if (CRecordBook::TakeValue(*team, streak, taker, false) && streak > kAnnouncedAbove)
-        game.PostRecordNews(club, name() + " sets a new season " + ClubName(club) + "-Record for Hitting Streak with " +
-                                      games() + " !!!",
-                            name() + " sets a new season Team-Record for Hitting Streak with " + games() + " !!!");
+    TakeHittingStreakRecords(game, batter, club, *team, *league, streak);
 }
 
 void NoteOnClubNews(const CGame& game, CTeam& club, const CString& text) {
@@ -50,14 +56,33 @@ void NoteOnClubNews(const CGame& game, CTeam& club, const CString& text) {
     PostClubNews(game, club, kNewsPrefix + text);
 }
 
+// The notes of a hitting streak: snapped, at a career high, extended. Each is rare, and makes
+// the name and the count only when it is written.
+[[gnu::cold]] void NoteSnappedHittingStreak(CGame& game, CPlayer& batter, CTeam& club) {
+    NoteOnClubNews(game, club,
+                   NewsName(batter) + "'s hitting streak was snapped at " + IntToText(batter.m_hitStreak) + " games !");
+}
+
+[[gnu::cold]] void NoteCareerHighHittingStreak(CGame& game, CPlayer& batter, CTeam& club, int streak) {
+    const CString text = NewsName(batter) + " extends his hitting streak to a career high " + IntToText(streak) +
+                         " games !";
+    if (streak > 19)
+        NoteOnClubNews(game, club, text);
+    else
+        AppendGameNote(text);
+    if (streak > 29)
+        PostLeagueNews(game, kNewsPrefix + ClubAbbreviation(club) + ": " + NewsName(batter) +
+                                 " extends his hitting streak to " + IntToText(streak) + " games !");
+}
+
+[[gnu::cold]] void NoteExtendedHittingStreak(CGame& game, CPlayer& batter, CTeam& club, int streak) {
+    NoteOnClubNews(game, club, NewsName(batter) + " extends his hitting streak to " + IntToText(streak) + " games !");
+}
+
 void CreditHittingStreak(CGame& game, CPlayer& batter, CTeam& club) {
     const CBattingLine& b = batter.m_batGame;
-    // The name and the count are made only for a line that is written.
-    const auto name = [&batter] { return NewsName(batter); };
     if (b.m_atBats > 0 && b.m_hits == 0) {
-        if (batter.m_hitStreak > 19)
-            NoteOnClubNews(game, club, name() + "'s hitting streak was snapped at " + IntToText(batter.m_hitStreak) +
-                                           " games !");
+        if (batter.m_hitStreak > 19) NoteSnappedHittingStreak(game, batter, club);
         batter.m_hitStreak = 0;
     }
     if (b.m_hits > 0) {
@@ -66,21 +91,11 @@ void CreditHittingStreak(CGame& game, CPlayer& batter, CTeam& club) {
     }
     const int streak = batter.m_hitStreak;
     if (streak > batter.m_hitStreakBest) batter.m_hitStreakBest = uint8_t(streak);
-    const auto games = [streak] { return IntToText(streak) + " games !"; };
     if (streak > batter.m_hitStreakCareerBest) {
         batter.m_hitStreakCareerBest = uint8_t(streak);
-        if (streak > 5) {
-            const CString text = name() + " extends his hitting streak to a career high " + games();
-            if (streak > 19)
-                NoteOnClubNews(game, club, text);
-            else
-                AppendGameNote(text);
-        }
-        if (streak > 29)
-            PostLeagueNews(game, kNewsPrefix + ClubAbbreviation(club) + ": " + name() +
-                                     " extends his hitting streak to " + games());
+        if (streak > 5) NoteCareerHighHittingStreak(game, batter, club, streak);
     } else if (b.m_hits > 0 && streak > 15) {
-        NoteOnClubNews(game, club, name() + " extends his hitting streak to " + games());
+        NoteExtendedHittingStreak(game, batter, club, streak);
     }
 }
 
@@ -92,16 +107,19 @@ void CountStreak(uint8_t& streak, uint8_t& best, int chances, int count) {
     if (streak > best) best = streak;
 }
 
-void CreditHomeRunStreak(const CGame& game, CPlayer& batter, CTeam& club) {
-    const CBattingLine& b = batter.m_batGame;
-    CountStreak(batter.m_homeRunStreak, batter.m_homeRunStreakBest, b.m_atBats, b.m_homeRuns);
-    if (batter.m_homeRunStreak <= kAnnouncedAbove) return;
-    // Told after every game of his club while it stands, a game on the bench too.
+// Told after every game of his club while it stands, a game on the bench too.
+[[gnu::cold]] void AnnounceHomeRunStreak(const CGame& game, const CPlayer& batter, CTeam& club) {
     const CString name = NewsName(batter);
     const CString text = " has homered in " + IntToText(batter.m_homeRunStreak) + " straight games !";
     AppendGameNote(name + text);
     PostClubNews(game, club, kRecordPrefix + name + text);
     PostLeagueNews(game, kRecordPrefix + ClubAbbreviation(club) + ": " + name + text);
+}
+
+void CreditHomeRunStreak(const CGame& game, CPlayer& batter, CTeam& club) {
+    const CBattingLine& b = batter.m_batGame;
+    CountStreak(batter.m_homeRunStreak, batter.m_homeRunStreakBest, b.m_atBats, b.m_homeRuns);
+    if (batter.m_homeRunStreak > kAnnouncedAbove) AnnounceHomeRunStreak(game, batter, club);
 }
 
 }  // namespace
