@@ -53,6 +53,8 @@ constexpr CRecordCheckRow kRunnerRecordRows[] = {
 };
 // clang-format on
 constexpr CRecordCheckTable kRunnerRecords(kRunnerRecordRows);
+// Only a run opens the career highs: the other credits do not even call for them.
+static_assert(GatesOf(kRunnerCareerHighs) == 1u << RUN_R);
 
 }  // namespace
 
@@ -63,7 +65,7 @@ void CGame::CreditRunner(int runs, int stolenBases, int caughtStealing, CPlayer*
     const int c[RUNNER_CHANGES] = {runs, stolenBases, caughtStealing};
     AddRunning(r.m_batThisWeek, c);
     AddRunning(r.m_batGame, c);
-    NoteCareerHighs(kRunnerCareerHighs, c, r);
+    if (runs > 0) NoteCareerHighs(kRunnerCareerHighs, c, r);
     if (g_league->m_inPostseason) {
         AddRunning(r.m_batPostseason, c);
         return;
