@@ -84,15 +84,33 @@ struct CNewsBatchFiles {
     }
 };
 
+// The writer of the news held back, if any.
+void (*g_writeHeldNews)() = nullptr;
+// While an append has the held news written first: the files that news gave dated lines to. Each
+// has the day's heading then, which the append must not write again with the day its caller read
+// before.
+std::vector<std::string>* g_headedByHeldNews = nullptr;
+
 CNewsBatchFiles& BatchFiles() {
     static CNewsBatchFiles batch;
     return batch;
 }
 
 bool AppendLines(const char* fileName, int32_t* headingDay, const CNewsDate* date, const char* line) {
+    if (g_writeHeldNews) [[unlikely]] {
+        std::vector<std::string> headed;
+        g_headedByHeldNews = &headed;
+        WriteHeldNews();
+        g_headedByHeldNews = nullptr;
+        if (headingDay && date && std::any_of(headed.begin(), headed.end(), [fileName](const std::string& name) {
+                return SameNameIgnoringCase(name, fileName);
+            }))
+            *headingDay = date->day;
+    }
     CNewsBatchFiles& batch = BatchFiles();
     FILE* file = batch.m_depth > 0 ? batch.StreamOf(fileName) : OpenTextFile(LeagueFilePath(fileName), "a");
     if (!file) return false;
+    if (g_headedByHeldNews && headingDay && date) g_headedByHeldNews->emplace_back(fileName);
     bool written = true;
     if (headingDay && date && *headingDay != date->day) {
         *headingDay = date->day;
@@ -112,7 +130,17 @@ CNewsBatch::CNewsBatch() {
     batch.m_epoch = HeldFilesEpoch();
 }
 
+void HoldNews(void (*write)()) {
+    if (g_writeHeldNews != write) WriteHeldNews();
+    g_writeHeldNews = write;
+}
+
+void WriteHeldNews() {
+    if (const auto write = std::exchange(g_writeHeldNews, nullptr)) write();
+}
+
 CNewsBatch::~CNewsBatch() {
+    WriteHeldNews();
     CNewsBatchFiles& batch = BatchFiles();
     if (--batch.m_depth > 0) return;
     if (!batch.StillServe()) {

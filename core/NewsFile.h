@@ -30,6 +30,13 @@ int32_t AppendDatedNews(const char* fileName, int32_t headingDay, const CNewsDat
 // Appends the line (and a line end) without any heading.
 bool AppendNewsLine(const char* fileName, const char* line);
 
+// News held back by whoever makes it, to be written later at once by the function given: it is
+// written before the next line reaches any news file, when a batch ends, and at WriteHeldNews,
+// which whoever else writes where that news goes (the game notes) calls first. So every file gets
+// the lines it would have got had each been written in its turn, in the same order.
+void HoldNews(void (*write)());
+void WriteHeldNews();
+
 // While one is held, each news file written is opened once and kept open until the outermost
 // batch ends, its lines gathered in the stream's buffer: a quick game's news costs one opening
 // of each file it writes instead of one for every line. Inside a league save the files stay open

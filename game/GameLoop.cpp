@@ -21,6 +21,7 @@ void CGame::Play() {
     struct CPlayEnd {
         CGame& m_game;
         ~CPlayEnd() {
+            WriteHeldNews();
             m_game.EndCreditTallies();
             m_game.m_outcomeShares.Forget();
         }

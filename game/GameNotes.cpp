@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Helpers.h"
+#include "core/NewsFile.h"
 #include "game/Game.h"
 #include "model/League.h"
 #include "ui/Dialogs.h"
@@ -99,7 +100,10 @@ void AppendWordsToLines(const char* text, CObjectArray& lines, CNoteLine*& line)
     }
 }
 
-void AppendGameNote(const char* text) { AppendWordsToLines(text, g_gameNotes, g_gameNoteLine); }
+void AppendGameNote(const char* text) {
+    WriteHeldNews();  // notes of news held back come first
+    AppendWordsToLines(text, g_gameNotes, g_gameNoteLine);
+}
 
 void ClearGameNotes() {
     for (int i = 0; i < g_gameNotes.GetSize(); ++i) g_spareNoteLines.emplace_back(g_gameNotes.GetItem<CNoteLine>(i));

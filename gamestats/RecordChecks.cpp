@@ -11,8 +11,10 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/Helpers.h"
+#include "core/NewsFile.h"
 #include "core/StyledText.h"
 #include "game/Game.h"
 #include "game/GameNotes.h"
@@ -185,10 +187,20 @@ bool IsRookiePitcher(const CPlayer& player) {
     return player.PastInningsAtMost(25);
 }
 
-void PostRecordNews(CTeam& club, const char* leagueText, const char* teamText) {
+namespace {
+
+// An announcement's line in the league news, after the club's abbreviation, and in the club's.
+CNewsText LeagueNewsLine(const CTeam& club, const char* leagueText) {
     const CLogText abbreviation = FieldName(club.m_record.m_abbreviation, sizeof club.m_record.m_abbreviation);
-    g_league->AppendLeagueNews((CNewsText() << kNewsPrefix << abbreviation.View() << ": " << leagueText).c_str());
-    club.AppendTeamNews((CNewsText() << kNewsPrefix << teamText).c_str());
+    return CNewsText() << kNewsPrefix << abbreviation.View() << ": " << leagueText;
+}
+CNewsText ClubNewsLine(const char* teamText) { return CNewsText() << kNewsPrefix << teamText; }
+
+}  // namespace
+
+void PostRecordNews(CTeam& club, const char* leagueText, const char* teamText) {
+    g_league->AppendLeagueNews(LeagueNewsLine(club, leagueText).c_str());
+    club.AppendTeamNews(ClubNewsLine(teamText).c_str());
 }
 
 void CGame::PostRecordNews(CTeam& club, const CString& leagueText, const CString& teamText) {
@@ -265,16 +277,88 @@ bool TakeRecord(const CCheckedEntries& entries, const CPlayer& player, CTeam& cl
     const bool announceTeam = team && count >= check.m_minimum && newTeamHolder;
     // Most checks of a play take an entry its holder already holds, silently.
     if (announceLeague || announceTeam) [[unlikely]]
-        AnnounceTakes(player, club, count, check, news, announceLeague, announceTeam);
+        news.Takes(player, club, count, check, announceLeague, announceTeam);
     return true;
 }
 
-// A game's announcements: league and club news and the game notes.
+// Takes whose announcements wait, in the order made (see CGameRecordNews).
+struct CHeldTakes {
+    const CPlayer* m_player;
+    CTeam* m_club;
+    const CRecordCheck* m_check;
+    int m_count;
+    bool m_league;
+    bool m_team;
+};
+std::vector<CHeldTakes> g_heldTakes;
+
+// The announcements of the held takes: their news lines gathered, each file's written at once
+// (a file's lines one after another, as many appends would leave them), and their game notes
+// added in their turn. One is kept for every game: its buffers keep their room.
+class CGatheredRecordNews : public CRecordNews {
+public:
+    void Announce(CTeam& club, const CRecordCheck&, const char* leagueText, const char* teamText) override {
+        Gather(m_league, LeagueNewsLine(club, leagueText).View());
+        Gather(LinesOf(club), ClubNewsLine(teamText).View());
+        AppendGameNote(teamText);
+    }
+    void Write() {
+        if (!m_league.empty()) g_league->AppendLeagueNews(m_league.c_str());
+        m_league.clear();
+        for (auto& [club, lines] : m_clubs)
+            if (club) {
+                club->AppendTeamNews(lines.c_str());
+                club = nullptr;
+                lines.clear();
+            }
+    }
+
+private:
+    static void Gather(std::string& lines, std::string_view line) {
+        if (!lines.empty()) lines += '\n';
+        lines += line;
+    }
+    std::string& LinesOf(CTeam& club) {
+        for (auto& [gathered, lines] : m_clubs)
+            if (gathered == &club) return lines;
+        for (auto& [gathered, lines] : m_clubs)
+            if (!gathered) {
+                gathered = &club;
+                return lines;
+            }
+        return m_clubs.emplace_back(&club, std::string()).second;
+    }
+
+    std::string m_league;
+    std::vector<std::pair<CTeam*, std::string>> m_clubs;  // a club without lines is null
+};
+
+void WriteHeldTakes() {
+    static CGatheredRecordNews news;
+    for (const CHeldTakes& held : g_heldTakes)
+        AnnounceTakes(*held.m_player, *held.m_club, held.m_count, *held.m_check, news, held.m_league, held.m_team);
+    g_heldTakes.clear();
+    news.Write();
+}
+
+// A game's announcements: league and club news and the game notes. While a game nobody watches
+// is played (its credits tallied, its news batched to its end) they wait, and are written with
+// its end or before anything else reaches the news or the notes (HoldNews): the announcements'
+// code runs a few times in a row instead of in the middle of plays.
 class CGameRecordNews : public CRecordNews {
 public:
     explicit CGameRecordNews(CGame& game) : m_game(game) {}
-    void Announce(CTeam& club, const CRecordCheck& check, const char* leagueText, const char* teamText) override {
+    [[gnu::cold]] void Takes(const CPlayer& player, CTeam& club, int count, const CRecordCheck& check, bool league,
+                             bool team) override {
         if (check.m_setsNewHolder) m_game.m_newRecordHolder = 1;
+        if (!m_game.m_tallyCredits || !m_game.m_newsBatch) {
+            CRecordNews::Takes(player, club, count, check, league, team);
+            return;
+        }
+        g_heldTakes.push_back({&player, &club, &check, count, league, team});
+        HoldNews(WriteHeldTakes);
+    }
+    void Announce(CTeam& club, const CRecordCheck&, const char* leagueText, const char* teamText) override {
         ::PostRecordNews(club, leagueText, teamText);
         AppendGameNote(teamText);
     }
@@ -284,6 +368,11 @@ private:
 };
 
 }  // namespace
+
+void CRecordNews::Takes(const CPlayer& player, CTeam& club, int count, const CRecordCheck& check, bool league,
+                        bool team) {
+    AnnounceTakes(player, club, count, check, *this, league, team);
+}
 
 bool CheckRecord(CRecordBook& book, const CPlayer& player, CTeam& club, int count, const CRecordCheck& check,
                  CRecordNews& news, CRecordTakerOnce& taker) {

@@ -92,6 +92,10 @@ class CTeam;
 class CRecordBook;
 class CRecordNews {
 public:
+    // A check whose count passed its league entry, its club entry or both to the player: each
+    // announcement handed to Announce at once, unless the news holds them back.
+    virtual void Takes(const CPlayer& player, CTeam& club, int count, const CRecordCheck& check, bool league,
+                       bool team);
     virtual void Announce(CTeam& club, const CRecordCheck& check, const char* leagueText, const char* teamText) = 0;
 
 protected:

@@ -345,7 +345,19 @@ TEST_P(RookieBatter, HasFewerThan130AtBatsBeforeTheSeason) {
 INSTANTIATE_TEST_SUITE_P(EarlierAtBats, RookieBatter, ::testing::Values(129, 130),
                          [](const auto& info) { return std::to_string(info.param) + "AtBats"; });
 
-TEST_F(BattingAccounting, PassingATeammateWhoHoldsBothAtBatRecordsAnnouncesTheLeagueThenTheClub) {
+// The announcements are written in their turn, or in a game nobody watches (its credits
+// tallied, its news batched) held back until its news batch ends, with nothing in the notes before.
+struct CAnnouncedCase {
+    const char* m_name;
+    bool m_unwatched;
+};
+
+const CAnnouncedCase kAnnouncedCases[] = {{"in their turn", false}, {"at the end of a game nobody watches", true}};
+
+class AnnouncedTakes : public BattingAccounting, public ::testing::WithParamInterface<CAnnouncedCase> {};
+
+TEST_P(AnnouncedTakes, PassingATeammateWhoHoldsBothAtBatRecordsAnnouncesTheLeagueThenTheClub) {
+    const bool unwatched = GetParam().m_unwatched;
     CPlayer& batter = *G().m_batter;
     const CPlayer* mate = Batter(1);
     for (CRecordEntry* entry : {&League(2), &Club(2)}) {
@@ -353,7 +365,16 @@ TEST_F(BattingAccounting, PassingATeammateWhoHoldsBothAtBatRecordsAnnouncesTheLe
         entry->m_playerId = mate->m_playerId;
     }
     batter.m_batSeason.m_atBats = 40;
+    if (unwatched) {
+        G().m_newsBatch.emplace();
+        G().m_tallyCredits = true;
+    }
     Bat(kOut);
+    if (unwatched) {
+        EXPECT_EQ(Notes(), "");
+        G().EndCreditTallies();
+        G().m_newsBatch.reset();
+    }
     const std::string name = Name(&batter);
     EXPECT_EQ(NewsLines("news\\lnews.txt"),
               (std::vector<std::string>{"1     C1: " + name + " sets a new season NL-Record for At-Bats with 41 !!!",
@@ -368,6 +389,45 @@ TEST_F(BattingAccounting, PassingATeammateWhoHoldsBothAtBatRecordsAnnouncesTheLe
     EXPECT_FALSE(G().m_newRecordHolder);
     EXPECT_TRUE(G().m_recordsChanged);
 }
+
+// A news line written after the announcements, on a day the files have no heading for yet, follows
+// them under the one heading of the day, whether it is what has the held announcements written.
+TEST_P(AnnouncedTakes, ALineWrittenAfterThemFollowsThemUnderTheDaysOneHeading) {
+    const bool unwatched = GetParam().m_unwatched;
+    CPlayer& batter = *G().m_batter;
+    g_league->m_newsHeadingDay[0] = 0;
+    CTeam& club = *G().Team(0);
+    club.m_record.m_tnewsDay = 0;
+    batter.m_batSeason.m_atBats = 40;
+    League(2).m_value = Club(2).m_value = 40;
+    League(2).m_playerId = Club(2).m_playerId = Batter(1)->m_playerId;
+    if (unwatched) {
+        G().m_newsBatch.emplace();
+        G().m_tallyCredits = true;
+    }
+    Bat(kOut);
+    g_league->AppendLeagueNews("1     after");
+    club.AppendTeamNews("1     after");
+    if (unwatched) {
+        G().EndCreditTallies();
+        G().m_newsBatch.reset();
+    }
+    for (const char* file : {"news\\lnews.txt", "news\\tnews1.txt"}) {
+        CStdioFile in;
+        ASSERT_TRUE(in.Open(LeagueFilePath(file), CFile::modeRead)) << file;
+        std::vector<std::string> lines;
+        for (CString line; in.ReadString(line);) lines.emplace_back(static_cast<const char*>(line));
+        ASSERT_EQ(lines.size(), 6u) << file;
+        EXPECT_EQ(lines[0], "~") << file;
+        EXPECT_EQ(lines[2].rfind("6 ", 0), 0u) << file;
+        EXPECT_NE(lines[3].find("NL-Record for At-Bats with 41"), std::string::npos) << file;
+        EXPECT_NE(lines[4].find("-Record for At-Bats with 41"), std::string::npos) << file;
+        EXPECT_EQ(lines[5], "1     after") << file;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Announcements, AnnouncedTakes, ::testing::ValuesIn(kAnnouncedCases),
+                         [](const auto& info) { return CaseName(info.param.m_name); });
 
 // A club record below its threshold passes silently.
 class ClubWalkRecord : public BattingAccounting, public ::testing::WithParamInterface<int> {};

@@ -15,7 +15,10 @@ namespace {
 
 using namespace plays;
 
-class RecordNewsGolden : public AccountingFixture {
+// The stretch is played as a watched game writes its news, each line in its turn, and as a game
+// nobody watches (its credits tallied, its news batched), which holds the announcements back
+// until the next note or news line or its end: the files and notes must be the same.
+class RecordNewsGolden : public AccountingFixture, public ::testing::WithParamInterface<bool> {
 protected:
     static std::string FileText(const char* file) {
         CStdioFile in;
@@ -32,7 +35,12 @@ protected:
     }
 };
 
-TEST_F(RecordNewsGolden, AnnouncementsNotesAndAnInjuryReportReadAsTheGoldenFiles) {
+TEST_P(RecordNewsGolden, AnnouncementsNotesAndAnInjuryReportReadAsTheGoldenFiles) {
+    const bool unwatched = GetParam();
+    if (unwatched) {
+        G().m_newsBatch.emplace();
+        G().m_tallyCredits = true;
+    }
     g_league->m_year = 2001;
     g_league->m_month = 6;
     g_league->m_dayOfMonth = 14;
@@ -52,6 +60,9 @@ TEST_F(RecordNewsGolden, AnnouncementsNotesAndAnInjuryReportReadAsTheGoldenFiles
     batter.m_batSeason.m_hits = 9;
     batter.m_batSeason.m_atBats = 30;
     Bat(kSingle);
+    if (unwatched) {
+        EXPECT_EQ(NotesText(), "");
+    }
 
     CPlayer& pitcher = *G().m_pitcher;
     pitcher.m_bestGameWalksAllowed = 4;
@@ -73,6 +84,10 @@ TEST_F(RecordNewsGolden, AnnouncementsNotesAndAnInjuryReportReadAsTheGoldenFiles
         ASSERT_TRUE(G().CheckInjury(hurt, 0));
         EXPECT_TRUE(draws.AllUsed());
     }
+    if (unwatched) {
+        G().EndCreditTallies();
+        G().m_newsBatch.reset();
+    }
 
     ExpectGolden(FileText("news\\lnews.txt"), "gamestats/lnews.txt");
     ExpectGolden(FileText("news\\tnews1.txt"), "gamestats/tnews1.txt");
@@ -81,5 +96,8 @@ TEST_F(RecordNewsGolden, AnnouncementsNotesAndAnInjuryReportReadAsTheGoldenFiles
     ExpectGolden(FileText("news\\tinj1.txt"), "gamestats/tinj1.txt");
     ExpectGolden(NotesText(), "gamestats/notes.txt");
 }
+
+INSTANTIATE_TEST_SUITE_P(Games, RecordNewsGolden, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Unwatched" : "Watched"; });
 
 }  // namespace
