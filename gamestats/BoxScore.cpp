@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 #include "core/Folders.h"
 #include "core/Helpers.h"
@@ -82,17 +83,42 @@ std::array<int, kBattingColumns> BattingColumns(const CBattingLine& line) {
     return {line.m_atBats, line.m_runs, line.m_hits, line.m_rbi, line.m_walks, line.m_strikeouts};
 }
 
-// A name as it stands in a line: no link mark (which would end a link early) and no control
-// character (which would start a line of its own).
+// A name as it stands in a line, the first name's initial and the last name: no link mark
+// (which would end a link early) and no control character (which would start a line of its
+// own). Taken from the name fields straight, as every line of the box score names someone.
 CString InitialAndLastName(const CPlayer* player) {
-    return StripLinkMark(player->FirstName().Left(1) + ". " + player->LastName());
+    char name[3 + kNameWidth];
+    int length = 0;
+    auto keep = [&](char c) {
+        if (!IsStrippedFromNames(c)) name[length++] = c;
+    };
+    if (player->m_firstName[0] != 0) keep(player->m_firstName[0]);
+    keep('.');
+    keep(' ');
+    for (int i = 0; i < kNameWidth && player->m_lastName[i] != 0; ++i) keep(player->m_lastName[i]);
+    return CString(name, length);
 }
 
-// The link that opens a player's line: only what follows it shows on screen.
+// The link that opens a player's line, the mark and his page's name padded to ten characters
+// and the label mark: only what follows it shows on screen.
 CString PlayerLink(const CPlayer* player) {
-    CString link = CString(kLinkMark) + IntToText(player->m_playerId) + ".htm";
-    PadRight(link, 10);
-    return link + kLinkLabelMark;
+    constexpr int kLinkWidth = 10;
+    char id[8];
+    const char* idEnd = std::to_chars(id, id + sizeof id, int(player->m_playerId)).ptr;
+    char link[sizeof id + kLinkWidth];
+    int length = 0;
+    link[length++] = kLinkMark;
+    for (const char* c = id; c != idEnd; ++c) link[length++] = *c;
+    for (char c : {'.', 'h', 't', 'm'}) link[length++] = c;
+    while (length < kLinkWidth) link[length++] = ' ';
+    link[length++] = kLinkLabelMark;
+    return CString(link, length);
+}
+
+// A number appended as IntToText writes it, without a string of its own.
+void AppendNumber(CString& text, int value) {
+    char digits[12];
+    text += CString(digits, int(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
 }
 
 // The last name of the pitcher a hit was made off; an event that names no known player names
@@ -210,7 +236,7 @@ private:
             if (width < 34) m_text += CString(' ', 34 - width);
             const std::array<int, kBattingColumns> values = BattingColumns(player->m_batGame);
             for (int c = 0; c < kBattingColumns; ++c) {
-                m_text += IntToText(values[c]);
+                AppendNumber(m_text, values[c]);
                 m_text += "  ";
                 totals[c] += values[c];
             }

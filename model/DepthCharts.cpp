@@ -60,8 +60,9 @@ void SwapDesignatedHitterIn() {
 
 // A and B change places when A, at least as good at both positions, belongs at b: it is his
 // own position, or B's own is a, or his margin over B is larger at b than at a, which raises
-// the sum of the two ratings.
-void ImproveStarterSwap(int a, int b) {
+// the sum of the two ratings. Tried for every pair of fielding positions of every chart, and
+// nearly always left at once: made in place, where the positions are known.
+[[gnu::always_inline]] inline void ImproveStarterSwap(int a, int b) {
     CPlayer* first = g_lineupWork[a];
     CPlayer* second = g_lineupWork[b];
     if (!first || !second) return;
@@ -106,13 +107,21 @@ void PickStarters(const CTeam& team, bool useDh) {
         g_depthChartWork[position][0].m_playerId = static_cast<uint16_t>(g_lineupWork[position]->m_playerId);
 }
 
-void PickDefensiveReplacements(const CTeam& team) {
+// The candidates who are not starters, by rank: whom the replacements and backups come from.
+std::vector<const CPlayer*> g_nonStarters;
+
+void ListNonStarters(const CTeam& team) {
+    g_nonStarters.clear();
+    for (int i = 0; i < team.m_candidates.GetSize(); ++i)
+        if (!g_candidateStarts[i]) g_nonStarters.push_back(Candidate(team, i));
+}
+
+void PickDefensiveReplacements() {
     for (int position = 2; position <= 9; ++position) {
         const CPlayer* holder = g_lineupWork[position];
         int best = RangeAt(holder, position);
-        for (int i = 0; i < team.m_candidates.GetSize(); ++i) {
-            const CPlayer* player = Candidate(team, i);
-            if (g_candidateStarts[i] || RangeAt(player, position) <= best) continue;
+        for (const CPlayer* player : g_nonStarters) {
+            if (RangeAt(player, position) <= best) continue;
             best = RangeAt(player, position);
             g_depthChartWork[position][1].m_playerId = static_cast<uint16_t>(player->m_playerId);
         }
@@ -136,13 +145,13 @@ int BackupStartPct(const CPlayer& player, int position, int entry) {
     return (catcherFirstBackup ? 15 : 5) + RandomRange(5);
 }
 
-void PickDepthBackups(const CTeam& team, bool useDh) {
+void PickDepthBackups(bool useDh) {
     for (int position = 2; position <= (useDh ? 10 : 9); ++position) {
         const int lastEntry = position == 10 ? 2 : 4;
         int entry = 2;
-        for (int i = 0; i < team.m_candidates.GetSize() && entry <= lastEntry; ++i) {
-            const CPlayer* player = Candidate(team, i);
-            if (g_candidateStarts[i] || !HasRangeAt(*player, position)) continue;
+        for (size_t i = 0; i < g_nonStarters.size() && entry <= lastEntry; ++i) {
+            const CPlayer* player = g_nonStarters[i];
+            if (!HasRangeAt(*player, position)) continue;
             CDepthChartEntry& slot = g_depthChartWork[position][entry];
             slot.m_playerId = static_cast<uint16_t>(player->m_playerId);
             slot.m_startPct = static_cast<uint8_t>(BackupStartPct(*player, position, entry));
@@ -177,8 +186,9 @@ void CTeam::AutoDepthCharts(bool rebuild) {
         for (auto& row : g_depthChartWork)
             for (CDepthChartEntry& entry : row) entry = CDepthChartEntry{};
         PickStarters(*this, useDh);
-        PickDefensiveReplacements(*this);
-        PickDepthBackups(*this, useDh);
+        ListNonStarters(*this);
+        PickDefensiveReplacements();
+        PickDepthBackups(useDh);
         for (int row = 0; row < kChartRows; ++row)
             for (int entry = 0; entry < kChartEntries; ++entry)
                 m_record.m_depthCharts[chart][row][entry] = g_depthChartWork[row][entry];

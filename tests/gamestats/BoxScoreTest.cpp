@@ -4,7 +4,9 @@
 // WRITE_GOLDEN=1 in the environment writes the golden files anew after a deliberate change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -243,6 +245,43 @@ TEST_F(BoxScore, AWatchedGameShowsItsBoxScoreInTheViewer) {
     const int before = Headless::PresentCount();
     G().WriteBoxScore(1);
     EXPECT_EQ(Headless::PresentCount(), before);
+}
+
+// A batter's line opens with the link to his page, padded to ten characters, and names him by
+// his first name's initial and his last name, read within their fields, without the link mark
+// (which would end the link early) or a control character (which would start a line of its own).
+struct BatterNameCase {
+    const char* first;
+    const char* last;
+    const char* shown;
+};
+
+TEST_F(BoxScore, ABatterLineLinksHisPageAndNamesHimWithoutMarks) {
+    const BatterNameCase cases[] = {
+        {"Sam", "Jones", "S. Jones"},
+        {"", "Jones", ". Jones"},
+        {"\xA7" "Bo", "Ro\x01ss", ". Ross"},
+        {"\x02", "\xA7", ". "},
+        {"Al", "Abcdefghijklmno", "A. Abcdefghijklmno"},   // the whole field, no terminator
+        {"Zed", "Abcdefghijklmnopq", "Z. Abcdefghijklmno"},
+    };
+    CPlayer* batter = Slot(0, 0);
+    for (const BatterNameCase& c : cases) {
+        SCOPED_TRACE(c.shown);
+        auto fill = [](char* field, const char* text) {
+            std::memset(field, 0, kNameWidth);
+            std::memcpy(field, text, std::min<size_t>(std::strlen(text), kNameWidth));
+        };
+        fill(batter->m_firstName, c.first);
+        fill(batter->m_lastName, c.last);
+        G().WriteBoxScore(1);
+        std::string link = "\xA7" + std::to_string(batter->m_playerId) + ".htm";
+        link.resize(10, ' ');
+        const std::string opening = link + "$  " + c.shown + "\xA7 ";
+        bool found = false;
+        for (const std::string& line : SplitLines(Written())) found = found || line.rfind(opening, 0) == 0;
+        EXPECT_TRUE(found) << opening;
+    }
 }
 
 // Innings past the tables' last row are kept in that row: the line score ends there.
