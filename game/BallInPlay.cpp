@@ -138,8 +138,8 @@ void CGame::ResolveAirBall(bool again) {
         else if (m_ballDepth == 3)
             AttemptThirdFromSecond(1);
     }
-    CreditBatting(kBatAtBat);
-    CreditPitching(kPitAtBat[1], m_pitcher);
+    CreditBatting(1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    CreditPitching(1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
     if (m_hitKind == 2 && pos != POS_P) {
         m_injuryOnPlay = CheckInjury(FielderAt(pos), 1);
         if (m_injuryOnPlay) HandleInjury(700001, m_fieldingSide, &CGame::ReplaceInjuredFielder);

@@ -51,8 +51,8 @@ bool CGame::ResolveBunt(int kind) {
                 ReportEvent(320010 + lead);
                 AdvanceAllRunners();
                 m_runner1 = m_batter;
-                CreditBatting(kBatHits[0]);
-                CreditPitching(kPitHits[0], m_pitcher);
+                CreditBatting(1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+                CreditPitching(1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
                 ++m_teamTotals[m_battingSide].m_hits;
             } else {
                 ReportEvent(320000 + lead);
@@ -60,8 +60,8 @@ bool CGame::ResolveBunt(int kind) {
                 CreditFielding(fielder, 1, 0, 0, 0);
                 CreditFielding(cover, 0, 1, 0, 0);
                 ++m_outs;
-                CreditBatting(kBatSacrificeHit);
-                CreditPitching(kPitSacrifice, m_pitcher);
+                CreditBatting(1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0);
+                CreditPitching(1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
             }
         } else {
             if (m_runner2 && m_runner1) {
@@ -77,8 +77,8 @@ bool CGame::ResolveBunt(int kind) {
             CreditFielding(fielder, 1, 0, 0, 0);
             CreditFielding(POS_SS, 0, 1, 0, 0);
             ++m_outs;
-            CreditBatting(kBatAtBat);
-            CreditPitching(kPitAtBat[1], m_pitcher);
+            CreditBatting(1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+            CreditPitching(1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
         }
         // The runner from third who comes home on the sacrifice scores his run.
         CreditScoringRunners(true);
@@ -96,14 +96,14 @@ bool CGame::ResolveBunt(int kind) {
             CreditFielding(fielder, 1, 0, 0, 0);
             CreditFielding(POS_2B, 0, 1, 0, 0);
             ReportEvent(340001);
-            CreditBatting(kBatAtBat);
-            CreditPitching(kPitAtBat[1], m_pitcher);
+            CreditBatting(1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+            CreditPitching(1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
             ++m_outs;
             if (m_outs < 3) AdvanceAllRunners();
         } else {
             ReportEvent(340000);
-            CreditBatting(kBatHits[0]);
-            CreditPitching(kPitHits[0], m_pitcher);
+            CreditBatting(1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+            CreditPitching(1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
             ++m_teamTotals[m_battingSide].m_hits;
             AdvanceAllRunners();
             m_runner1 = m_batter;
@@ -132,7 +132,7 @@ bool CGame::ResolveBunt(int kind) {
         if (m_outs >= 3)
             CreditBatterOut(1);
         else
-            CreditPitching(kPitOut, m_pitcher);
+            CreditPitching(0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
         if (m_outs < 3) {
             AdvanceRunnersFromSecond(1);
             AdvanceRunnersFromFirst(1);
@@ -145,8 +145,8 @@ bool CGame::ResolveBunt(int kind) {
         CreditFielding(POS_C, 0, 1, 0, 0);
         m_eventRunner = m_runner3;
         ReportEvent(350001);
-        CreditBatting(kBatAtBat);
-        CreditPitching(kPitAtBat[1], m_pitcher);
+        CreditBatting(1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        CreditPitching(1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
         m_runner3 = nullptr;
         ++m_outs;
         if (m_outs < 3) {
@@ -157,8 +157,8 @@ bool CGame::ResolveBunt(int kind) {
         return true;
     }
     ReportEvent(350000);
-    CreditBatting(kBatHits[0]);
-    CreditPitching(kPitHits[0], m_pitcher);
+    CreditBatting(1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    CreditPitching(1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
     AdvanceRunnersFromSecond(1);
     AdvanceRunnersFromFirst(1);
     m_runner1 = m_batter;

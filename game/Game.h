@@ -6,7 +6,6 @@
 
 #include "core/Journal.h"
 #include "core/NewsFile.h"
-#include "game/Credits.h"
 #include "game/GameLogFile.h"
 #include "game/LogLine.h"
 #include "game/OutcomeModel.h"
@@ -475,9 +474,10 @@ public:
     void CommentSeriesEnd(int winner, int loser);
 
     // --- Services of the statistics (gamestats/) ---
-    // A credit is one of the constants of game/Credits.h: a call passes its address alone.
-    void CreditBatting(const CCredit& credit);
-    void CreditPitching(const CCredit& credit, CPlayer* pitcher);
+    void CreditBatting(int pa, int ab, int h, int b1, int b2, int b3, int hr, int rbi, int bb, int k, int hbp,
+                       int ibb, int ci, int gdp, int sh, int sf);
+    void CreditPitching(int bf, int ab, int outs, int h, int b1, int b2, int b3, int hr, int r, int er, int bb,
+                        int k, int hbp, int unused, int wp, int bk, CPlayer* pitcher);
     void CreditRunner(int runs, int stolenBases, int caughtStealing, CPlayer* runner);
     // In a league game nobody watches, the credits to the lines nothing reads before its end
     // (the week's, the venue's, the month's and the hands') are summed per player and added to

@@ -78,7 +78,7 @@ bool CGame::AttemptStealSecond() {
             RecomputeCaughtStealingPct(catcher);
             ReportEvent(282000);
             ++m_outs;
-            CreditPitching(kPitOut, m_pitcher);
+            CreditPitching(0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
             if (m_outs >= 3) m_keepBatter = 1;
         }
         m_runner1 = nullptr;
@@ -163,7 +163,7 @@ bool CGame::AttemptStealThird(int doubleSteal) {
     CreditFielding(POS_C, 1, 0, 0, 0);
     CreditFielding(POS_3B, 0, 1, 0, 0);
     ++m_outs;
-    CreditPitching(kPitOut, m_pitcher);
+    CreditPitching(0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
     m_runner2 = nullptr;
     trailerSteals(true);
     if (m_outs >= 3) m_keepBatter = 1;
@@ -182,7 +182,7 @@ bool CGame::ResolveHitAndRun() {
         ReportEvent(360000);
         m_runner3 = nullptr;
         ++m_outs;
-        CreditPitching(kPitOut, m_pitcher);
+        CreditPitching(0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
         if (m_outs >= 3) {
             m_keepBatter = 1;
         } else {
@@ -219,12 +219,12 @@ namespace {
     } else {
         pitcher.m_gamePitches += game.m_balls + game.m_strikes;
     }
-    if (kind == 0) game.CreditPitching(kPitWildPitch, game.m_pitcher);
+    if (kind == 0) game.CreditPitching(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, game.m_pitcher);
     if (kind == 1 && catcher) {
         if (!InPostseason()) ++catcher->m_fielding[POS_C].m_passedBalls;
         ++catcher->m_gamePassedBalls;
     }
-    if (kind == 2) game.CreditPitching(kPitBalk, game.m_pitcher);
+    if (kind == 2) game.CreditPitching(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, game.m_pitcher);
     static constexpr int kEvents[3] = {370000, 380000, 390000};
     game.ReportEvent(kEvents[kind]);
     if (!game.m_quickSim) game.DrawLineScore();

@@ -19,8 +19,8 @@ int DoublePlayCover(int fielder) {
 }  // namespace
 
 void CGame::CreditBatterOut(int outs) {
-    CreditBatting(kBatAtBat);
-    CreditPitching(kPitAtBat[outs], m_pitcher);
+    CreditBatting(1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    CreditPitching(1, 1, outs, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
 }
 
 void CGame::CreditGroundedIntoDoublePlay() {
@@ -59,7 +59,7 @@ void CGame::ResolveGroundOut() {
         AdvanceRunnersFromFirst(1);
         m_runner1 = m_batter;
         ++m_outs;
-        CreditPitching(kPitAtBat[1], m_pitcher);
+        CreditPitching(1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
         return;
     }
     if (fielder == POS_1B) {
@@ -283,7 +283,7 @@ void CGame::ResolveGroundTriplePlay() {
     CreditFielding(POS_C, 0, 1, 0, 1);
     m_outs += 3;
     CreditBatterOut(2);
-    CreditPitching(kPitOut, m_pitcher);
+    CreditPitching(0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
     CreditGroundedIntoDoublePlay();
     m_runner1 = m_runner3 = nullptr;
 }
@@ -335,5 +335,5 @@ void CGame::ResolveLineDriveTriplePlay() {
     m_runner1 = m_runner2 = nullptr;
     m_outs += 3;
     CreditBatterOut(2);
-    CreditPitching(kPitOut, m_pitcher);
+    CreditPitching(0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
 }

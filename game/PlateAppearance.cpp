@@ -88,8 +88,8 @@ int CGame::ResolvePlateAppearance(int outcome) {
         ReportEvent(intentional ? 10001 : 10000);
         AdvanceRunnersFromFirst(1);
         m_runner1 = m_batter;
-        CreditBatting(kBatWalk);
-        CreditPitching(kPitWalk, m_pitcher);
+        CreditBatting(1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0);
+        CreditPitching(1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, m_pitcher);
         if (intentional && !InPostseason()) {
             FreshenSeasonRates(*m_batter);
             ++m_batter->m_batSeason.m_intentionalWalks;
@@ -99,8 +99,8 @@ int CGame::ResolvePlateAppearance(int outcome) {
         ReportEvent(10002);
         AdvanceRunnersFromFirst(1);
         m_runner1 = m_batter;
-        CreditBatting(kBatHitByPitch);
-        CreditPitching(kPitHitBatsman, m_pitcher);
+        CreditBatting(1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0);
+        CreditPitching(1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, m_pitcher);
         m_injuryOnPlay = CheckInjury(m_batter, 0);
         if (m_injuryOnPlay) HandleInjury(700000, m_battingSide, &CGame::ReplaceInjuredRunner);
         if (m_prevOutcome == OUT_HOME_RUN && RandomRange(3) == 1 && !m_batter->m_isPitcher) {
@@ -118,8 +118,8 @@ int CGame::ResolvePlateAppearance(int outcome) {
         m_runner1 = m_batter;
         m_batter->m_reachedOnError = 1;
         m_reachedOnInterference = 1;
-        CreditBatting(kBatPlateAppearance);
-        CreditPitching(kPitBatterFaced, m_pitcher);
+        CreditBatting(1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        CreditPitching(1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
         if (!InPostseason()) {
             CreditFielding(POS_C, 0, 0, 1, 0);
             ++m_pitcher->m_pitSeason.m_catcherInterference;
@@ -135,9 +135,11 @@ int CGame::ResolvePlateAppearance(int outcome) {
     const bool creditedHit = outcome >= OUT_SINGLE && outcome <= OUT_HOME_RUN &&
                              !(outcome == OUT_SINGLE && m_skipSingleCredit);
     if (creditedHit) {
+        const int b1 = outcome == OUT_SINGLE, b2 = outcome == OUT_DOUBLE, b3 = outcome == OUT_TRIPLE,
+                  hr = outcome == OUT_HOME_RUN;
         ++m_teamTotals[m_battingSide].m_hits;
-        CreditBatting(kBatHits[outcome - OUT_SINGLE]);
-        CreditPitching(kPitHits[outcome - OUT_SINGLE], m_pitcher);
+        CreditBatting(1, 1, 1, b1, b2, b3, hr, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        CreditPitching(1, 1, 0, 1, b1, b2, b3, hr, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
         ReportEvent(kHitEvents[outcome]);
         CPlayer* runner = outcome == OUT_DOUBLE ? m_runner2 : outcome == OUT_TRIPLE ? m_runner3 : nullptr;
         if (runner) {
@@ -167,10 +169,10 @@ void CGame::CreditScoringRunners(bool withRbi) {
         // Only a run the batter is credited with reaches his RBI counts: a +1 taken back with a
         // -1 would have run the RBI record checks and career-high notes for an RBI he never got.
         if (withRbi && !m_noRbi && !(m_reachedOnInterference && !m_errorInInning))
-            CreditBatting(kBatRbi);
+            CreditBatting(0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0);
         const bool earned = !m_errorInInning && !m_reachedOnInterference && !runner->m_reachedOnError;
         CPlayer* charged = runner->m_responsiblePitcher ? runner->m_responsiblePitcher : m_pitcher;
-        CreditPitching(kPitRuns[earned], charged);
+        CreditPitching(0, 0, 0, 0, 0, 0, 0, 0, 1, earned ? 1 : 0, 0, 0, 0, 0, 0, 0, charged);
     }
 }
 
@@ -194,17 +196,17 @@ int CGame::ResolveStrikeout() {
         CreditFielding(POS_C, 1, 0, 0, 0);
         CreditFielding(POS_1B, 0, 1, 0, 0);
         ++m_outs;
-        CreditPitching(kPitOut, m_pitcher);
+        CreditPitching(0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
         return 0;
     }
     m_batterEjected = RandomRange(300) == 1 && !m_batter->m_isPitcher;
     const bool wordingRoll = RandomRange(10) > 7;
     m_strikeoutWording = wordingRoll && !m_batterEjected;
     ReportEvent(0);
-    CreditBatting(kBatStrikeout);
+    CreditBatting(1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0);
     // The batter faced, the at-bat, the strikeout and the out in one credit: they leave the
     // pitcher's lines as the two credits of the strikeout and of the out did, at half the cost.
-    CreditPitching(kPitStrikeout, m_pitcher);
+    CreditPitching(1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, m_pitcher);
     CreditFielding(POS_C, 0, 1, 0, 0);
     ++m_outs;
     if (m_batterEjected) {

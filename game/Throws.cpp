@@ -50,12 +50,12 @@ void CGame::AttemptScoreFromThird(int tagUp) {
         if (result == 2) {
             CreditFielding(outfielder, 1, 0, 0, 1);
             CreditFielding(POS_C, 0, 1, 0, 1);
-            CreditPitching(kPitOut, m_pitcher);
+            CreditPitching(0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
             ++m_outs;
         } else {
             m_scoringRunners.Add(runner);
-            CreditBatting(kBatSacrificeFly);
-            CreditPitching(kPitSacrificeFly, m_pitcher);
+            CreditBatting(0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+            CreditPitching(0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
         }
         m_runner3 = nullptr;
         if (m_outs < 3 && result != 0) {
@@ -69,7 +69,7 @@ void CGame::AttemptScoreFromThird(int tagUp) {
             if (m_fielderPos2) CreditFielding(m_fielderPos2, 1, 0, 0, 0);
             CreditFielding(outfielder, 1, 0, 0, 0);
             CreditFielding(POS_C, 0, 1, 0, 0);
-            CreditPitching(kPitOut, m_pitcher);
+            CreditPitching(0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
             ++m_outs;
         } else {
             m_scoringRunners.Add(runner);
@@ -107,7 +107,7 @@ void CGame::AttemptThirdFromSecond(int tagUp) {
         if (relay) CreditFielding(relay, 1, 0, 0, 0);
         CreditFielding(outfielder, 1, 0, 0, tagUp ? 1 : 0);
         CreditFielding(POS_3B, 0, 1, 0, tagUp ? 1 : 0);
-        CreditPitching(kPitOut, m_pitcher);
+        CreditPitching(0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
         ++m_outs;
     };
     if (tagUp) {
@@ -155,7 +155,7 @@ bool CGame::AttemptSecondOnThrow(int result) {
         CreditFielding(outfielder, 1, 0, 0, 0);
         CreditFielding(cutoff, 1, 0, 0, 0);
         CreditFielding(cutoff == POS_SS ? POS_2B : POS_SS, 0, 1, 0, 0);
-        CreditPitching(kPitOut, m_pitcher);
+        CreditPitching(0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
     } else {
         ReportEvent(cutoff == POS_SS ? 240041 : 240061);
         m_runner2 = m_runner1;
@@ -187,7 +187,7 @@ void CGame::ThrowOutStretchingBatter(int base) {
         ReportEvent(213000);
     }
     ++m_outs;
-    CreditPitching(kPitOut, m_pitcher);
+    CreditPitching(0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
 }
 
 bool CGame::ResolveError(int position, int catchOnly, int base) {
@@ -261,7 +261,7 @@ bool CGame::ResolveError(int position, int catchOnly, int base) {
     if (outsBefore == 2) m_errorInInning = 1;
     m_batter->m_reachedOnError = 1;
     (basesTaken == 2 ? m_runner2 : m_runner1) = m_batter;
-    CreditBatting(kBatAtBat);
-    CreditPitching(kPitAtBat[0], m_pitcher);
+    CreditBatting(1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    CreditPitching(1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
     return true;
 }

@@ -10,6 +10,13 @@
 
 namespace {
 
+// The sixteen changes of one call, in the order they are passed.
+enum BattingChange {
+    BAT_PA, BAT_AB, BAT_H, BAT_1B, BAT_2B, BAT_3B, BAT_HR, BAT_RBI, BAT_BB, BAT_K, BAT_HBP, BAT_IBB, BAT_CI, BAT_GDP,
+    BAT_SH, BAT_SF, BATTING_CHANGES
+};
+static_assert(BATTING_CHANGES == kCreditChanges);
+
 int TotalBasesOf(const int* c) { return c[BAT_1B] + 2 * c[BAT_2B] + 3 * c[BAT_3B] + 4 * c[BAT_HR]; }
 
 // The thirteen counters of a line; each sum keeps its field's width.
@@ -162,7 +169,6 @@ bool MayUndoADivisor(bool takesBack, const int* c) { return takesBack || c[BAT_H
 }
 
 // The pitcher's share of a credit: the sacrifices and runs batted in he allowed.
-constexpr unsigned kPitcherShares = 1u << BAT_SH | 1u << BAT_SF | 1u << BAT_RBI;
 [[gnu::cold]] void CreditPitcher(const CPlayer& batter, CPlayer& pitcher, const int* c) {
     CPitchingTotals& season = pitcher.m_pitSeason;
     season.m_sacrificeHits += c[BAT_SH];
@@ -188,27 +194,27 @@ constexpr unsigned kPitcherShares = 1u << BAT_SH | 1u << BAT_SF | 1u << BAT_RBI;
 
 }  // namespace
 
-void CGame::CreditBatting(const CCredit& credit) {
+void CGame::CreditBatting(int pa, int ab, int h, int b1, int b2, int b3, int hr, int rbi, int bb, int k, int hbp,
+                          int ibb, int ci, int gdp, int sh, int sf) {
     if (!m_batter) return;
     CPlayer& batter = *m_batter;
-    const int* const c = credit.m_changes;
-    const bool takesBack = credit.m_takesBack != 0;
+    const int c[BATTING_CHANGES] = {pa, ab, h, b1, b2, b3, hr, rbi, bb, k, hbp, ibb, ci, gdp, sh, sf};
+    const bool takesBack = TakesSomethingBack(c);
     const bool mayUndoADivisor = MayUndoADivisor(takesBack, c);
     if (mayUndoADivisor) [[unlikely]] FreshenSeasonRates(batter);
 
-    if (c[BAT_H] != 0) m_inningHits[InningRow()][m_battingSide] += c[BAT_H];
+    m_inningHits[InningRow()][m_battingSide] += h;
     AddToLine(batter.m_batGame, c);
-    if (OpensAny<kCareerHighGates>(credit)) NoteCareerHighs(kBattingCareerHighs, c, batter);
+    if (OpensAny<kCareerHighGates>(c)) NoteCareerHighs(kBattingCareerHighs, c, batter);
     const bool home = m_battingSide == 1;
     if (g_league->m_inPostseason) [[unlikely]] {
         CreditPostseason(batter, c, home);
         return;
     }
 
-    if (((credit.m_adds | credit.m_takesBack) & kPitcherShares) != 0 && m_pitcher)
-        CreditPitcher(batter, *m_pitcher, c);
+    if ((sh | sf | rbi) != 0 && m_pitcher) CreditPitcher(batter, *m_pitcher, c);
     AddToSeason(batter.m_batSeason, c);
-    if (OpensAny<kRecordGates>(credit) && GameCounts(*this)) RunRecordChecks(kBattingRecords, c, batter, *Team(m_battingSide));
+    if (OpensAny<kRecordGates>(c) && GameCounts(*this)) RunRecordChecks(kBattingRecords, c, batter, *Team(m_battingSide));
 
     unsigned lines = 0;
     if (m_runnersInScoringPosition) {

@@ -13,6 +13,13 @@
 
 namespace {
 
+// The sixteen changes of one call, in the order they are passed.
+enum PitchingChange {
+    PIT_BF, PIT_AB, PIT_OUTS, PIT_H, PIT_1B, PIT_2B, PIT_3B, PIT_HR, PIT_R, PIT_ER, PIT_BB, PIT_K, PIT_HBP,
+    PIT_RESERVED, PIT_WP, PIT_BK, PITCHING_CHANGES
+};
+static_assert(PITCHING_CHANGES == kCreditChanges);
+
 // Every counter of a line but the innings; the hand lines take these alone.
 void AddCounts(CPitchingLine& line, const int* c) {
     line.m_battersFaced += c[PIT_BF];
@@ -147,17 +154,17 @@ bool AddToSummedDefensiveOuts(CGame& game, int outs) {
 
 }  // namespace
 
-void CGame::CreditPitching(const CCredit& credit, CPlayer* pitcher) {
+void CGame::CreditPitching(int bf, int ab, int outs, int h, int b1, int b2, int b3, int hr, int r, int er, int bb,
+                           int k, int hbp, int reserved, int wp, int bk, CPlayer* pitcher) {
     if (!pitcher) return;
     CPlayer& p = *pitcher;
-    const int* const c = credit.m_changes;
-    const int outs = c[PIT_OUTS], r = c[PIT_R];
+    const int c[PITCHING_CHANGES] = {bf, ab, outs, h, b1, b2, b3, hr, r, er, bb, k, hbp, reserved, wp, bk};
     // One that takes something back may make a divisor of a season rate left to the end 0 again.
-    const bool takesBack = credit.m_takesBack != 0;
+    const bool takesBack = TakesSomethingBack(c);
     if (takesBack) [[unlikely]] FreshenSeasonRates(p);
 
     AddToLine(p.m_pitGame, c);
-    if (OpensAny<kCareerHighGates>(credit)) NoteCareerHighs(kPitchingCareerHighs, c, p);
+    if (OpensAny<kCareerHighGates>(c)) NoteCareerHighs(kPitchingCareerHighs, c, p);
     const bool home = m_fieldingSide == 1;
     if (g_league->m_inPostseason) [[unlikely]] {
         CreditPostseason(p, c, home);
@@ -165,8 +172,8 @@ void CGame::CreditPitching(const CCredit& credit, CPlayer* pitcher) {
     }
 
     CPitchingTotals& season = p.m_pitSeason;
-    season.m_battersFaced += c[PIT_BF];
-    season.m_atBats += c[PIT_AB];
+    season.m_battersFaced += bf;
+    season.m_atBats += ab;
     season.m_inningsThirds += outs;
     if (!AddToSummedDefensiveOuts(*this, outs)) [[unlikely]] CreditDefensiveOuts(outs);
     if (season.m_inningsThirds >= 3) {
@@ -174,14 +181,14 @@ void CGame::CreditPitching(const CCredit& credit, CPlayer* pitcher) {
         if (m_pitchersUsed[m_fieldingSide].GetSize() == 1) ++season.m_starterInnings;
         season.m_inningsThirds -= 3;
     }
-    season.m_hits += c[PIT_H];
-    season.m_singles += c[PIT_1B];
-    season.m_doubles += c[PIT_2B];
-    season.m_triples += c[PIT_3B];
-    season.m_homeRuns += c[PIT_HR];
-    season.m_totalBases += c[PIT_H] + c[PIT_2B] + 2 * c[PIT_3B] + 3 * c[PIT_HR];
+    season.m_hits += h;
+    season.m_singles += b1;
+    season.m_doubles += b2;
+    season.m_triples += b3;
+    season.m_homeRuns += hr;
+    season.m_totalBases += h + b2 + 2 * b3 + 3 * hr;
     season.m_runs += r;
-    season.m_earnedRuns += c[PIT_ER];
+    season.m_earnedRuns += er;
 
     // A run of a runner an earlier pitcher left on base: the scored shares are kept in percent,
     // as every screen and report shows them.
@@ -202,12 +209,12 @@ void CGame::CreditPitching(const CCredit& credit, CPlayer* pitcher) {
             if (totals.m_starterInnings > 0) totals.m_runSupport = totals.m_runSupportRuns * 9.0 / totals.m_starterInnings;
         }
 
-    season.m_walks += c[PIT_BB];
-    season.m_strikeouts += c[PIT_K];
-    season.m_hitBatsmen += c[PIT_HBP];
-    season.m_wildPitches += c[PIT_WP];
-    season.m_balks += c[PIT_BK];
-    if (OpensAny<kRecordGates>(credit) && GameCounts(*this)) RunRecordChecks(kPitchingRecords, c, p, *Team(m_fieldingSide));
+    season.m_walks += bb;
+    season.m_strikeouts += k;
+    season.m_hitBatsmen += hbp;
+    season.m_wildPitches += wp;
+    season.m_balks += bk;
+    if (OpensAny<kRecordGates>(c) && GameCounts(*this)) RunRecordChecks(kPitchingRecords, c, p, *Team(m_fieldingSide));
 
     CCreditTally* const tally = CreditTallyOf(p, takesBack);
     if (!tally) [[unlikely]] {

@@ -4,7 +4,6 @@
 #include <initializer_list>
 #include <utility>
 
-#include "game/Credits.h"
 #include "model/Player.h"
 
 // Adds outs to a line's thirds of an inning and carries every three into a whole inning.
@@ -51,6 +50,13 @@ void ComputeSeasonBattingRates(CBattingTotals& season);
 // player whose rates stand as they are is left alone.
 void FreshenSeasonRates(CPlayer& player);
 
+// A credit that takes something back: one of its changes is negative.
+inline bool TakesSomethingBack(const int* changes) {
+    int signs = 0;
+    for (int i = 0; i < kCreditChanges; ++i) signs |= changes[i];
+    return signs < 0;
+}
+
 // The changes that open a row of a table (career highs, record checks), as bits.
 template <class Row, size_t N>
 consteval unsigned GatesOf(const Row (&rows)[N]) {
@@ -62,8 +68,10 @@ consteval unsigned GatesOf(const Row (&rows)[N]) {
 // Whether a credit opens a row of a table whose gates are these: one of them is positive.
 // Most credits open none, and the tables' work is not even called for.
 template <unsigned Gates>
-bool OpensAny(const CCredit& credit) {
-    return (credit.m_adds & Gates) != 0;
+bool OpensAny(const int* changes) {
+    return [changes]<int... I>(std::integer_sequence<int, I...>) {
+        return ((((Gates >> I) & 1u) != 0 && changes[I] > 0) || ...);
+    }(std::make_integer_sequence<int, kCreditChanges>{});
 }
 
 // One credit's changes added to a row of a tally.

@@ -27,9 +27,13 @@ protected:
         ClearGameNotes();
     }
 
-    void Bat(const Changes& c) { G().CreditBatting(MakeCredit(c)); }
+    void Bat(const Changes& c) {
+        G().CreditBatting(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10], c[11], c[12], c[13],
+                          c[14], c[15]);
+    }
     void Pitch(const Changes& c, CPlayer* pitcher = nullptr) {
-        G().CreditPitching(MakeCredit(c), pitcher ? pitcher : G().m_pitcher);
+        G().CreditPitching(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10], c[11], c[12], c[13],
+                           c[14], c[15], pitcher ? pitcher : G().m_pitcher);
     }
     CRecordBook& Book() { return *G().m_recordBook; }
     CRecordEntry& League(int k) { return *Book().LeagueEntry(0, k); }
