@@ -104,9 +104,9 @@ bool CHeldFile::Overlaps(int64_t first, int64_t end) const {
 
 // Bytes that equal the disk's under them change nothing: a shut-down that writes back every
 // player keeps only the ones that changed, and of a record written back after a game only the
-// blocks that differ are kept. Changed blocks at most kJoinedGap bytes apart make one piece with
-// the unchanged bytes between them, so that a record with changes all through it reaches the
-// file in a write or two rather than one a block. False when the disk cannot be compared.
+// blocks that differ are kept (changed blocks at most kJoinedGap bytes apart as one piece with
+// the unchanged bytes between them); the save's commit writes pieces close together to the file
+// in one write. False when the disk cannot be compared.
 bool CHeldFile::KeepChangesFromDisk(int64_t offset, const char* data, size_t size) {
     if (offset + static_cast<int64_t>(size) > m_keep || Overlaps(offset, offset + int64_t(size))) return false;
     const char* const disk = DiskBytes(offset, size);

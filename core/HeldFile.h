@@ -59,9 +59,10 @@ struct CHeldFile {
     const char* MappedBytes() const { return m_mapped; }
 
     static constexpr size_t kBlock = 64;
-    // A piece costs the journal its place and size, and a write when it is applied; an unchanged
-    // block kept costs the journal its bytes. Up to this many unchanged bytes are cheaper kept.
-    static constexpr size_t kJoinedGap = 1024;
+    // A piece costs the journal its place and size (12 bytes); an unchanged block kept costs the
+    // journal its bytes, which the save waits to have flushed. Pieces close together reach the
+    // file in one write whatever the gap (see kDiskBlock), so only a gap of one block is kept.
+    static constexpr size_t kJoinedGap = 64;
     // A save's pieces of a file reach it in a write for each run of them with no whole block of
     // the file system's (kDiskBlock bytes) between two, the file's own bytes filling the gaps,
     // as long as the run reaches no further than kLongestWrite: each write costs the file system

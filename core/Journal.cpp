@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -517,13 +518,26 @@ CFinisher& Finisher() {
 
 bool RecoverFolder(const std::string& folder);
 
-// The files of a journal's saves are handed to the finisher once they are this many (a game
-// changes up to a dozen, several of them the same every game: the more games one flush covers,
-// the fewer flushes a game costs the disk), and the journal starts again once it is this long.
-// Past that length every save hands its files over as soon as the finisher is idle, and the
-// journal starts again at the first save that finds all of them flushed; only a journal that
-// has grown to kJournalBytesBeforeWaiting waits for their flush before its next record.
-constexpr size_t kFilesBeforeFlush = 48;
+// The files of a journal's saves are handed to the finisher once they are this many, and the
+// journal starts again once it is this long. A game changes up to a dozen files, its two new box
+// score and log among them; the rest, the players' file above all, are the same from game to
+// game, and a flush writes each block changed since the last one once, however many games
+// changed it: a club's players lie on some 80 blocks and play about one game in fifteen, so a
+// flush covering a hundred games writes about a sixth of the blocks that one covering fifteen
+// does (the journal's own flush, which a save waits for, then shares the disk far less). Each
+// file is kept open until its flush, so the count stays well within the descriptors the
+// program may open. Past that length every save hands its files over as soon as the finisher
+// is idle, and the journal starts again at the first save that finds all of them flushed; only
+// a journal that has grown to kJournalBytesBeforeWaiting waits for their flush before its next
+// record.
+size_t FilesBeforeFlush() {
+    static const size_t files = [] {
+        rlimit open{};
+        const rlim_t limit = ::getrlimit(RLIMIT_NOFILE, &open) == 0 ? open.rlim_cur : 1024;
+        return static_cast<size_t>(std::clamp<rlim_t>(limit / 4, 16, 256));
+    }();
+    return files;
+}
 constexpr int64_t kJournalBytesBeforeRestart = int64_t(16) << 20;
 constexpr int64_t kJournalBytesBeforeWaiting = int64_t(24) << 20;
 
@@ -1148,7 +1162,7 @@ bool CJournal::Commit() {
                     committed = false;
                 }
             } else if (touched.Many() ||
-                       ((touched.m_count >= kFilesBeforeFlush || g_journal.m_end >= kJournalBytesBeforeRestart) &&
+                       ((touched.m_count >= FilesBeforeFlush() || g_journal.m_end >= kJournalBytesBeforeRestart) &&
                         !Finisher().Busy())) {
                 WaitForFinisher();
                 if (g_journal.m_fd >= 0)
