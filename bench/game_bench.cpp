@@ -324,7 +324,7 @@ int main(int argc, char** argv) {
     CTally tally, pitchersAtBat;
     CManagerTally managerTally;
     CFeatTally featTally;
-    double engineSeconds = 0, engineCpuSeconds = 0, saveSeconds = 0;
+    double engineSeconds = 0, engineCpuSeconds = 0, saveSeconds = 0, setUpSeconds = 0, endSeconds = 0;
     int played = 0;
     const auto start = Clock::now();
     // A season's run is one save, ended with the players written back; single games are a save each.
@@ -339,7 +339,9 @@ int main(int argc, char** argv) {
         // the game's end.
         std::optional<CLeagueSave> gameSave;
         if (!g_simulating) gameSave.emplace();
+        const auto setUpStart = Clock::now();
         CGame* game = new CGame(home, away == home ? 1 + home % clubs : away, 1, 0, 1 + n % 2000);
+        setUpSeconds += std::chrono::duration<double>(Clock::now() - setUpStart).count();
         if (game->m_setupComplete) {
             // The engine's own CPU time too: on a shared machine it leaves out the time the
             // benchmark waited for a core. Its clock is a system call here, so it is read outside
@@ -356,7 +358,9 @@ int main(int argc, char** argv) {
             AddFeats(featTally, *game);
             ++played;
         }
+        const auto endStart = Clock::now();
         delete game;
+        endSeconds += std::chrono::duration<double>(Clock::now() - endStart).count();
         if (gameSave) {
             const auto saveStart = Clock::now();
             gameSave->Commit();
@@ -390,6 +394,8 @@ int main(int argc, char** argv) {
     if (!g_simulating)
         std::printf("  of which each game's save:  %10.2f ms a game (the rest %.2f ms)\n",
                     1000 * saveSeconds / std::max(played, 1), 1000 * (totalSeconds - saveSeconds) / std::max(played, 1));
+    std::printf("  a game's set-up, its end:    %10.2f ms, %.2f ms a game\n", 1000 * setUpSeconds / std::max(played, 1),
+                1000 * endSeconds / std::max(played, 1));
     std::printf("Runs per game (both sides):   %10.2f\n", tally.m_runs / std::max(played, 1));
     PrintManagerTally(managerTally);
     PrintFeats(featTally);
