@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Journal.h"
 #include "model/InjuryType.h"
 #include "model/League.h"
 #include "model/Player.h"
@@ -76,6 +77,12 @@ inline std::string CopyLeague(const std::string& source, std::string& scratchRoo
     fs::copy(injuries, fs::path(scratchRoot) / "injury.txt", error);
     if (error) {
         std::fprintf(stderr, "Could not copy %s: %s\n", injuries.c_str(), error.message().c_str());
+        return std::string();
+    }
+    // The copy reaches the disk before anything is timed, as a league a player opens lies there:
+    // otherwise the first flush of a run's saves writes the whole copy (tens of megabytes).
+    if (!MakeFolderDurable(scratchRoot.c_str())) {
+        std::fprintf(stderr, "Could not flush the copy of %s to the disk\n", source.c_str());
         return std::string();
     }
     return name;
