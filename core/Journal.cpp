@@ -282,6 +282,41 @@ void MakeFoldersOf(const std::string& path, const std::string& top, CApplied& ap
     if (MakeFolderNoted(folder)) applied.NoteFolder(FolderOf(folder));
 }
 
+using CEntryPieces = std::vector<std::pair<int64_t, std::string>>;
+
+// Whether the pieces order[first, last), by offset, lie apart, none over another.
+bool LieApart(const CEntryPieces& pieces, const std::vector<size_t>& order, size_t first, size_t last) {
+    for (size_t k = first + 1; k < last; ++k) {
+        const auto& before = pieces[order[k - 1]];
+        if (pieces[order[k]].first < before.first + static_cast<int64_t>(before.second.size())) return false;
+    }
+    return true;
+}
+
+// Writes the pieces order[first, last), which lie apart by offset, in one gathered write with the
+// file's own bytes between them taken straight from its mapping, size bytes long (zero bytes
+// past it): nothing is gathered into a buffer first.
+bool WriteApartFromMapping(int fd, const CEntryPieces& pieces, const std::vector<size_t>& order, size_t first, size_t last,
+                           const char* mapped, int64_t size) {
+    static const std::vector<char> zeros(size_t(CHeldFile::kDiskBlock), '\0');
+    thread_local std::vector<iovec> parts;
+    parts.clear();
+    const auto add = [&](const char* data, int64_t length) {
+        parts.push_back({const_cast<char*>(data), static_cast<size_t>(length)});
+    };
+    int64_t at = pieces[order[first]].first;
+    const int64_t start = at;
+    for (size_t k = first; k < last; ++k) {
+        const auto& [offset, bytes] = pieces[order[k]];
+        if (at < std::min(offset, size)) add(mapped + at, std::min(offset, size) - at);
+        for (at = std::max(at, size); at < offset; at += std::min<int64_t>(offset - at, int64_t(zeros.size())))
+            add(zeros.data(), std::min<int64_t>(offset - at, int64_t(zeros.size())));
+        add(bytes.data(), static_cast<int64_t>(bytes.size()));
+        at = offset + static_cast<int64_t>(bytes.size());
+    }
+    return PwritevAll(fd, parts, start);
+}
+
 // Writes an entry's pieces to a file that holds what lies around them, leaving it as writing each
 // one in its order does (a later piece over an earlier one where they overlap, zero bytes between
 // the file's end and a piece beyond it), in a write for each run of pieces close together (see
@@ -289,7 +324,7 @@ void MakeFoldersOf(const std::string& path, const std::string& top, CApplied& ap
 // entry applied twice, or over a file a kill left half applied, still leaves what applying it once
 // does. The file's bytes are read from disk, or from a mapping of it when there is one, size
 // bytes long (the file's length, or less).
-bool WritePieces(int fd, const std::vector<std::pair<int64_t, std::string>>& pieces, const char* mapped, int64_t size) {
+bool WritePieces(int fd, const CEntryPieces& pieces, const char* mapped, int64_t size) {
     const auto endOf = [&](size_t n) { return pieces[n].first + static_cast<int64_t>(pieces[n].second.size()); };
     // The pieces by offset; those at one offset in their order.
     thread_local std::vector<size_t> order;
@@ -313,6 +348,10 @@ bool WritePieces(int fd, const std::vector<std::pair<int64_t, std::string>>& pie
         if (last == first + 1) {
             const std::string& bytes = pieces[order[first]].second;
             written = PwriteAll(fd, bytes.data(), bytes.size(), start);
+            continue;
+        }
+        if (mapped && LieApart(pieces, order, first, last)) {
+            written = WriteApartFromMapping(fd, pieces, order, first, last, mapped, size);
             continue;
         }
         const auto length = static_cast<size_t>(end - start);
@@ -757,17 +796,20 @@ std::vector<std::vector<CJournalEntry>> ReadSaves(const std::string& bytes) {
 // pieces straight to the system, with the CRC-32 of everything written.
 class CJournalWriter {
 public:
-    CJournalWriter(int fd, int64_t offset) : m_fd(fd), m_offset(offset) {}
+    // length: what the record is to take, to size the buffer once.
+    CJournalWriter(int fd, int64_t offset, int64_t length) : m_fd(fd), m_offset(offset) {
+        m_buffer.reserve(static_cast<size_t>(std::min<int64_t>(length, kBufferSize)));
+    }
 
     template <class T>
     void Put(const T& value) {
         Add(&value, sizeof value);
     }
     void Add(const void* data, size_t size) {
-        m_crc = Crc(m_crc, data, size);
         m_length += static_cast<int64_t>(size);
         if (size >= kBufferSize) {
             Flush();
+            m_crc = Crc(m_crc, data, size);
             m_ok = m_ok && PwriteAll(m_fd, static_cast<const char*>(data), size, m_offset);
             m_offset += static_cast<int64_t>(size);
             return;
@@ -776,7 +818,7 @@ public:
         m_buffer.append(static_cast<const char*>(data), size);
     }
     bool Finish(uint32_t count) {
-        const uint32_t crc = static_cast<uint32_t>(m_crc);
+        const uint32_t crc = static_cast<uint32_t>(CrcOfAll());
         const int64_t length = m_length;
         Add(kTail, sizeof kTail);
         Add(&count, sizeof count);
@@ -788,16 +830,27 @@ public:
 
 private:
     static constexpr size_t kBufferSize = 1 << 16;
+    // The CRC of all added so far. The buffer's bytes are taken into it a buffer at a time: a
+    // record's fields and pieces come a few bytes each, and a call per field costs the CRC
+    // more than its bytes do.
+    uLong CrcOfAll() {
+        m_crc = Crc(m_crc, m_buffer.data() + m_crcTaken, m_buffer.size() - m_crcTaken);
+        m_crcTaken = m_buffer.size();
+        return m_crc;
+    }
     void Flush() {
+        CrcOfAll();
         m_ok = m_ok && PwriteAll(m_fd, m_buffer.data(), m_buffer.size(), m_offset);
         m_offset += static_cast<int64_t>(m_buffer.size());
         m_buffer.clear();
+        m_crcTaken = 0;
     }
 
     int m_fd;
     int64_t m_offset;
     std::string m_buffer;
     uLong m_crc = ::crc32(0, nullptr, 0);
+    size_t m_crcTaken = 0;  // bytes at the buffer's start already in m_crc
     int64_t m_length = 0;
     bool m_ok = true;
 };
@@ -1072,7 +1125,7 @@ bool CJournal::WriteRecord(const std::vector<CHeldFile*>& changed, int64_t& leng
     bool laid = true;
     if (g_finishInBackground && end > g_journal.m_laid)
         laid = LayJournalAhead(end, (end / kJournalStretch + 1) * kJournalStretch);
-    CJournalWriter writer(g_journal.m_fd, g_journal.m_end);
+    CJournalWriter writer(g_journal.m_fd, g_journal.m_end, length);
     writer.Add(kRecordHead, sizeof kRecordHead);
     writer.Put(g_journal.m_generation);
     writer.Put(g_journal.m_sequence);

@@ -930,6 +930,11 @@ TEST_F(LeagueSave, PiecesWrittenTogetherLeaveTheFileAsWrittenOneByOne) {
     };
     std::vector<CWrite> manyClose;
     for (int64_t at = 100; at < CHeldFile::kLongestWrite + 3 * B; at += B + 100) manyClose.push_back({at, 40});
+    // More pieces in one write than a gathered write takes at once, and a journal record longer
+    // than the journal's buffer made of small pieces.
+    constexpr int64_t kManySmallLength = CHeldFile::kLongestWrite + CHeldFile::kLongestWrite / 4;
+    std::vector<CWrite> manySmall;
+    for (int64_t at = 100; at + 64 < kManySmallLength; at += 1000) manySmall.push_back({at, 64});
     const CCase cases[] = {
         {"one piece", 20000, kAll, 0, {{100, 10}}},
         {"next to each other", 20000, kAll, 0, {{100, 50}, {150, 50}}},
@@ -946,6 +951,9 @@ TEST_F(LeagueSave, PiecesWrittenTogetherLeaveTheFileAsWrittenOneByOne) {
         {"a long file emptied", 200000, 0, 0, {{100, 10}, {300, 10}}},
         {"close and apart by turns", 40000, kAll, 0, {{0, 64}, {2000, 64}, {9000, 64}, {9100, 64}, {30000, 64}}},
         {"close together further than one write reaches", CHeldFile::kLongestWrite + 4 * B, kAll, 0, manyClose},
+        {"many small pieces close together, a long file", kManySmallLength, kAll, 0, manySmall},
+        {"close and apart by turns, a long file", 200000, kAll, 0, {{0, 64}, {2000, 64}, {9000, 64}, {9100, 64}, {30000, 64}}},
+        {"close, the last past the end of a long file", 200000, kAll, 0, {{196000, 64}, {199990, 20}, {203000, 10}}},
         {"past the end", 1000, kAll, 0, {{3000, 100}}},
         {"over the end", 1000, kAll, 0, {{900, 200}}},
         {"one inside and one past the end, close", 1000, kAll, 0, {{500, 10}, {1500, 10}}},
