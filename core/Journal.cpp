@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -23,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Crc32.h"
 #include "core/Folders.h"
 #include "core/HeldFile.h"
 #include "core/Stopwatch.h"
@@ -54,14 +54,6 @@ constexpr size_t kRecordHeadSize = 8 + 8 + 4 + 8;
 constexpr char kTail[8] = {'Q', 'U', 'A', 'V', 'J', 'E', 'N', 'D'};
 constexpr size_t kTailSize = 8 + 4 + 4 + 8;
 
-uLong Crc(uLong crc, const void* data, size_t size) {
-    const auto* next = static_cast<const Bytef*>(data);
-    for (size_t part; size > 0; size -= part, next += part) {
-        part = std::min<size_t>(size, 1u << 30);
-        crc = ::crc32(crc, next, static_cast<uInt>(part));
-    }
-    return crc;
-}
 
 std::string Lower(std::string text) {
     for (char& c : text)
@@ -689,7 +681,7 @@ public:
         uint32_t count = 0, crc = 0;
         int64_t length = 0;
         if (!Take(count) || !Take(crc) || !Take(length) || length != static_cast<int64_t>(body - m_first)) return false;
-        if (crc != static_cast<uint32_t>(Crc(::crc32(0, nullptr, 0), m_bytes.data() + m_first, body - m_first)))
+        if (crc != Crc32(0, m_bytes.data() + m_first, body - m_first))
             return false;
         m_at = m_first + m_headSize;
         m_end = body;
@@ -809,7 +801,7 @@ public:
         m_length += static_cast<int64_t>(size);
         if (size >= kBufferSize) {
             Flush();
-            m_crc = Crc(m_crc, data, size);
+            m_crc = Crc32(m_crc, data, size);
             m_ok = m_ok && PwriteAll(m_fd, static_cast<const char*>(data), size, m_offset);
             m_offset += static_cast<int64_t>(size);
             return;
@@ -818,7 +810,7 @@ public:
         m_buffer.append(static_cast<const char*>(data), size);
     }
     bool Finish(uint32_t count) {
-        const uint32_t crc = static_cast<uint32_t>(CrcOfAll());
+        const uint32_t crc = CrcOfAll();
         const int64_t length = m_length;
         Add(kTail, sizeof kTail);
         Add(&count, sizeof count);
@@ -833,8 +825,8 @@ private:
     // The CRC of all added so far. The buffer's bytes are taken into it a buffer at a time: a
     // record's fields and pieces come a few bytes each, and a call per field costs the CRC
     // more than its bytes do.
-    uLong CrcOfAll() {
-        m_crc = Crc(m_crc, m_buffer.data() + m_crcTaken, m_buffer.size() - m_crcTaken);
+    uint32_t CrcOfAll() {
+        m_crc = Crc32(m_crc, m_buffer.data() + m_crcTaken, m_buffer.size() - m_crcTaken);
         m_crcTaken = m_buffer.size();
         return m_crc;
     }
@@ -849,7 +841,7 @@ private:
     int m_fd;
     int64_t m_offset;
     std::string m_buffer;
-    uLong m_crc = ::crc32(0, nullptr, 0);
+    uint32_t m_crc = 0;
     size_t m_crcTaken = 0;  // bytes at the buffer's start already in m_crc
     int64_t m_length = 0;
     bool m_ok = true;
