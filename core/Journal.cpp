@@ -276,39 +276,6 @@ void MakeFoldersOf(const std::string& path, const std::string& top, CApplied& ap
 
 using CEntryPieces = std::vector<std::pair<int64_t, std::string>>;
 
-// Whether the pieces order[first, last), by offset, lie apart, none over another.
-bool LieApart(const CEntryPieces& pieces, const std::vector<size_t>& order, size_t first, size_t last) {
-    for (size_t k = first + 1; k < last; ++k) {
-        const auto& before = pieces[order[k - 1]];
-        if (pieces[order[k]].first < before.first + static_cast<int64_t>(before.second.size())) return false;
-    }
-    return true;
-}
-
-// Writes the pieces order[first, last), which lie apart by offset, in one gathered write with the
-// file's own bytes between them taken straight from its mapping, size bytes long (zero bytes
-// past it): nothing is gathered into a buffer first.
-bool WriteApartFromMapping(int fd, const CEntryPieces& pieces, const std::vector<size_t>& order, size_t first, size_t last,
-                           const char* mapped, int64_t size) {
-    static const std::vector<char> zeros(size_t(CHeldFile::kDiskBlock), '\0');
-    thread_local std::vector<iovec> parts;
-    parts.clear();
-    const auto add = [&](const char* data, int64_t length) {
-        parts.push_back({const_cast<char*>(data), static_cast<size_t>(length)});
-    };
-    int64_t at = pieces[order[first]].first;
-    const int64_t start = at;
-    for (size_t k = first; k < last; ++k) {
-        const auto& [offset, bytes] = pieces[order[k]];
-        if (at < std::min(offset, size)) add(mapped + at, std::min(offset, size) - at);
-        for (at = std::max(at, size); at < offset; at += std::min<int64_t>(offset - at, int64_t(zeros.size())))
-            add(zeros.data(), std::min<int64_t>(offset - at, int64_t(zeros.size())));
-        add(bytes.data(), static_cast<int64_t>(bytes.size()));
-        at = offset + static_cast<int64_t>(bytes.size());
-    }
-    return PwritevAll(fd, parts, start);
-}
-
 // Writes an entry's pieces to a file that holds what lies around them, leaving it as writing each
 // one in its order does (a later piece over an earlier one where they overlap, zero bytes between
 // the file's end and a piece beyond it), in a write for each run of pieces close together (see
@@ -340,10 +307,6 @@ bool WritePieces(int fd, const CEntryPieces& pieces, const char* mapped, int64_t
         if (last == first + 1) {
             const std::string& bytes = pieces[order[first]].second;
             written = PwriteAll(fd, bytes.data(), bytes.size(), start);
-            continue;
-        }
-        if (mapped && LieApart(pieces, order, first, last)) {
-            written = WriteApartFromMapping(fd, pieces, order, first, last, mapped, size);
             continue;
         }
         const auto length = static_cast<size_t>(end - start);

@@ -69,11 +69,18 @@ bool CFile::Write(const void* buffer, unsigned count) {
     return std::fwrite(buffer, 1, count, m_file) == count;
 }
 
-bool PwritevAll(int fd, std::vector<iovec>& parts, int64_t offset) {
+namespace {
+
+// pwritev of the whole of pieces [first, last), which lie back to back from offset on.
+bool WriteRun(int fd, const std::vector<CFile::CPiece>& pieces, size_t first, size_t last) {
+    std::vector<iovec> parts;
+    parts.reserve(last - first);
+    for (size_t i = first; i < last; ++i) parts.push_back({const_cast<void*>(pieces[i].m_data), pieces[i].m_size});
+    off_t offset = static_cast<off_t>(pieces[first].m_offset);
     size_t next = 0;
     while (next < parts.size()) {
         const int count = static_cast<int>(std::min<size_t>(parts.size() - next, IOV_MAX));
-        const ssize_t written = ::pwritev(fd, parts.data() + next, count, static_cast<off_t>(offset));
+        const ssize_t written = ::pwritev(fd, parts.data() + next, count, offset);
         if (written < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -88,16 +95,6 @@ bool PwritevAll(int fd, std::vector<iovec>& parts, int64_t offset) {
         }
     }
     return true;
-}
-
-namespace {
-
-// pwritev of the whole of pieces [first, last), which lie back to back from offset on.
-bool WriteRun(int fd, const std::vector<CFile::CPiece>& pieces, size_t first, size_t last) {
-    std::vector<iovec> parts;
-    parts.reserve(last - first);
-    for (size_t i = first; i < last; ++i) parts.push_back({const_cast<void*>(pieces[i].m_data), pieces[i].m_size});
-    return PwritevAll(fd, parts, pieces[first].m_offset);
 }
 
 }  // namespace

@@ -1,6 +1,4 @@
 #pragma once
-#include <sys/uio.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
@@ -15,10 +13,6 @@ struct CFilePiece {
     const void* m_data;
     unsigned m_size;
 };
-
-// Writes the whole of parts to a descriptor from offset on, in as many pwritev calls as it takes
-// (IOV_MAX parts at most each, a short write resumed where it stopped). The parts are used up.
-bool PwritevAll(int fd, std::vector<iovec>& parts, int64_t offset);
 
 struct CFileStatus {
     int64_t m_size = 0;

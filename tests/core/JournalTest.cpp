@@ -930,8 +930,8 @@ TEST_F(LeagueSave, PiecesWrittenTogetherLeaveTheFileAsWrittenOneByOne) {
     };
     std::vector<CWrite> manyClose;
     for (int64_t at = 100; at < CHeldFile::kLongestWrite + 3 * B; at += B + 100) manyClose.push_back({at, 40});
-    // More pieces in one write than a gathered write takes at once, and a journal record longer
-    // than the journal's buffer made of small pieces.
+    // Runs of hundreds of small pieces in one write, and a journal record longer than the
+    // journal's buffer made of small pieces.
     constexpr int64_t kManySmallLength = CHeldFile::kLongestWrite + CHeldFile::kLongestWrite / 4;
     std::vector<CWrite> manySmall;
     for (int64_t at = 100; at + 64 < kManySmallLength; at += 1000) manySmall.push_back({at, 64});
