@@ -221,7 +221,8 @@ void CHeldFile::Lay(int64_t offset, const char* data, size_t size) {
         m_copied += static_cast<size_t>(reach);
     }
     const size_t laid = static_cast<size_t>(cut - offset);
-    if (host == m_pieces.end()) host = m_pieces.emplace(offset, std::string()).first;
+    // A new piece goes right before the first one that starts past its start.
+    if (host == m_pieces.end()) host = m_pieces.emplace_hint(next, offset, std::string());
     const size_t at = static_cast<size_t>(offset - host->first);
     std::string& piece = host->second;
     if (piece.size() < kLargePiece || at + laid <= piece.capacity()) {

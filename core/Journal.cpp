@@ -290,7 +290,9 @@ bool WritePieces(int fd, const CEntryPieces& pieces, const char* mapped, int64_t
     order.clear();
     for (size_t n = 0; n < pieces.size(); ++n)
         if (!pieces[n].second.empty()) order.push_back(n);
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return pieces[a].first < pieces[b].first; });
+    const auto byOffset = [&](size_t a, size_t b) { return pieces[a].first < pieces[b].first; };
+    // A save's own pieces come in their order.
+    if (!std::is_sorted(order.begin(), order.end(), byOffset)) std::stable_sort(order.begin(), order.end(), byOffset);
     thread_local std::vector<char> scratch;
     bool written = true;
     for (size_t first = 0, last = 0; written && first < order.size(); first = last) {
@@ -1153,6 +1155,7 @@ bool CJournal::Commit() {
             for (CHeldFile* held : changed) {
                 CJournalEntry entry{held->m_path.substr(m_folder.size() + 1), held->m_exists, held->m_keep, held->m_length, {},
                                     held->MappedBytes(), held->m_device, held->m_inode, held->m_inode == 0};
+                entry.m_pieces.reserve(held->m_pieces.size());
                 for (auto& [offset, bytes] : held->m_pieces) entry.m_pieces.emplace_back(offset, std::move(bytes));
                 entries.push_back(std::move(entry));
             }
