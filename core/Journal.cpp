@@ -1059,6 +1059,18 @@ bool LayJournalAhead(int64_t from, int64_t to) {
     return true;
 }
 
+// Lays the next stretch as soon as a save is done, once the room left ahead of the journal's end
+// is less than twice the last record's length, and has the system start writing it at once:
+// the zero bytes reach the disk while the game goes on instead of inside the next record's
+// flush, which the game waits for. (A record longer than the room still lays its own.)
+void LayNextStretchEarly(int64_t lastRecord) {
+    const int64_t from = std::max(g_journal.m_laid, g_journal.m_end);
+    if (g_journal.m_fd < 0 || from - g_journal.m_end >= 2 * lastRecord) return;
+    int64_t to = (from / kJournalStretch + 1) * kJournalStretch;
+    if (to - g_journal.m_end < 2 * lastRecord) to += kJournalStretch;
+    if (LayJournalAhead(from, to)) ::sync_file_range(g_journal.m_fd, from, to - from, SYNC_FILE_RANGE_WRITE);
+}
+
 bool CJournal::WriteRecord(const std::vector<CHeldFile*>& changed, int64_t& length) {
     // A journal already there that this program did not make holds an earlier save that could
     // not be finished: it is never written over, and this save is refused instead.
@@ -1172,12 +1184,15 @@ bool CJournal::Commit() {
                     NoteFailure(errno, true);
                     committed = false;
                 }
-            } else if (touched.Many() ||
-                       ((touched.m_count >= FilesBeforeFlush() || g_journal.m_end >= kJournalBytesBeforeRestart) &&
-                        !Finisher().Busy())) {
-                WaitForFinisher();
-                if (g_journal.m_fd >= 0)
-                    Finisher().Hand(m_folder, std::exchange(g_journal.m_touched, std::make_unique<CApplied>()));
+            } else {
+                LayNextStretchEarly(length);
+                if (touched.Many() ||
+                    ((touched.m_count >= FilesBeforeFlush() || g_journal.m_end >= kJournalBytesBeforeRestart) &&
+                     !Finisher().Busy())) {
+                    WaitForFinisher();
+                    if (g_journal.m_fd >= 0)
+                        Finisher().Hand(m_folder, std::exchange(g_journal.m_touched, std::make_unique<CApplied>()));
+                }
             }
         }
     }
