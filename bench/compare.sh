@@ -10,7 +10,7 @@
 # relative to the tree (build/program/car2000.lg) names each one's own league. Prints every
 # figure the benchmark gives in games/s, s or ms: the median of each side and the ratio of this
 # tree's to the older one's (above 1 for a rate, below 1 for a time, is faster), with the load
-# average before and after.
+# average before and after. Every run is preceded by a sync of the machine's file systems.
 set -u
 usage() { echo "usage: bench/compare.sh OLD_COMMIT [--rounds N] [--core C] -- BENCH [ARGS...]" >&2; exit 2; }
 [ $# -ge 1 ] || usage
@@ -52,6 +52,11 @@ echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 for round in $(seq 1 "$ROUNDS"); do
   for side in old new; do
     tree=$OLD_TREE; [ $side = new ] && tree=$NEW_TREE
+    # Each run starts with nothing of the one before left to write: a benchmark deletes its
+    # scratch copy of the league when it ends, and until those deletions reach the disk the
+    # file system steps over every inode they freed at each file made after them (some 30 s),
+    # a cost that falls on whichever side does not flush the whole file system itself.
+    sync
     (cd "$tree" && taskset -c "$CORE" "build/$BENCH" "$@" >"$OUT/$side.$round" 2>&1) ||
       { echo "compare: $side run $round failed:" >&2; tail -5 "$OUT/$side.$round" >&2; exit 1; }
   done
