@@ -366,7 +366,6 @@ bool ApplyEntry(const std::string& leagueFolder, const CJournalEntry& entry, CAp
     // A length the writes left as it is to be is not set again: setting it, even to the same,
     // has the file system work through the file's end and mark the file changed.
     if (length != entry.m_length) written = written && ::ftruncate(fd, entry.m_length) == 0;
-    if (getenv("EARLY")) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     applied.NoteFile(fd, info.st_ino);
     return written;
 }
@@ -1037,9 +1036,6 @@ private:
     std::unordered_map<FILE*, CHeldStream*> m_cookies;  // every stream it opened
 };
 
-struct CProbe { const char* n; double t=0; ~CProbe(){ if(getenv("PROBE")) fprintf(stderr,"probe %-10s %.3f s\n",n,t);} };
-CProbe g_pFlush{"fflush"}, g_pRec{"record"}, g_pSync{"sync"}, g_pApply{"apply"}, g_pHand{"hand"}, g_pClear{"clear"}, g_pEnt{"entries"};
-double NowS(){ timespec ts; clock_gettime(CLOCK_MONOTONIC,&ts); return ts.tv_sec+ts.tv_nsec*1e-9; }
 CJournal& Journal() {
     static CJournal journal;
     return journal;
@@ -1096,7 +1092,7 @@ bool CJournal::WriteRecord(const std::vector<CHeldFile*>& changed, int64_t& leng
     }
     const int64_t end = g_journal.m_end + length;
     bool laid = true;
-    if (!getenv("NOLAY") && g_finishInBackground && end > g_journal.m_laid)
+    if (g_finishInBackground && end > g_journal.m_laid)
         laid = LayJournalAhead(end, (end / kJournalStretch + 1) * kJournalStretch);
     CJournalWriter writer(g_journal.m_fd, g_journal.m_end, length);
     writer.Add(kRecordHead, sizeof kRecordHead);
@@ -1121,11 +1117,8 @@ bool CJournal::WriteRecord(const std::vector<CHeldFile*>& changed, int64_t& leng
     const bool made = std::exchange(g_journal.m_made, false);
     std::vector<std::string> folders;
     if (made) folders.push_back(m_folder);
-    const bool fin = writer.Finish(static_cast<uint32_t>(changed.size())) && laid;
-    double ts=NowS();
-    const bool written = fin && FlushTogether({g_journal.m_fd}, folders);
-    g_pSync.t+=NowS()-ts;
-    if(getenv("PROBE2")) fprintf(stderr,"sync %.3f ms len %ld laid %d busy %d\n",(NowS()-ts)*1e3,(long)length,(int)(end>g_journal.m_laid-kJournalStretch+length && g_finishInBackground), g_finisher? (int)Finisher().Busy():-1);
+    const bool written = writer.Finish(static_cast<uint32_t>(changed.size())) && laid &&
+                         FlushTogether({g_journal.m_fd}, folders);
     if (!written) {
         // The journal made for this save goes again; one with earlier records keeps them, and a
         // recovery stops before this one, whose head is wiped.
@@ -1145,9 +1138,7 @@ double g_secondsInSaves = 0;
 
 bool CJournal::Commit() {
     CStopwatch watch(g_secondsInSaves);
-    double t0=NowS();
     for (FILE* stream : m_streams) std::fflush(stream);
-    double t1=NowS(); g_pFlush.t+=t1-t0;
     std::vector<CHeldFile*> changed;
     for (auto& [key, held] : m_files)
         if (held->m_changed) changed.push_back(held.get());
@@ -1166,17 +1157,7 @@ bool CJournal::Commit() {
         if (g_journal.m_fd >= 0 && g_journal.m_end >= kJournalBytesBeforeRestart) RestartJournal();
         if (g_finisher && !Finisher().Busy()) WaitForFinisher();
         int64_t length = 0;
-        if(getenv("PROBE3")) for (CHeldFile* held : changed) { size_t pb=0, cb=0, np=0; std::map<int,int> fo;
-            const char* m = held->MappedBytes();
-            for (auto& [off, bytes] : held->m_pieces) { ++np; pb += bytes.size(); if (!m) continue;
-                for (size_t b = 0; b < bytes.size(); b += 64) { size_t n = std::min<size_t>(64, bytes.size()-b); int64_t o = off + (int64_t)b;
-                    if (o + (int64_t)n > held->m_keep || memcmp(bytes.data()+b, m+o, n)) { cb += n; fo[int((o % 11736)/64)]++; } } }
-            fprintf(stderr, "P %s pieces %zu bytes %zu changed %zu\n", held->m_path.c_str()+held->m_path.rfind('/')+1, np, pb, cb);
-            if (strstr(held->m_path.c_str(),"players.dat")) { fprintf(stderr,"F"); for (auto& [k,v]:fo) fprintf(stderr," %x:%d",k*64,v); fprintf(stderr,"\n"); } }
-        double t2=NowS();
-        const bool rec = WriteRecord(changed, length);
-        double t3=NowS(); g_pRec.t+=t3-t2;
-        if (!rec) {
+        if (!WriteRecord(changed, length)) {
             NoteFailure(errno, false);
             committed = false;
         } else {
@@ -1190,10 +1171,8 @@ bool CJournal::Commit() {
                 for (auto& [offset, bytes] : held->m_pieces) entry.m_pieces.emplace_back(offset, std::move(bytes));
                 entries.push_back(std::move(entry));
             }
-            double t4=NowS(); g_pEnt.t+=t4-t3;
             g_journal.m_touched->BeginSave();
             committed = ApplyEntries(m_folder, entries, *g_journal.m_touched);
-            double t5=NowS(); g_pApply.t+=t5-t4;
             const CApplied& touched = *g_journal.m_touched;
             if (!committed) {
                 // The journal stays, whole, for the league's next loading; later saves are
@@ -1217,9 +1196,7 @@ bool CJournal::Commit() {
             }
         }
     }
-    double t6=NowS();
     m_files.clear();
-    g_pClear.t+=NowS()-t6;
     return committed;
 }
 
