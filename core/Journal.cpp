@@ -1046,8 +1046,8 @@ CJournal& Journal() {
 // blocks it took.
 constexpr int64_t kJournalStretch = int64_t(1) << 20;
 
-// Zero bytes from the end of the record about to be written (which covers what lies between
-// the laid part and it) on to a place.
+// Zero bytes from a place on to another: from the end of the laid part, or from the end of a
+// record about to be written past it (which covers what lies between the two).
 bool LayJournalAhead(int64_t from, int64_t to) {
     static const std::string zeros(size_t(1) << 16, '\0');
     for (int64_t at = from; at < to;) {
