@@ -3,6 +3,7 @@
 // wrote, so that a speed-up is seen to change no result.
 #include <algorithm>
 #include <cctype>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,28 @@
 namespace bench {
 
 namespace fs = std::filesystem;
+
+// What a run did not do of all it was asked. Each shortfall is told on stderr as it is found,
+// and the run then exits with ExitStatus() (1), so that no script takes a run that fell short
+// (fewer games than asked, a season stopped before its end, a failed save) for a result.
+inline int g_shortfalls = 0;
+
+[[gnu::format(printf, 1, 2)]] inline void Shortfall(const char* format, ...) {
+    ++g_shortfalls;
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::vfprintf(stderr, format, arguments);
+    va_end(arguments);
+    std::fputc('\n', stderr);
+}
+
+// A save of the step named that could not be made durable is a shortfall.
+inline void CheckSaves(const char* step) {
+    const CSaveFailure failure = TakeSaveFailure();
+    if (failure.m_error != 0) Shortfall("A save of %s failed: %s", step, SaveFailureReason(failure.m_error));
+}
+
+inline int ExitStatus() { return g_shortfalls == 0 ? 0 : 1; }
 
 // FNV-1a over every file of the league folder, by name without regard to case: two runs that
 // wrote the same bytes print the same digest.

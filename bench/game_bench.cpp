@@ -15,7 +15,8 @@
 // of each outcome beside the rates implied by the league's totals, complete games, shutouts,
 // saves, quality starts, no-hitters and perfect games per 1,000 games, the mean ratings of the
 // active players (which the outcome model multiplies), and a digest of every file the games
-// wrote: a speed-up that leaves the digest alone changed no result.
+// wrote: a speed-up that leaves the digest alone changed no result. A run that played fewer
+// games than asked, or whose saves failed, says so on stderr and exits with 1.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -363,7 +364,7 @@ int main(int argc, char** argv) {
         endSeconds += std::chrono::duration<double>(Clock::now() - endStart).count();
         if (gameSave) {
             const auto saveStart = Clock::now();
-            gameSave->Commit();
+            if (!gameSave->Commit()) bench::CheckSaves("a single game");
             gameSave.reset();
             saveSeconds += std::chrono::duration<double>(Clock::now() - saveStart).count();
         }
@@ -376,7 +377,8 @@ int main(int argc, char** argv) {
     }
     const double totalSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     if (g_simulating) {
-        WriteAllPlayers();
+        if (!WriteAllPlayers()) bench::Shortfall("The players could not be written back at the run's end");
+        if (!run->Commit()) bench::CheckSaves("the run");
         run.reset();
         FinishLeagueSaves();  // the run's save whole on disk before its files are read back
         std::printf("Whole run with its save:      %10.3f s\n",
@@ -384,6 +386,10 @@ int main(int argc, char** argv) {
     }
 
     std::printf("%d games played of %d\n", played, games);
+    if (played < games)
+        bench::Shortfall("%d games played of the %d asked: the set-up of the others did not complete (a club's "
+                         "roster or lineup did not fit the league's rules)",
+                         played, games);
     // Every counted regular-season game is followed by its three minor-league games.
     const int minorGames = league.m_simMinors && !league.m_inPostseason ? 3 * played : 0;
     std::printf("Minor-league games played:    %10d\n", minorGames);
@@ -412,5 +418,6 @@ int main(int argc, char** argv) {
     g_league = nullptr;
     std::error_code ignored;
     fs::remove_all(scratch, ignored);
-    return 0;
+    bench::CheckSaves("the run");
+    return bench::ExitStatus();
 }

@@ -68,7 +68,10 @@ void PrintDigests(const fs::path& league) {
 int main(int argc, char** argv) {
     const std::string program = argc > 1 ? std::string(argv[1]) + "/" : std::string(BENCH_PROGRAM_FOLDER);
     char pattern[] = "/tmp/importbenchXXXXXX";
-    if (!::mkdtemp(pattern)) return 1;
+    if (!::mkdtemp(pattern)) {
+        std::fprintf(stderr, "bench_import: could not make a scratch folder in /tmp\n");
+        return 1;
+    }
     const std::string scratch = pattern;
     std::error_code error;
     fs::create_directories(scratch + "/create", error);
@@ -95,10 +98,13 @@ int main(int argc, char** argv) {
     const bool imported = ImportHistoricLeagueFrom(CString((program + "STATS/").c_str()), YEAR,
                                                    [&marks](const CString&) { marks.push_back(Clock::now()); });
     const Clock::time_point end = Clock::now();
-    league.WriteFile();
-    WriteAllPlayers();
+    const bool written = league.WriteFile() && WriteAllPlayers();
     if (!imported || marks.size() < 3) {
         std::fprintf(stderr, "bench_import: the database in %sSTATS could not be read\n", program.c_str());
+        return 1;
+    }
+    if (!written) {
+        std::fprintf(stderr, "bench_import: the imported league could not be written\n");
         return 1;
     }
 

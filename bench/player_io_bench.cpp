@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "bench/BenchLeague.h"
 #include "core/Journal.h"
 #include "model/League.h"
 #include "model/Player.h"
@@ -61,7 +62,10 @@ void BuildLeague() {
 
 int main() {
     char pattern[] = "/tmp/playeriobenchXXXXXX";
-    if (!mkdtemp(pattern)) return 1;
+    if (!mkdtemp(pattern)) {
+        std::fprintf(stderr, "Could not make a scratch folder in /tmp\n");
+        return 1;
+    }
     g_programFolder = CString(pattern) + "/";
     g_leagueName = "BENCH.LG";
     MakeFolder(g_programFolder + g_leagueName);
@@ -96,7 +100,9 @@ int main() {
             g_players.Add(player);
         }
     });
-    const bool complete = g_players.GetSize() == kPlayers;
+    if (g_players.GetSize() != kPlayers)
+        bench::Shortfall("%d players read back of the %d written", g_players.GetSize(), kPlayers);
+    bench::CheckSaves("the players");
     g_players.DeleteAll();
 
     const double megabytes = (kPlayers + 1.0) * kPlayerRecordSize / 1e6;
@@ -110,5 +116,5 @@ int main() {
 
     std::error_code ignored;
     std::filesystem::remove_all(pattern, ignored);
-    return complete ? 0 : 1;
+    return bench::ExitStatus();
 }

@@ -13,7 +13,8 @@
 // appearances met (batters', pitchers' and the league's average and walk rate), and the same
 // ratings weighted as the real-life season used the players. Then it carries the league into the next
 // season and prints how long that took, with a digest of the files afterwards. --keep DIR leaves
-// the league folder in DIR. --players FILE writes every player who played in the majors or has a
+// the league folder in DIR. A season that stopped before its end, or a rollover that did not
+// happen, is said on stderr and the run exits with 1. --players FILE writes every player who played in the majors or has a
 // real-life season as one CSV row: his regular season beside his real-life season, batting and
 // pitching; and the line before the league line gives the share of the major-league plate
 // appearances that players without a real-life season (made-up players) took, and how they hit.
@@ -280,6 +281,8 @@ int main(int argc, char** argv) {
     const double regularSeconds = std::chrono::duration<double>(Clock::now() - clock).count();
     const CScheduleScreen::CRunFigures regular = screen->m_figures;
     PrintPhase("Regular season", Since(regular, start), regularSeconds);
+    if (!g_league->m_inPostseason && !g_league->m_postseasonState)
+        bench::Shortfall("The regular season stopped on day %d before its end", int(g_league->m_currentDay));
     PrintAdvanceParts(parts);
     parts = CAdvanceParts{};
     const bool minors = AnyMinorLeagueGames();
@@ -287,12 +290,14 @@ int main(int argc, char** argv) {
     const std::string ratingsLines = RatingsMetLines();
     const std::string madeUpLine = MadeUpShareLine();
     if (!playersFile.empty() && !WritePlayersFile(playersFile))
-        std::fprintf(stderr, "The players file %s could not be written\n", playersFile.c_str());
+        bench::Shortfall("The players file %s could not be written", playersFile.c_str());
 
     clock = Clock::now();
     screen->SimulateSeason(false);
     const double postSeconds = std::chrono::duration<double>(Clock::now() - clock).count();
     PrintPhase("Postseason", Since(screen->m_figures, regular), postSeconds);
+    if (!g_league->m_postseasonState)
+        bench::Shortfall("The postseason stopped on day %d before its end", int(g_league->m_currentDay));
     PrintAdvanceParts(parts);
     delete screen;
 
@@ -308,7 +313,10 @@ int main(int argc, char** argv) {
     // "Proceed to Next Season" on the finished season.
     parts = CAdvanceParts{};
     clock = Clock::now();
+    const int year = g_league->m_year;
     g_league->ProceedToNextSeason();
+    if (g_league->m_year != year + 1) bench::Shortfall("The league did not go on to the season after %d", year);
+    bench::CheckSaves("the rollover");
     const double rolloverSeconds = std::chrono::duration<double>(Clock::now() - clock).count();
     std::printf("Rollover to %d: %.2f s, %d players, digest %016llx\n", int(g_league->m_year), rolloverSeconds,
                 g_players.GetSize(), static_cast<unsigned long long>(bench::DigestFolder(leagueFolder)));
@@ -324,5 +332,5 @@ int main(int argc, char** argv) {
     delete g_league;
     g_league = nullptr;
     fs::remove_all(scratch, ignored);
-    return 0;
+    return bench::ExitStatus();
 }

@@ -11,6 +11,7 @@
 // family of pages (player pages, club pages, league pages, box score pages), and a digest of
 // every file of the site: a faster generator that leaves the digest alone wrote the same site.
 // The times are wall clock and the process's processor time. --keep DIR leaves the site in DIR.
+// Fewer games than asked, or a site not written whole, is said on stderr and the run exits with 1.
 #include <chrono>
 #include <ctime>
 #include <cstdio>
@@ -34,17 +35,20 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// Whole days until the games are played (or the schedule has none left to play).
-int PlayGames(int games) {
+// Whole days until the games are played (or the schedule has none left to play); false when the
+// days stopped before (a game that could not be set up, a failed save).
+bool PlayGames(int games, int& played) {
     auto* screen = new CScheduleScreen();
     int lastDay = -1;
-    while (screen->m_figures.games < games && g_league->m_currentDay != lastDay) {
+    bool stopped = false;
+    while (!stopped && screen->m_figures.games < games && g_league->m_currentDay != lastDay) {
         lastDay = g_league->m_currentDay;
         screen->SimulateDay();
+        stopped = screen->m_stopRequested;
     }
-    const int played = screen->m_figures.games;
+    played = screen->m_figures.games;
     delete screen;
-    return played;
+    return !stopped && played >= games;
 }
 
 }  // namespace
@@ -68,9 +72,11 @@ int main(int argc, char** argv) {
     Srand(12345);
     if (games > 0) {
         auto clock = Clock::now();
-        const int played = PlayGames(games);
+        int played = 0;
+        const bool whole = PlayGames(games, played);
         std::printf("Played %d games in %.2f s, now day %d\n", played,
                     std::chrono::duration<double>(Clock::now() - clock).count(), int(g_league->m_currentDay));
+        if (!whole) bench::Shortfall("The days stopped after %d of the %d games asked", played, games);
     }
     std::printf("League %s, %d clubs, %d players, day %d\n", source.c_str(), int(g_league->m_teamCount),
                 g_players.GetSize(), int(g_league->m_currentDay));
@@ -94,6 +100,7 @@ int main(int argc, char** argv) {
         bytes += entry.file_size();
     }
     std::printf("Site %s: %d pages, %ju bytes\n", written ? "written" : "NOT written", pages, bytes);
+    if (!written) bench::Shortfall("The site was not written whole");
     std::printf("Seconds: %.3f in total (processor %.3f)\n", seconds, processorSeconds);
     std::printf("  player pages    %.3f\n", g_siteTimes.m_playerPages);
     std::printf("  club pages      %.3f\n", g_siteTimes.m_clubPages);
@@ -106,5 +113,5 @@ int main(int argc, char** argv) {
         fs::copy(site, keep, fs::copy_options::recursive, error);
     }
     fs::remove_all(scratch, error);
-    return written ? 0 : 1;
+    return bench::ExitStatus();
 }

@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
         CLeagueSave save;
         league.ReleaseAllAndStartDraft();
     }
+    bench::CheckSaves("Release All");
     const double releaseSeconds = SecondsSince(clock);
     clock = Clock::now();
     double cpu = CpuSeconds();
@@ -148,6 +149,7 @@ int main(int argc, char** argv) {
         CLeagueSave save;
         for (int call = 0; call < 300; ++call) GenerateComputerTrades();
     }
+    bench::CheckSaves("the offseason trades");
     PrintTrades("300 offseason trade rounds", SecondsSince(clock), CpuSeconds() - cpu);
     PrintDigest("after the offseason trades");
 
@@ -161,6 +163,7 @@ int main(int argc, char** argv) {
         ExpireTradeProposals();
         GenerateComputerTrades();
     }
+    bench::CheckSaves("the late-July day");
     PrintTrades("Late-July day (50 passes)", SecondsSince(clock), CpuSeconds() - cpu);
     PrintDigest("after the late-July day");
 
@@ -169,5 +172,5 @@ int main(int argc, char** argv) {
     delete g_league;
     g_league = nullptr;
     fs::remove_all(scratch, ignored);
-    return 0;
+    return bench::ExitStatus();
 }
