@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "core/Helpers.h"
+#include "core/NameCase.h"
 #include "leaguecreate/ImportSeason.h"
 #include "leaguecreate/StatsDatabase.h"
 #include "model/League.h"
@@ -59,16 +60,11 @@ void AddTeamText(char (&teams)[15], const CString& row) {
     TextToField(text, teams, sizeof teams);
 }
 
-// A name written in one case only (as a database in capitals writes it) is lower-cased with its
-// first character upper-cased; one that holds both small and capital letters is kept as written
-// ("McLemore", "O'Brien", "Chan Ho").
+// A name written in one case (as a database in capitals writes it) is lower-cased with its first
+// character upper-cased; every other name is kept as written ("McLemore", "O'Brien", "Chan Ho",
+// "C. J.", "CC").
 CString NameCase(const CString& text) {
-    bool lower = false, upper = false;
-    for (int k = 0; k < text.GetLength(); ++k) {
-        lower = lower || (text[k] >= 'a' && text[k] <= 'z');
-        upper = upper || (text[k] >= 'A' && text[k] <= 'Z');
-    }
-    if (lower && upper) return text;
+    if (!NameNeedsRecasing(text)) return text;
     CString name = LowerCased(text);
     if (!name.IsEmpty() && name[0] >= 'a' && name[0] <= 'z') name.SetAt(0, static_cast<char>(name[0] - 'a' + 'A'));
     return name;
@@ -165,6 +161,10 @@ void AddPitchingToHistory(CPitchingHistoryRow& history, const CString& row) {
 void AddPitchingToSeason(CPitchingTotals& season, const CString& row) {
     AddPitchingCounts(season, row);
     AddField(season.m_gamesStarted, row, 8);
+    // The database keeps earned runs only: the runs a pitcher allowed are at least those, and his
+    // appearances in relief are the games he did not start.
+    season.m_runs = season.m_earnedRuns;
+    season.m_reliefAppearances = static_cast<uint8_t>(season.m_games > season.m_gamesStarted ? season.m_games - season.m_gamesStarted : 0);
     season.m_atBats = Saturated<uint16_t>(3 * season.m_inningsPitched + season.m_inningsThirds + season.m_hits);
     season.m_battersFaced = Saturated<uint16_t>(season.m_atBats + season.m_walks);
 }

@@ -123,6 +123,7 @@ void CPlayer::ComputeRealPitchingRates() {
         t.m_strikeoutsPer9 = t.m_strikeouts * 9 / innings;
         t.m_runnersPer9 = (t.m_hits + t.m_hitBatsmen + t.m_walks) * 9 / innings;
     }
+    if (t.m_gamesStarted != 0) t.m_completeGamePct = t.m_completeGames * 100.0 / t.m_gamesStarted;
     ComputeOpponentRates(t, t.m_hitBatsmen);
     ComputeOpponentRates(m_pitRealVsLhb, m_pitRealVsLhb.m_hitBatsmen);
     ComputeOpponentRates(m_pitRealVsRhb, m_pitRealVsRhb.m_hitBatsmen);

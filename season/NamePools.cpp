@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/Helpers.h"
+#include "core/NameCase.h"
 #include "model/League.h"
 #include "platform/File.h"
 #include "platform/Paths.h"
@@ -21,10 +22,12 @@ CNameEntry* MakeEntry(const CString& line) {
     const int blank = line.Find(' ');
     const CString name = blank < 0 ? line : line.Left(blank);
     const int length = name.GetLength() < 15 ? name.GetLength() : 15;
+    // A name written in capitals keeps its first letter and lowers the rest (McDONALD becomes
+    // Mcdonald); one written in both cases is the source's own spelling (McDonald stays).
+    const bool recase = NameNeedsRecasing(name);
     for (int k = 0; k < length; ++k) {
         const auto ch = static_cast<unsigned char>(name[k]);
-        // The first letter stays as written; McDONALD becomes Mcdonald.
-        entry->m_name[k] = k == 0 ? static_cast<char>(ch) : static_cast<char>(std::tolower(ch));
+        entry->m_name[k] = k == 0 || !recase ? static_cast<char>(ch) : static_cast<char>(std::tolower(ch));
     }
     // A line without a blank has no weight (atoi of nothing).
     entry->m_weight = blank < 0 ? 0 : std::atoi(line.c_str() + blank);

@@ -53,8 +53,8 @@ TEST_F(StatsBuilders, MasterRowGivesNamesHandsBirthdayAndAgeOnTheLeaguesDate) {
     EXPECT_EQ(faraway->m_age, 0);
 }
 
-// A name written in both cases is the player's own spelling and is kept; one written in a
-// single case is lower-cased with a capital first letter.
+// A name written in both cases, or as initials, is the player's own spelling and is kept; one
+// written in a single case is lower-cased with a capital first letter.
 TEST_F(StatsBuilders, NamesInBothCasesAreKeptAsWrittenAndOneCaseNamesAreCapitalised) {
     struct CNameCase {
         const char* id;
@@ -71,6 +71,9 @@ TEST_F(StatsBuilders, NamesInBothCasesAreKeptAsWrittenAndOneCaseNamesAreCapitali
         {"mclemma02", "MCLEMORE", "MARK", "Mclemore", "Mark"},
         {"mclemma03", "mclemore", "mark", "Mclemore", "Mark"},
         {"oneil01", "O'NEILL", "paul", "O'neill", "Paul"},
+        {"nitkocj01", "Nitkowski", "C. J.", "Nitkowski", "C. J."},
+        {"sabatcc01", "Sabathia", "CC", "Sabathia", "CC"},
+        {"dephijo01", "DePhillips", "Joe", "DePhillips", "Joe"},
     };
     std::string master;
     for (const CNameCase& c : cases) master += std::string(c.id) + "," + c.last + "," + c.first + ",R,R,6,14,1970,1990\n";
@@ -196,6 +199,11 @@ TEST_F(StatsBuilders, PitcherIsOneWithFewerAtBatsThanAtBatsAgainst) {
     EXPECT_EQ(pitcher->m_pitRealVsRhb.m_battersFaced, 200 + pitcher->m_pitRealVsRhb.m_walks);
     EXPECT_DOUBLE_EQ(pitcher->m_pitRealVsRhb.m_oppAvg, 40.0 / 200);
     EXPECT_NEAR(pitcher->m_pitReal.m_era, 30 * 9 / 80.0, 1e-9);
+    // The database keeps earned runs only: the runs allowed are those, the relief appearances the
+    // games not started, and the share of complete games follows from the starts.
+    EXPECT_EQ(pitcher->m_pitReal.m_runs, 30);
+    EXPECT_EQ(pitcher->m_pitReal.m_reliefAppearances, 5);
+    EXPECT_DOUBLE_EQ(pitcher->m_pitReal.m_completeGamePct, 2 * 100.0 / 25);
     EXPECT_EQ(FieldToText(pitcher->m_pitHistory[0].m_teams, 15), " NY");
 
     auto twoWay = Build("twoway01");  // 200 at-bats and 200 against

@@ -34,6 +34,15 @@ TEST_F(NamePoolFile, LoaderKeepsFirstLetterLowersTheRestAndStopsAtHash) {
     EXPECT_EQ(g_lastNamesTotal, 50);
 }
 
+// A pool written in both cases is kept as its source spells it; only names in capitals are re-cased.
+TEST_F(NamePoolFile, NamesWrittenInBothCasesOrAsInitialsAreKeptAsWritten) {
+    WriteProgramFile("names.dat", "McDonald 7\nDePhillips 3\nO'Brien 2\nDJ 1\nSmith 9\nO'NEILL 1\n#\n");
+    LoadLastNamePool();
+    const char* const expected[] = {"McDonald", "DePhillips", "O'Brien", "DJ", "Smith", "O'neill"};
+    ASSERT_EQ(g_lastNames.GetSize(), 6);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(NameAt(g_lastNames, k), expected[k]) << k;
+}
+
 TEST_F(NamePoolFile, HashFirstLineOrMissingFileGivesEmptyPoolWithTotalZero) {
     WriteProgramFile("fnames.dat", "#\nBOB 4\n");
     g_firstNamesTotal = 99;
