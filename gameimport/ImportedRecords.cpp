@@ -1,10 +1,12 @@
 // The record book after an imported game: each batter's and each pitcher's season, rookie and
 // single-game records, from his season totals (which already hold the game) and his box line.
+#include <initializer_list>
 #include <memory>
 #include <span>
 
 #include "gameimport/ImportedClubs.h"
 #include "gameimport/ImportedGameChecks.h"
+#include "gamestats/BattingRecords.h"
 #include "gamestats/RecordChecks.h"
 #include "records/RecordBook.h"
 
@@ -19,79 +21,13 @@ struct CImportedRecordRow {
     CRecordCheck m_check;
 };
 
-constexpr const char* kSeason = " sets a new season ";
-constexpr const char* kSingleGame = " sets a new single game ";
-constexpr const char* kExtraInningGame = " sets a new single Extra-Inning Game ";
+using batting_records::kSeason;
+using batting_records::kSingleGame;
 
+// The batting record an imported game checks besides those the plays check (BattingRecords.h),
+// after them.
 // clang-format off
-constexpr CImportedRecordRow kBattingRecords[] = {
-    {[](const CPlayer& p) { return int(p.m_batGame.m_atBats); }, [](const CPlayer& p) { return int(p.m_batSeason.m_atBats); },
-     ANY_INNING, {2, 2, false, ROOKIE_NOT_NEEDED, 30, kSeason, "-Record for At-Bats with ",
-     " sets a new season Team-Record for At-Bats with ", false}},
-    {[](const CPlayer& p) { return int(p.m_batGame.m_hits); }, [](const CPlayer& p) { return int(p.m_batSeason.m_hits); },
-     ANY_INNING, {4, 4, false, ROOKIE_NOT_NEEDED, 10, kSeason, "-Record for Hits with ",
-     " sets a new season Team-Record for Hits with ", false}},
-    {[](const CPlayer& p) { return int(p.m_batGame.m_hits); }, [](const CPlayer& p) { return int(p.m_batSeason.m_hits); },
-     ANY_INNING, {NO_RECORD_ENTRY, 5, false, ROOKIE_BATTER, 10, kSeason, " Rookie-Record for Hits with ", nullptr, false}},
-    {[](const CPlayer& p) { return int(p.m_batGame.m_doubles); }, [](const CPlayer& p) { return int(p.m_batSeason.m_doubles); },
-     ANY_INNING, {8, 8, false, ROOKIE_NOT_NEEDED, 5, kSeason, "-Record for Doubles with ",
-     " sets a new season Team-Record for Doubles with ", false}},
-    {[](const CPlayer& p) { return int(p.m_batGame.m_triples); }, [](const CPlayer& p) { return int(p.m_batSeason.m_triples); },
-     ANY_INNING, {10, 10, false, ROOKIE_NOT_NEEDED, 3, kSeason, "-Record for Triples with ",
-     " sets a new season Team-Record for Triples with ", false}},
-    {[](const CPlayer& p) { return int(p.m_batGame.m_homeRuns); }, [](const CPlayer& p) { return int(p.m_batSeason.m_homeRuns); },
-     ANY_INNING, {12, 12, false, ROOKIE_NOT_NEEDED, 5, kSeason, "-Record for Homeruns with ",
-     " sets a new season Team-Record for Homeruns with ", false}},
-    // The league's rookie mark is compared only from the fifth home run on.
-    {[](const CPlayer& p) { return int(p.m_batGame.m_homeRuns); }, [](const CPlayer& p) { return int(p.m_batSeason.m_homeRuns); },
-     ANY_INNING, {13, 13, false, ROOKIE_BATTER, 5, kSeason, " Rookie-Record for Homeruns with ",
-     " sets a new season Team Rookie-Record for Homeruns with ", false, 5}},
-    {[](const CPlayer& p) { return int(p.m_batGame.m_walks); }, [](const CPlayer& p) { return int(p.m_batSeason.m_walks); },
-     ANY_INNING, {18, 18, false, ROOKIE_NOT_NEEDED, 10, kSeason, "-Record for Bases on Balls with ",
-     " sets a new season Team-Record for Bases on Balls with ", false}},
-    {[](const CPlayer& p) { return int(p.m_batGame.m_strikeouts); }, [](const CPlayer& p) { return int(p.m_batSeason.m_strikeouts); },
-     ANY_INNING, {19, 19, false, ROOKIE_NOT_NEEDED, 10, kSeason, "-Record for Strikeouts with ",
-     " sets a new season Team-Record for Strikeouts with ", false}},
-    {[](const CPlayer& p) { return int(p.m_batGame.m_rbi); }, [](const CPlayer& p) { return int(p.m_batSeason.m_rbi); },
-     ANY_INNING, {16, 16, false, ROOKIE_NOT_NEEDED, 10, kSeason, "-Record for RBI with ",
-     " sets a new season Team-Record for RBI with ", false}},
-    {[](const CPlayer& p) { return int(p.m_batGame.m_rbi); }, [](const CPlayer& p) { return int(p.m_batSeason.m_rbi); },
-     ANY_INNING, {NO_RECORD_ENTRY, 17, false, ROOKIE_BATTER, 10, kSeason, " Rookie-Record for RBI with ", nullptr, false}},
-    {[](const CPlayer& p) { return int(p.m_batGame.m_atBats); }, [](const CPlayer& p) { return int(p.m_batGame.m_atBats); },
-     NINE_INNINGS, {NO_RECORD_ENTRY, 36, true, ROOKIE_NOT_NEEDED, 6, kSingleGame, "-Record for At-Bats with ", nullptr, false}},
-    {[](const CPlayer& p) { return int(p.m_batGame.m_atBats); }, [](const CPlayer& p) { return int(p.m_batGame.m_atBats); },
-     EXTRA_INNINGS, {NO_RECORD_ENTRY, 35, true, ROOKIE_NOT_NEEDED, 6, kExtraInningGame, "-Record for At-Bats with ", nullptr,
-     false}},
-    {[](const CPlayer& p) { return int(p.m_batGame.m_hits); }, [](const CPlayer& p) { return int(p.m_batGame.m_hits); },
-     NINE_INNINGS, {NO_RECORD_ENTRY, 39, true, ROOKIE_NOT_NEEDED, 4, kSingleGame, "-Record for Hits with ", nullptr, false}},
-    {[](const CPlayer& p) { return int(p.m_batGame.m_hits); }, [](const CPlayer& p) { return int(p.m_batGame.m_hits); },
-     EXTRA_INNINGS, {NO_RECORD_ENTRY, 38, true, ROOKIE_NOT_NEEDED, 4, kExtraInningGame, "-Record for Hits with ", nullptr,
-     false}},
-    {[](const CPlayer& p) { return int(p.m_batGame.m_doubles); }, [](const CPlayer& p) { return int(p.m_batGame.m_doubles); },
-     ANY_INNING, {NO_RECORD_ENTRY, 40, true, ROOKIE_NOT_NEEDED, 2, kSingleGame, "-Record for Doubles with ", nullptr, false}},
-    {[](const CPlayer& p) { return int(p.m_batGame.m_triples); }, [](const CPlayer& p) { return int(p.m_batGame.m_triples); },
-     ANY_INNING, {NO_RECORD_ENTRY, 41, true, ROOKIE_NOT_NEEDED, 2, kSingleGame, "-Record for Triples with ", nullptr, false}},
-    {[](const CPlayer& p) { return int(p.m_batGame.m_homeRuns); }, [](const CPlayer& p) { return int(p.m_batGame.m_homeRuns); },
-     ANY_INNING, {NO_RECORD_ENTRY, 42, true, ROOKIE_NOT_NEEDED, 2, kSingleGame, "-Record for Homeruns with ", nullptr, false}},
-    {[](const CPlayer& p) { return int(p.m_batGame.m_walks); }, [](const CPlayer& p) { return int(p.m_batGame.m_walks); },
-     ANY_INNING, {NO_RECORD_ENTRY, 43, true, ROOKIE_NOT_NEEDED, 2, kSingleGame, "-Record for Bases on Balls with ", nullptr,
-     false}},
-    {[](const CPlayer& p) { return int(p.m_batGame.m_strikeouts); }, [](const CPlayer& p) { return int(p.m_batGame.m_strikeouts); },
-     ANY_INNING, {NO_RECORD_ENTRY, 44, true, ROOKIE_NOT_NEEDED, 2, kSingleGame, "-Record for Strikeouts with ", nullptr,
-     false}},
-    {[](const CPlayer& p) { return int(p.m_batGame.m_rbi); }, [](const CPlayer& p) { return int(p.m_batGame.m_rbi); },
-     ANY_INNING, {NO_RECORD_ENTRY, 45, true, ROOKIE_NOT_NEEDED, 3, kSingleGame, "-Record for RBI with ", nullptr, false}},
-    {[](const CPlayer& p) { return int(p.m_batGame.m_stolenBases); }, [](const CPlayer& p) { return int(p.m_batSeason.m_stolenBases); },
-     ANY_INNING, {20, 20, false, ROOKIE_NOT_NEEDED, 5, kSeason, "-Record for Stolen Bases with ",
-     " sets a new season Team-Record for Stolen Bases with ", false}},
-    {[](const CPlayer& p) { return int(p.m_batGame.m_runs); }, [](const CPlayer& p) { return int(p.m_batSeason.m_runs); },
-     ANY_INNING, {3, 3, false, ROOKIE_NOT_NEEDED, 3, kSeason, "-Record for Runs with ",
-     " sets a new season Team-Record for Runs with ", false}},
-    {[](const CPlayer& p) { return int(p.m_batGame.m_stolenBases); }, [](const CPlayer& p) { return int(p.m_batGame.m_stolenBases); },
-     ANY_INNING, {NO_RECORD_ENTRY, 46, true, ROOKIE_NOT_NEEDED, 2, kSingleGame, "-Record for Stolen Bases with ", nullptr,
-     false}},
-    {[](const CPlayer& p) { return int(p.m_batGame.m_runs); }, [](const CPlayer& p) { return int(p.m_batGame.m_runs); },
-     ANY_INNING, {NO_RECORD_ENTRY, 37, true, ROOKIE_NOT_NEEDED, 3, kSingleGame, "-Record for Runs with ", nullptr, false}},
+constexpr CImportedRecordRow kStreakRecords[] = {
     // The streak after the game, looked at after a game with a hit.
     {[](const CPlayer& p) { return int(p.m_batGame.m_hits); }, [](const CPlayer& p) { return int(p.m_hitStreak); },
      ANY_INNING, {6, 6, false, ROOKIE_NOT_NEEDED, 6, kSeason, "-Record for Hitting Streak with ",
@@ -152,17 +88,30 @@ bool PlayedInnings(InningsRule rule, int innings) {
     return true;
 }
 
-// Reads the book, runs the rows for every box line and writes the book and both clubs back,
-// whatever changed.
-void CheckImportedRecords(std::span<const CImportedRecordRow> rows, int innings, int awayTeam, int homeTeam) {
+bool Checked(int gameCount, InningsRule rule, int innings) { return gameCount > 0 && PlayedInnings(rule, innings); }
+
+// Rows the plays check, each opened by the game's count of the statistic its change adds to.
+struct CPlayRecords {
+    std::span<const CRecordCheckRow> m_rows;
+    int (*const* m_gameCounts)(const CPlayer& player);
+};
+
+// Reads the book, runs the rows for every box line (first those the plays check) and writes the
+// book and both clubs back, whatever changed.
+void CheckImportedRecords(std::initializer_list<CPlayRecords> playRecords, std::span<const CImportedRecordRow> rows,
+                          int innings, int awayTeam, int homeTeam) {
     CImportedClubs clubs(awayTeam, homeTeam);
     auto book = std::make_unique<CRecordBook>();
     book->ReadFile();
     CImportedRecordNews news;
     clubs.ForEachBoxLine([&](const CBoxLineRecord&, CPlayer& player, CTeam& club, CTeam&) {
         CRecordTakerOnce taker(player, club);
+        for (const CPlayRecords& played : playRecords)
+            for (const CRecordCheckRow& row : played.m_rows)
+                if (Checked(played.m_gameCounts[row.m_gate](player), row.m_innings, innings))
+                    CheckRecord(*book, player, club, row.m_count(player), row.m_check, news, taker);
         for (const CImportedRecordRow& row : rows)
-            if (row.m_gate(player) > 0 && PlayedInnings(row.m_innings, innings))
+            if (Checked(row.m_gate(player), row.m_innings, innings))
                 CheckRecord(*book, player, club, row.m_value(player), row.m_check, news, taker);
     });
     clubs.WriteBack();
@@ -172,10 +121,11 @@ void CheckImportedRecords(std::span<const CImportedRecordRow> rows, int innings,
 }  // namespace
 
 void CheckImportedBattingRecords(CGameResultBlock result, int awayTeam, int homeTeam) {
-    CheckImportedRecords(kBattingRecords, result.m_innings, awayTeam, homeTeam);
+    CheckImportedRecords({{kBattingRecordRows, kBattingGameCounts}, {kRunnerRecordRows, kRunnerGameCounts}},
+                         kStreakRecords, result.m_innings, awayTeam, homeTeam);
 }
 
 void CheckImportedPitchingRecords(CGameResultBlock result, int awayTeam, int homeTeam) {
-    CheckImportedRecords(kPitchingRecords, result.m_innings, awayTeam, homeTeam);
+    CheckImportedRecords({}, kPitchingRecords, result.m_innings, awayTeam, homeTeam);
     EmptyImportBoxLines();
 }

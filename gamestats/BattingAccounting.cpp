@@ -2,6 +2,7 @@
 // postseason and his splits, the pitcher's share, the career-high notes and the record checks.
 #include "core/Helpers.h"
 #include "game/Game.h"
+#include "gamestats/BattingRecords.h"
 #include "gamestats/GameCounts.h"
 #include "gamestats/RecordChecks.h"
 #include "gamestats/StatLines.h"
@@ -9,13 +10,6 @@
 #include "model/Team.h"
 
 namespace {
-
-// The sixteen changes of one call, in the order they are passed.
-enum BattingChange {
-    BAT_PA, BAT_AB, BAT_H, BAT_1B, BAT_2B, BAT_3B, BAT_HR, BAT_RBI, BAT_BB, BAT_K, BAT_HBP, BAT_IBB, BAT_CI, BAT_GDP,
-    BAT_SH, BAT_SF, BATTING_CHANGES
-};
-static_assert(BATTING_CHANGES == kCreditChanges);
 
 int TotalBasesOf(const int* c) { return c[BAT_1B] + 2 * c[BAT_2B] + 3 * c[BAT_3B] + 4 * c[BAT_HR]; }
 
@@ -66,77 +60,8 @@ constexpr CCareerHighRow kBattingCareerHighs[] = {
     {BAT_HR, [](const CPlayer& p) { return int(p.m_batGame.m_homeRuns); }, &CPlayerRecord::m_bestGameHomeRuns,
      &CPlayerGameState::m_notedCareerHighHomeRuns, 2, " set a career high for homeruns in a game !"},
 };
-
-constexpr const char* kSeason = " sets a new season ";
-constexpr const char* kSingleGame = " sets a new single game ";
-constexpr const char* kExtraInningGame = " sets a new single Extra-Inning Game ";
-
-// Counts of the season totals and of this game's line.
-int SeasonAtBats(const CPlayer& p) { return p.m_batSeason.m_atBats; }
-int SeasonHits(const CPlayer& p) { return p.m_batSeason.m_hits; }
-int SeasonDoubles(const CPlayer& p) { return p.m_batSeason.m_doubles; }
-int SeasonTriples(const CPlayer& p) { return p.m_batSeason.m_triples; }
-int SeasonHomeRuns(const CPlayer& p) { return p.m_batSeason.m_homeRuns; }
-int SeasonWalks(const CPlayer& p) { return p.m_batSeason.m_walks; }
-int SeasonStrikeouts(const CPlayer& p) { return p.m_batSeason.m_strikeouts; }
-int SeasonRbi(const CPlayer& p) { return p.m_batSeason.m_rbi; }
-int GameAtBats(const CPlayer& p) { return p.m_batGame.m_atBats; }
-int GameHits(const CPlayer& p) { return p.m_batGame.m_hits; }
-int GameDoubles(const CPlayer& p) { return p.m_batGame.m_doubles; }
-int GameTriples(const CPlayer& p) { return p.m_batGame.m_triples; }
-int GameHomeRuns(const CPlayer& p) { return p.m_batGame.m_homeRuns; }
-int GameWalks(const CPlayer& p) { return p.m_batGame.m_walks; }
-int GameStrikeouts(const CPlayer& p) { return p.m_batGame.m_strikeouts; }
-int GameRbi(const CPlayer& p) { return p.m_batGame.m_rbi; }
-
-// The season records, then the single-game records: their announcements come in this order.
-constexpr CRecordCheckRow kBattingRecordRows[] = {
-    {BAT_AB, SeasonAtBats, ANY_INNING, {2, 2, false, ROOKIE_NOT_NEEDED, 30, kSeason, "-Record for At-Bats with ",
-     " sets a new season Team-Record for At-Bats with ", false}},
-    {BAT_H, SeasonHits, ANY_INNING, {4, 4, false, ROOKIE_NOT_NEEDED, 10, kSeason, "-Record for Hits with ",
-     " sets a new season Team-Record for Hits with ", true}},
-    {BAT_H, SeasonHits, ANY_INNING, {NO_RECORD_ENTRY, 5, false, ROOKIE_BATTER, 10, kSeason,
-     " Rookie-Record for Hits with ", nullptr, true}},
-    {BAT_2B, SeasonDoubles, ANY_INNING, {8, 8, false, ROOKIE_NOT_NEEDED, 5, kSeason, "-Record for Doubles with ",
-     " sets a new season Team-Record for Doubles with ", true}},
-    {BAT_3B, SeasonTriples, ANY_INNING, {10, 10, false, ROOKIE_NOT_NEEDED, 3, kSeason, "-Record for Triples with ",
-     " sets a new season Team-Record for Triples with ", true}},
-    {BAT_HR, SeasonHomeRuns, ANY_INNING, {12, 12, false, ROOKIE_NOT_NEEDED, 5, kSeason, "-Record for Homeruns with ",
-     " sets a new season Team-Record for Homeruns with ", true}},
-    // The league's rookie mark is compared only from the fifth home run on.
-    {BAT_HR, SeasonHomeRuns, ANY_INNING, {13, 13, false, ROOKIE_BATTER, 5, kSeason,
-     " Rookie-Record for Homeruns with ", " sets a new season Team Rookie-Record for Homeruns with ", true, 5}},
-    {BAT_BB, SeasonWalks, ANY_INNING, {18, 18, false, ROOKIE_NOT_NEEDED, 10, kSeason,
-     "-Record for Bases on Balls with ", " sets a new season Team-Record for Bases on Balls with ", true}},
-    {BAT_K, SeasonStrikeouts, ANY_INNING, {19, 19, false, ROOKIE_NOT_NEEDED, 10, kSeason,
-     "-Record for Strikeouts with ", " sets a new season Team-Record for Strikeouts with ", true}},
-    {BAT_RBI, SeasonRbi, ANY_INNING, {16, 16, false, ROOKIE_NOT_NEEDED, 10, kSeason, "-Record for RBI with ",
-     " sets a new season Team-Record for RBI with ", true}},
-    {BAT_RBI, SeasonRbi, ANY_INNING, {NO_RECORD_ENTRY, 17, false, ROOKIE_BATTER, 10, kSeason,
-     " Rookie-Record for RBI with ", nullptr, true}},
-    // The single-game records.
-    {BAT_AB, GameAtBats, NINE_INNINGS, {NO_RECORD_ENTRY, 36, true, ROOKIE_NOT_NEEDED, 6, kSingleGame,
-     "-Record for At-Bats with ", nullptr, false}},
-    {BAT_AB, GameAtBats, EXTRA_INNINGS, {NO_RECORD_ENTRY, 35, true, ROOKIE_NOT_NEEDED, 6, kExtraInningGame,
-     "-Record for At-Bats with ", nullptr, false}},
-    {BAT_H, GameHits, NINE_INNINGS, {NO_RECORD_ENTRY, 39, true, ROOKIE_NOT_NEEDED, 4, kSingleGame,
-     "-Record for Hits with ", nullptr, true}},
-    {BAT_H, GameHits, EXTRA_INNINGS, {NO_RECORD_ENTRY, 38, true, ROOKIE_NOT_NEEDED, 4, kExtraInningGame,
-     "-Record for Hits with ", nullptr, true}},
-    {BAT_2B, GameDoubles, ANY_INNING, {NO_RECORD_ENTRY, 40, true, ROOKIE_NOT_NEEDED, 2, kSingleGame,
-     "-Record for Doubles with ", nullptr, true}},
-    {BAT_3B, GameTriples, ANY_INNING, {NO_RECORD_ENTRY, 41, true, ROOKIE_NOT_NEEDED, 2, kSingleGame,
-     "-Record for Triples with ", nullptr, true}},
-    {BAT_HR, GameHomeRuns, ANY_INNING, {NO_RECORD_ENTRY, 42, true, ROOKIE_NOT_NEEDED, 2, kSingleGame,
-     "-Record for Homeruns with ", nullptr, true}},
-    {BAT_BB, GameWalks, ANY_INNING, {NO_RECORD_ENTRY, 43, true, ROOKIE_NOT_NEEDED, 2, kSingleGame,
-     "-Record for Bases on Balls with ", nullptr, true}},
-    {BAT_K, GameStrikeouts, ANY_INNING, {NO_RECORD_ENTRY, 44, true, ROOKIE_NOT_NEEDED, 2, kSingleGame,
-     "-Record for Strikeouts with ", nullptr, true}},
-    {BAT_RBI, GameRbi, ANY_INNING, {NO_RECORD_ENTRY, 45, true, ROOKIE_NOT_NEEDED, 3, kSingleGame,
-     "-Record for RBI with ", nullptr, true}},
-};
 // clang-format on
+
 constexpr CRecordCheckTable kBattingRecords(kBattingRecordRows);
 
 constexpr unsigned kCareerHighGates = GatesOf(kBattingCareerHighs);

@@ -1,6 +1,7 @@
 // Runs, stolen bases and caught stealing of a runner; putouts, assists, errors and double plays
 // of a fielder.
 #include "game/Game.h"
+#include "gamestats/BattingRecords.h"
 #include "gamestats/GameCounts.h"
 #include "gamestats/RecordChecks.h"
 #include "gamestats/StatLines.h"
@@ -8,8 +9,6 @@
 #include "model/Team.h"
 
 namespace {
-
-enum RunnerChange { RUN_R, RUN_SB, RUN_CS, RUNNER_CHANGES };
 
 template <class Line>
 void AddRunning(Line& line, const int* c) {
@@ -34,24 +33,8 @@ constexpr CCareerHighRow kRunnerCareerHighs[] = {
     {RUN_R, [](const CPlayer& p) { return int(p.m_batGame.m_runs); }, &CPlayerRecord::m_bestGameRuns,
      &CPlayerGameState::m_notedRunsHigh, 2, " set a career high for runs in a game !"},
 };
-
-int SeasonStolenBases(const CPlayer& p) { return p.m_batSeason.m_stolenBases; }
-int SeasonRuns(const CPlayer& p) { return p.m_batSeason.m_runs; }
-int GameStolenBases(const CPlayer& p) { return p.m_batGame.m_stolenBases; }
-int GameRuns(const CPlayer& p) { return p.m_batGame.m_runs; }
-
-// Baserunning records are news, but not for the commentary after a hit.
-constexpr CRecordCheckRow kRunnerRecordRows[] = {
-    {RUN_SB, SeasonStolenBases, ANY_INNING, {20, 20, false, ROOKIE_NOT_NEEDED, 5, " sets a new season ",
-     "-Record for Stolen Bases with ", " sets a new season Team-Record for Stolen Bases with ", false}},
-    {RUN_R, SeasonRuns, ANY_INNING, {3, 3, false, ROOKIE_NOT_NEEDED, 3, " sets a new season ",
-     "-Record for Runs with ", " sets a new season Team-Record for Runs with ", false}},
-    {RUN_SB, GameStolenBases, ANY_INNING, {NO_RECORD_ENTRY, 46, true, ROOKIE_NOT_NEEDED, 2, " sets a new single game ",
-     "-Record for Stolen Bases with ", nullptr, false}},
-    {RUN_R, GameRuns, ANY_INNING, {NO_RECORD_ENTRY, 37, true, ROOKIE_NOT_NEEDED, 3, " sets a new single game ",
-     "-Record for Runs with ", nullptr, false}},
-};
 // clang-format on
+
 constexpr CRecordCheckTable kRunnerRecords(kRunnerRecordRows);
 // Only a run opens the career highs: the other credits do not even call for them.
 static_assert(GatesOf(kRunnerCareerHighs) == 1u << RUN_R);

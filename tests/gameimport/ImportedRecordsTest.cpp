@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "gameimport/ImportFixture.h"
+#include "gamestats/PlayRecordEntries.h"
 #include "records/RecordBook.h"
 
 namespace {
@@ -263,6 +264,27 @@ TEST_F(ImportedRecords, PitchingEntriesKeepTheirRookieRulesAndAnnounceInTheirOrd
          }},
     };
     for (const CCase& c : cases) Run(c);
+}
+
+// Every entry the plays count, each alone below the game's count of its statistic: the import
+// takes it and nothing else, as the same line played here does (BattingAccounting).
+TEST_F(ImportedRecords, ABoxLineTakesExactlyTheEntriesOfEveryStatisticItRaisesAboveTheBook) {
+    const std::vector<play_records::CCountedEntry> entries = play_records::CountedEntries();
+    ASSERT_EQ(entries.size(), 25u);
+    for (const play_records::CCountedEntry& entry : entries) {
+        const std::string name = "entry " + std::to_string(entry.m_entry);
+        Run({name.c_str(),
+             [&](CRecordBook& book) {
+                 play_records::FillBook(book, 0, 1, entry);
+                 Innings(entry.m_innings);
+                 Line(0, 0, [](CBoxLineRecord& l) { play_records::PutGame(l.m_batting); });
+                 Record(0, 0, [](CPlayerRecord& r) {
+                     play_records::MakeRookieBefore(r);
+                     play_records::AddGame(r.m_batSeason);
+                 });
+             },
+             [&](const CRecordBook& book) { play_records::ExpectOnlyTheOpenEntryTaken(book, 0, 1, entry, 1); }});
+    }
 }
 
 }  // namespace

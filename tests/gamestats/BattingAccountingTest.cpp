@@ -6,6 +6,7 @@
 
 #include "CaseName.h"
 #include "gamestats/AccountingFixture.h"
+#include "gamestats/PlayRecordEntries.h"
 
 namespace {
 
@@ -493,5 +494,27 @@ TEST_P(UncountedBattingGame, TakesNoRecord) {
 
 INSTANTIATE_TEST_SUITE_P(ExhibitionsAndTheAllStarDay, UncountedBattingGame, ::testing::Values(false, true),
                          [](const auto& info) { return std::string(info.param ? "AllStarDay" : "Exhibition"); });
+
+// Every entry the plays count, each alone below the game's count of its statistic: the line
+// played in one batting credit and one runner's credit takes it and nothing else, as the same
+// line imported does (ImportedRecords).
+TEST_F(BattingAccounting, APlayedLineTakesExactlyTheEntriesOfEveryStatisticItRaisesAboveTheBook) {
+    using namespace play_records;
+    const std::vector<CCountedEntry> entries = CountedEntries();
+    ASSERT_EQ(entries.size(), 25u);
+    CPlayer& batter = *Batter(0);
+    for (const CCountedEntry& entry : entries) {
+        SCOPED_TRACE("entry " + std::to_string(entry.m_entry));
+        FillBook(Book(), 0, 1, entry);
+        MakeRookieBefore(batter);
+        batter.m_batGame = CBattingLine{};
+        G().m_inning = entry.m_innings == 10 ? 10 : 3;
+        const int singles = kGame[H] - kGame[DOUBLES] - kGame[TRIPLES] - kGame[HR];
+        Bat({kGame[AB] + kGame[BB], kGame[AB], kGame[H], singles, kGame[DOUBLES], kGame[TRIPLES], kGame[HR], kGame[RBI],
+             kGame[BB], kGame[K]});
+        G().CreditRunner(kGame[RUNS], kGame[SB], 0, &batter);
+        ExpectOnlyTheOpenEntryTaken(Book(), 0, 1, entry, batter.m_playerId);
+    }
+}
 
 }  // namespace

@@ -1,0 +1,136 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/Player.h"
+#include "records/RecordBook.h"
+
+// The entries of the record book that batters and runners take as the plays count, read from the
+// book's own description of its entries, and one game in which every statistic they count has a
+// count of its own: the value an entry takes names the statistic that took it.
+namespace play_records {
+
+enum Stat { AB, H, DOUBLES, TRIPLES, HR, RBI, BB, K, RUNS, SB, STATS };
+
+// This game's counts (hits are one single, two doubles, three triples and four home runs) and
+// the season's before it.
+constexpr int kGame[STATS] = {11, 10, 2, 3, 4, 5, 6, 7, 8, 9};
+constexpr int kBefore[STATS] = {120, 112, 14, 16, 18, 20, 22, 24, 26, 28};
+inline int Season(Stat stat) { return kBefore[stat] + kGame[stat]; }
+
+struct CCountedEntry {
+    int m_entry;
+    Stat m_stat;
+    RecordKind m_kind;
+    int m_innings;   // of the game the entry counts in: 9 for nine innings or fewer, 10 for more
+    bool m_inTeamBlock;
+    int Count() const { return m_kind == RECORD_SINGLE_GAME ? kGame[m_stat] : Season(m_stat); }
+};
+
+inline std::vector<CCountedEntry> CountedEntries() {
+    struct CName {
+        const char* m_text;
+        Stat m_stat;
+    };
+    const CName names[] = {{"at-bats", AB},          {"hits", H},           {"doubles", DOUBLES},
+                           {"triples", TRIPLES},     {"home runs", HR},     {"runs batted in", RBI},
+                           {"walks", BB},            {"strikeouts", K},     {"runs", RUNS},
+                           {"stolen bases", SB}};
+    std::vector<CCountedEntry> entries;
+    for (int k = 0; k < RECORD_LEAGUE_ENTRIES; ++k) {
+        const CRecordEntryInfo& info = kRecordEntries[k];
+        if (info.m_setBy != SET_BY_PLAYS) continue;
+        std::string name = info.m_record;
+        int innings = 9;
+        for (const auto& [suffix, length] : {std::pair{", nine innings", 9}, std::pair{", extra innings", 10}})
+            if (name.size() > std::string(suffix).size() && name.ends_with(suffix)) {
+                name.resize(name.size() - std::string(suffix).size());
+                innings = length;
+            }
+        for (const CName& n : names)
+            if (name == n.m_text) entries.push_back({k, n.m_stat, info.m_kind, innings, info.m_inTeamBlock});
+    }
+    return entries;
+}
+
+// A book in which every entry of the sub-league's block and of the club's block stands above
+// any count of the game, held by player 99, but the entry under test, at 0.
+inline void FillBook(CRecordBook& book, int subLeague, int club, const CCountedEntry& open) {
+    for (int k = 0; k < RECORD_LEAGUE_ENTRIES; ++k) {
+        CRecordEntry& league = *book.LeagueEntry(subLeague, k);
+        league.m_value = k == open.m_entry ? 0 : 250;
+        league.m_playerId = 99;
+    }
+    for (int k = 0; k < RECORD_TEAM_ENTRIES; ++k) {
+        CRecordEntry& team = *book.TeamEntry(club, k);
+        team.m_value = k == open.m_entry && open.m_inTeamBlock ? 0 : 250;
+        team.m_playerId = 99;
+    }
+}
+
+// Only the entry under test changed, in both blocks that keep it, to the count of its statistic
+// and to the player.
+inline void ExpectOnlyTheOpenEntryTaken(const CRecordBook& book, int subLeague, int club, const CCountedEntry& open,
+                                        int playerId) {
+    for (int k = 0; k < RECORD_LEAGUE_ENTRIES; ++k) {
+        const CRecordEntry& league = *book.LeagueEntry(subLeague, k);
+        const bool taken = k == open.m_entry;
+        EXPECT_EQ(league.m_value, taken ? open.Count() : 250) << "league entry " << k;
+        EXPECT_EQ(league.m_playerId, taken ? playerId : 99) << "league entry " << k;
+    }
+    for (int k = 0; k < RECORD_TEAM_ENTRIES; ++k) {
+        const CRecordEntry& team = *book.TeamEntry(club, k);
+        const bool taken = k == open.m_entry && open.m_inTeamBlock;
+        EXPECT_EQ(team.m_value, taken ? open.Count() : 250) << "team entry " << k;
+        EXPECT_EQ(team.m_playerId, taken ? playerId : 99) << "team entry " << k;
+    }
+}
+
+// A rookie whose season holds the counts before this game.
+inline void MakeRookieBefore(CPlayerRecord& r) {
+    for (CBattingHistoryRow& row : r.m_batHistory) row.m_atBats = 0;
+    CBattingTotals& s = r.m_batSeason;
+    s.m_atBats = uint16_t(kBefore[AB]);
+    s.m_hits = uint16_t(kBefore[H]);
+    s.m_doubles = uint8_t(kBefore[DOUBLES]);
+    s.m_triples = uint8_t(kBefore[TRIPLES]);
+    s.m_homeRuns = uint8_t(kBefore[HR]);
+    s.m_rbi = uint8_t(kBefore[RBI]);
+    s.m_walks = uint8_t(kBefore[BB]);
+    s.m_strikeouts = uint8_t(kBefore[K]);
+    s.m_runs = uint8_t(kBefore[RUNS]);
+    s.m_stolenBases = uint8_t(kBefore[SB]);
+}
+
+// The game's counts in a batting line.
+inline void PutGame(CBattingLine& line) {
+    line.m_atBats = uint16_t(kGame[AB]);
+    line.m_hits = uint16_t(kGame[H]);
+    line.m_doubles = uint8_t(kGame[DOUBLES]);
+    line.m_triples = uint8_t(kGame[TRIPLES]);
+    line.m_homeRuns = uint8_t(kGame[HR]);
+    line.m_rbi = uint8_t(kGame[RBI]);
+    line.m_walks = uint8_t(kGame[BB]);
+    line.m_strikeouts = uint8_t(kGame[K]);
+    line.m_runs = uint8_t(kGame[RUNS]);
+    line.m_stolenBases = uint8_t(kGame[SB]);
+    line.m_plateAppearances = uint16_t(kGame[AB] + kGame[BB]);
+}
+
+// And in the season totals, which an exchange file's record holds with the game.
+inline void AddGame(CBattingTotals& s) {
+    s.m_atBats = uint16_t(s.m_atBats + kGame[AB]);
+    s.m_hits = uint16_t(s.m_hits + kGame[H]);
+    s.m_doubles = uint8_t(s.m_doubles + kGame[DOUBLES]);
+    s.m_triples = uint8_t(s.m_triples + kGame[TRIPLES]);
+    s.m_homeRuns = uint8_t(s.m_homeRuns + kGame[HR]);
+    s.m_rbi = uint8_t(s.m_rbi + kGame[RBI]);
+    s.m_walks = uint8_t(s.m_walks + kGame[BB]);
+    s.m_strikeouts = uint8_t(s.m_strikeouts + kGame[K]);
+    s.m_runs = uint8_t(s.m_runs + kGame[RUNS]);
+    s.m_stolenBases = uint8_t(s.m_stolenBases + kGame[SB]);
+}
+
+}  // namespace play_records
