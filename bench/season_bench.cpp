@@ -35,7 +35,7 @@
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "season/AdvanceTimes.h"
-#include "season/ScheduleScreen.h"
+#include "season/screens/ScheduleScreen.h"
 
 namespace {
 

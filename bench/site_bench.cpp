@@ -28,7 +28,7 @@
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "reports/HtmlSite.h"
-#include "season/ScheduleScreen.h"
+#include "season/screens/ScheduleScreen.h"
 
 namespace {
 

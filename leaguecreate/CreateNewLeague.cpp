@@ -1,6 +1,6 @@
 // The custom and the historic creation of the league creation screen.
 #include "core/Helpers.h"
-#include "leaguecreate/CreateLeague.h"
+#include "leaguecreate/screens/CreateLeague.h"
 #include "leaguecreate/HistoricImport.h"
 #include "leaguecreate/HistoricLeague.h"
 #include "leaguecreate/LeagueFolder.h"

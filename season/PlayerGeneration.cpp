@@ -8,7 +8,7 @@
 #include "model/Team.h"
 #include "season/NamePools.h"
 #include "season/PlayerGenerationRatings.h"
-#include "season/PositionChooser.h"
+#include "season/screens/PositionChooser.h"
 #include "ui/Dialogs.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "model/TeamNews.h"
 #include "playerscreens/NegotiateContractScreen.h"
 #include "reports/Reports.h"
-#include "reports/ShowReport.h"
+#include "reports/screens/ShowReport.h"
 #include "season/PlayerGeneration.h"
 #include "teamscreens/ChoiceBoxes.h"
 #include "teamscreens/RosterMoves.h"

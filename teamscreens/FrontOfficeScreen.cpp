@@ -6,7 +6,7 @@
 #include "model/League.h"
 #include "model/Team.h"
 #include "reports/Reports.h"
-#include "reports/ShowReport.h"
+#include "reports/screens/ShowReport.h"
 #include "teamscreens/FutureFreeAgentsScreen.h"
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"

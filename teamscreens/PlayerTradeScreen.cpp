@@ -5,7 +5,7 @@
 
 #include "core/Helpers.h"
 #include "model/Team.h"
-#include "setup/FindPlayersScreen.h"
+#include "setup/screens/FindPlayersScreen.h"
 #include "teamscreens/ChoosePlayerScreen.h"
 #include "ui/Choosers.h"
 #include "ui/Dialogs.h"

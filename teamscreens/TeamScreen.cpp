@@ -6,7 +6,7 @@
 #include "model/League.h"
 #include "model/Team.h"
 #include "reports/Reports.h"
-#include "reports/ShowReport.h"
+#include "reports/screens/ShowReport.h"
 #include "teamscreens/ChoiceBoxes.h"
 #include "teamscreens/DepthChartScreen.h"
 #include "teamscreens/FrontOfficeScreen.h"

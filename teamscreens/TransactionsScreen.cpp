@@ -8,7 +8,7 @@
 #include "model/Team.h"
 #include "model/TeamNews.h"
 #include "reports/Reports.h"
-#include "reports/ShowReport.h"
+#include "reports/screens/ShowReport.h"
 #include "season/PlayerGeneration.h"
 #include "teamscreens/ChoiceBoxes.h"
 #include "teamscreens/FreeAgentPoolScreen.h"

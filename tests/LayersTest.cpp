@@ -2,43 +2,83 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
-// Every source file's quoted includes point down the layers: platform <- core <- model <- ui <-
-// the subsystems <- app, with tests, benchmarks, tools and fuzz targets on top. Subsystems may
-// include one another; nothing below the top includes the top.
+// Every source file's quoted includes point down the layers: platform <- core <- model <- the
+// league's rules (one folder per subsystem) <- ui <- the screens <- app, with tests, benchmarks,
+// tools and fuzz targets on top. The rules never include ui/ nor a screen, so that a season, a
+// draft or a report runs without a window; ui/ knows no rules. A subsystem's screens sit in the
+// screens/ side of its folder (season/screens/) or in the screen folders gamescreens/,
+// teamscreens/ and playerscreens/. No folder's includes lead back to itself.
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int TOP_LAYER = 6;
+enum class Layer { Platform, Core, Model, Rules, Ui, Screens, App, Top, Outside };
 
-struct CLayer {
+struct CFolderLayer {
     const char* folder;
-    int rank;
+    Layer layer;
 };
 
-constexpr CLayer kLayers[] = {
-    {"platform", 0},    {"core", 1},        {"model", 2},         {"ui", 3},
-    {"game", 4},        {"season", 4},      {"pbp", 4},           {"gamestats", 4},
-    {"gamescreens", 4}, {"records", 4},     {"minors", 4},        {"transactions", 4},
-    {"teamscreens", 4}, {"playerscreens", 4}, {"leaguecreate", 4}, {"setup", 4},
-    {"reports", 4},     {"leaders", 4},     {"gameimport", 4},    {"app", 5},
-    {"tests", TOP_LAYER}, {"bench", TOP_LAYER}, {"tools", TOP_LAYER}, {"fuzz", TOP_LAYER},
+constexpr CFolderLayer kFolders[] = {
+    {"platform", Layer::Platform}, {"core", Layer::Core},          {"model", Layer::Model},
+    {"game", Layer::Rules},        {"season", Layer::Rules},       {"pbp", Layer::Rules},
+    {"gamestats", Layer::Rules},   {"records", Layer::Rules},      {"minors", Layer::Rules},
+    {"transactions", Layer::Rules}, {"leaguecreate", Layer::Rules}, {"setup", Layer::Rules},
+    {"reports", Layer::Rules},     {"leaders", Layer::Rules},      {"gameimport", Layer::Rules},
+    {"ui", Layer::Ui},             {"gamescreens", Layer::Screens}, {"teamscreens", Layer::Screens},
+    {"playerscreens", Layer::Screens}, {"app", Layer::App},        {"tests", Layer::Top},
+    {"bench", Layer::Top},         {"tools", Layer::Top},          {"fuzz", Layer::Top},
 };
 
-// The five folders that must never form a circle among themselves.
-const std::set<std::string> kFrameFolders = {"platform", "core", "model", "ui", "app"};
-
-int RankOf(const std::string& folder) {
-    for (const CLayer& layer : kLayers) {
-        if (folder == layer.folder) return layer.rank;
+// What each layer may include besides itself.
+bool MayInclude(Layer from, Layer to) {
+    if (from == to || to == Layer::Outside) return true;
+    switch (from) {
+    case Layer::Platform: return false;
+    case Layer::Core: return to == Layer::Platform;
+    case Layer::Model: return to < Layer::Model;
+    case Layer::Rules: return to < Layer::Rules;
+    case Layer::Ui: return to < Layer::Rules;
+    case Layer::Screens: return to < Layer::Screens;
+    case Layer::App: return to < Layer::App;
+    case Layer::Top: return true;
+    case Layer::Outside: return true;
     }
-    return -1;
+    return false;
+}
+
+const char* LayerName(Layer layer) {
+    constexpr const char* kNames[] = {"platform", "core", "model", "the rules", "ui", "the screens", "app",
+                                      "tests, benchmarks and tools", "outside"};
+    return kNames[int(layer)];
+}
+
+// The folder a path belongs to: its first folder, or a subsystem's screens side ("season/screens").
+std::string FolderOf(const std::string& path) {
+    const size_t first = path.find('/');
+    if (first == std::string::npos) return "";
+    const std::string top = path.substr(0, first);
+    if (path.compare(first + 1, 8, "screens/") == 0) return top + "/screens";
+    return top;
+}
+
+Layer LayerOf(const std::string& folder) {
+    const size_t slash = folder.find('/');
+    const std::string top = folder.substr(0, slash);
+    for (const CFolderLayer& entry : kFolders) {
+        if (top != entry.folder) continue;
+        if (slash != std::string::npos && entry.layer == Layer::Rules) return Layer::Screens;
+        return entry.layer;
+    }
+    return Layer::Outside;
 }
 
 struct CInclude {
@@ -47,13 +87,83 @@ struct CInclude {
     std::string target;
 };
 
-std::string FirstFolder(const std::string& path) { return path.substr(0, path.find('/')); }
+// The includes that still cross the layers or close a circle of folders while the rules are being
+// taken apart from their screens: each is one to mend, none may be added, and one that is mended
+// must leave this list (a test says so).
+const std::set<std::pair<std::string, std::string>> kNotYetApart = {
+    {"game/Baserunning.cpp", "ui/Graphics.h"},
+    {"game/Baserunning.cpp", "ui/Input.h"},
+    {"game/ForcedReplacements.cpp", "gamescreens/GameRosterScreen.h"},
+    {"game/Game.h", "gamescreens/ManagerScreen.h"},
+    {"game/GameEnd.cpp", "minors/MinorLeagueGame.h"},
+    {"game/GameEnd.cpp", "ui/Dialogs.h"},
+    {"game/GameEnd.cpp", "ui/ParkBackground.h"},
+    {"game/GameExchange.cpp", "ui/Dialogs.h"},
+    {"game/GameLineups.cpp", "gamescreens/GameScreens.h"},
+    {"game/GameLineups.cpp", "ui/Graphics.h"},
+    {"game/GameLoop.cpp", "gamescreens/GameScreens.h"},
+    {"game/GameLoop.cpp", "ui/Graphics.h"},
+    {"game/GameLoop.cpp", "ui/Input.h"},
+    {"game/GameNotes.cpp", "ui/Dialogs.h"},
+    {"game/GameSetup.cpp", "gamescreens/GameScreens.h"},
+    {"game/GameSetup.cpp", "ui/Dialogs.h"},
+    {"game/GameSetup.cpp", "ui/Graphics.h"},
+    {"game/HomeRuns.cpp", "gamestats/GameCounts.h"},
+    {"game/OffensivePlays.cpp", "gamestats/StatLines.h"},
+    {"game/OutPlays.cpp", "gamestats/StatLines.h"},
+    {"game/PlateAppearance.cpp", "gamestats/StatLines.h"},
+    {"gameimport/GameImport.cpp", "ui/Dialogs.h"},
+    {"gameimport/GameImport.cpp", "ui/FailedSave.h"},
+    {"gamestats/BoxScore.cpp", "gamescreens/BoxScoreScreen.h"},
+    {"leaguecreate/CreateNewLeague.cpp", "leaguecreate/screens/CreateLeague.h"},
+    {"leaguecreate/CreateNewLeague.cpp", "ui/Dialogs.h"},
+    {"leaguecreate/HistoricImport.cpp", "ui/Dialogs.h"},
+    {"leaguecreate/NewLeague.cpp", "ui/FailedSave.h"},
+    {"leaguecreate/PlayerImport.cpp", "ui/Dialogs.h"},
+    {"leaguecreate/RookieImport.cpp", "ui/Dialogs.h"},
+    {"leaguecreate/ScheduleGenerator.h", "ui/Screen.h"},
+    {"pbp/EventReporting.cpp", "ui/Graphics.h"},
+    {"playerscreens/PlayerScreen.cpp", "setup/screens/CommissionerPassword.h"},
+    {"records/HallOfFame.cpp", "ui/Dialogs.h"},
+    {"records/HallOfFame.cpp", "ui/FailedSave.h"},
+    {"reports/HtmlSite.cpp", "ui/Dialogs.h"},
+    {"reports/HtmlSite.cpp", "ui/Html.h"},
+    {"reports/HtmlSite.h", "ui/Screen.h"},
+    {"reports/SchedulePages.cpp", "ui/Html.h"},
+    {"season/AllStarTeams.cpp", "ui/Dialogs.h"},
+    {"season/PlayerGeneration.cpp", "season/screens/PositionChooser.h"},
+    {"season/PlayerGeneration.cpp", "ui/Dialogs.h"},
+    {"season/SeasonRollover.cpp", "leaguecreate/RookieImport.h"},
+    {"season/SeasonRollover.cpp", "ui/Dialogs.h"},
+    {"season/SimulationDrivers.cpp", "season/screens/ScheduleScreen.h"},
+    {"season/SimulationDrivers.cpp", "season/screens/StandingsPanels.h"},
+    {"season/SimulationDrivers.cpp", "ui/Dialogs.h"},
+    {"season/SimulationDrivers.cpp", "ui/FailedSave.h"},
+    {"season/SimulationDrivers.cpp", "ui/Graphics.h"},
+    {"season/SimulationDrivers.cpp", "ui/Input.h"},
+    {"season/SimulationDrivers.cpp", "ui/Window.h"},
+    {"teamscreens/PlayerTradeScreen.cpp", "setup/screens/FindPlayersScreen.h"},
+    {"teamscreens/TeamEditorScreen.cpp", "gamescreens/GameScreenText.h"},
+    {"teamscreens/TeamScheduleScreen.cpp", "gamescreens/BoxScoreScreen.h"},
+    {"transactions/ComputerTrades.cpp", "ui/Dialogs.h"},
+    {"transactions/ComputerTrades.cpp", "ui/Input.h"},
+    {"transactions/DraftPicks.cpp", "ui/Dialogs.h"},
+    {"transactions/DraftPicks.cpp", "ui/Input.h"},
+    {"transactions/FreeAgentPool.cpp", "season/ClubNames.h"},
+    {"transactions/FreeAgentRounds.cpp", "ui/Dialogs.h"},
+    {"transactions/FreeAgentRounds.cpp", "ui/Input.h"},
+    {"transactions/TradeOffers.cpp", "transactions/screens/TradeOfferScreen.h"},
+    {"transactions/TradeOffers.cpp", "ui/FailedSave.h"},
+    {"transactions/TradeOffers.cpp", "ui/Input.h"},
+};
+
+bool Tolerated(const CInclude& include) { return kNotYetApart.count({include.file, include.target}) > 0; }
 
 std::vector<CInclude> QuotedIncludes(const fs::path& root) {
     static const std::regex kInclude(R"(^\s*#\s*include\s*"([^"]+)\")");
     std::vector<CInclude> includes;
-    for (const CLayer& layer : kLayers) {
-        const fs::path folder = root / layer.folder;
+    for (const CFolderLayer& top : kFolders) {
+        const fs::path folder = root / top.folder;
         if (!fs::is_directory(folder)) continue;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
             const std::string ext = entry.path().extension().string();
@@ -73,31 +183,67 @@ std::vector<CInclude> QuotedIncludes(const fs::path& root) {
 
 // A problem with one include, or an empty text when it points the right way.
 std::string Violation(const CInclude& include) {
-    const std::string from = FirstFolder(include.file);
-    const std::string to = FirstFolder(include.target);
-    const int fromRank = RankOf(from);
-    const int toRank = RankOf(to);
-    if (toRank < 0) return "";  // a file beside the includer, or a system-style path
-    const std::string where = include.file + ":" + std::to_string(include.line) + " includes \"" + include.target + "\"";
-    if (toRank == TOP_LAYER && fromRank != TOP_LAYER) return where + ": only tests, benchmarks and tools include those";
-    if (toRank > fromRank) return where + ": " + to + "/ is a layer above " + from + "/";
-    return "";
+    const std::string from = FolderOf(include.file);
+    const std::string to = FolderOf(include.target);
+    const Layer fromLayer = LayerOf(from);
+    const Layer toLayer = LayerOf(to);
+    if (MayInclude(fromLayer, toLayer)) return "";
+    return include.file + ":" + std::to_string(include.line) + " includes \"" + include.target + "\": " + to +
+           "/ belongs to " + LayerName(toLayer) + ", which " + LayerName(fromLayer) + " may not include";
 }
 
-bool HasCircle(const std::map<std::string, std::set<std::string>>& edges, const std::string& node,
-               std::set<std::string>& onPath, std::set<std::string>& done) {
-    if (onPath.count(node)) return true;
-    if (done.count(node)) return false;
-    onPath.insert(node);
+using CFolderGraph = std::map<std::string, std::set<std::string>>;
+
+// The folders' includes of one another, the tolerated ones left out; tests, benchmarks and tools
+// stand outside.
+CFolderGraph FolderGraph(const std::vector<CInclude>& includes) {
+    CFolderGraph edges;
+    for (const CInclude& include : includes) {
+        const std::string from = FolderOf(include.file);
+        const std::string to = FolderOf(include.target);
+        if (from == to || LayerOf(from) == Layer::Top || LayerOf(to) >= Layer::Top || Tolerated(include)) continue;
+        edges[from].insert(to);
+    }
+    return edges;
+}
+
+// The folders of a circle through node, first and last the same; empty when there is none.
+std::vector<std::string> CircleFrom(const CFolderGraph& edges, const std::string& node, std::vector<std::string>& path,
+                                    std::set<std::string>& done) {
+    const auto onPath = std::find(path.begin(), path.end(), node);
+    if (onPath != path.end()) {
+        std::vector<std::string> circle(onPath, path.end());
+        circle.push_back(node);
+        return circle;
+    }
+    if (done.count(node)) return {};
+    path.push_back(node);
     auto it = edges.find(node);
     if (it != edges.end()) {
         for (const std::string& next : it->second) {
-            if (HasCircle(edges, next, onPath, done)) return true;
+            std::vector<std::string> circle = CircleFrom(edges, next, path, done);
+            if (!circle.empty()) return circle;
         }
     }
-    onPath.erase(node);
+    path.pop_back();
     done.insert(node);
-    return false;
+    return {};
+}
+
+std::vector<std::string> FirstCircle(const CFolderGraph& edges) {
+    std::set<std::string> done;
+    for (const auto& [folder, targets] : edges) {
+        std::vector<std::string> path;
+        std::vector<std::string> circle = CircleFrom(edges, folder, path, done);
+        if (!circle.empty()) return circle;
+    }
+    return {};
+}
+
+std::string Joined(const std::vector<std::string>& folders) {
+    std::string text;
+    for (const std::string& folder : folders) text += (text.empty() ? "" : " -> ") + folder + "/";
+    return text;
 }
 
 }  // namespace
@@ -106,22 +252,36 @@ TEST(Layers, EveryIncludePointsDownTheLayers) {
     const std::vector<CInclude> includes = QuotedIncludes(TEST_SOURCE_FOLDER);
     ASSERT_GT(includes.size(), 100u);
     for (const CInclude& include : includes) {
+        if (Tolerated(include)) continue;
         const std::string problem = Violation(include);
         EXPECT_TRUE(problem.empty()) << problem;
     }
 }
 
+TEST(Layers, NoFoldersFormACircle) {
+    const std::vector<std::string> circle = FirstCircle(FolderGraph(QuotedIncludes(TEST_SOURCE_FOLDER)));
+    EXPECT_TRUE(circle.empty()) << "a circle of includes: " << Joined(circle);
+}
+
+// The frame of the program, with nothing tolerated.
 TEST(Layers, TheFrameFoldersFormNoCircle) {
-    std::map<std::string, std::set<std::string>> edges;
+    const std::set<std::string> frame = {"platform", "core", "model", "ui", "app"};
+    CFolderGraph edges;
     for (const CInclude& include : QuotedIncludes(TEST_SOURCE_FOLDER)) {
-        const std::string from = FirstFolder(include.file);
-        const std::string to = FirstFolder(include.target);
-        if (from != to && kFrameFolders.count(from) && kFrameFolders.count(to)) edges[from].insert(to);
+        const std::string from = FolderOf(include.file);
+        const std::string to = FolderOf(include.target);
+        if (from != to && frame.count(from) && frame.count(to)) edges[from].insert(to);
     }
-    std::set<std::string> done;
-    for (const std::string& folder : kFrameFolders) {
-        std::set<std::string> onPath;
-        EXPECT_FALSE(HasCircle(edges, folder, onPath, done)) << "a circle of includes runs through " << folder << "/";
+    const std::vector<std::string> circle = FirstCircle(edges);
+    EXPECT_TRUE(circle.empty()) << "a circle of includes: " << Joined(circle);
+}
+
+TEST(Layers, EveryToleratedIncludeIsStillThere) {
+    std::set<std::pair<std::string, std::string>> present;
+    for (const CInclude& include : QuotedIncludes(TEST_SOURCE_FOLDER)) present.insert({include.file, include.target});
+    for (const auto& [file, target] : kNotYetApart) {
+        EXPECT_TRUE(present.count({file, target})) << file << " no longer includes \"" << target
+                                                   << "\": take it off the list";
     }
 }
 
@@ -134,12 +294,31 @@ TEST(Layers, TheCheckRefusesAnIncludeThatPointsUp) {
         {{"core/Helpers.cpp", 3, "model/League.h"}, true},
         {{"game/GameEnd.cpp", 3, "app/App.h"}, true},
         {{"season/Season.cpp", 3, "tests/game/GameFixture.h"}, true},
+        {{"season/Season.cpp", 3, "ui/Dialogs.h"}, true},
+        {{"season/Season.cpp", 3, "season/screens/ScheduleScreen.h"}, true},
+        {{"game/GameLoop.cpp", 3, "gamescreens/ManagerScreen.h"}, true},
+        {{"ui/Dialogs.cpp", 3, "season/Calendar.h"}, true},
+        {{"ui/Dialogs.cpp", 3, "teamscreens/TeamScreen.h"}, true},
+        {{"season/screens/ScheduleScreen.cpp", 3, "app/App.h"}, true},
         {{"model/Team.cpp", 3, "core/Helpers.h"}, false},
         {{"game/GameEnd.cpp", 3, "records/RecordBook.h"}, false},
+        {{"season/screens/ScheduleScreen.cpp", 3, "season/Calendar.h"}, false},
+        {{"season/screens/ScheduleScreen.cpp", 3, "ui/Dialogs.h"}, false},
+        {{"teamscreens/TeamScreen.cpp", 3, "records/screens/RecordBookScreen.h"}, false},
         {{"app/App.cpp", 3, "game/Game.h"}, false},
         {{"bench/game_bench.cpp", 3, "tests/game/GameFixture.h"}, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(!Violation(c.include).empty(), c.refused) << c.include.file << " -> " << c.include.target;
     }
+}
+
+TEST(Layers, TheCircleCheckFindsACircleThroughAScreensSide) {
+    const std::vector<CInclude> includes = {
+        {"season/Days.cpp", 1, "season/screens/ScheduleScreen.h"},
+        {"season/screens/ScheduleScreen.cpp", 1, "season/Days.h"},
+        {"game/Game.cpp", 1, "model/League.h"},
+    };
+    EXPECT_EQ(Joined(FirstCircle(FolderGraph(includes))), "season/ -> season/screens/ -> season/");
+    EXPECT_TRUE(FirstCircle(FolderGraph({includes[1], includes[2]})).empty());
 }

@@ -1,7 +1,7 @@
 #include "transactions/TradeOffers.h"
 
 #include "core/Journal.h"
-#include "transactions/TradeOfferScreen.h"
+#include "transactions/screens/TradeOfferScreen.h"
 #include "transactions/TradeProposal.h"
 #include "ui/FailedSave.h"
 #include "ui/Input.h"

@@ -19,7 +19,7 @@
 #include "core/Journal.h"
 #include "core/SimulationState.h"
 #include "game/Game.h"
-#include "leaguecreate/CreateLeague.h"
+#include "leaguecreate/screens/CreateLeague.h"
 #include "leaguecreate/LeagueFolder.h"
 #include "model/ActiveLeague.h"
 #include "model/LeagueCheck.h"

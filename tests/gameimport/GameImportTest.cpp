@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "gameimport/ImportFixture.h"
-#include "season/ScheduleScreen.h"
+#include "season/screens/ScheduleScreen.h"
 
 namespace {
 

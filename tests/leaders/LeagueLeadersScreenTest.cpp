@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "leaders/LeagueLeadersScreen.h"
+#include "leaders/screens/LeagueLeadersScreen.h"
 #include "platform/Paths.h"
 #include "reports/ReportFile.h"
 #include "tests/season/SeasonScreenFixture.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/Helpers.h"
-#include "leaguecreate/CreateLeague.h"
+#include "leaguecreate/screens/CreateLeague.h"
 #include "leaguecreate/LeagueFolder.h"
 #include "model/League.h"
 #include "model/Player.h"

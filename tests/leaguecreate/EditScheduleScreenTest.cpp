@@ -1,4 +1,4 @@
-#include "leaguecreate/EditScheduleScreen.h"
+#include "leaguecreate/screens/EditScheduleScreen.h"
 
 #include <fstream>
 #include <iterator>

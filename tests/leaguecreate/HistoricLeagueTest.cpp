@@ -7,7 +7,7 @@
 #include "leaguecreate/HistoricImport.h"
 #include "leaguecreate/HistoricLeague.h"
 #include "leaguecreate/TemplateData.h"
-#include "season/ScheduleScreen.h"
+#include "season/screens/ScheduleScreen.h"
 #include "tests/leaguecreate/NewLeagueFixture.h"
 #include "ui/Graphics.h"
 

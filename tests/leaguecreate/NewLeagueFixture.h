@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/Helpers.h"
-#include "leaguecreate/CreateLeague.h"
+#include "leaguecreate/screens/CreateLeague.h"
 #include "model/League.h"
 #include "model/Player.h"
 #include "model/ScheduleDay.h"

@@ -3,7 +3,7 @@
 
 #include "model/PlayerRecord.h"
 #include "records/HallOfFame.h"
-#include "records/HallOfFameScreen.h"
+#include "records/screens/HallOfFameScreen.h"
 #include "tests/records/RecordsScreenFixture.h"
 #include "tests/records/RetiredFixture.h"
 

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "records/LeagueHistoryScreen.h"
+#include "records/screens/LeagueHistoryScreen.h"
 #include "tests/records/RecordsScreenFixture.h"
 #include "ui/TextPage.h"
 

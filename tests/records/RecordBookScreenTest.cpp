@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "records/RecordBookScreen.h"
+#include "records/screens/RecordBookScreen.h"
 #include "season/ClubNames.h"
 #include "tests/records/RecordBookFixture.h"
 #include "tests/records/RecordsScreenFixture.h"

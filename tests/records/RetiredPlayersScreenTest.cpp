@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "records/HallOfFameScreen.h"
-#include "records/RetiredPlayersScreen.h"
+#include "records/screens/HallOfFameScreen.h"
+#include "records/screens/RetiredPlayersScreen.h"
 #include "tests/records/RecordsScreenFixture.h"
 #include "tests/records/RetiredFixture.h"
 #include "ui/PlayerList.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "reports/HtmlSite.h"
-#include "season/ReportMenuScreen.h"
+#include "season/screens/ReportMenuScreen.h"
 #include "tests/season/SeasonScreenFixture.h"
 
 namespace {

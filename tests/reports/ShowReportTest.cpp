@@ -6,7 +6,7 @@
 #include "platform/Paths.h"
 #include "reports/ReportFile.h"
 #include "reports/Reports.h"
-#include "reports/ShowReport.h"
+#include "reports/screens/ShowReport.h"
 #include "ui/Dialogs.h"
 #include "ui/Input.h"
 #include "ui/ShellFolder.h"

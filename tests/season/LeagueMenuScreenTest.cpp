@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "season/LeagueMenuScreen.h"
-#include "season/ReportMenuScreen.h"
-#include "season/SimulationOptionsScreen.h"
+#include "season/screens/LeagueMenuScreen.h"
+#include "season/screens/ReportMenuScreen.h"
+#include "season/screens/SimulationOptionsScreen.h"
 #include "season/Standings.h"
-#include "season/StandingsPanels.h"
+#include "season/screens/StandingsPanels.h"
 #include "tests/season/SeasonScreenFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "gamescreens/GameScreenFixture.h"
-#include "season/ScheduleScreen.h"
+#include "season/screens/ScheduleScreen.h"
 #include "tests/season/SeasonScreenFixture.h"
 
 namespace {

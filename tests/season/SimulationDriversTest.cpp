@@ -12,7 +12,7 @@
 #include "ui/FailedSave.h"
 #include "model/InjuryType.h"
 #include "season/DayCompletion.h"
-#include "season/ScheduleScreen.h"
+#include "season/screens/ScheduleScreen.h"
 #include "tests/core/FileSizeLimit.h"
 #include "tests/season/SeasonScreenFixture.h"
 

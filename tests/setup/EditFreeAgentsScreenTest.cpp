@@ -1,4 +1,4 @@
-#include "setup/EditFreeAgentsScreen.h"
+#include "setup/screens/EditFreeAgentsScreen.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "setup/LeagueSetupScreen.h"
+#include "setup/screens/LeagueSetupScreen.h"
 
 #include <cstring>
 #include <string>
@@ -10,7 +10,7 @@
 #include "model/Team.h"
 #include "gamescreens/GameScreenFixture.h"
 #include "season/SeasonScreenFixture.h"
-#include "setup/LeagueSetupCommands.h"
+#include "setup/screens/LeagueSetupCommands.h"
 #include "setup/LeagueSettings.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "records/RecordBook.h"
 #include "gamescreens/GameScreenFixture.h"
 #include "season/SeasonScreenFixture.h"
-#include "season/StandingsPanels.h"
-#include "setup/EditLeagueStructureScreen.h"
+#include "season/screens/StandingsPanels.h"
+#include "setup/screens/EditLeagueStructureScreen.h"
 #include "transactions/DraftState.h"
 
 namespace {

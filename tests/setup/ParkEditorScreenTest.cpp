@@ -1,4 +1,4 @@
-#include "setup/ParkEditorScreen.h"
+#include "setup/screens/ParkEditorScreen.h"
 
 #include <cstring>
 #include <filesystem>

@@ -9,8 +9,8 @@
 #include "model/Player.h"
 #include "model/Team.h"
 #include "season/SeasonScreenFixture.h"
-#include "setup/FindPlayersScreen.h"
-#include "setup/FoundMatchesScreen.h"
+#include "setup/screens/FindPlayersScreen.h"
+#include "setup/screens/FoundMatchesScreen.h"
 
 namespace {
 

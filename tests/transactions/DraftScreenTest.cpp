@@ -1,4 +1,4 @@
-#include "transactions/DraftScreen.h"
+#include "transactions/screens/DraftScreen.h"
 
 #include <cstring>
 

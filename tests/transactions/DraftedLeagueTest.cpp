@@ -2,7 +2,7 @@
 
 #include "model/League.h"
 #include "model/Team.h"
-#include "season/LeagueMenuScreen.h"
+#include "season/screens/LeagueMenuScreen.h"
 #include "tests/leaguecreate/NewLeagueFixture.h"
 #include "transactions/DraftState.h"
 

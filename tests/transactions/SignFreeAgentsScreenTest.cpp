@@ -1,4 +1,4 @@
-#include "transactions/SignFreeAgentsScreen.h"
+#include "transactions/screens/SignFreeAgentsScreen.h"
 
 #include "gamescreens/GameScreenFixture.h"
 #include "model/League.h"

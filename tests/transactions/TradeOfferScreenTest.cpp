@@ -1,4 +1,4 @@
-#include "transactions/TradeOfferScreen.h"
+#include "transactions/screens/TradeOfferScreen.h"
 
 #include "teamscreens/TeamScreenFixture.h"
 #include "transactions/TradeOffers.h"

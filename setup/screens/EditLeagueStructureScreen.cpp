@@ -1,4 +1,4 @@
-#include "setup/EditLeagueStructureScreen.h"
+#include "setup/screens/EditLeagueStructureScreen.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "model/Team.h"
 #include "reports/LeagueTables.h"
 #include "season/ClubNames.h"
-#include "season/StandingsPanels.h"
+#include "season/screens/StandingsPanels.h"
 #include "ui/Choosers.h"
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"

@@ -1,4 +1,4 @@
-#include "leaders/LeagueLeadersScreen.h"
+#include "leaders/screens/LeagueLeadersScreen.h"
 
 #include "core/Helpers.h"
 #include "leaders/LeaderBoards.h"
@@ -6,7 +6,7 @@
 #include "reports/LeagueTables.h"
 #include "reports/ReportFile.h"
 #include "reports/Reports.h"
-#include "reports/ShowReport.h"
+#include "reports/screens/ShowReport.h"
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"

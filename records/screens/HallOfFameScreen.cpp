@@ -1,9 +1,9 @@
-#include "records/HallOfFameScreen.h"
+#include "records/screens/HallOfFameScreen.h"
 
 #include "core/Helpers.h"
 #include "playerscreens/PlayerScreen.h"
 #include "records/HallOfFame.h"
-#include "records/RetiredPlayersScreen.h"
+#include "records/screens/RetiredPlayersScreen.h"
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"

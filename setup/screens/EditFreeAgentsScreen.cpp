@@ -1,4 +1,4 @@
-#include "setup/EditFreeAgentsScreen.h"
+#include "setup/screens/EditFreeAgentsScreen.h"
 
 #include "core/Helpers.h"
 #include "leaguecreate/PlayerImport.h"
@@ -8,7 +8,7 @@
 #include "playerscreens/NegotiateContractScreen.h"
 #include "playerscreens/PlayerScreen.h"
 #include "reports/Reports.h"
-#include "reports/ShowReport.h"
+#include "reports/screens/ShowReport.h"
 #include "season/PlayerGeneration.h"
 #include "teamscreens/ChoiceBoxes.h"
 #include "ui/Choosers.h"

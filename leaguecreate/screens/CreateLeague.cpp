@@ -1,4 +1,4 @@
-#include "leaguecreate/CreateLeague.h"
+#include "leaguecreate/screens/CreateLeague.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "records/RetiredPlayersScreen.h"
+#include "records/screens/RetiredPlayersScreen.h"
 
 #include <iterator>
 

@@ -1,4 +1,4 @@
-#include "transactions/TradeOfferScreen.h"
+#include "transactions/screens/TradeOfferScreen.h"
 
 #include "core/Helpers.h"
 #include "model/Player.h"

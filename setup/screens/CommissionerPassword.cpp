@@ -1,4 +1,4 @@
-#include "setup/CommissionerPassword.h"
+#include "setup/screens/CommissionerPassword.h"
 
 #include "core/PasswordHash.h"
 #include "model/League.h"

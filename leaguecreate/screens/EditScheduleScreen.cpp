@@ -1,4 +1,4 @@
-#include "leaguecreate/EditScheduleScreen.h"
+#include "leaguecreate/screens/EditScheduleScreen.h"
 
 #include "core/Helpers.h"
 #include "leaguecreate/ScheduleEdits.h"
@@ -7,7 +7,7 @@
 #include "model/League.h"
 #include "model/ScheduleDay.h"
 #include "season/ClubNames.h"
-#include "season/ScheduleDayView.h"
+#include "season/screens/ScheduleDayView.h"
 #include "ui/Choosers.h"
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"

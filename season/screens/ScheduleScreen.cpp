@@ -1,4 +1,4 @@
-#include "season/ScheduleScreen.h"
+#include "season/screens/ScheduleScreen.h"
 
 #include <algorithm>
 
@@ -10,8 +10,8 @@
 #include "model/ScheduleDay.h"
 #include "model/Team.h"
 #include "season/Calendar.h"
-#include "season/ScheduleDayView.h"
-#include "season/SimulationOptionsScreen.h"
+#include "season/screens/ScheduleDayView.h"
+#include "season/screens/SimulationOptionsScreen.h"
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"

@@ -1,4 +1,4 @@
-#include "records/RecordBookScreen.h"
+#include "records/screens/RecordBookScreen.h"
 
 #include "core/Folders.h"
 #include "core/Helpers.h"
@@ -6,7 +6,7 @@
 #include "model/League.h"
 #include "records/RecordBookPages.h"
 #include "reports/Reports.h"
-#include "reports/ShowReport.h"
+#include "reports/screens/ShowReport.h"
 #include "season/ClubNames.h"
 #include "ui/Choosers.h"
 #include "ui/Dialogs.h"

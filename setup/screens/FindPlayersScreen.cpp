@@ -1,4 +1,4 @@
-#include "setup/FindPlayersScreen.h"
+#include "setup/screens/FindPlayersScreen.h"
 
 #include "core/Helpers.h"
 #include "model/Player.h"

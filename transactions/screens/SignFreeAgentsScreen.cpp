@@ -1,11 +1,11 @@
-#include "transactions/SignFreeAgentsScreen.h"
+#include "transactions/screens/SignFreeAgentsScreen.h"
 
 #include "core/Folders.h"
 #include "core/Helpers.h"
 #include "model/League.h"
 #include "playerscreens/NegotiateContractScreen.h"
 #include "reports/Reports.h"
-#include "reports/ShowReport.h"
+#include "reports/screens/ShowReport.h"
 #include "teamscreens/ChoiceBoxes.h"
 #include "teamscreens/TeamLists.h"
 #include "transactions/FreeAgentPool.h"

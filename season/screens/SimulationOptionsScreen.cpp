@@ -1,4 +1,4 @@
-#include "season/SimulationOptionsScreen.h"
+#include "season/screens/SimulationOptionsScreen.h"
 
 #include "model/League.h"
 #include "ui/Dialogs.h"

@@ -1,4 +1,4 @@
-#include "setup/FoundMatchesScreen.h"
+#include "setup/screens/FoundMatchesScreen.h"
 
 #include "core/Helpers.h"
 #include "model/Player.h"

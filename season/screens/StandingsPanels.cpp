@@ -1,4 +1,4 @@
-#include "season/StandingsPanels.h"
+#include "season/screens/StandingsPanels.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "reports/ShowReport.h"
+#include "reports/screens/ShowReport.h"
 
 #include "reports/ReportFile.h"
 #include "ui/Dialogs.h"

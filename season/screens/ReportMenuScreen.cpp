@@ -1,4 +1,4 @@
-#include "season/ReportMenuScreen.h"
+#include "season/screens/ReportMenuScreen.h"
 
 #include "core/Folders.h"
 #include "reports/HtmlSite.h"

@@ -1,4 +1,4 @@
-#include "season/ScheduleDayView.h"
+#include "season/screens/ScheduleDayView.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "season/PositionChooser.h"
+#include "season/screens/PositionChooser.h"
 
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"

@@ -1,8 +1,8 @@
-#include "setup/LeagueSetupScreen.h"
+#include "setup/screens/LeagueSetupScreen.h"
 
 #include "core/Helpers.h"
 #include "model/League.h"
-#include "setup/LeagueSetupCommands.h"
+#include "setup/screens/LeagueSetupCommands.h"
 #include "setup/LeagueSettings.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"

@@ -1,4 +1,4 @@
-#include "transactions/DraftScreen.h"
+#include "transactions/screens/DraftScreen.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,7 +10,7 @@
 #include "model/Team.h"
 #include "playerscreens/PlayerScreen.h"
 #include "reports/Reports.h"
-#include "reports/ShowReport.h"
+#include "reports/screens/ShowReport.h"
 #include "season/ClubNames.h"
 #include "teamscreens/ChoiceBoxes.h"
 #include "teamscreens/TeamScreen.h"

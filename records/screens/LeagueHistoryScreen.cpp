@@ -1,4 +1,4 @@
-#include "records/LeagueHistoryScreen.h"
+#include "records/screens/LeagueHistoryScreen.h"
 
 #include <iterator>
 
