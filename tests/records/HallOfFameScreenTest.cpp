@@ -178,4 +178,40 @@ TEST_F(HallOfFameScreenTest, ViewingAnInducteeKeepsThePageAndLeavesPlayersFileAl
     EXPECT_EQ(LeagueBytes("players.dat"), players);
 }
 
+// Whether a player screen titled with the name was drawn since the last clear.
+bool TitleDrawn(const char* name) {
+    for (const CDrawnText& drawn : DrawnTexts())
+        if (drawn.m_text == name && drawn.m_y == 30) return true;
+    return false;
+}
+
+// The first inductee (player 1, first plaque of the first page) and the last (player 15, alone on
+// the second page): each is shown by his View and taken out by his Delete, and no other.
+TEST_F(HallOfFameScreenTest, TheFirstAndTheLastInducteeAreEachViewedAndDeleted) {
+    struct CEnd {
+        const char* name;
+        int pages;   // Next Page clicks to his plaque
+        int id;
+    };
+    for (const CEnd& end : {CEnd{"Joe Aaron", 0, 1}, CEnd{"Joe Ott", 1, 15}}) {
+        SCOPED_TRACE(end.name);
+        retired_fixture::WriteRetirees(Retirees());
+        CHallOfFameScreen screen;
+        for (int page = 0; page < end.pages; ++page) ClickAt(100, 585);
+        RunThenLeave(screen);
+        DrawnTexts().clear();
+        ClickAt(240, 157);   // View
+        Escape();            // leaves the player screen
+        RunThenLeave(screen);
+        EXPECT_TRUE(TitleDrawn(end.name));
+        for (int page = 0; page < end.pages; ++page) ClickAt(100, 585);
+        ClickAt(70, 157);    // Delete, Yes
+        Yes();
+        RunThenLeave(screen);
+        EXPECT_EQ(screen.m_inductees.GetSize(), 12);
+        for (int n = 1; n <= 15; ++n) EXPECT_EQ(MarkOnDisk(n), n != 3 && n != 9 && n != end.id) << "player " << n;
+        g_retiredPlayers.DeleteAll();
+    }
+}
+
 }  // namespace

@@ -1,3 +1,7 @@
+#include <utility>
+#include <set>
+#include <cstdlib>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -360,6 +364,132 @@ TEST_F(RecordBookScreenTest, ABookThatCannotBeWrittenIsToldNamingItsFile) {
     bool told = false;
     for (const CDrawnText& text : DrawnTexts()) told = told || std::string(text.m_text).find("records.dat") != std::string::npos;
     EXPECT_TRUE(told);
+}
+
+// What a card's label names, as the book describes its entries: the description and whether a
+// pitcher holds it. Pitching pages, and the single-game page's fourth column, are the pitchers'.
+struct CLabelMeaning {
+    const char* m_label;
+    const char* m_batting;
+    const char* m_pitching;
+};
+
+constexpr CLabelMeaning LABELS[] = {
+    {"BATTING AVERAGE", "batting average", nullptr},
+    {"AVG", "batting average", nullptr},
+    {"AT BATS", "at-bats", nullptr},
+    {"AT BATS 9 INNINGS", "at-bats, nine innings", nullptr},
+    {"AT BATS X INNINGS", "at-bats, extra innings", nullptr},
+    {"HITS", "hits", nullptr},
+    {"HITS 9 INNINGS", "hits, nine innings", nullptr},
+    {"HITS X INNINGS", "hits, extra innings", nullptr},
+    {"DOUBLES", "doubles", nullptr},
+    {"TRIPLES", "triples", nullptr},
+    {"HOMERUNS", "home runs", nullptr},
+    {"HR", "home runs", nullptr},
+    {"RBI", "runs batted in", nullptr},
+    {"RUNS", "runs", nullptr},
+    {"WALKS", "walks", nullptr},
+    {"BASES ON BALLS", "walks", "walks allowed"},
+    {"STRIKEOUTS", "strikeouts", "strikeouts (pitcher)"},
+    {"K's IN ONE GAME", nullptr, "strikeouts (pitcher)"},
+    {"STOLEN BASES", "stolen bases", nullptr},
+    {"HITTING STREAK", "hitting streak", nullptr},
+    {"EARNED RUN AVERAGE", nullptr, "earned run average"},
+    {"GAMES", nullptr, "games pitched"},
+    {"GAMES STARTED", nullptr, "games started"},
+    {"WINS", nullptr, "wins"},
+    {"LOSSES", nullptr, "losses"},
+    {"SAVES", nullptr, "saves"},
+};
+
+// Whether a card's label names the book's entry k on a page of that kind.
+bool LabelNames(std::string label, int k, bool pitching, bool singleGame) {
+    const CRecordEntryInfo& info = kRecordEntries[k];
+    RecordKind kind = singleGame ? RECORD_SINGLE_GAME : RECORD_SEASON;
+    if (label == "K's IN ONE GAME") kind = RECORD_SINGLE_GAME;
+    if (label.starts_with("ROOKIE ")) {
+        label = label.substr(7);
+        kind = RECORD_ROOKIE_SEASON;
+    }
+    for (const CLabelMeaning& meaning : LABELS) {
+        if (label != meaning.m_label) continue;
+        const char* description = pitching ? meaning.m_pitching : meaning.m_batting;
+        return description && info.m_record == std::string(description) && info.m_kind == kind;
+    }
+    return false;
+}
+
+// Every entry of both sub-leagues' blocks and of both clubs' blocks holds a value of its own:
+// block b's entry k counts b * 1000 + k and averages b + k / 100 (b 1 and 2 the sub-leagues, 3
+// and 4 the clubs).
+void FillEveryEntry(CRecordBook& book) {
+    const auto fill = [](CRecordEntry& entry, int block, int k) {
+        entry.m_value = block * 1000 + k;
+        entry.m_average = block + k / 100.0;
+    };
+    for (int s = 0; s < 2; ++s)
+        for (int k = 0; k < RECORD_LEAGUE_ENTRIES; ++k) fill(*book.LeagueEntry(s, k), s + 1, k);
+    for (int club = 1; club <= 2; ++club)
+        for (int k = 0; k < RECORD_TEAM_ENTRIES; ++k) fill(*book.TeamEntry(club, k), club + 2, k);
+}
+
+// The block and entry a card's record text names.
+std::pair<int, int> EntryShown(const std::string& text) {
+    if (text.find('.') != std::string::npos) {
+        const int hundredths = int(std::lround(std::atof(text.c_str()) * 100));
+        return {hundredths / 100, hundredths % 100};
+    }
+    const int value = std::atoi(text.c_str());
+    return {value / 1000, value % 1000};
+}
+
+const CDrawnText* DrawnAtPlace(int x, int y) {
+    for (const CDrawnText& drawn : DrawnTexts())
+        if (drawn.m_x == x && drawn.m_y == y) return &drawn;
+    return nullptr;
+}
+
+TEST_F(RecordBookScreenTest, EveryCardOfEveryPageShowsTheEntryItsLabelNames) {
+    {
+        CRecordBook book;
+        FillEveryEntry(book);
+        ASSERT_TRUE(book.WriteFile());
+    }
+    struct CPage {
+        int scope, team, section;
+        int block;
+        int cards;
+    };
+    const CPage pages[] = {
+        {0, 1, 0, 1, 16}, {0, 1, 1, 1, 11}, {0, 1, 2, 1, 14}, {1, 1, 0, 2, 16}, {1, 1, 1, 2, 11},
+        {1, 1, 2, 2, 14}, {2, 1, 0, 3, 13}, {2, 1, 1, 3, 8},  {2, 2, 0, 4, 13}, {2, 2, 1, 4, 8},
+    };
+    CRecordBookScreen screen;
+    for (const CPage& page : pages) {
+        SCOPED_TRACE(testing::Message() << "scope " << page.scope << " club " << page.team << " section "
+                                        << page.section);
+        DrawnTexts().clear();
+        screen.m_scope = page.scope;
+        screen.m_team = page.team;
+        screen.m_section = page.section;
+        screen.Draw();
+        std::set<int> shown;
+        for (int card = 0; card < page.cards; ++card) {
+            SCOPED_TRACE(testing::Message() << "card " << card);
+            const int x = 200 * (card / 4), y = 110 * (card % 4);
+            const CDrawnText* label = DrawnAtPlace(15 + x, 82 + y);
+            const CDrawnText* record = DrawnAtPlace(85 + x, 100 + y);
+            ASSERT_TRUE(label && record);
+            const auto [block, entry] = EntryShown(record->m_text.c_str());
+            EXPECT_EQ(block, page.block) << record->m_text.c_str();
+            EXPECT_TRUE(shown.insert(entry).second) << "entry " << entry << " shown twice";
+            const bool pitching = page.section == 1 || (page.section == 2 && card >= 12);
+            EXPECT_TRUE(LabelNames(label->m_text.c_str(), entry, pitching, page.section == 2))
+                << label->m_text.c_str() << " shows entry " << entry << " (" << kRecordEntries[entry].m_record << ")";
+        }
+        EXPECT_EQ(DrawnAtPlace(15 + 200 * (page.cards / 4), 82 + 110 * (page.cards % 4)), nullptr) << "a card more";
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,49 @@ TEST_F(RetiredPlayersScreenTest, ViewingShowsOnlyRetiredPlayersAndLeavesPlayersF
     Headless::QueueKey(VK_DOWN);
     RunThenLeave(screen);
     EXPECT_EQ(LeagueBytes("players.dat"), players);
+}
+
+// The list's first and last rows, and the first and last records of retired.dat (ids 1 and 6):
+// each can be inducted, and only he is.
+TEST_F(RetiredPlayersScreenTest, TheFirstAndLastRowsAndRecordsCanEachBeInducted) {
+    struct CPick {
+        const char* what;
+        int downs;   // rows below the first, in position order 3, 4, 2, 5, 6, 1
+        int id;
+    };
+    const CPick picks[] = {{"first row", 0, 3}, {"last row, first record", 5, 1}, {"last record", 4, 6}};
+    for (const CPick& pick : picks) {
+        SCOPED_TRACE(pick.what);
+        retired_fixture::WriteRetirees(kRetirees);
+        g_retiredPlayers.DeleteAll();
+        ReadAllRetiredPlayers();
+        CRetiredPlayersScreen screen;
+        ClickAt(200, 575);   // Induct Player to HoF
+        for (int d = 0; d < pick.downs; ++d) Headless::QueueKey(VK_DOWN);
+        Headless::QueueKey(VK_RETURN);
+        Headless::QueueKey(VK_RETURN);   // the box
+        RunThenLeave(screen);
+        EXPECT_TRUE(LastDrawn("has been inducted to the HoF !"));
+        for (int n = 1; n <= 6; ++n) {
+            CPlayer onDisk;
+            ReadRetiredPlayer(n, onDisk);
+            EXPECT_EQ(onDisk.m_hallOfFame, n == pick.id || n == 4) << "player " << n;   // 4 was in already
+        }
+    }
+}
+
+// Records 1 and 6, the ends of retired.dat, each show their own player.
+TEST_F(RetiredPlayersScreenTest, TheFirstAndLastRecordsCanEachBeViewed) {
+    CRetiredPlayersScreen screen;
+    for (const auto& [id, name] : {std::pair{1, "Hank Aaron"}, std::pair{6, "Ernie Banks"}}) {
+        SCOPED_TRACE(name);
+        DrawnTexts().clear();
+        Escape();   // leaves his player screen
+        screen.ViewPlayer(id);
+        bool titled = false;
+        for (const CDrawnText& text : DrawnTexts()) titled |= text.m_text == name && text.m_y == 30;
+        EXPECT_TRUE(titled);
+    }
 }
 
 }  // namespace
