@@ -1,3 +1,6 @@
+#include <vector>
+#include <iterator>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -235,6 +238,101 @@ TEST_F(DraftPicks, AFinishedSmallDraftReadsAsItsGoldenLogAndHistories) {
     ExpectGolden(News("news\\draftlog.txt") + "--\n" + News("news\\this1.txt") + "--\n" + News("news\\this2.txt") +
                      "--\n" + rosters,
                  "transactions/small_draft.txt");
+}
+
+// The organisation full for every need (two at each position 2 to 9, six starters, six relievers,
+// a closer), with one count changed: the need is the first short code, a count at its mark is
+// no need, and players of 36 do not count.
+TEST_F(DraftPicks, EveryNeedIsFoundJustBelowItsMarkAndNotAtIt) {
+    struct Case {
+        const char* what;
+        int code;
+        int count;
+        int need;
+    };
+    const Case cases[] = {
+        {"no catcher", 2, 0, 2},         {"one catcher", 2, 1, 2},           {"no first baseman", 3, 0, 3},
+        {"one first baseman", 3, 1, 3},  {"no second baseman", 4, 0, 4},     {"one second baseman", 4, 1, 4},
+        {"no third baseman", 5, 0, 5},   {"one third baseman", 5, 1, 5},     {"no shortstop", 6, 0, 6},
+        {"one shortstop", 6, 1, 6},      {"no left fielder", 7, 0, 7},       {"one left fielder", 7, 1, 7},
+        {"no centre fielder", 8, 0, 8},  {"one centre fielder", 8, 1, 8},    {"no right fielder", 9, 0, 9},
+        {"one right fielder", 9, 1, 9},  {"five starters", 11, 5, 11},       {"six starters", 11, 6, 15},
+        {"five relievers", 12, 5, 12},   {"six relievers", 12, 6, 15},       {"no closer", 13, 0, 13},
+        {"a closer", 13, 1, 15},         {"two at every position", 2, 2, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_players.DeleteAll();
+        MakeClubs(2);
+        const int full[14] = {0, 0, 2, 2, 2, 2, 2, 2, 2, 2, 0, 6, 6, 1};
+        for (int code = 2; code <= 13; ++code) Holds(code, code == c.code ? c.count : full[code]);
+        Holds(c.code, 1, 36);   // too old to count
+        EXPECT_EQ(FindDraftNeed(*Club(1)), c.need);
+    }
+}
+
+// A club that needs a reliever takes a closer ranked above the pool's relievers; one that needs a
+// closer takes no reliever for him (the best player of the pool instead, after the rookie draft's
+// tries).
+TEST_F(DraftPicks, ARelieverNeedTakesACloserButACloserNeedNoReliever) {
+    for (int missing : {12, 13}) {
+        SCOPED_TRACE(missing);
+        g_players.DeleteAll();
+        m_pool.clear();
+        MakeClubs(2);
+        AtRound(2, true);
+        const int full[14] = {0, 0, 2, 2, 2, 2, 2, 2, 2, 2, 0, 6, 6, 1};
+        for (int code = 2; code <= 13; ++code) Holds(code, code == missing ? full[code] - 1 : full[code]);
+        const CPlayer* best = PoolRookie(7, 500, "Fielder");
+        const CPlayer* other = PoolPitcher(missing == 12 ? 3 : 2, 400, "Arm");
+        if (missing == 12) PoolPitcher(2, 300, "Spare");   // the pool has relievers
+        // The rookie tries draw a place from the 27th on; each draws the first.
+        std::vector<std::pair<int, int>> draws;
+        if (missing == 13) draws.assign(74, {10, 1});
+        CScriptedDraws script(draws);
+        EXPECT_EQ(Pick(), missing == 12 ? other : best);
+    }
+}
+
+// The need rounds' targets by code, before the late rounds and from them: a club one below a
+// code's target takes that code when it is drawn; at the target the draw passes to the next.
+TEST_F(DraftPicks, EveryTargetOfTheNeedRoundsIsWantedBelowItAndNotAtIt) {
+    const int early[14] = {0, 0, 2, 1, 1, 1, 1, 1, 1, 1, 1, 4, 4, 1};
+    const int late[14] = {0, 0, 3, 2, 2, 2, 2, 2, 2, 2, 1, 6, 11, 2};
+    for (bool isLate : {false, true}) {
+        for (int code = 2; code <= 13; ++code) {
+            for (bool below : {true, false}) {
+                SCOPED_TRACE(testing::Message() << (isLate ? "late" : "early") << " code " << code
+                                                << (below ? " below" : " at") << " its target");
+                g_players.DeleteAll();
+                m_pool.clear();
+                MakeClubs(2);
+                AtRound(isLate ? 20 : 4, false);
+                int counts[14];
+                std::copy(std::begin(isLate ? late : early), std::end(isLate ? late : early), counts);
+                // Before the late rounds a reliever is drawn only while the starters outnumber the
+                // relievers by three.
+                if (!isLate && code == 12) counts[11] = 8;
+                const int next = code == 2 ? 3 : 2;   // drawn after a code at its target
+                counts[next] -= 1;
+                if (below) counts[code] -= 1;
+                for (int c = 2; c <= 13; ++c) Holds(c, counts[c]);
+                // One rookie of every code, a reliever worth more than the closer.
+                const CPlayer* byCode[14] = {};
+                for (int c = 2; c <= 13; ++c)
+                    byCode[c] = c >= 11 ? PoolPitcher(c - 10, 400 - c, ("Arm" + std::to_string(c)).c_str())
+                                        : PoolRookie(c, 400 - c, ("Bat" + std::to_string(c)).c_str());
+                std::vector<std::pair<int, int>> draws = {{12, code - 1}};
+                if (!isLate) draws.push_back({6, 2});
+                if (!below) {
+                    draws.push_back({12, next - 1});
+                    if (!isLate) draws.push_back({6, 2});
+                }
+                CScriptedDraws script(draws);
+                EXPECT_EQ(Pick(), byCode[below ? code : next]);
+            }
+        }
+    }
 }
 
 }  // namespace

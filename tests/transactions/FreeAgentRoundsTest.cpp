@@ -205,4 +205,73 @@ TEST_F(FreeAgentRounds, TheOffersReportListsOffersByNameAndLeavesThePoolInValueO
                                           "1     Club 2 : SS Sam Zed, for 500.000 per year, over 2 years.\n");
 }
 
+// What a club may commit to one free agent: any club 300,000; a computer club of market size 1
+// to 5 no more than 2,500,000, 4,000,000, 5,000,000, 6,000,000 and 7,000,000, from size 6 on
+// what its income and cash leave; a club of the user the same without the market's limit.
+TEST_F(FreeAgentRounds, EveryMarketSizeAffordsUpToItsLimitAndNotPastIt) {
+    constexpr int kCash = 50000000;
+    const int limits[] = {0, 2500000, 4000000, 5000000, 6000000, 7000000, kCash, kCash, kCash};
+    CTeam club;
+    club.m_record.m_cash = kCash;
+    for (int size = 1; size <= 8; ++size) {
+        club.m_record.m_marketSize = uint8_t(size);
+        for (bool human : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "size " << size << (human ? ", the user's" : ""));
+            club.m_record.m_humanControlled = human;
+            const int limit = human ? kCash : limits[size];
+            EXPECT_TRUE(CanAffordFreeAgent(limit, club));
+            EXPECT_FALSE(CanAffordFreeAgent(limit + 1, club));
+        }
+    }
+    club.m_record.m_cash = 0;
+    club.m_record.m_humanControlled = 0;
+    EXPECT_TRUE(CanAffordFreeAgent(300000, club));
+    EXPECT_FALSE(CanAffordFreeAgent(300001, club));
+}
+
+// The market caps of every size, for a position player, a reliever and a closer.
+TEST_F(FreeAgentRounds, EveryMarketSizeHasItsOwnCap) {
+    const int caps[] = {2500000, 2500000, 4000000, 5000000, 6000000, 7000000, 8500000, 9500000, 10000000, 10000000};
+    CTeam club;
+    for (int size = 0; size <= 9; ++size) {
+        SCOPED_TRACE(size);
+        club.m_record.m_marketSize = uint8_t(size);
+        EXPECT_EQ(FreeAgentMarketCap(3, club), caps[size]);
+        EXPECT_EQ(FreeAgentMarketCap(12, club), caps[size] / 10 * 6);
+        EXPECT_EQ(FreeAgentMarketCap(13, club), caps[size] / 10 * 7);
+    }
+}
+
+// The roster gaps and the depth needs, code by code: a count one below the code's minimum is
+// the gap (or need), the minimum itself is none, while the pool holds a player of every code.
+TEST_F(FreeAgentRounds, EveryRosterGapAndDepthNeedIsFoundJustBelowItsMinimum) {
+    struct List {
+        const char* what;
+        int (*find)(const CTeam&);
+        int minimum[14];
+    };
+    const List lists[] = {
+        {"roster gaps", FindRosterGap, {0, 0, 2, 1, 1, 1, 1, 1, 1, 1, 0, 5, 5, 1}},
+        {"depth needs", FindDepthNeed, {0, 0, 3, 3, 3, 3, 3, 3, 3, 3, 0, 6, 8, 1}},
+    };
+    for (const List& list : lists) {
+        for (int code = 2; code <= 13; ++code) {
+            if (code == 10) continue;
+            for (bool below : {true, false}) {
+                SCOPED_TRACE(testing::Message() << list.what << ", code " << code << (below ? " below" : " at")
+                                                << " its minimum");
+                g_players.DeleteAll();
+                MakeClubs(2);
+                for (int c = 2; c <= 13; ++c) {
+                    const int count = list.minimum[c] - (c == code && below ? 1 : 0);
+                    for (int k = 0; k < count; ++k) Join(1, c >= 11 ? NewPitcher(c - 10, 250) : NewPlayer(c, 250), 4);
+                }
+                for (int c = 2; c <= 13; ++c) FreeAgent(c, 200);
+                BuildFreeAgentPool();
+                EXPECT_EQ(list.find(*Club(1)), below ? code : 0);
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -115,4 +115,22 @@ TEST_F(TradeExecution, AStoredProposalWhosePlayerHasLeftIsClosed) {
     EXPECT_TRUE(InClub(1, m_pitcher->m_playerId));
 }
 
+// Club 2's organisation holds all 250: one player in for the one it gives goes through, two for
+// one do not.
+TEST_F(TradeExecution, AnExactlyFullOrganisationTakesOneForOneAndNotTwoForOne) {
+    for (bool twoForOne : {false, true}) {
+        SCOPED_TRACE(twoForOne ? "two for one" : "one for one");
+        Reset();
+        EditClub(2, [](CTeamRecord& r) {
+            for (int slot = 0; slot < 250; ++slot)
+                if (r.m_rosterSlots[slot] == 0) r.m_rosterSlots[slot] = 30000;
+        });
+        CTradeProposal proposal = m_proposal;
+        if (!twoForOne) proposal.m_offeredIds[2] = 0;
+        EXPECT_EQ(proposal.Execute(), !twoForOne);
+        EXPECT_EQ(InClub(2, m_pitcher->m_playerId), !twoForOne);
+        EXPECT_EQ(InClub(1, m_catcher->m_playerId), !twoForOne);
+    }
+}
+
 }  // namespace
