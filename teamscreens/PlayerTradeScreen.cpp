@@ -146,7 +146,9 @@ void CPlayerTradeScreen::HandleCommand(int command) {
                     ShowInfoBox("Choose a Team first !", "");
                 break;
             case CMD_RECEIVING_TEAM: ChoosePartner(); break;
-            case CMD_MAKE_TRADE: MakeTrade(); return;
+            case CMD_MAKE_TRADE:
+                if (MakeTrade()) return;
+                break;
             // The search only shows players; it enters nothing into the proposal.
             case CMD_SEARCH: {
                 CFindPlayersScreen search;
@@ -187,8 +189,16 @@ void CPlayerTradeScreen::ChoosePartner() {
     std::fill(std::begin(m_proposal.m_wantedIds), std::end(m_proposal.m_wantedIds), 0);
 }
 
-void CPlayerTradeScreen::MakeTrade() {
+// A trade that cannot be made (a club without room for what it gets) is told, and the screen
+// stays with the proposal as it was.
+bool CPlayerTradeScreen::MakeTrade() {
+    const TradeRefusal refusal = m_proposal.Refusal();
+    if (refusal != TRADE_CAN_BE_MADE) {
+        ShowInfoBox("The trade cannot be made !", m_proposal.RefusalText(refusal));
+        return false;
+    }
     m_proposal.Execute();
     ReportFailedSave("The trade was not kept.");
     g_command = CMD_QUIT;
+    return true;
 }

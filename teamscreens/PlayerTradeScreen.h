@@ -30,5 +30,6 @@ private:
     void DrawSide(int panelX, const int32_t* slots, int clearCommand);
     void AddPlayer(CTeam& team, int32_t* slots);
     void ChoosePartner();
-    void MakeTrade();
+    // True when the trade was made (the screen then ends).
+    bool MakeTrade();
 };

@@ -37,17 +37,39 @@ void LeaveRecord(CTeamRecord& record, int playerId) {
 }
 
 // The moves of the trade tried on copies of both records, in the order Execute makes them: each
-// club gives its players first, then takes the others.
-bool BothClubsHaveRoom(const CTeamRecord& a, const CTeamRecord& b, const std::vector<int>& offered,
-                       const std::vector<int>& wanted) {
+// club gives its players first, then takes the others. Which club has no room, if one has none.
+TradeRefusal RoomForBothClubs(const CTeamRecord& a, const CTeamRecord& b, const std::vector<int>& offered,
+                              const std::vector<int>& wanted) {
     CTeamRecord trialA = a, trialB = b;
     for (int id : offered) LeaveRecord(trialA, id);
     for (int id : wanted) LeaveRecord(trialB, id);
     for (int id : offered)
-        if (!PlaceInOrganisation(trialB, id)) return false;
+        if (!PlaceInOrganisation(trialB, id)) return TRADE_RECEIVING_CLUB_FULL;
     for (int id : wanted)
-        if (!PlaceInOrganisation(trialA, id)) return false;
-    return true;
+        if (!PlaceInOrganisation(trialA, id)) return TRADE_OFFERING_CLUB_FULL;
+    return TRADE_CAN_BE_MADE;
+}
+
+// Both clubs of the league and different, both sides named, nobody named twice.
+TradeRefusal SidesRefusal(const CTradeProposal& proposal) {
+    int named[2 * kTradeSlots];
+    int count = 0;
+    for (int32_t id : proposal.m_offeredIds)
+        if (id > 0) named[count++] = id;
+    const int offered = count;
+    for (int32_t id : proposal.m_wantedIds)
+        if (id > 0) named[count++] = id;
+    if (!proposal.NamesTwoClubs() || offered == 0 || count == offered) return TRADE_NOT_A_TRADE;
+    for (int i = 1; i < count; ++i)
+        if (std::find(named, named + i, named[i]) != named + i) return TRADE_NOT_A_TRADE;
+    return TRADE_CAN_BE_MADE;
+}
+
+// Every named player still with the club that gives him, and room on both sides.
+TradeRefusal ClubsRefusal(const CTradeProposal& proposal, const CTeamRecord& a, const CTeamRecord& b) {
+    const std::vector<int> offered = NamedIds(proposal.m_offeredIds), wanted = NamedIds(proposal.m_wantedIds);
+    if (!PlayersStillThere(offered, a) || !PlayersStillThere(wanted, b)) return TRADE_PLAYER_LEFT;
+    return RoomForBothClubs(a, b, offered, wanted);
 }
 
 CString TeamName(const CTeam& team) { return FieldToText(team.m_record.m_name, sizeof team.m_record.m_name); }
@@ -84,25 +106,44 @@ bool CTradeProposal::NamesPlayerWhoLeft() const {
 // Mended against a plain move of every slot: a proposal that names a club twice or a player who
 // has left the club that gives him (released or traded since it was stored), or a trade after
 // which a club would have no room for what it receives, changes nothing, so that no player
-// stands in two organisations or in none. Each club gives its players before it takes the others.
-bool CTradeProposal::Execute() const {
-    const std::vector<int> offered = NamedIds(m_offeredIds), wanted = NamedIds(m_wantedIds);
-    if (!NamesTwoClubs() || offered.empty() || wanted.empty()) return false;
-    std::vector<int> all = offered;
-    all.insert(all.end(), wanted.begin(), wanted.end());
-    std::sort(all.begin(), all.end());
-    if (std::adjacent_find(all.begin(), all.end()) != all.end()) return false;
-
+// stands in two organisations or in none.
+TradeRefusal CTradeProposal::Refusal() const {
+    const TradeRefusal refusal = SidesRefusal(*this);
+    if (refusal != TRADE_CAN_BE_MADE) return refusal;
     CTeam a, b;
     a.ReadRecord(m_offeringTeam);
     b.ReadRecord(m_receivingTeam);
-    if (!PlayersStillThere(offered, a.m_record) || !PlayersStillThere(wanted, b.m_record)) {
+    return ClubsRefusal(*this, a.m_record, b.m_record);
+}
+
+CString CTradeProposal::RefusalText(TradeRefusal refusal) const {
+    CTeam club;
+    switch (refusal) {
+        case TRADE_OFFERING_CLUB_FULL:
+        case TRADE_RECEIVING_CLUB_FULL:
+            club.ReadRecord(refusal == TRADE_OFFERING_CLUB_FULL ? m_offeringTeam : m_receivingTeam);
+            return TeamName(club) + " : the organisation is full !";
+        case TRADE_PLAYER_LEFT: return "A player of the trade has left his team !";
+        default: return "It is no trade between two teams !";
+    }
+}
+
+// Each club gives its players before it takes the others.
+bool CTradeProposal::Execute() const {
+    CTeam a, b;
+    TradeRefusal refusal = SidesRefusal(*this);
+    if (refusal == TRADE_CAN_BE_MADE) {
+        a.ReadRecord(m_offeringTeam);
+        b.ReadRecord(m_receivingTeam);
+        refusal = ClubsRefusal(*this, a.m_record, b.m_record);
+    }
+    if (refusal == TRADE_PLAYER_LEFT) {
         // A stored copy of this proposal can never be carried out any more.
         CLeagueSave save;
         ClosePendingProposals([&](const CTradeProposal& stored) { return SameProposal(stored, *this); });
-        return false;
     }
-    if (!BothClubsHaveRoom(a.m_record, b.m_record, offered, wanted)) return false;
+    if (refusal != TRADE_CAN_BE_MADE) return false;
+    const std::vector<int> offered = NamedIds(m_offeredIds), wanted = NamedIds(m_wantedIds);
 
     CLeagueSave save;
     const CString nameA = TeamName(a), nameB = TeamName(b);
@@ -141,7 +182,8 @@ bool CTradeProposal::Execute() const {
     b.WriteRecord(m_receivingTeam);
 
     ClosePendingProposals([&](const CTradeProposal& stored) {
-        return std::any_of(all.begin(), all.end(), [&](int id) { return IsPlayerInProposal(id, stored); });
+        const auto names = [&](int id) { return IsPlayerInProposal(id, stored); };
+        return std::any_of(offered.begin(), offered.end(), names) || std::any_of(wanted.begin(), wanted.end(), names);
     });
     return true;
 }

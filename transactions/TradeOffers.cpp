@@ -39,7 +39,18 @@ int ReviewTradeOffers(int teamNumber) {
             answer = screen.Run();
         }
         g_command = 0;
-        if (answer != CTradeOfferScreen::CHECK_LATER) CloseProposal(proposal, i, answer == CTradeOfferScreen::ACCEPT);
+        if (answer == CTradeOfferScreen::DECLINE) CloseProposal(proposal, i, false);
+        if (answer != CTradeOfferScreen::ACCEPT) continue;
+        // An offer that cannot be carried out is told; one that waits only for room in a club
+        // stays pending, one that can never be made is closed.
+        const TradeRefusal refusal = proposal.Refusal();
+        if (refusal == TRADE_CAN_BE_MADE) {
+            CloseProposal(proposal, i, true);
+            continue;
+        }
+        ShowTradeRefusal(proposal, refusal);
+        g_command = 0;
+        if (refusal == TRADE_PLAYER_LEFT || refusal == TRADE_NOT_A_TRADE) CloseProposal(proposal, i, false);
     }
     return count;
 }

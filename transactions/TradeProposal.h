@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/Object.h"
+#include "platform/String.h"
 
 constexpr int kTradeSlots = 5;
 
@@ -39,6 +40,15 @@ enum TradeReason {
 };
 enum TradeOverallReason { TRADE_ACCEPTED = 0, TRADE_REFUSED = 1, TRADE_REFUSED_PAYROLL = 2 };
 
+// Why a trade cannot be carried out now; TRADE_CAN_BE_MADE when it can.
+enum TradeRefusal {
+    TRADE_CAN_BE_MADE = 0,
+    TRADE_NOT_A_TRADE = 1,        // not two clubs of the league, a side empty, or a player named twice
+    TRADE_PLAYER_LEFT = 2,        // a named player no longer stands in the organisation that gives him
+    TRADE_OFFERING_CLUB_FULL = 3, // no room in the offering club's organisation for what it gets
+    TRADE_RECEIVING_CLUB_FULL = 4,
+};
+
 struct CTradeEvaluation {
     int32_t m_playerReasons[2 * kTradeSlots];
     int32_t m_overallReason;
@@ -66,10 +76,15 @@ public:
 
     // The receiving club's verdict; the proposal is not changed and g_sortDescending ends at 1.
     CTradeEvaluation Evaluate() const;
-    // Carries the trade out when it can: both clubs set and different, both sides named, every
-    // named player still in the organisation that gives him, and room for what each club
-    // receives once what it gives has left. False, with nothing changed and nothing written, when
-    // it cannot; a stored proposal that names a player who has left is then closed.
+    // Whether the trade can be carried out now: both clubs set and different, both sides named,
+    // no player named twice, every named player still in the organisation that gives him, and
+    // room for what each club receives once what it gives has left. Reads both clubs; writes
+    // nothing.
+    TradeRefusal Refusal() const;
+    // The reason of a refusal as the user is told it, naming the club without room.
+    CString RefusalText(TradeRefusal refusal) const;
+    // Carries the trade out when Refusal allows it. False, with nothing changed and nothing
+    // written, when it cannot; a stored proposal that names a player who has left is then closed.
     bool Execute() const;
     // Some named player no longer stands in the organisation of the club that gives him.
     bool NamesPlayerWhoLeft() const;

@@ -1,5 +1,6 @@
 #include "teamscreens/PlayerTradeScreen.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,52 @@ TEST_F(PlayerTrade, BothSidesShowTheAnswerAndAnAcceptedTradeIsMade) {
     EXPECT_EQ(one.PlayerLevel(offered), LEVEL_NONE);
     EXPECT_NE(two.PlayerLevel(offered), LEVEL_NONE);
     EXPECT_NE(one.PlayerLevel(wanted), LEVEL_NONE);
+}
+
+// The other club takes "Make Trade" as its answer; a club without room in its organisation for
+// what it would get stops the trade: the user is told which club, nobody moves, nothing is
+// written, and the screen stays with the proposal for the user to change.
+TEST_F(PlayerTrade, ATradeAClubHasNoRoomForIsToldAndTheScreenStays) {
+    struct FullCase {
+        const char* name;
+        int fullClub;
+        std::vector<int> offered, wanted;
+        const char* line;
+    };
+    const FullCase cases[] = {
+        {"the receiving club gets two for one", 2, {1, 2}, {26}, "Club2 : the organisation is full !"},
+        {"the user's club gets two for one", 1, {1}, {26, 27}, "Club1 : the organisation is full !"},
+    };
+    for (const FullCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        SetClub(2, true);
+        ASSERT_NO_FATAL_FAILURE(FillOrganisation(c.fullClub));
+        m_team->ReadRecord(1);
+        Open();
+        ChooseClub(2);
+        Leave();
+        RunToTheEnd(*m_trade);
+        for (size_t i = 0; i < c.offered.size(); ++i) m_trade->m_proposal.m_offeredIds[i] = c.offered[i];
+        for (size_t i = 0; i < c.wanted.size(); ++i) m_trade->m_proposal.m_wantedIds[i] = c.wanted[i];
+        m_trade->Draw();
+        ASSERT_TRUE(DrawnAt("That's a good offer !", 400, 330));
+        const std::string before = TeamsFile();
+        const CTradeProposalRecord proposal = m_trade->m_proposal;
+        DrawnTexts().clear();
+        ClickAt(kMakeTradeX, kMakeTradeY);
+        Yes();     // the message
+        Leave();   // the screen is still there to leave
+        RunToTheEnd(*m_trade);
+        EXPECT_NE(LastDrawn("The trade cannot be made !"), nullptr);
+        EXPECT_NE(LastDrawn(c.line), nullptr);
+        EXPECT_NE(LastDrawn("Player Trade"), nullptr) << "the screen is drawn again after the message";
+        EXPECT_EQ(TeamsFile(), before);
+        EXPECT_EQ(std::memcmp(&proposal, static_cast<const CTradeProposalRecord*>(&m_trade->m_proposal), sizeof proposal), 0);
+        for (int id : c.offered) EXPECT_TRUE(InClub(1, id)) << id;
+        for (int id : c.wanted) EXPECT_TRUE(InClub(2, id)) << id;
+    }
 }
 
 // A computer club asked for its best players for one of ours refuses, and only then.

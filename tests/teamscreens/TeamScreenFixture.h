@@ -50,6 +50,15 @@ protected:
             if (club.m_record.m_rosterSlots[ORGANISATION_SLOTS.m_first + k] == playerId) return true;
         return false;
     }
+    // Every empty organisation slot of club t on disk taken by an id of nobody (30000 on).
+    static void FillOrganisation(int team) {
+        CTeam club;
+        club.ReadRecord(team);
+        for (int k = 0; k < ORGANISATION_SLOTS.m_count; ++k)
+            if (club.m_record.m_rosterSlots[ORGANISATION_SLOTS.m_first + k] == 0)
+                club.m_record.m_rosterSlots[ORGANISATION_SLOTS.m_first + k] = uint16_t(30000 + k);
+        ASSERT_TRUE(club.WriteRecord(team));
+    }
     static std::vector<int> Ids(const CPlayerList& list) {
         std::vector<int> ids;
         for (int i = 0; i < list.Count(); ++i) ids.push_back(list.PlayerAt(i)->m_playerId);

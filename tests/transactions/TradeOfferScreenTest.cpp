@@ -76,6 +76,48 @@ TEST_F(TradeOffers, AnAcceptedOfferIsCarriedOutAndClosesTheOffersItOvertakes) {
     EXPECT_TRUE(InClub(2, 1));
 }
 
+// An accepted offer that cannot be carried out is told with its reason and nobody moves; one
+// that waits only for room in a club stays pending, one that can never be made is closed.
+TEST_F(TradeOffers, AnAcceptedOfferThatCannotBeMadeIsToldAndNobodyMoves) {
+    struct RefusedCase {
+        const char* name;
+        int fullClub;   // 0: none
+        std::vector<int> offered, wanted;
+        const char* line;
+        bool closed;
+    };
+    const RefusedCase cases[] = {
+        {"the user's club gets two for one", 1, {26, 27}, {1}, "Club1 : the organisation is full !", false},
+        {"the offering club gets two for one", 2, {26}, {1, 2}, "Club2 : the organisation is full !", false},
+        {"a player named twice", 0, {26, 26}, {1}, "It is no trade between two teams !", true},
+    };
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        if (c.fullClub != 0) {
+            ASSERT_NO_FATAL_FAILURE(FillOrganisation(c.fullClub));
+        }
+        CTradeProposal proposal;
+        for (size_t k = 0; k < c.offered.size(); ++k) proposal.m_offeredIds[k] = c.offered[k];
+        for (size_t k = 0; k < c.wanted.size(); ++k) proposal.m_wantedIds[k] = c.wanted[k];
+        proposal.m_offeringTeam = 2;
+        proposal.m_receivingTeam = 1;
+        ASSERT_TRUE(AppendTradeProposal(proposal));
+        const std::string before = TeamsFile();
+        ClickAt(kButtonX, kAcceptY);
+        Yes();   // the message
+        ReviewTradeOffers(1);
+        EXPECT_FALSE(Headless::RanDry());
+        EXPECT_NE(LastDrawn("The trade cannot be made !"), nullptr);
+        EXPECT_NE(LastDrawn(c.line), nullptr);
+        EXPECT_EQ(TeamsFile(), before);
+        EXPECT_EQ(Closed(1), c.closed);
+        for (int id : c.offered) EXPECT_TRUE(InClub(2, id)) << id;
+        for (int id : c.wanted) EXPECT_TRUE(InClub(1, id)) << id;
+    }
+}
+
 // An offer of a player who has left the offering club since can never be made: closed unseen.
 TEST_F(TradeOffers, AStaleOfferIsClosedWithoutBeingShown) {
     Offer({3}, {1});   // player 3 is club 1's own

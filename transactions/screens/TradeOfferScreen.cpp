@@ -74,3 +74,7 @@ int CTradeOfferScreen::Run() {
         Draw();
     }
 }
+
+void ShowTradeRefusal(const CTradeProposal& proposal, TradeRefusal refusal) {
+    ShowInfoBox("The trade cannot be made !", proposal.RefusalText(refusal));
+}

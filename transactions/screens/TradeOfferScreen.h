@@ -1,7 +1,6 @@
 #pragma once
+#include "transactions/TradeProposal.h"
 #include "ui/Screen.h"
-
-class CTradeProposal;
 
 // "TRADE OFFER": a box over the current screen showing one computer proposal to the user's
 // club, the players offered and those wanted as buttons that open their player screens, and
@@ -18,3 +17,6 @@ public:
 
     const CTradeProposal* m_proposal;
 };
+
+// Tells the user in the information box why the offer's trade cannot be made.
+void ShowTradeRefusal(const CTradeProposal& proposal, TradeRefusal refusal);
