@@ -275,6 +275,37 @@ TEST_F(DraftScreen, ComputerPicksFinishTheDraft) {
     EXPECT_TRUE(Stored().m_over);
 }
 
+// A finished draft's settings page says it is over, whether its rounds ran out (2 rounds of two
+// clubs) or its pool did (ten rookies for 40 rounds), instead of naming a round past the last.
+TEST_F(DraftScreen, AFinishedDraftSaysItIsOver) {
+    for (int rounds : {2, 40}) {
+        SCOPED_TRACE(rounds);
+        TearDown();
+        SetUp();
+        CDraftState state = Stored();
+        state.m_rounds = rounds;
+        state.Save();
+        CDraftScreen screen;
+        EXPECT_TRUE(DrawnAt("Current Round :  1", 550, 25));
+        ClickAt(kContinueX, kBottomY);
+        ClickAt(kFinishDraftX, kBottomY);
+        Yes();
+        size_t finished = 0;
+        RunScreen(screen);
+        ASSERT_TRUE(screen.m_state->m_over);
+        for (size_t i = 0; i < DrawnTexts().size(); ++i)
+            if (DrawnTexts()[i].m_text == "DRAFTING") finished = i;
+        ASSERT_GT(finished, 0u);
+        bool over = false;
+        for (size_t i = finished; i < DrawnTexts().size(); ++i) {
+            const CDrawnText& text = DrawnTexts()[i];
+            EXPECT_NE(std::string(text.m_text.c_str()).rfind("Current Round", 0), 0u) << text.m_text.c_str();
+            over |= text.m_text == "The draft is over !" && text.m_x == 550 && text.m_y == 23;
+        }
+        EXPECT_TRUE(over);
+    }
+}
+
 // The rookies of the pool play 1B (51, 59), 2B (52, 60) and one each of 3B .. DH; no pitcher.
 // A filter button narrows the list to its position, keeps the view, and is framed in light
 // green; "All" brings the whole pool back.

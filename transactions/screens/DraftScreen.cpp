@@ -82,6 +82,11 @@ void PutSettingText(int x, int y, const char* text) {
 const char* DraftForText(const CDraftState& state) { return state.m_draftForCareer ? "Career League" : "Replay League"; }
 const char* DraftModeText(const CDraftState& state) { return state.m_serpentine ? "Serpentine Draft" : "Straight Draft"; }
 
+// A finished draft has moved its round past the last one: it says it is over instead.
+CString RoundText(const CDraftState& state) {
+    return state.m_over ? CString("The draft is over !") : "Current Round :  " + IntToText(state.m_round);
+}
+
 }  // namespace
 
 CDraftScreen::CDraftScreen()
@@ -124,14 +129,14 @@ void CDraftScreen::DrawSettingsPage() {
     if (!s.m_started) {
         AddButton(320, 25, 500, 45, CMD_ROUNDS, 0, "Number of Rounds");
         PutSettingText(510, 25, IntToText(s.m_rounds));
-        PutSettingText(550, 25, "Current Round :  " + IntToText(s.m_round));
+        PutSettingText(550, 25, RoundText(s));
         AddButton(320, 55, 410, 75, CMD_DRAFT_FOR, 0, "Draft For");
         PutSettingText(420, 55, DraftForText(s));
         AddButton(550, 55, 650, 75, CMD_DRAFT_MODE, 0, "Draft Mode");
         PutSettingText(660, 55, DraftModeText(s));
     } else {
         PutSettingText(320, 23, "Number of Rounds :  " + IntToText(s.m_rounds));
-        PutSettingText(550, 23, "Current Round :  " + IntToText(s.m_round));
+        PutSettingText(550, 23, RoundText(s));
         PutSettingText(320, 36, CString("Draft For :  ") + DraftForText(s));
         PutSettingText(550, 36, CString("Draft Mode :  ") + DraftModeText(s));
     }
