@@ -170,6 +170,9 @@ void CTransactionsScreen::HandleCommand(int command) {
         case CMD_ACTIVATE:
         case CMD_RELEASE:
             if (CPlayer* player = FindPlayer(WaitForPlayerClick())) MovePlayer(command, *player);
+            // A window closed while the screen waited for the player ends the screen, as it
+            // would have ended its own loop.
+            if (g_command == CMD_QUIT) return;
             break;
         case CMD_SIGN: {
             {

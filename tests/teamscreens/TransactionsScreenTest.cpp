@@ -276,4 +276,19 @@ TEST_F(Transactions, MessagesOfRefusedMoves) {
     EXPECT_EQ(TimesDrawn("Click on a player ..."), 4);
 }
 
+// A window closed while "Click on a player ..." waits ends the screen as a close in its own
+// loop would, for every move that waits for a player; nobody moves.
+TEST_F(Transactions, AWindowClosedWhileWaitingForAPlayerEndsTheScreen) {
+    for (int x : {kPromoteX, kDemoteX, kDlX, kActivateX, kReleaseX}) {
+        SCOPED_TRACE(x);
+        const std::string before = TeamsFile();
+        Open();
+        ClickAt(x, kBottomY);
+        Headless::QueueClose();
+        RunToTheEnd(*m_screen);
+        EXPECT_EQ(TimesDrawn("Click on a player ..."), 1);
+        EXPECT_EQ(TeamsFile(), before);
+    }
+}
+
 }  // namespace
