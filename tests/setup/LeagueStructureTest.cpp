@@ -48,6 +48,11 @@ protected:
             TextToField(kNames[n], team.m_record.m_name, sizeof team.m_record.m_name);
             TextToField("", team.m_record.m_nickname, sizeof team.m_record.m_nickname);
             team.m_record.m_winsVsTeam[n == 1 ? 2 : 1] = static_cast<uint8_t>(10 + n);
+            for (int opponent = 1; opponent <= 6; ++opponent) {
+                if (opponent == n) continue;
+                team.m_record.WinsAgainst(opponent) = static_cast<uint8_t>(SeriesWins(n, opponent));
+                team.m_record.LossesAgainst(opponent) = static_cast<uint8_t>(SeriesLosses(n, opponent));
+            }
             team.WriteRecord(n);
             book.TeamEntry(n, 3)->m_value = 100 + n;
             for (const char* kind : {"this", "tnews", "tdev"}) WriteText(CString("news\\") + kind + IntToText(n) + ".txt", kNames[n]);
@@ -66,6 +71,10 @@ protected:
         draft.m_rounds = 2;
         draft.Save();
     }
+
+    // The season series the fixture gives the club of each old number against each other one.
+    static int SeriesWins(int club, int opponent) { return opponent == (club == 1 ? 2 : 1) ? 10 + club : 20 + 10 * club + opponent; }
+    static int SeriesLosses(int club, int opponent) { return 100 + 10 * club + opponent; }
 
     void WriteText(const CString& name, const char* text) {
         FILE* file = OpenTextFile(LeagueFilePath(name), "wb");
@@ -112,6 +121,14 @@ protected:
             EXPECT_EQ(FileText("news\\this" + IntToText(n) + ".txt"), old == 0 ? "" : name) << name;
             EXPECT_EQ(FileText("news\\tnews" + IntToText(n) + ".txt"), old == 0 ? "" : name) << name;
             EXPECT_EQ(FileText("news\\tdev" + IntToText(n) + ".txt"), old == 0 || old == 6 ? "" : name) << name;
+            // The season series against each opponent, wins and losses, under its new number.
+            for (int m = 1; m <= g_league->m_teamCount; ++m) {
+                if (m == n) continue;
+                const int opponentOld = OldNumber(NameOf(m));
+                const bool both = old != 0 && opponentOld != 0;
+                EXPECT_EQ(club.WinsAgainst(m), both ? SeriesWins(old, opponentOld) : 0) << name << " v " << NameOf(m);
+                EXPECT_EQ(club.LossesAgainst(m), both ? SeriesLosses(old, opponentOld) : 0) << name << " v " << NameOf(m);
+            }
         }
     }
     // The games of day 5 as "home-away" by name, in slot order, then the all-star slot's game.
