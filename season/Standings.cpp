@@ -1,6 +1,7 @@
 #include "season/Standings.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/Helpers.h"
 #include "model/Comparators.h"
@@ -27,7 +28,11 @@ void SaveMagicNumbersAndPlaces(CTeamArray& teams) {
                     : NOT_LEADING_MAGIC_NUMBER);
         }
         record.m_divisionPosition = static_cast<uint8_t>(record.m_gamesBehind > 0.0 ? i + 1 : 1);
-        teams.GetItem<CTeam>(i)->WriteRecord(record.m_teamNumber);
+        // A ranking that Teams.dat already holds is not written again: drawing the standings
+        // then changes no file.
+        CTeam stored;
+        stored.ReadRecord(record.m_teamNumber);
+        if (std::memcmp(&stored.m_record, &record, sizeof record) != 0) teams.GetItem<CTeam>(i)->WriteRecord(record.m_teamNumber);
     }
 }
 

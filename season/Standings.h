@@ -10,7 +10,7 @@ extern CTeamArray g_standingsTeams;
 // stands 0 behind. Equal games behind are ordered by winning percentage, higher first. With save
 // set each club also gets its magic number (1000 when it does not lead; a group of one club
 // keeps the one it had) and its place (1 for every club 0 behind, else its index + 1), and its
-// record is written back. The list keeps its owner; g_sortDescending is left at 0.
+// record is written back where Teams.dat does not hold it already. The list keeps its owner; g_sortDescending is left at 0.
 void UpdateDivisionStandings(CTeamArray& teams, bool save);
 // The same ranking over g_standingsTeams.
 void RankStandings(bool full);

@@ -1,6 +1,7 @@
 #include "season/screens/LeagueMenuScreen.h"
 
 #include "core/Helpers.h"
+#include "core/Journal.h"
 #include "leaders/screens/LeagueLeadersScreen.h"
 #include "model/League.h"
 #include "model/Team.h"
@@ -102,7 +103,17 @@ void OpenTeam(int teamNumber) {
 
 }  // namespace
 
+// The standings' ranking goes to Teams.dat as one save of its own; when that save fails the user
+// is told, and the menu is drawn again without writing.
 void CLeagueMenuScreen::Draw() {
+    {
+        CLeagueSave save;
+        DrawMenu(true);
+    }
+    if (ReportFailedSave("The standings were not saved.")) DrawMenu(false);
+}
+
+void CLeagueMenuScreen::DrawMenu(bool saveRanking) {
     EndDrawHook();
     DrawParkBackground(0);
     DrawScreenFrame("");
@@ -122,7 +133,7 @@ void CLeagueMenuScreen::Draw() {
         const CString caption = button.caption ? CString(button.caption) : ExpandedCaption(button.command);
         AddButton(button.left, button.top, button.right, button.bottom, button.command, 0, caption);
     }
-    DrawStandingsPanel(m_standingsView, true);
+    DrawStandingsPanel(m_standingsView, saveRanking);
     FlipScreen();
     FocusFirst();
 }

@@ -18,6 +18,10 @@ public:
 
     CScheduleScreen* m_scheduleScreen = nullptr;
     int m_standingsView = 0;
+
+private:
+    // saveRanking: the standings' ranking is written to Teams.dat.
+    void DrawMenu(bool saveRanking);
 };
 
 // "Continue League": the draft while a draft of all unsigned players is pending, else the

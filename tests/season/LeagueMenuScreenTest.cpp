@@ -8,6 +8,8 @@
 #include "season/screens/SimulationOptionsScreen.h"
 #include "season/Standings.h"
 #include "season/screens/StandingsPanels.h"
+#include "platform/Paths.h"
+#include "tests/core/FileSizeLimit.h"
 #include "tests/season/SeasonScreenFixture.h"
 
 namespace {
@@ -26,7 +28,14 @@ const CScreenButton* ButtonOf(const CScreen& screen, int command) {
     return nullptr;
 }
 
-class LeagueMenu : public SeasonScreenTest {};
+class LeagueMenu : public SeasonScreenTest {
+protected:
+    static int ReadClubPlace(int number) {
+        CTeam team;
+        team.ReadRecord(number);
+        return team.m_record.m_divisionPosition;
+    }
+};
 class LeagueMenuOneSubLeague : public SeasonScreenTest {
 protected:
     LeagueMenuOneSubLeague() : SeasonScreenTest(2, 1) {}
@@ -141,6 +150,52 @@ TEST_F(LeagueMenu, WildcardShowsOnlyClubsPlacedBelowFirst) {
     EXPECT_EQ(StandingsTeamAt(VIEW_WILDCARD, 26, 132), 2);
     EXPECT_EQ(StandingsTeamAt(VIEW_WILDCARD, 426, 132), 4);
     EXPECT_EQ(StandingsTeamAt(VIEW_WILDCARD, 26, 153), 0);
+}
+
+// The ranking that the league menu's standings write to Teams.dat (places and magic numbers) is
+// one save: when it cannot be made durable (no file may grow past 16 bytes, as on a full disk)
+// the user is told once and Teams.dat keeps what it held; once the disk takes writes again the
+// ranking lands, and a menu drawn over a ranking already held writes nothing.
+TEST_F(LeagueMenu, TheStandingsRankingIsOneSaveAndAFailedOneIsTold) {
+    const auto teamsFile = [] {
+        std::string bytes;
+        ReadWholeFile(LeagueFilePath("Teams.dat"), 1 << 20, bytes);
+        return bytes;
+    };
+    const auto boxes = [this] {
+        int n = 0;
+        for (const CDrawnText& text : m_texts) n += text.m_text == "SEASON.LG could not be saved (a file grew beyond the size allowed).";
+        return n / 2;   // each with its shadow
+    };
+    const std::string before = teamsFile();
+    ASSERT_NE(ReadClubPlace(1), 1);
+    {
+        CFileSizeLimit limit(16);
+        Headless::QueueKey(VK_RETURN);
+        CLeagueMenuScreen menu;
+    }
+    EXPECT_EQ(boxes(), 1);
+    EXPECT_TRUE(Drew("The standings were not saved."));
+    EXPECT_EQ(teamsFile(), before);
+    size_t box = 0, row = 0;
+    for (size_t i = 0; i < m_texts.size(); ++i) {
+        if (m_texts[i].m_text == "The standings were not saved.") box = i;
+        if (m_texts[i].m_text == "City1") row = i;
+    }
+    EXPECT_GT(row, box) << "the menu is drawn again after the message";
+
+    m_texts.clear();
+    { CLeagueMenuScreen menu; }
+    EXPECT_EQ(boxes(), 0);
+    for (int club = 1; club <= 4; ++club) EXPECT_EQ(ReadClubPlace(club), 1) << club;
+    const std::string ranked = teamsFile();
+    EXPECT_NE(ranked, before);
+    {
+        CFileSizeLimit limit(16);
+        CLeagueMenuScreen menu;
+    }
+    EXPECT_EQ(boxes(), 0);
+    EXPECT_EQ(teamsFile(), ranked);
 }
 
 TEST(StandingsFormats, NumbersAreWrittenAsTheStandingsShowThem) {
