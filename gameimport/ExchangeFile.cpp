@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <set>
 
 #include "core/Helpers.h"
+#include "model/ExchangedRecords.h"
 #include "model/League.h"
 #include "model/Player.h"
 #include "model/ScheduleRecord.h"
+#include "model/Team.h"
 #include "platform/File.h"
 
 CBoxLineList g_importBoxLines[2];
@@ -38,6 +42,7 @@ bool CExchangeFile::Read(const char* path) {
     if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return false;
     const int64_t length = file.GetLength();
     if (length < 0) return false;
+    m_length = length;
     m_bytes.resize(size_t(std::min<int64_t>(length, int64_t(kLargestContent))));
     return m_bytes.empty() || file.Read(m_bytes.data(), unsigned(m_bytes.size())) == m_bytes.size();
 }
@@ -80,15 +85,37 @@ CGameResultBlock CExchangeFile::Result() const {
     return At<CGameResultBlock>(2 * kBlockHead + size_t(Count(0) + Count(1)) * kPerPlayer);
 }
 
-// Each count as it is read, then the length the two counts ask for.
+// Each count as it is read, then the length the two counts ask for. The playing copy writes a
+// new export over an older one without shortening it, so a longer file is taken when what
+// follows the result is the end of an earlier export of more players: whole players' records
+// and box lines.
 CString CExchangeFile::CheckLayout() const {
     for (int side = 0; side < 2; ++side) {
         const size_t offset = BlockOffset(side) + kTeamSize;
         if (m_bytes.size() < offset + sizeof(int32_t)) return "file too short";
         if (CountAt(offset) < 0) return "count out of range";
     }
-    if (m_bytes.size() < 2 * kBlockHead + size_t(Count(0) + Count(1)) * kPerPlayer + kResultSize)
-        return "file too short";
+    const int64_t content = int64_t(2 * kBlockHead + size_t(Count(0) + Count(1)) * kPerPlayer + kResultSize);
+    if (m_length < content) return "file too short";
+    if ((m_length - content) % int64_t(kPerPlayer) != 0) return "file size does not match its counts";
+    return CString();
+}
+
+// Both clubs of this league.
+CString CExchangeFile::CheckClubs() const {
+    for (int side = 0; side < 2; ++side) {
+        const CTeamRecord team = TeamRecord(side);
+        if (team.m_teamNumber < 1 || team.m_teamNumber > g_league->ClubCount() ||
+            team.m_subLeague >= g_league->m_subLeagueCount)
+            return "unknown team";
+    }
+    return CString();
+}
+
+// Each club's record one this copy could have written.
+CString CExchangeFile::CheckClubRecords() const {
+    for (int side = 0; side < 2; ++side)
+        if (CString fault = TeamRecordFault(TeamRecord(side)); !fault.IsEmpty()) return fault;
     return CString();
 }
 
@@ -120,20 +147,92 @@ CString CExchangeFile::CheckPlayers() const {
     return CString();
 }
 
+// Each player's record one this copy could have written, and no player on a club here other
+// than the one the file gives him.
+CString CExchangeFile::CheckPlayerRecords() const {
+    auto record = std::make_unique<CPlayerRecord>();
+    std::map<int, int> fileClub;
+    for (int side = 0; side < 2; ++side)
+        for (int k = 0; k < Count(side); ++k) {
+            CopyPlayerRecord(side, k, *record);
+            if (CString fault = PlayerRecordFault(*record); !fault.IsEmpty()) return fault;
+            fileClub.emplace(RecordId(side, k), TeamNumber(side));
+        }
+    for (int number = 1; number <= g_league->ClubCount(); ++number) {
+        CTeam club;
+        club.ReadRecord(number);
+        for (int slot = 0; slot < ORGANISATION_SLOTS.m_count; ++slot) {
+            const auto there = fileClub.find(club.m_record.m_rosterSlots[ORGANISATION_SLOTS.m_first + slot]);
+            if (there != fileClub.end() && there->second != number)
+                return "player " + IntToText(there->first) + " is on another club";
+        }
+    }
+    return CString();
+}
+
+// Every box line's flags and counts within what one game gives: an injury flag of 0 or 1, at
+// most two outs over the whole innings, one win, one loss and one save at most.
+CString CExchangeFile::CheckBoxLines() const {
+    for (int side = 0; side < 2; ++side)
+        for (int k = 0; k < Count(side); ++k) {
+            const CBoxLineRecord line = BoxLine(side, k);
+            const CPitchingLine& pit = line.m_pitching;
+            if (line.m_injured > 1 || pit.m_inningsThirds > 2 || pit.m_wins > 1 || pit.m_losses > 1 || pit.m_saves > 1)
+                return "box line damaged";
+        }
+    return CString();
+}
+
+// The result as a slot holds it (runs and innings within a byte), each club's runs those of its
+// box lines, no pitcher with more innings than the game, and the pitchers of record of the
+// winning and the losing club, none in a game left even.
+CString CExchangeFile::CheckResult() const {
+    const CGameResultBlock result = Result();
+    const int runs[2] = {result.m_awayRuns, result.m_homeRuns};
+    for (const int r : runs)
+        if (r < 0 || r > 255) return "score out of range";
+    if (result.m_innings < 1 || result.m_innings > 255) return "innings out of range";
+    for (int side = 0; side < 2; ++side) {
+        int scored = 0;
+        for (int k = 0; k < Count(side); ++k) {
+            const CBoxLineRecord line = BoxLine(side, k);
+            scored += line.m_batting.m_runs;
+            if (3 * line.m_pitching.m_inningsPitched + line.m_pitching.m_inningsThirds > 3 * result.m_innings)
+                return "innings do not match the box lines";
+        }
+        if (scored != runs[side]) return "score does not match the box lines";
+    }
+    if (runs[0] == runs[1])
+        return result.m_winningPitcher == 0 && result.m_losingPitcher == 0 ? CString() : "pitchers of record do not match";
+    const int winner = runs[1] > runs[0] ? 1 : 0;
+    if (!PitcherOfRecord(winner, result.m_winningPitcher, &CPitchingLine::m_wins) ||
+        !PitcherOfRecord(1 - winner, result.m_losingPitcher, &CPitchingLine::m_losses))
+        return "pitchers of record do not match";
+    return CString();
+}
+
+// No pitcher, or a player of the club whose line of the game carries the decision.
+bool CExchangeFile::PitcherOfRecord(int side, int playerId, uint8_t CPitchingLine::*decision) const {
+    if (playerId == 0) return true;
+    for (int k = 0; k < Count(side); ++k) {
+        const CBoxLineRecord line = BoxLine(side, k);
+        if (line.m_playerId == playerId) return line.m_pitching.*decision == 1;
+    }
+    return false;
+}
+
 CString CExchangeFile::Check(const CScheduleDayRecord& day, int gameNumber) const {
     if (CString layout = CheckLayout(); !layout.IsEmpty()) return layout;
+    if (CString clubs = CheckClubs(); !clubs.IsEmpty()) return clubs;
     const int away = TeamNumber(0);
     const int home = TeamNumber(1);
-    for (int side = 0; side < 2; ++side) {
-        const CTeamRecord team = TeamRecord(side);
-        if (team.m_teamNumber < 1 || team.m_teamNumber > g_league->ClubCount() ||
-            team.m_subLeague >= g_league->m_subLeagueCount)
-            return "unknown team";
-    }
     const CScheduleSlot* slot = nullptr;
     for (const CScheduleSlot& s : day.m_slots)
         if (s.m_gameNumber == gameNumber && s.m_awayTeam == away && s.m_homeTeam == home && !slot) slot = &s;
     if (away == home || !slot) return "teams do not match game " + IntToText(gameNumber);
     if (slot->m_played) return "game already played";
-    return CheckPlayers();
+    for (auto check : {&CExchangeFile::CheckPlayers, &CExchangeFile::CheckClubRecords, &CExchangeFile::CheckPlayerRecords, &CExchangeFile::CheckBoxLines,
+                       &CExchangeFile::CheckResult})
+        if (CString fault = (this->*check)(); !fault.IsEmpty()) return fault;
+    return CString();
 }

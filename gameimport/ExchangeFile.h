@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "game/GameExchange.h"
@@ -28,8 +29,9 @@ public:
     bool Read(const char* path);
 
     // Why the file cannot be imported as game n of the day, in the order the checks run: its
-    // counts and length, its clubs, its slot, its players, its box lines and the clubs'
-    // organisations. Empty when it can.
+    // counts and length, its clubs, its slot, its players, their box lines and the clubs'
+    // organisations, each club's record, each player's record and his club here, the box
+    // lines' counts and the result. Every field the import takes is checked. Empty when it can.
     CString Check(const CScheduleDayRecord& day, int gameNumber) const;
 
     // The parts of a checked file.
@@ -45,11 +47,18 @@ private:
     size_t BlockOffset(int side) const;
     int CountAt(size_t offset) const;
     CString CheckLayout() const;
+    CString CheckClubs() const;
     CString CheckPlayers() const;
+    CString CheckClubRecords() const;
+    CString CheckPlayerRecords() const;
+    CString CheckBoxLines() const;
+    CString CheckResult() const;
+    bool PitcherOfRecord(int side, int playerId, uint8_t CPitchingLine::*decision) const;
     int RecordId(int side, int k) const;
 
     template <class T>
     T At(size_t offset) const;
 
     std::vector<unsigned char> m_bytes;
+    int64_t m_length = 0;   // of the whole file
 };

@@ -28,9 +28,9 @@ public:
     // EXPIMP\TEAM<n>.EXP of the league folder, n being this record's team number.
     CString ExchangeFilePath() const;
     // Export and import of the team's settings; the caller shows the result to the user.
-    // A refused import leaves the record as it was.
+    // A refused import leaves the record as it was and puts why into *refusal.
     TeamExchangeResult ExportTeam() const;
-    TeamExchangeResult ImportTeam();
+    TeamExchangeResult ImportTeam(CString* refusal = nullptr);
 
     // Working list m_players := the players of one roster section, in slot order.
     void BuildOrganisationList();

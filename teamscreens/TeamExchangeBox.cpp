@@ -20,8 +20,11 @@ constexpr CExchangeMessage kExchangeMessages[] = {
 
 }  // namespace
 
-void ShowTeamExchangeResult(TeamExchangeResult result, const CString& path) {
+void ShowTeamExchangeResult(TeamExchangeResult result, const CString& path, const CString& refusal) {
     for (const CExchangeMessage& message : kExchangeMessages) {
-        if (message.result == result) ShowInfoBox(message.line1, message.line2 ? message.line2 : path.c_str());
+        if (message.result != result) continue;
+        // A refused file names its fault: "Invalid file : organisation differs".
+        const CString line1 = refusal.IsEmpty() ? CString(message.line1) : "Invalid file : " + refusal;
+        ShowInfoBox(line1, message.line2 ? message.line2 : path.c_str());
     }
 }

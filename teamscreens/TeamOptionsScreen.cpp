@@ -28,14 +28,14 @@ struct CTextOption {
     int top;
     const char* prompt;
     char (CTeamRecord::*field)[50];
-    int width;
+    int width;   // characters kept; a club's texts keep their ending zero, as exchange files need
 };
 
 constexpr CTextOption TEXT_OPTIONS[] = {
-    {"Team Name :", 10, 75, "Enter New Name :", &CTeamRecord::m_name, 50},
-    {"Nickname :", 11, 105, "Enter New Nickname :", &CTeamRecord::m_nickname, 50},
+    {"Team Name :", 10, 75, "Enter New Name :", &CTeamRecord::m_name, 49},
+    {"Nickname :", 11, 105, "Enter New Nickname :", &CTeamRecord::m_nickname, 49},
     {"Abbreviation :", 12, 135, "Enter New Abbreviation :", &CTeamRecord::m_abbreviation, 3},
-    {"Manager :", 13, 165, "Enter New Manager :", &CTeamRecord::m_managerName, 50},
+    {"Manager :", 13, 165, "Enter New Manager :", &CTeamRecord::m_managerName, 49},
 };
 
 struct CTendencyOption {
@@ -118,7 +118,12 @@ void CTeamOptionsScreen::HandleCommand(int command) {
     CTeamRecord& r = m_team->m_record;
     switch (command) {
         case CMD_EXPORT: ShowTeamExchangeResult(m_team->ExportTeam(), m_team->ExchangeFilePath()); break;
-        case CMD_IMPORT: ShowTeamExchangeResult(m_team->ImportTeam(), m_team->ExchangeFilePath()); break;
+        case CMD_IMPORT: {
+            CString refusal;
+            const TeamExchangeResult result = m_team->ImportTeam(&refusal);
+            ShowTeamExchangeResult(result, m_team->ExchangeFilePath(), refusal);
+            break;
+        }
         case CMD_CONTROLLED_BY: r.m_humanControlled = r.m_humanControlled ? 0 : 1; break;
         case CMD_HOME_PARK: {
             // A chooser closed with the window chooses no park: the old one stays.

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
 #include <tuple>
 
 #include "gameimport/ImportFixture.h"
+#include "platform/Random.h"
 #include "season/screens/ScheduleScreen.h"
 
 namespace {
@@ -69,34 +74,49 @@ TEST_F(GameImport, ACompleteDayThatIsNotTheCurrentOneLeavesTheCalendar) {
     EXPECT_EQ(g_league->m_currentDay, kDay);
 }
 
-TEST_F(GameImport, RunsAndInningsEnterTheSlotAsTheirLowByteAndARestartIsTold) {
+TEST_F(GameImport, TheResultEntersTheSlotWholeAndARestartIsTold) {
     CScheduleDay day;
     day.Read(kDay);
     day.m_record.m_slots[1] = Slot(18, 2, 1);
     day.Write(kDay);
-    Change<CGameResultBlock>(ResultAt(), [](CGameResultBlock& r) {
-        r.m_awayRuns = 260;
-        r.m_homeRuns = 3;
-        r.m_innings = 257;
-        r.m_winningPitcher = 70000;
-        r.m_restarted = 1;
-    });
+    Change<CGameResultBlock>(ResultAt(), [](CGameResultBlock& r) { r.m_restarted = 1; });
     WriteExchange();
+    const CGameResultBlock result = Get<CGameResultBlock>(ResultAt());
     ASSERT_TRUE(ImportGameFromExchangeFile(kDay, kGame, true));
     const CScheduleSlot slot = SlotOfDay(kDay, 0);
-    EXPECT_EQ(slot.m_awayRuns, 4);
-    EXPECT_EQ(slot.m_homeRuns, 3);
-    EXPECT_EQ(slot.m_innings, 1);
-    EXPECT_EQ(slot.m_winningPitcher, 70000);
+    EXPECT_EQ(slot.m_awayRuns, result.m_awayRuns);
+    EXPECT_EQ(slot.m_homeRuns, result.m_homeRuns);
+    EXPECT_EQ(slot.m_innings, result.m_innings);
+    EXPECT_EQ(slot.m_winningPitcher, result.m_winningPitcher);
+    EXPECT_EQ(slot.m_losingPitcher, result.m_losingPitcher);
     EXPECT_TRUE(Drew("The game Club1 @ Club2"));
     EXPECT_TRUE(Drew("was RESTARTED !!!"));
 }
 
+// What follows the result is the end of an earlier export of more players, which the playing
+// copy does not cut off when it writes a shorter one over it.
 TEST_F(GameImport, BytesAfterTheResultAreIgnored) {
-    m_exchange.insert(m_exchange.end(), 500, 0xEE);
+    m_exchange.insert(m_exchange.end(), 2 * kPerPlayer, 0xEE);
     WriteExchange();
     EXPECT_TRUE(ImportGameFromExchangeFile(kDay, kGame, false));
     EXPECT_EQ(SlotOfDay(kDay, 0).m_played, 1);
+}
+
+// Every game the engine plays and exports passes the import's checks as it stands.
+TEST_F(GameImport, EveryFileTheEngineWritesIsTaken) {
+    CScheduleDayRecord day{};
+    day.m_slots[0] = Slot(kGame, 1, 2);
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        Srand(seed);
+        auto game = std::make_unique<CGame>(2, 1, 1, 0, kGame);
+        ASSERT_TRUE(game->m_setupComplete);
+        game->Play();
+        ASSERT_TRUE(game->WriteGameExchangeFile());
+        CExchangeFile file;
+        ASSERT_TRUE(file.Read(game->GameExchangeFilePath()));
+        EXPECT_EQ(std::string(file.Check(day, kGame)), "");
+    }
 }
 
 TEST_F(GameImport, AMissingFileIsToldAndChangesNothing) {
@@ -151,15 +171,55 @@ TEST_F(GameImport, ARefusedFileIsToldWithItsReasonAndChangesNoFile) {
          [&] { Change<CTeamRecord>(BlockAt(1), [](CTeamRecord& r) { std::swap(r.m_rosterSlots[0], r.m_rosterSlots[1]); }); }},
         {"organisation does not match team 1",
          [&] { Change<CTeamRecord>(BlockAt(0), [](CTeamRecord& r) { r.m_rosterSlots[24] = 0; }); }},
+        // Damage that a file of the right length can carry: every field the import takes.
+        {"file size does not match its counts", [&] { m_exchange.insert(m_exchange.end(), 100, 0); }},
+        {"file size does not match its counts", [&] { m_exchange.insert(m_exchange.end(), 500, 0xEE); }},
+        {"team name damaged",
+         [&] { Change<CTeamRecord>(BlockAt(0), [](CTeamRecord& r) { std::memset(r.m_name, 0xFF, sizeof r.m_name); }); }},
+        {"nickname damaged", [&] { Change<CTeamRecord>(BlockAt(1), [](CTeamRecord& r) { r.m_nickname[0] = '\x01'; }); }},
+        {"lineup damaged", [&] { Change<CTeamRecord>(BlockAt(1), [](CTeamRecord& r) { r.m_lineups[0][3].m_position = 13; }); }},
+        {"manager tendency out of range",
+         [&] { Change<CTeamRecord>(BlockAt(0), [](CTeamRecord& r) { r.m_tendencySteal = 3; }); }},
+        {"player name damaged", [&] { Record(0, 2, [](CPlayerRecord& r) { r.m_lastName[0] = '\t'; }); }},
+        {"player ratings damaged", [&] { Record(1, 3, [](CPlayerRecord& r) { r.m_bats = 'X'; }); }},
+        {"player 3 is on another club",   // traded here from club 1 to club 2 after the game
+         [&] {
+             CTeam clubs[2];
+             for (int side = 0; side < 2; ++side) clubs[side].ReadRecord(side + 1);
+             std::replace(std::begin(clubs[0].m_record.m_rosterSlots), std::end(clubs[0].m_record.m_rosterSlots), uint16_t(3),
+                          uint16_t(0));
+             clubs[1].m_record.m_rosterSlots[kPlayers] = 3;
+             for (int side = 0; side < 2; ++side) clubs[side].WriteRecord(side + 1);
+         }},
+        {"box line damaged", [&] { Line(1, 7, [](CBoxLineRecord& l) { l.m_injured = 2; }); }},
+        {"box line damaged", [&] { Line(0, 0, [](CBoxLineRecord& l) { l.m_pitching.m_inningsThirds = 3; }); }},
+        {"score out of range", [&] { Change<CGameResultBlock>(ResultAt(), [](CGameResultBlock& r) { r.m_homeRuns = -5; }); }},
+        {"score out of range", [&] { Change<CGameResultBlock>(ResultAt(), [](CGameResultBlock& r) { r.m_awayRuns = 260; }); }},
+        {"score does not match the box lines",
+         [&] { Change<CGameResultBlock>(ResultAt(), [](CGameResultBlock& r) { ++r.m_awayRuns; }); }},
+        {"innings out of range", [&] { Change<CGameResultBlock>(ResultAt(), [](CGameResultBlock& r) { r.m_innings = 0; }); }},
+        {"innings out of range", [&] { Change<CGameResultBlock>(ResultAt(), [](CGameResultBlock& r) { r.m_innings = 257; }); }},
+        {"innings do not match the box lines",
+         [&] { Change<CGameResultBlock>(ResultAt(), [](CGameResultBlock& r) { r.m_innings = 1; }); }},
+        {"pitchers of record do not match",
+         [&] { Change<CGameResultBlock>(ResultAt(), [](CGameResultBlock& r) { r.m_winningPitcher = 70000; }); }},
+        {"pitchers of record do not match",
+         [&] { Change<CGameResultBlock>(ResultAt(), [](CGameResultBlock& r) { std::swap(r.m_winningPitcher, r.m_losingPitcher); }); }},
     };
+    CTeam away;
+    CTeam home;
+    away.ReadRecord(1);
+    home.ReadRecord(2);
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.m_reason);
         m_exchange = original;
         CScheduleDay day;
         day.m_record.m_slots[0] = Slot(kGame, 1, 2);
         day.Write(kDay);
+        away.WriteRecord(1);
+        home.WriteRecord(2);
         c.m_damage();
-        WriteExchange();
+        WriteExchangeAsIs();
         const auto before = LeagueFiles();
         m_drawn.clear();
         EXPECT_FALSE(ImportGameFromExchangeFile(kDay, kGame, true));
@@ -209,10 +269,9 @@ TEST_F(GameImport, APostseasonGameCreditsTheSlotsWinnerAndATieTheHomeClub) {
         g_league->SeriesTeam(0, 1, 1) = 2;
         g_league->SeriesWins(0, 1, 0) = 0;
         g_league->SeriesWins(0, 1, 1) = 0;
-        Change<CGameResultBlock>(ResultAt(), [&](CGameResultBlock& r) {
-            r.m_awayRuns = away;
-            r.m_homeRuns = home;
-        });
+        ClearBoxLines();
+        Line(0, 0, [&](CBoxLineRecord& l) { l.m_batting.m_runs = uint8_t(away); });
+        Line(1, 0, [&](CBoxLineRecord& l) { l.m_batting.m_runs = uint8_t(home); });
         WriteExchange();
         ASSERT_TRUE(ImportGameFromExchangeFile(kDay, kGame, false));
         EXPECT_EQ(g_league->SeriesWins(0, 1, credited), 1);

@@ -75,7 +75,15 @@ protected:
         return slot;
     }
 
+    // Writes the file as a game leaves it: the result's runs those of the box lines, and its
+    // pitchers of record only where their lines carry the decision, so that a test that crafts
+    // the lines crafts a game the import takes.
     void WriteExchange() {
+        AgreeResult();
+        WriteExchangeAsIs();
+    }
+    // Writes the bytes as the test left them.
+    void WriteExchangeAsIs() {
         FILE* file = std::fopen(ExchangePath().c_str(), "wb");
         ASSERT_NE(file, nullptr);
         std::fwrite(m_exchange.data(), 1, m_exchange.size(), file);
@@ -116,6 +124,27 @@ protected:
     template <class F>
     void Record(int side, int k, F change) {
         Change<CPlayerRecord>(PlayerAt(side, k), change);
+    }
+
+    void AgreeResult() {
+        int runs[2] = {0, 0};
+        for (int side = 0; side < 2; ++side)
+            for (int k = 0; k < kPlayers; ++k) runs[side] += Get<CBoxLineRecord>(BoxLineAt(side, k)).m_batting.m_runs;
+        const auto decided = [&](int side, int id, uint8_t CPitchingLine::*decision) {
+            for (int k = 0; k < kPlayers; ++k) {
+                const CBoxLineRecord line = Get<CBoxLineRecord>(BoxLineAt(side, k));
+                if (line.m_playerId == id) return line.m_pitching.*decision == 1;
+            }
+            return false;
+        };
+        Change<CGameResultBlock>(ResultAt(), [&](CGameResultBlock& r) {
+            r.m_awayRuns = runs[0];
+            r.m_homeRuns = runs[1];
+            const int winner = runs[1] > runs[0] ? 1 : 0;
+            if (runs[0] == runs[1] || !decided(winner, r.m_winningPitcher, &CPitchingLine::m_wins)) r.m_winningPitcher = 0;
+            if (runs[0] == runs[1] || !decided(1 - winner, r.m_losingPitcher, &CPitchingLine::m_losses))
+                r.m_losingPitcher = 0;
+        });
     }
 
     // Every box line of the file without a game in it: only what a test gives them is news.

@@ -118,6 +118,16 @@ TEST_F(TeamExchange, RefusedFilesChangeNothing) {
         {"a rotation of six", [](CTeamRecord& r) { r.m_rotationSize = 6; }},
         {"a next starter past the rotation", [](CTeamRecord& r) { r.m_nextStarter = 200; }},
         {"a third sub-league", [](CTeamRecord& r) { r.m_subLeague = 2; }},
+        {"a name that fills its field with 0xFF", [](CTeamRecord& r) { std::memset(r.m_name, 0xFF, sizeof r.m_name); }},
+        {"a control character in the manager's name", [](CTeamRecord& r) { r.m_managerName[0] = '\x07'; }},
+        {"an abbreviation without its end", [](CTeamRecord& r) { std::memset(r.m_abbreviation, 'A', sizeof r.m_abbreviation); }},
+        {"a hook past very quick", [](CTeamRecord& r) { r.m_tendencyHook = 3; }},
+        {"a steal tendency below almost never", [](CTeamRecord& r) { r.m_tendencySteal = -3; }},
+        {"a market past 10", [](CTeamRecord& r) { r.m_marketSize = 11; }},
+        {"a fan loyalty past 7", [](CTeamRecord& r) { r.m_fanLoyalty = 8; }},
+        {"a last-ten entry that is no result", [](CTeamRecord& r) { r.m_lastTen[4] = 3; }},
+        {"a control flag of 2", [](CTeamRecord& r) { r.m_humanControlled = 2; }},
+        {"a designated-hitter flag of 9", [](CTeamRecord& r) { r.m_useDh = 9; }},
     };
     Remember();
     for (const auto& c : cases) {

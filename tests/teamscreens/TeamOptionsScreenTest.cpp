@@ -1,6 +1,7 @@
 #include "teamscreens/TeamOptionsScreen.h"
 
 #include <cstring>
+#include <string>
 
 #include "core/Helpers.h"
 #include "model/ParkRecord.h"
@@ -152,6 +153,51 @@ TEST_F(TeamOptions, ExportAndImportGoThroughTheExchangeFile) {
     EXPECT_GT(TimesDrawn("Export done :"), 0);
     EXPECT_GT(TimesDrawn("Import done !"), 0);
     EXPECT_EQ(FieldToText(Record().m_name, sizeof Record().m_name), "Exported");
+}
+
+// A damaged file is refused with its fault named, and the club stays as it was.
+TEST_F(TeamOptions, ADamagedFileIsRefusedWithItsFault) {
+    const struct {
+        const char* fault;
+        void (*damage)(CTeamRecord&);
+    } cases[] = {
+        {"Invalid file : team name damaged", [](CTeamRecord& r) { std::memset(r.m_name, 0xFF, sizeof r.m_name); }},
+        {"Invalid file : market out of range", [](CTeamRecord& r) { r.m_marketSize = 200; }},
+        {"Invalid file : organisation differs", [](CTeamRecord& r) { std::swap(r.m_rosterSlots[0], r.m_rosterSlots[1]); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        CTeam exported;
+        exported.m_record = Record();
+        c.damage(exported.m_record);
+        ASSERT_EQ(exported.ExportTeam(), TeamExchangeResult::ExportDone);
+        const CTeamRecord before = Record();
+        DrawnTexts().clear();
+        CTeamOptionsScreen screen(m_team.get());
+        ClickAt(kImportX, kBottomY);
+        Yes();
+        Run(screen);
+        EXPECT_GT(TimesDrawn(c.fault), 0);
+        EXPECT_GT(TimesDrawn("Import not completed !"), 0);
+        EXPECT_EQ(std::memcmp(&Record(), &before, sizeof before), 0);
+    }
+}
+
+// However long a typed name, it keeps its ending zero: the club's own export is taken back.
+TEST_F(TeamOptions, ALongTypedNameStillMakesAFileTheImportTakes) {
+    const std::string longName(60, 'N');
+    CTeamOptionsScreen screen(m_team.get());
+    ClickAt(kLabelX, kNameY);
+    Type(longName.c_str());
+    ClickAt(kLabelX, kManagerY);
+    Type(longName.c_str());
+    ClickAt(kExportX, kBottomY);
+    Yes();
+    ClickAt(kImportX, kBottomY);
+    Yes();
+    Run(screen);
+    EXPECT_EQ(FieldToText(Record().m_name, sizeof Record().m_name), longName.substr(0, 49).c_str());
+    EXPECT_GT(TimesDrawn("Import done !"), 0);
 }
 
 TEST_F(TeamOptions, TheTeamScreenWritesTheOptionsOnLeaving) {
