@@ -15,7 +15,7 @@
 #include "platform/Random.h"
 #include "season/NamePools.h"
 #include "ui/Dialogs.h"
-#include "ui/FailedSave.h"
+#include "model/FailedSave.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"
 #include "ui/Window.h"

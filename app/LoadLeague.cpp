@@ -9,7 +9,7 @@
 #include "platform/File.h"
 #include "ui/Choosers.h"
 #include "ui/Dialogs.h"
-#include "ui/FailedSave.h"
+#include "model/FailedSave.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "model/ParkRecord.h"
 #include "model/Team.h"
 #include "records/RecordBook.h"
-#include "ui/Dialogs.h"
+#include "core/UserDialogs.h"
 #include "ui/ParkBackground.h"
 
 namespace {
@@ -51,7 +51,7 @@ CGame::~CGame() {
 
     if (m_setupComplete) {
         if (league.m_simMinors && !m_exhibition && !league.m_inPostseason && m_gameOver) {
-            if (!m_quickSim) ShowWaitBox("SIMULATING MINOR LEAGUE");
+            if (!m_quickSim) UserDialogs().ShowWaitBox("SIMULATING MINOR LEAGUE");
             PlayMinorLeagueGames(m_homeTeam->m_record, m_awayTeam->m_record);
         }
         const bool allStar = m_gameNumber == ALL_STAR_GAME_NUMBER;
@@ -73,7 +73,7 @@ CGame::~CGame() {
             team->BuildOrganisationList();
             team->DailyUpdate(true);
         }
-        if (league.m_internetLeague && AskYesNo("Export the results to a file ?", "(For internet league)"))
+        if (league.m_internetLeague && UserDialogs().AskYesNo("Export the results to a file ?", "(For internet league)"))
             ReportExport(WriteGameExchangeFile(), GameExchangeFilePath());
         for (int side = 0; side < 2; ++side) {
             CTeam* team = Team(side);

@@ -9,7 +9,7 @@
 #include "model/League.h"
 #include "model/Team.h"
 #include "platform/File.h"
-#include "ui/Dialogs.h"
+#include "core/UserDialogs.h"
 
 namespace {
 
@@ -65,5 +65,5 @@ bool CGame::WriteGameExchangeFile() {
 }
 
 void ReportExport(bool written, const CString& path) {
-    ShowInfoBox(written ? "Results saved to" : "Could not save the results to", path);
+    UserDialogs().ShowInfoBox(written ? "Results saved to" : "Could not save the results to", path);
 }

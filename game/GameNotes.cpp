@@ -13,7 +13,7 @@
 #include "core/NewsFile.h"
 #include "game/Game.h"
 #include "model/League.h"
-#include "ui/Dialogs.h"
+#include "core/UserDialogs.h"
 
 CObjectArray g_gameNotes;
 CNoteLine* g_gameNoteLine = nullptr;
@@ -150,7 +150,7 @@ void CGame::CheckJumpIntoGame() {
     } else {
         return;
     }
-    ShowInfoBox(initials ? InitialName(who) : FullName(who), feat);
+    UserDialogs().ShowInfoBox(initials ? InitialName(who) : FullName(who), feat);
     m_simUntil = 1;
     m_jumpedIn = 1;
     m_simUntilInning = m_inning;

@@ -9,7 +9,7 @@
 #include "model/ParkRecord.h"
 #include "model/Team.h"
 #include "records/RecordBook.h"
-#include "ui/Dialogs.h"
+#include "core/UserDialogs.h"
 #include "ui/Graphics.h"
 
 namespace {
@@ -57,7 +57,7 @@ bool RosterFits(const CTeam* team) {
     const int limit = g_league->m_activeRosterLimit;
     const CString name = FieldToText(team->m_record.m_name, sizeof team->m_record.m_name);
     if (team->m_players.GetSize() > limit) {
-        ShowInfoBox(name + " has too many players on the roster.", "The maximum is " + IntToText(limit) + "! ");
+        UserDialogs().ShowInfoBox(name + " has too many players on the roster.", "The maximum is " + IntToText(limit) + "! ");
         return false;
     }
     return true;
@@ -66,7 +66,7 @@ bool RosterFits(const CTeam* team) {
 bool RosterNotEmpty(const CTeam* team) {
     if (team->m_players.GetSize() != 0) return true;
     const CString name = FieldToText(team->m_record.m_name, sizeof team->m_record.m_name);
-    ShowInfoBox(name + " has no players on the roster.",
+    UserDialogs().ShowInfoBox(name + " has no players on the roster.",
                 "The maximum is " + IntToText(g_league->m_activeRosterLimit) + "! ");
     return false;
 }
@@ -194,7 +194,7 @@ bool CGame::LineupsPlayable() {
         CTeam* team = Team(side);
         if (IsLineupComplete(team, 1) && team->m_fielders[0]) continue;
         const CString name = FieldToText(team->m_record.m_name, sizeof team->m_record.m_name);
-        ShowInfoBox(name + " has not enough players for a lineup.", "The game cannot be played !");
+        UserDialogs().ShowInfoBox(name + " has not enough players for a lineup.", "The game cannot be played !");
         return false;
     }
     return true;

@@ -10,8 +10,8 @@
 #include "model/Team.h"
 #include "season/ClubNames.h"
 #include "season/DayCompletion.h"
-#include "ui/Dialogs.h"
-#include "ui/FailedSave.h"
+#include "core/UserDialogs.h"
+#include "model/FailedSave.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void EnterResult(CScheduleSlot& slot, const CGameResultBlock& result) {
     slot.m_innings = uint8_t(result.m_innings);
     slot.m_played = 1;
     if (result.m_restarted)
-        ShowInfoBox("The game " + GetTeamName(slot.m_awayTeam) + " @ " + GetTeamName(slot.m_homeTeam),
+        UserDialogs().ShowInfoBox("The game " + GetTeamName(slot.m_awayTeam) + " @ " + GetTeamName(slot.m_homeTeam),
                     "was RESTARTED !!!");
 }
 
@@ -78,7 +78,7 @@ bool ImportGameFromExchangeFile(int displayedDay, int gameNumber, bool confirm) 
     if (!g_league->IsLoaded()) return false;
     const CString path = GameExchangeFilePath(gameNumber);
     if (!FileExists(path)) {
-        ShowInfoBox("File not found :", path);
+        UserDialogs().ShowInfoBox("File not found :", path);
         return false;
     }
     // Every check before the first write: a refused file changes nothing.
@@ -87,7 +87,7 @@ bool ImportGameFromExchangeFile(int displayedDay, int gameNumber, bool confirm) 
     day.Read(displayedDay);
     const CString refusal = file.Read(path) ? file.Check(day.m_record, gameNumber) : CString("file cannot be read");
     if (!refusal.IsEmpty()) {
-        ShowInfoBox("Game file refused :", refusal);
+        UserDialogs().ShowInfoBox("Game file refused :", refusal);
         return false;
     }
     {
@@ -97,6 +97,6 @@ bool ImportGameFromExchangeFile(int displayedDay, int gameNumber, bool confirm) 
     }
     EmptyImportBoxLines();
     if (ReportFailedSave("Nothing of this game was kept.")) return false;
-    if (confirm) ShowInfoBox("Import complete !", "");
+    if (confirm) UserDialogs().ShowInfoBox("Import complete !", "");
     return true;
 }

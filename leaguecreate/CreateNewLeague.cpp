@@ -8,7 +8,7 @@
 #include "model/League.h"
 #include "model/Player.h"
 #include "season/PlayerGeneration.h"
-#include "ui/Dialogs.h"
+#include "core/UserDialogs.h"
 
 namespace {
 
@@ -36,21 +36,21 @@ void CCreateLeagueScreen::CreateCustomLeague() {
     if (name.IsEmpty()) return;
     const CString folderName = name + ".lg";
     const CString previous = g_leagueName;
-    ShowWaitBox("CREATING LEAGUE");
+    UserDialogs().ShowWaitBox("CREATING LEAGUE");
     CString failed;
     if (!BeginNewLeague(folderName, NewLeagueFiles(m_playersOption == REAL_PLAYERS, !m_blankRecordBook), failed)) {
-        ShowInfoBox("Could not create folder", failed);
+        UserDialogs().ShowInfoBox("Could not create folder", failed);
         return;
     }
     if (m_playersOption != REAL_PLAYERS) WritePlayerCount(0);
     const CNewLeagueStructure structure = Structure();
     SetUpNewLeague(name, m_startYear, structure, CustomNames());
     if (m_playersOption == FICTIONAL_PLAYERS) {
-        ShowWaitBox("GENERATING PLAYERS");
+        UserDialogs().ShowWaitBox("GENERATING PLAYERS");
         GenerateLeaguePlayers(structure.TeamCount());
     }
     if (m_playersOption != NO_PLAYERS) StartWithDraft();
-    if (!FinishNewLeague(folderName, previous)) ShowInfoBox("Could not create folder", g_programFolder + folderName);
+    if (!FinishNewLeague(folderName, previous)) UserDialogs().ShowInfoBox("Could not create folder", g_programFolder + folderName);
 }
 
 void CCreateLeagueScreen::SetHistoricStructure() {
@@ -68,13 +68,13 @@ void CCreateLeagueScreen::CreateHistoricLeague() {
     const CString previous = g_leagueName;
     CString failed;
     if (!BeginNewLeague(folderName, NewLeagueFiles(false, false), failed)) {
-        ShowInfoBox("Could not create folder !", failed);
+        UserDialogs().ShowInfoBox("Could not create folder !", failed);
         return;
     }
-    ShowWaitBox("CREATING LEAGUE");
+    UserDialogs().ShowWaitBox("CREATING LEAGUE");
     SetHistoricStructure();
     SetUpNewLeague(name, m_startYear, Structure(), HistoricNames(m_startYear));
     ImportHistoricLeague(m_startYear);
     g_league->RecalculateTotals();
-    if (!FinishNewLeague(folderName, previous)) ShowInfoBox("Could not create folder !", g_programFolder + folderName);
+    if (!FinishNewLeague(folderName, previous)) UserDialogs().ShowInfoBox("Could not create folder !", g_programFolder + folderName);
 }

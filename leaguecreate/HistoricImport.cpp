@@ -10,7 +10,7 @@
 #include "model/League.h"
 #include "model/Player.h"
 #include "model/Team.h"
-#include "ui/Dialogs.h"
+#include "core/UserDialogs.h"
 
 CImportPlayerEntryArray g_importPlayerIds;
 
@@ -151,12 +151,12 @@ bool ImportHistoricLeagueFrom(const CString& folder, int year, const ImportProgr
 void ImportHistoricLeague(int year) {
     g_rotatingOutfieldPosition = 7;
     if (year > 2000 || year < 1900) return;
-    const CString typed = PromptText("Enter path of database:", "Example : STATS");
+    const CString typed = UserDialogs().PromptText("Enter path of database:", "Example : STATS");
     if (typed.IsEmpty()) return;
     const CString folder = DatabaseFolder(typed);
     if (!CanOpenDatabase(folder)) {
-        ShowInfoBox("Could not open database !", "");
+        UserDialogs().ShowInfoBox("Could not open database !", "");
         return;
     }
-    ImportHistoricLeagueFrom(folder, year, [](const CString& text) { ShowWaitBox(text); });
+    ImportHistoricLeagueFrom(folder, year, [](const CString& text) { UserDialogs().ShowWaitBox(text); });
 }

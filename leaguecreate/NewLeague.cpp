@@ -14,7 +14,7 @@
 #include "model/ScheduleDay.h"
 #include "model/Team.h"
 #include "platform/Paths.h"
-#include "ui/FailedSave.h"
+#include "model/FailedSave.h"
 
 namespace {
 

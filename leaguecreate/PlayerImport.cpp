@@ -6,35 +6,35 @@
 #include "leaguecreate/StatsBuilders.h"
 #include "leaguecreate/StatsDatabase.h"
 #include "model/Player.h"
-#include "ui/Dialogs.h"
+#include "core/UserDialogs.h"
 
 void ImportPlayerFromDatabase() {
-    const CString typed = PromptText("Enter path of database :", "Example : STATS");
+    const CString typed = UserDialogs().PromptText("Enter path of database :", "Example : STATS");
     if (typed.IsEmpty()) return;
     const CString folder = DatabaseFolder(typed);
     if (!CanOpenDatabase(folder)) {
-        ShowInfoBox("Could not open database !", "");
+        UserDialogs().ShowInfoBox("Could not open database !", "");
         return;
     }
-    const CString id = UpperCased(PromptText("Enter Player ID :", ""));
+    const CString id = UpperCased(UserDialogs().PromptText("Enter Player ID :", ""));
     // The year is asked once: the rows loaded and the season built are of the same year.
-    const int year = std::atoi(PromptText("Enter import year :", "Example: 1962"));
+    const int year = std::atoi(UserDialogs().PromptText("Enter import year :", "Example: 1962"));
     if (year == 0) {
         FreeStatsDatabase();
-        ShowInfoBox("Invalid Year !", "");
+        UserDialogs().ShowInfoBox("Invalid Year !", "");
         return;
     }
-    ShowWaitBox("LOADING DATABASE");
+    UserDialogs().ShowWaitBox("LOADING DATABASE");
     LoadStatsDatabase(folder, year);
-    ShowWaitBox("SCANNING FOR ID");
+    UserDialogs().ShowWaitBox("SCANNING FOR ID");
     const int masterRow = FindMasterRow(id, 0);
     if (masterRow < 0) {
         FreeStatsDatabase();
-        ShowInfoBox("ID not found !", "");
+        UserDialogs().ShowInfoBox("ID not found !", "");
         return;
     }
     CPlayer* player = PlayerFromMasterRow(g_importMasterRows.Row(masterRow), year);
-    ShowWaitBox(player->FirstName() + " " + player->LastName());
+    UserDialogs().ShowWaitBox(player->FirstName() + " " + player->LastName());
     CompleteRealPlayer(*player, id, year, false);
     SaveImportedPlayer(player);
     FreeStatsDatabase();

@@ -12,7 +12,7 @@
 #include "model/Player.h"
 #include "model/Team.h"
 #include "season/PlayerGeneration.h"
-#include "ui/Dialogs.h"
+#include "core/UserDialogs.h"
 
 namespace {
 
@@ -40,12 +40,12 @@ int LastClubOf(const CImportRowArray& rows, const CString& id, int year, int end
 // chose fictional rookies (which are then generated).
 CString AskRookieDatabase() {
     for (;;) {
-        const CString typed = PromptText("Enter path of database:", "Example : STATS");
+        const CString typed = UserDialogs().PromptText("Enter path of database:", "Example : STATS");
         if (typed.IsEmpty()) return typed;
         const CString folder = DatabaseFolder(typed);
         if (CanOpenDatabase(folder)) return folder;
-        ShowInfoBox("Could not open database !", "");
-        if (AskYesNo("Enter again?", "(Fictional rookies otherwise)")) continue;
+        UserDialogs().ShowInfoBox("Could not open database !", "");
+        if (UserDialogs().AskYesNo("Enter again?", "(Fictional rookies otherwise)")) continue;
         GenerateFictionalRookies();
         return CString();
     }
@@ -58,7 +58,7 @@ void BuildRookie(const CImportPlayerEntry& entry, int entriesLeft, bool assign) 
     if (masterRow < 0) return;
     const int year = g_league->m_year;
     CPlayer* player = PlayerFromMasterRow(g_importMasterRows.Row(masterRow), year);
-    ShowWaitBox(ImportProgressText(*player, entriesLeft));
+    UserDialogs().ShowWaitBox(ImportProgressText(*player, entriesLeft));
     BuildRookieFielding(id, *player);
     BuildRookieBatting(id, *player);
     BuildRookiePitching(id, *player);
@@ -106,13 +106,13 @@ void ImportRealRookies() {
     g_rotatingOutfieldPosition = 7;
     g_league->m_rookieDraftPending = 0;
     if (g_league->m_year > 2000) return;
-    const bool assign = AskYesNo("Assign players to original teams ?", "(Draft them otherwise)");
+    const bool assign = UserDialogs().AskYesNo("Assign players to original teams ?", "(Draft them otherwise)");
     const CString folder = AskRookieDatabase();
     if (folder.IsEmpty()) return;
     if (!assign) g_league->m_rookieDraftPending = 1;
-    ShowWaitBox("LOADING DATABASE");
+    UserDialogs().ShowWaitBox("LOADING DATABASE");
     LoadStatsDatabaseForward(folder, g_league->m_year);
-    ShowWaitBox("LOADING IDs");
+    UserDialogs().ShowWaitBox("LOADING IDs");
     g_importPlayerIds.DeleteAll();
     BuildRookieIdList();
     const int entries = g_importPlayerIds.GetSize();

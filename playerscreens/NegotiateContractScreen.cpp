@@ -7,7 +7,7 @@
 #include "playerscreens/ContractOffer.h"
 #include "playerscreens/StatsPage.h"
 #include "ui/Dialogs.h"
-#include "ui/FailedSave.h"
+#include "model/FailedSave.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"
 #include "ui/Window.h"

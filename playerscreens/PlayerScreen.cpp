@@ -9,7 +9,7 @@
 #include "playerscreens/ScoutingReport.h"
 #include "setup/screens/CommissionerPassword.h"
 #include "ui/Dialogs.h"
-#include "ui/FailedSave.h"
+#include "model/FailedSave.h"
 #include "ui/Input.h"
 #include "ui/TextPage.h"
 #include "ui/Window.h"

@@ -3,15 +3,15 @@
 #include "core/Helpers.h"
 #include "core/Journal.h"
 #include "model/Player.h"
-#include "ui/Dialogs.h"
-#include "ui/FailedSave.h"
+#include "core/UserDialogs.h"
+#include "model/FailedSave.h"
 
 namespace {
 
 // A save that failed, or a write that did not land, is told naming the file. True when all went.
 bool TellIfNotWritten(bool written) {
     if (ReportFailedSave("The retired players (retired.dat) were not changed.")) return false;
-    if (!written) ShowInfoBox("Could not write retired.dat :", "the hall of fame was not saved.");
+    if (!written) UserDialogs().ShowInfoBox("Could not write retired.dat :", "the hall of fame was not saved.");
     return written;
 }
 

@@ -14,7 +14,7 @@
 #include "reports/ReportFile.h"
 #include "reports/Reports.h"
 #include "reports/SitePages.h"
-#include "ui/Dialogs.h"
+#include "core/UserDialogs.h"
 #include "ui/Html.h"
 
 CSiteTimes g_siteTimes;
@@ -87,7 +87,7 @@ public:
         return ExportNewsHtml(LeagueFilePath("news\\" + name + ".txt"), path) || Failed(path);
     }
     bool Failed(const CString& path) {
-        ShowInfoBox("Could not write :", path);
+        UserDialogs().ShowInfoBox("Could not write :", path);
         return false;
     }
 
@@ -188,10 +188,10 @@ bool GenerateHtmlSite() {
     if (!folder.IsEmpty() && !IsSeparator(folder[folder.GetLength() - 1])) folder += '\\';
     TextToField(folder, g_league->m_htmlSiteFolder, sizeof g_league->m_htmlSiteFolder);
     if (folder.IsEmpty() || !ProvideSiteFolder(folder)) {
-        ShowInfoBox("Couldn't find folder !", "");
+        UserDialogs().ShowInfoBox("Couldn't find folder !", "");
         return false;
     }
-    ShowWaitBox("GENERATING REPORTS");
+    UserDialogs().ShowWaitBox("GENERATING REPORTS");
     CSiteRun run;
     if (!run.PlayerPages() || !run.LeaguePages()) return false;
     CStopwatch watch(g_siteTimes.m_clubPages);

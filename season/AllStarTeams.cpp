@@ -11,7 +11,7 @@
 #include "model/Team.h"
 #include "model/TeamNews.h"
 #include "season/ClubNames.h"
-#include "ui/Dialogs.h"
+#include "core/UserDialogs.h"
 
 namespace {
 
@@ -143,7 +143,7 @@ void CLeague::PlayAllStarGame() {
     // Only a league of two sub-leagues has all-star clubs: with one, the second club would have
     // no players and a park drawn from an empty range.
     if (m_subLeagueCount != 2) return;
-    ShowWaitBox("PREPARING ALLSTAR GAME");
+    UserDialogs().ShowWaitBox("PREPARING ALLSTAR GAME");
     // Inside a run of days every player is written once at the run's end, as after its games:
     // two writes of the whole file here would only be written over.
     if (!g_simulating) WritePlayers(g_players);

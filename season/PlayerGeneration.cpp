@@ -9,7 +9,7 @@
 #include "season/NamePools.h"
 #include "season/PlayerGenerationRatings.h"
 #include "season/screens/PositionChooser.h"
-#include "ui/Dialogs.h"
+#include "core/UserDialogs.h"
 
 namespace {
 
@@ -197,7 +197,7 @@ CPlayer* GenerateCreatedPlayer(bool youngster, int position) {
     const int id = g_players.GetSize() + 1;
     WritePlayerCount(id);
     g_players.Add(player);
-    if (AskYesNo("Make him available for rookie draft ?", "(Normal free agent otherwise)")) player->m_experienceYears = 0;
+    if (UserDialogs().AskYesNo("Make him available for rookie draft ?", "(Normal free agent otherwise)")) player->m_experienceYears = 0;
     else if (player->m_experienceYears == 0) player->m_experienceYears = 1;
     Save(*player, id);
     return player;
@@ -208,7 +208,7 @@ CPlayer* CreatePlayer(bool youngster) {
     const int position = ChoosePosition();
     // The popup closed with the window: nothing is made.
     if (position == 0) return nullptr;
-    ShowWaitBox("GENERATING PLAYER");
+    UserDialogs().ShowWaitBox("GENERATING PLAYER");
     CNamePoolsLoaded pools;
     CPlayer* player = GenerateCreatedPlayer(youngster, position);
     player->WriteRecord(player->m_playerId);
@@ -278,7 +278,7 @@ void FillLevel(CTeam& team, void (CTeam::*buildList)(), int levelType) {
 void FillMinorsWithFictionalPlayers(CTeam* team) {
     g_generateWeak = 0;
     g_generateStar = 0;
-    ShowWaitBox("GENERATING PLAYERS");
+    UserDialogs().ShowWaitBox("GENERATING PLAYERS");
     CNamePoolsLoaded pools;
     FillLevel(*team, &CTeam::BuildAList, 3);
     FillLevel(*team, &CTeam::BuildAaList, 2);

@@ -20,7 +20,7 @@
 #include "season/HistoryLists.h"
 #include "season/PlayerGeneration.h"
 #include "transactions/DraftState.h"
-#include "ui/Dialogs.h"
+#include "core/UserDialogs.h"
 
 namespace {
 
@@ -372,11 +372,11 @@ void PrepareNextSeasonsClubTexts() {
 // 21. Real rookies up to 1998 when the user wants them (the import itself falls back to fictional
 // ones when the database cannot be read), else fictional.
 void BringInRookies() {
-    if (g_league->m_year <= LAST_REAL_ROOKIE_YEAR && AskYesNo("Import real rookies ?", "")) {
+    if (g_league->m_year <= LAST_REAL_ROOKIE_YEAR && UserDialogs().AskYesNo("Import real rookies ?", "")) {
         ImportRealRookies();
         return;
     }
-    ShowWaitBox("GENERATING ROOKIES");
+    UserDialogs().ShowWaitBox("GENERATING ROOKIES");
     GenerateFictionalRookies();
 }
 
@@ -442,7 +442,7 @@ void CLeague::ProceedToNextSeason() {
     MoveRetiredPlayers();
     ComputeRoleValueAverages();
     if (m_financialSystem) {
-        ShowWaitBox("PROCESSING FREE AGENTS");
+        UserDialogs().ShowWaitBox("PROCESSING FREE AGENTS");
         ProcessFreeAgents();
     }
     PrepareNextSeasonsClubTexts();

@@ -14,8 +14,8 @@
 #include "season/DayCompletion.h"
 #include "season/screens/ScheduleScreen.h"
 #include "season/screens/StandingsPanels.h"
-#include "ui/Dialogs.h"
-#include "ui/FailedSave.h"
+#include "core/UserDialogs.h"
+#include "model/FailedSave.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"
 #include "ui/Window.h"
@@ -160,7 +160,7 @@ void CScheduleScreen::SimulateDaySaved() {
                 for (int side = 0; side < 2; ++side) {
                     const CTeam& team = *game->Team(side);
                     if (!game->m_injuryOnSide[side] || !team.m_record.m_humanControlled) continue;
-                    if (AskYesNo("A " + CityName(team) + " Player has been injured !", "Stop simulation ?"))
+                    if (UserDialogs().AskYesNo("A " + CityName(team) + " Player has been injured !", "Stop simulation ?"))
                         m_stopRequested = true;
                 }
             }

@@ -13,7 +13,7 @@
 #include "teamscreens/RosterMoves.h"
 #include "teamscreens/TeamLists.h"
 #include "ui/Dialogs.h"
-#include "ui/FailedSave.h"
+#include "model/FailedSave.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"
 #include "ui/PlayerList.h"

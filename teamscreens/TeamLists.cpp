@@ -7,7 +7,7 @@
 #include "model/Team.h"
 #include "playerscreens/PlayerScreen.h"
 #include "ui/Dialogs.h"
-#include "ui/FailedSave.h"
+#include "model/FailedSave.h"
 #include "ui/Input.h"
 
 int g_teamSortColumn = 20;

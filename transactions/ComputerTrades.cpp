@@ -13,8 +13,7 @@
 #include "model/Team.h"
 #include "transactions/CategoryValues.h"
 #include "transactions/TradeProposal.h"
-#include "ui/Dialogs.h"
-#include "ui/Input.h"
+#include "core/UserDialogs.h"
 
 CComputerTradeFigures g_computerTradeFigures;
 CTradeCategoryList g_tradeCategoryLists[4];
@@ -119,9 +118,8 @@ void FileForUser(const CTradeProposal& proposal, const CTeam& a, const CTeam& b)
     if (!AppendTradeProposal(proposal)) return;
     ++g_computerTradeFigures.proposalsFiled;
     if (!g_league->m_simOptions[SIMOPT_NOTICE_TRADE_OFFERS]) return;
-    ShowInfoBox("Incoming Trade Proposal for " + FieldToText(b.m_record.m_name, sizeof b.m_record.m_name),
+    UserDialogs().ShowNotice("Incoming Trade Proposal for " + FieldToText(b.m_record.m_name, sizeof b.m_record.m_name),
                 "from " + FieldToText(a.m_record.m_name, sizeof a.m_record.m_name) + " !");
-    g_command = 0;
     g_league->m_tradeOfferArrived = 1;
 }
 

@@ -10,8 +10,7 @@
 #include "model/League.h"
 #include "model/Team.h"
 #include "transactions/DraftState.h"
-#include "ui/Dialogs.h"
-#include "ui/Input.h"
+#include "core/UserDialogs.h"
 
 namespace {
 
@@ -226,8 +225,7 @@ void CDraftState::RecordPick(int teamNumber, CTeam& team, const CPlayer* player,
         const CString line = PickLine(*player);
         AppendLog("1    " + teamName + " pick:  " + line);
         if (showMessage) {
-            ShowInfoBox(teamName + " picks", line);
-            g_command = 0;
+            UserDialogs().ShowNotice(teamName + " picks", line);
         }
         if (m_round == 1) team.AppendHistory("6 Draft Picks :");
         team.AppendHistory("1    Round " + IntToText(m_round) + " pick:  " + line);

@@ -14,8 +14,7 @@
 #include "transactions/CategoryValues.h"
 #include "transactions/ComputerTrades.h"
 #include "transactions/FreeAgentPool.h"
-#include "ui/Dialogs.h"
-#include "ui/Input.h"
+#include "core/UserDialogs.h"
 
 int g_freeAgentTeamValues[14];
 
@@ -245,11 +244,10 @@ void MakeCategoryOffer(int code, CTeam& team) {
 
 FreeAgentRoundResult MakeComputerOffers(CTeam& team, int teamNumber) {
     if (!g_league->m_freeAgentPeriod) {
-        ShowInfoBox("Free agent peroid is over !", "");
-        g_command = 0;
+        UserDialogs().ShowNotice("Free agent peroid is over !", "");
         return FreeAgentRoundResult::PeriodOver;
     }
-    ShowWaitBox("COMPUTER OFFERS");
+    UserDialogs().ShowWaitBox("COMPUTER OFFERS");
     EveryComputerClub(team, [](const CTeam& club) { return FindRosterGap(club); });
     if (Round() < kLastRound) {
         const bool odd = Round() % 2 == 1;
@@ -264,18 +262,17 @@ FreeAgentRoundResult MakeComputerOffers(CTeam& team, int teamNumber) {
 FreeAgentRoundResult FinishRound(CTeam& team, int teamNumber, bool computerOffersMade) {
     if (!g_league->m_freeAgentPeriod) return FreeAgentRoundResult::PeriodOver;
     if (!computerOffersMade) {
-        ShowInfoBox("Computer offers not made yet !", "");
-        g_command = 0;
+        UserDialogs().ShowNotice("Computer offers not made yet !", "");
         return FreeAgentRoundResult::OffersNotMade;
     }
-    ShowWaitBox("NEXT ROUND");
+    UserDialogs().ShowWaitBox("NEXT ROUND");
     CLeagueSave save;
     for (int i = 0; i < g_freeAgentPool.GetSize(); ++i)
         if (CPlayer* player = PoolPlayer(i); player->m_offerTeam != 0) SignWithOfferingClub(*player, team);
     g_league->m_offseasonPhase = Round() + 1;
     if (Round() > kLastRound) {
         g_league->m_freeAgentPeriod = 0;
-        ShowWaitBox("OFFSEASON TRADES");
+        UserDialogs().ShowWaitBox("OFFSEASON TRADES");
         for (int call = 0; call < kOffseasonTradeRounds; ++call) GenerateComputerTrades();
     } else {
         AppendNewsLine("news\\agentlog.txt", "");

@@ -3,7 +3,7 @@
 #include "core/Journal.h"
 #include "transactions/screens/TradeOfferScreen.h"
 #include "transactions/TradeProposal.h"
-#include "ui/FailedSave.h"
+#include "model/FailedSave.h"
 #include "ui/Input.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Helpers.h"
+#include "core/UserDialogs.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"
 #include "ui/Window.h"
@@ -159,3 +160,23 @@ bool PromptWholeNumber(const char* line1, const char* line2, int64_t low, int64_
     value = number;
     return true;
 }
+
+namespace {
+
+class CWindowDialogs : public CUserDialogs {
+public:
+    void ShowInfoBox(const char* line1, const char* line2) override { ::ShowInfoBox(line1, line2); }
+    void ShowNotice(const char* line1, const char* line2) override {
+        ::ShowInfoBox(line1, line2);
+        g_command = 0;
+    }
+    bool AskYesNo(const char* line1, const char* line2) override { return ::AskYesNo(line1, line2); }
+    CString PromptText(const char* line1, const char* line2) override { return ::PromptText(line1, line2); }
+    void ShowWaitBox(const char* text) override { ::ShowWaitBox(text); }
+};
+
+CWindowDialogs g_windowDialogs;
+
+}  // namespace
+
+void UseWindowDialogs() { SetUserDialogs(&g_windowDialogs); }

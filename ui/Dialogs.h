@@ -61,3 +61,6 @@ bool PromptWholeNumber(const char* line1, const char* line2, int64_t low, int64_
     value = static_cast<Number>(number);
     return true;
 }
+
+// Puts the window's boxes in for the dialogs of the league's rules (core/UserDialogs.h).
+void UseWindowDialogs();

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/Journal.h"
-#include "ui/FailedSave.h"
+#include "model/FailedSave.h"
 
 // Runs a step that writes league files under one save. A save that fails is told, with what was
 // lost, and the running league is read back from its files (ReportFailedSave). True when saved.

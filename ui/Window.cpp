@@ -6,6 +6,7 @@
 #include <new>
 
 #include "platform/Backend.h"
+#include "ui/Dialogs.h"
 #include "ui/Graphics.h"
 
 CSurface g_backBuffer;
@@ -43,6 +44,7 @@ int InitApp() {
         PlatformShowMessage("InitApp", "Error InitDirectDraw");
         return -2;
     }
+    UseWindowDialogs();
     return 0;
 }
 

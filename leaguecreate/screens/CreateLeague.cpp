@@ -10,7 +10,7 @@
 #include "model/League.h"
 #include "model/Player.h"
 #include "platform/Paths.h"
-#include "ui/FailedSave.h"
+#include "model/FailedSave.h"
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"

@@ -10,7 +10,7 @@
 #include "season/ClubNames.h"
 #include "ui/Choosers.h"
 #include "ui/Dialogs.h"
-#include "ui/FailedSave.h"
+#include "model/FailedSave.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"
 #include "ui/Window.h"

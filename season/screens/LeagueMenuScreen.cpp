@@ -15,7 +15,7 @@
 #include "transactions/screens/DraftScreen.h"
 #include "transactions/screens/SignFreeAgentsScreen.h"
 #include "transactions/TradeOffers.h"
-#include "ui/FailedSave.h"
+#include "model/FailedSave.h"
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"

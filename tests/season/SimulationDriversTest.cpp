@@ -9,7 +9,7 @@
 #include "core/Folders.h"
 #include "model/ActiveLeague.h"
 #include "platform/Paths.h"
-#include "ui/FailedSave.h"
+#include "model/FailedSave.h"
 #include "model/InjuryType.h"
 #include "season/DayCompletion.h"
 #include "season/screens/ScheduleScreen.h"

@@ -16,7 +16,7 @@
 #include "teamscreens/TeamScreen.h"
 #include "transactions/DraftState.h"
 #include "ui/Dialogs.h"
-#include "ui/FailedSave.h"
+#include "model/FailedSave.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"
 #include "ui/PlayerList.h"

@@ -12,7 +12,7 @@
 #include "transactions/FreeAgentRounds.h"
 #include "ui/Choosers.h"
 #include "ui/Dialogs.h"
-#include "ui/FailedSave.h"
+#include "model/FailedSave.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"
 #include "ui/PlayerList.h"

@@ -1,0 +1,17 @@
+#include <gtest/gtest.h>
+
+#include "ui/Dialogs.h"
+
+// The tests of this program answer the rules' boxes and questions in the (headless) window, as
+// the game does once its window is open; a test of the rules alone puts the silent dialogs back.
+namespace {
+
+class CWindowDialogsEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { UseWindowDialogs(); }
+};
+
+const ::testing::Environment* const g_windowDialogs =
+    ::testing::AddGlobalTestEnvironment(new CWindowDialogsEnvironment);
+
+}  // namespace
