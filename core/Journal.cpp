@@ -331,6 +331,22 @@ bool WritePieces(int fd, const CEntryPieces& pieces, const char* mapped, int64_t
     return written;
 }
 
+// Whether the pieces write every byte from one offset up to another.
+bool PiecesCover(const CEntryPieces& pieces, int64_t from, int64_t to) {
+    if (from >= to) return true;
+    thread_local std::vector<std::pair<int64_t, int64_t>> spans;
+    spans.clear();
+    for (const auto& [offset, bytes] : pieces)
+        if (!bytes.empty()) spans.emplace_back(offset, offset + static_cast<int64_t>(bytes.size()));
+    if (!std::is_sorted(spans.begin(), spans.end())) std::sort(spans.begin(), spans.end());
+    for (const auto& [start, end] : spans) {
+        if (start > from) return false;
+        from = std::max(from, end);
+        if (from >= to) return true;
+    }
+    return false;
+}
+
 bool ApplyEntry(const std::string& leagueFolder, const CJournalEntry& entry, CApplied& applied) {
     const std::string path = leagueFolder + "/" + entry.m_path;
     if (!entry.m_exists) {
@@ -356,11 +372,16 @@ bool ApplyEntry(const std::string& leagueFolder, const CJournalEntry& entry, CAp
     if (fd < 0) return false;
     struct stat info {};
     bool written = ::fstat(fd, &info) == 0;
-    if (written && info.st_size > entry.m_keep) written = ::ftruncate(fd, entry.m_keep) == 0;
+    // What the file holds past what is kept goes, unless the pieces write all of it over (a box
+    // score or a news file written whole again): cutting a file gives its blocks back, and this
+    // file system may then tell the disk they are free and wait for it, only to take them again
+    // for the writes. Its length is set after them.
+    const bool cut = written && info.st_size > entry.m_keep && !PiecesCover(entry.m_pieces, entry.m_keep, entry.m_length);
+    if (cut) written = ::ftruncate(fd, entry.m_keep) == 0;
     const int64_t kept = std::min<int64_t>(info.st_size, entry.m_keep);
     const bool mapped = entry.m_mapped && info.st_dev == entry.m_device && info.st_ino == entry.m_inode;
     written = written && WritePieces(fd, entry.m_pieces, mapped ? entry.m_mapped : nullptr, kept);
-    int64_t length = kept;
+    int64_t length = cut ? kept : static_cast<int64_t>(info.st_size);
     for (const auto& [offset, bytes] : entry.m_pieces)
         if (!bytes.empty()) length = std::max(length, offset + static_cast<int64_t>(bytes.size()));
     // A length the writes left as it is to be is not set again: setting it, even to the same,

@@ -964,6 +964,15 @@ TEST_F(LeagueSave, PiecesWrittenTogetherLeaveTheFileAsWrittenOneByOne) {
         {"a file cut shorter, written across the cut", 5000, 2000, 2500, {{1900, 50}, {2100, 50}}},
         {"a file lengthened past the pieces", 1000, kAll, 3000, {{900, 10}, {1200, 10}}},
         {"a file cut shorter than its pieces reached", 5000, 1000, 0, {{800, 10}, {4000, 10}}},
+        // Written over whole from what is kept: the file is not cut first, its length is set last.
+        {"an emptied file written whole again, shorter", 5000, 0, 0, {{0, 3000}}},
+        {"an emptied file written whole again, longer", 5000, 0, 0, {{0, 4000}, {4000, 3000}}},
+        {"an emptied file written whole again, as long, out of order", 5000, 0, 0, {{2500, 2500}, {0, 2600}}},
+        {"an emptied file written whole but for a gap", 5000, 0, 0, {{0, 1000}, {1200, 2000}}},
+        {"an emptied file written whole but for its start", 5000, 0, 0, {{10, 4000}}},
+        {"a file cut shorter, the rest written whole", 5000, 2000, 3000, {{2000, 1000}}},
+        {"a file cut shorter, the rest written whole but its last byte", 5000, 2000, 3001, {{2000, 1000}}},
+        {"a long file emptied and written whole again", 200000, 0, 0, {{0, 150000}, {150000, 10000}}},
     };
     const auto oldBytes = [](int64_t size) {
         std::string bytes(size_t(std::max<int64_t>(size, 0)), '\0');
