@@ -18,10 +18,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 
 #include "bench/BenchLeague.h"
 #include "bench/BenchWindow.h"
+#include "core/Journal.h"
 #include "core/Helpers.h"
 #include "model/League.h"
 #include "model/Player.h"
@@ -35,19 +39,73 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// Whole days until the games are played (or the schedule has none left to play); false when the
-// days stopped before (a game that could not be set up, a failed save).
+// The bytes this process has had written to the disk so far (each page it dirtied once).
+long long BytesWrittenToDisk() {
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    long long value = 0;
+    while (io >> name >> value)
+        if (name == "write_bytes:") return value;
+    return 0;
+}
+
+// Every file of the league folder by its path, and what the folder changed since: the bytes that
+// differ (a file's new length past its old one counts whole), and the same counted by the
+// file system's 4,096-byte blocks that hold a changed byte.
+struct CFolderBytes {
+    std::map<std::string, std::string> m_files;
+
+    void Take(const fs::path& folder, long long& changedBytes, long long& changedBlocks) {
+        constexpr size_t kBlock = 4096;
+        std::map<std::string, std::string> now;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (!entry.is_regular_file()) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const std::string& old = m_files[entry.path().string()];
+            const size_t common = std::min(old.size(), bytes.size());
+            for (size_t block = 0; block * kBlock < bytes.size(); ++block) {
+                const size_t start = block * kBlock, end = std::min(bytes.size(), start + kBlock);
+                size_t differing = end > common ? end - std::max(start, common) : 0;
+                for (size_t i = start; i < std::min(end, common); ++i) differing += old[i] != bytes[i];
+                changedBytes += static_cast<long long>(differing);
+                if (differing) changedBlocks += static_cast<long long>(end - start);
+            }
+            now.emplace(entry.path().string(), std::move(bytes));
+        }
+        m_files = std::move(now);
+    }
+};
+
+// Whole days until the games are played (or the schedule has none left to play), each day its own
+// save; false when the days stopped before (a game that could not be set up, a failed save). It
+// prints the bytes the saves had written to the disk beside the bytes the days changed.
 bool PlayGames(int games, int& played) {
     auto* screen = new CScheduleScreen();
-    int lastDay = -1;
+    const fs::path folder = ResolvePath(g_programFolder + g_leagueName);
+    CFolderBytes files;
+    long long written = 0, changedBytes = 0, changedBlocks = 0;
+    files.Take(folder, changedBytes, changedBlocks);
+    changedBytes = changedBlocks = 0;
+    int lastDay = -1, days = 0;
     bool stopped = false;
     while (!stopped && screen->m_figures.games < games && g_league->m_currentDay != lastDay) {
         lastDay = g_league->m_currentDay;
+        const long long before = BytesWrittenToDisk();
         screen->SimulateDay();
+        FinishLeagueSaves();
+        written += BytesWrittenToDisk() - before;
+        files.Take(folder, changedBytes, changedBlocks);
+        ++days;
         stopped = screen->m_stopRequested;
     }
     played = screen->m_figures.games;
     delete screen;
+    std::printf("One-day saves: %d days, %.1f MB written to the disk, %.2f MB a day; the days changed %.1f MB of "
+                "the league's files (%.1f MB of their 4 KB blocks): %.1f times the bytes changed, %.1f times the "
+                "blocks\n",
+                days, written / 1e6, written / 1e6 / std::max(days, 1), changedBytes / 1e6, changedBlocks / 1e6,
+                double(written) / std::max(changedBytes, 1LL), double(written) / std::max(changedBlocks, 1LL));
     return !stopped && played >= games;
 }
 
