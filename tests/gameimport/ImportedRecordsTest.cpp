@@ -266,8 +266,9 @@ TEST_F(ImportedRecords, PitchingEntriesKeepTheirRookieRulesAndAnnounceInTheirOrd
     for (const CCase& c : cases) Run(c);
 }
 
-// Every entry the plays count, each alone below the game's count of its statistic: the import
-// takes it and nothing else, as the same line played here does (BattingAccounting).
+// Every entry the plays count, each alone below the count of its statistic, which the box line
+// alone raises: the import takes it and nothing else, as the same line played here does
+// (BattingAccounting).
 TEST_F(ImportedRecords, ABoxLineTakesExactlyTheEntriesOfEveryStatisticItRaisesAboveTheBook) {
     const std::vector<play_records::CCountedEntry> entries = play_records::CountedEntries();
     ASSERT_EQ(entries.size(), 25u);
@@ -277,10 +278,10 @@ TEST_F(ImportedRecords, ABoxLineTakesExactlyTheEntriesOfEveryStatisticItRaisesAb
              [&](CRecordBook& book) {
                  play_records::FillBook(book, 0, 1, entry);
                  Innings(entry.m_innings);
-                 Line(0, 0, [](CBoxLineRecord& l) { play_records::PutGame(l.m_batting); });
-                 Record(0, 0, [](CPlayerRecord& r) {
+                 Line(0, 0, [&](CBoxLineRecord& l) { play_records::PutGame(l.m_batting, entry.m_stat); });
+                 Record(0, 0, [&](CPlayerRecord& r) {
                      play_records::MakeRookieBefore(r);
-                     play_records::AddGame(r.m_batSeason);
+                     play_records::AddGame(r.m_batSeason, entry.m_stat);
                  });
              },
              [&](const CRecordBook& book) { play_records::ExpectOnlyTheOpenEntryTaken(book, 0, 1, entry, 1); }});

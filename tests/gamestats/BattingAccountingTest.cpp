@@ -495,9 +495,9 @@ TEST_P(UncountedBattingGame, TakesNoRecord) {
 INSTANTIATE_TEST_SUITE_P(ExhibitionsAndTheAllStarDay, UncountedBattingGame, ::testing::Values(false, true),
                          [](const auto& info) { return std::string(info.param ? "AllStarDay" : "Exhibition"); });
 
-// Every entry the plays count, each alone below the game's count of its statistic: the line
-// played in one batting credit and one runner's credit takes it and nothing else, as the same
-// line imported does (ImportedRecords).
+// Every entry the plays count, each alone below the count of its statistic, which one batting or
+// runner's credit alone raises: it takes the entry and nothing else, as the same line imported
+// does (ImportedRecords).
 TEST_F(BattingAccounting, APlayedLineTakesExactlyTheEntriesOfEveryStatisticItRaisesAboveTheBook) {
     using namespace play_records;
     const std::vector<CCountedEntry> entries = CountedEntries();
@@ -509,10 +509,17 @@ TEST_F(BattingAccounting, APlayedLineTakesExactlyTheEntriesOfEveryStatisticItRai
         MakeRookieBefore(batter);
         batter.m_batGame = CBattingLine{};
         G().m_inning = entry.m_innings == 10 ? 10 : 3;
-        const int singles = kGame[H] - kGame[DOUBLES] - kGame[TRIPLES] - kGame[HR];
-        Bat({kGame[AB] + kGame[BB], kGame[AB], kGame[H], singles, kGame[DOUBLES], kGame[TRIPLES], kGame[HR], kGame[RBI],
-             kGame[BB], kGame[K]});
-        G().CreditRunner(kGame[RUNS], kGame[SB], 0, &batter);
+        // The change of each statistic in a batting credit (at-bats, hits, doubles, triples, home
+        // runs, runs batted in, walks, strikeouts); runs and steals are a runner's.
+        constexpr int kChange[STATS] = {1, 2, 4, 5, 6, 7, 8, 9, -1, -1};
+        const Stat stat = entry.m_stat;
+        if (kChange[stat] >= 0) {
+            Changes changes{};
+            changes[size_t(kChange[stat])] = kGame[stat];
+            Bat(changes);
+        } else {
+            G().CreditRunner(stat == RUNS ? kGame[RUNS] : 0, stat == SB ? kGame[SB] : 0, 0, &batter);
+        }
         ExpectOnlyTheOpenEntryTaken(Book(), 0, 1, entry, batter.m_playerId);
     }
 }

@@ -8,8 +8,9 @@
 #include "records/RecordBook.h"
 
 // The entries of the record book that batters and runners take as the plays count, read from the
-// book's own description of its entries, and one game in which every statistic they count has a
-// count of its own: the value an entry takes names the statistic that took it.
+// book's own description of its entries, and games that each raise one statistic: every
+// statistic has counts of its own, so that the value an entry takes names the statistic that
+// took it.
 namespace play_records {
 
 enum Stat { AB, H, DOUBLES, TRIPLES, HR, RBI, BB, K, RUNS, SB, STATS };
@@ -104,33 +105,34 @@ inline void MakeRookieBefore(CPlayerRecord& r) {
     s.m_stolenBases = uint8_t(kBefore[SB]);
 }
 
-// The game's counts in a batting line.
-inline void PutGame(CBattingLine& line) {
-    line.m_atBats = uint16_t(kGame[AB]);
-    line.m_hits = uint16_t(kGame[H]);
-    line.m_doubles = uint8_t(kGame[DOUBLES]);
-    line.m_triples = uint8_t(kGame[TRIPLES]);
-    line.m_homeRuns = uint8_t(kGame[HR]);
-    line.m_rbi = uint8_t(kGame[RBI]);
-    line.m_walks = uint8_t(kGame[BB]);
-    line.m_strikeouts = uint8_t(kGame[K]);
-    line.m_runs = uint8_t(kGame[RUNS]);
-    line.m_stolenBases = uint8_t(kGame[SB]);
-    line.m_plateAppearances = uint16_t(kGame[AB] + kGame[BB]);
+// A game that raised the statistic alone, in a batting line.
+inline void PutGame(CBattingLine& line, Stat stat) {
+    line.m_atBats = uint16_t(stat == AB ? kGame[AB] : 0);
+    line.m_hits = uint16_t(stat == H ? kGame[H] : 0);
+    line.m_doubles = uint8_t(stat == DOUBLES ? kGame[DOUBLES] : 0);
+    line.m_triples = uint8_t(stat == TRIPLES ? kGame[TRIPLES] : 0);
+    line.m_homeRuns = uint8_t(stat == HR ? kGame[HR] : 0);
+    line.m_rbi = uint8_t(stat == RBI ? kGame[RBI] : 0);
+    line.m_walks = uint8_t(stat == BB ? kGame[BB] : 0);
+    line.m_strikeouts = uint8_t(stat == K ? kGame[K] : 0);
+    line.m_runs = uint8_t(stat == RUNS ? kGame[RUNS] : 0);
+    line.m_stolenBases = uint8_t(stat == SB ? kGame[SB] : 0);
 }
 
 // And in the season totals, which an exchange file's record holds with the game.
-inline void AddGame(CBattingTotals& s) {
-    s.m_atBats = uint16_t(s.m_atBats + kGame[AB]);
-    s.m_hits = uint16_t(s.m_hits + kGame[H]);
-    s.m_doubles = uint8_t(s.m_doubles + kGame[DOUBLES]);
-    s.m_triples = uint8_t(s.m_triples + kGame[TRIPLES]);
-    s.m_homeRuns = uint8_t(s.m_homeRuns + kGame[HR]);
-    s.m_rbi = uint8_t(s.m_rbi + kGame[RBI]);
-    s.m_walks = uint8_t(s.m_walks + kGame[BB]);
-    s.m_strikeouts = uint8_t(s.m_strikeouts + kGame[K]);
-    s.m_runs = uint8_t(s.m_runs + kGame[RUNS]);
-    s.m_stolenBases = uint8_t(s.m_stolenBases + kGame[SB]);
+inline void AddGame(CBattingTotals& s, Stat stat) {
+    CBattingLine game{};
+    PutGame(game, stat);
+    s.m_atBats = uint16_t(s.m_atBats + game.m_atBats);
+    s.m_hits = uint16_t(s.m_hits + game.m_hits);
+    s.m_doubles = uint8_t(s.m_doubles + game.m_doubles);
+    s.m_triples = uint8_t(s.m_triples + game.m_triples);
+    s.m_homeRuns = uint8_t(s.m_homeRuns + game.m_homeRuns);
+    s.m_rbi = uint8_t(s.m_rbi + game.m_rbi);
+    s.m_walks = uint8_t(s.m_walks + game.m_walks);
+    s.m_strikeouts = uint8_t(s.m_strikeouts + game.m_strikeouts);
+    s.m_runs = uint8_t(s.m_runs + game.m_runs);
+    s.m_stolenBases = uint8_t(s.m_stolenBases + game.m_stolenBases);
 }
 
 }  // namespace play_records
