@@ -1,8 +1,11 @@
 #include "setup/LeagueSettings.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <limits>
 
 #include "model/League.h"
+#include "model/LeagueCheck.h"
 #include "model/Player.h"
 #include "model/Team.h"
 
@@ -45,6 +48,35 @@ void SetLeagueTotal(int total, int32_t value) {
     if (total == TOTAL_AT_BATS || total == TOTAL_WALKS || total == TOTAL_HIT_BY_PITCH)
         league.m_leagueTotals[PLATE_APPEARANCES] =
             atBats + LeagueTotalField(TOTAL_WALKS) + LeagueTotalField(TOTAL_HIT_BY_PITCH);
+}
+
+CString LeagueTotalRefusal(int total, int32_t value) {
+    int64_t t[LEAGUE_TOTAL_COUNT];
+    for (int k = 0; k < LEAGUE_TOTAL_COUNT; ++k) t[k] = k == total ? value : LeagueTotalField(k);
+    // Only the rules the typed total takes part in: the others are as the league was loaded.
+    const auto involves = [total](std::initializer_list<int> totals) {
+        return std::find(totals.begin(), totals.end(), total) != totals.end();
+    };
+    if (involves({TOTAL_AT_BATS, TOTAL_HITS}) && t[TOTAL_HITS] > t[TOTAL_AT_BATS])
+        return total == TOTAL_HITS ? "Hits cannot be more than AB !" : "AB cannot be less than Hits !";
+    if (involves({TOTAL_AT_BATS, TOTAL_STRIKEOUTS}) && t[TOTAL_STRIKEOUTS] > t[TOTAL_AT_BATS])
+        return total == TOTAL_STRIKEOUTS ? "K's cannot be more than AB !" : "AB cannot be less than K's !";
+    if (involves({TOTAL_HITS, TOTAL_DOUBLES, TOTAL_TRIPLES, TOTAL_HOME_RUNS}) &&
+        t[TOTAL_DOUBLES] + t[TOTAL_TRIPLES] + t[TOTAL_HOME_RUNS] > t[TOTAL_HITS])
+        return total == TOTAL_HITS ? "Hits cannot be less than 2B+3B+HR !" : "2B+3B+HR cannot be more than Hits !";
+    if (involves({TOTAL_AT_BATS, TOTAL_WALKS, TOTAL_HIT_BY_PITCH}) &&
+        t[TOTAL_AT_BATS] + t[TOTAL_WALKS] + t[TOTAL_HIT_BY_PITCH] > std::numeric_limits<int32_t>::max())
+        return "AB+BB+HBP too large !";
+    return CString();
+}
+
+bool RecalculateLeagueTotals() {
+    CLeague& league = *g_league;
+    const CLeagueRecord before = league;
+    league.RecalculateTotals();
+    if (LeagueTotalsHold(league)) return true;
+    static_cast<CLeagueRecord&>(league) = before;
+    return false;
 }
 
 bool ToggleDesignatedHitter(int subLeague) {

@@ -72,8 +72,14 @@ constexpr CHallOfFamePrompt kHallOfFamePrompts[] = {
 
 void AskLeagueTotal(int total) {
     int32_t value = LeagueTotalField(total);
-    // Every total divides the outcome models' base rates somewhere: one below 1 is refused.
-    if (PromptWholeNumber(kTotalPrompts[total], "", 1, LARGEST_FIELD_VALUE, value)) SetLeagueTotal(total, value);
+    // Every total divides the outcome models' base rates somewhere: one below 1 is refused, and
+    // so is one that does not fit the others, which would leave a league that cannot be loaded.
+    if (!PromptWholeNumber(kTotalPrompts[total], "", 1, LARGEST_FIELD_VALUE, value)) return;
+    if (const CString refusal = LeagueTotalRefusal(total, value); !refusal.IsEmpty()) {
+        ShowInfoBox("Total not changed :", refusal);
+        return;
+    }
+    SetLeagueTotal(total, value);
 }
 
 void AskHallOfFame(int k) {
@@ -221,7 +227,9 @@ void RunSetupCommand(int command) {
         case SETUP_EDIT_FREE_AGENTS: EditFreeAgents(); break;
         case SETUP_FIND_PLAYER: SearchPlayers(); break;
         case SETUP_INTERNET_LEAGUE: ToggleInternetLeague(); break;
-        case SETUP_RECALCULATE_TOTALS: league.RecalculateTotals(); break;
+        case SETUP_RECALCULATE_TOTALS:
+            if (!RecalculateLeagueTotals()) ShowInfoBox("Totals not changed :", "the players' totals do not fit !");
+            break;
         case SETUP_BATTER_AWARD:
             AskName("Enter new name :", "", league.m_batterAwardName, sizeof league.m_batterAwardName);
             break;

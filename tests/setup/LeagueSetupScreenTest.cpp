@@ -1,10 +1,14 @@
 #include "setup/screens/LeagueSetupScreen.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/PasswordHash.h"
+#include "core/Folders.h"
+#include "model/LeagueCheck.h"
+#include "platform/File.h"
 #include "model/League.h"
 #include "model/Player.h"
 #include "model/Team.h"
@@ -139,7 +143,11 @@ TEST_F(LeagueSetup, TotalsAreReadAsWholeNumbersAndKeepTheirDerivedValues) {
     Open();
     CLeague& league = *g_league;
     league.m_leagueTotals[2] = 1300;   // hits
+    league.m_leagueTotals[3] = 200;    // doubles, triples and home runs within the hits
+    league.m_leagueTotals[4] = 30;
+    league.m_leagueTotals[5] = 100;
     league.m_leagueTotals[6] = 400;    // walks
+    league.m_leagueTotals[7] = 800;    // strikeouts within the at-bats
     league.m_leagueTotals[8] = 50;     // hit by pitch
     Answer("5000");
     Press(int(SETUP_FIRST_TOTAL) + TOTAL_AT_BATS);
@@ -171,6 +179,96 @@ TEST_F(LeagueSetup, TotalsAreReadAsWholeNumbersAndKeepTheirDerivedValues) {
     EXPECT_EQ(league.m_leagueTotals[1], 5000 + 600 + 70);
     EXPECT_EQ(league.m_leagueTotals[7], 900);
     EXPECT_LE(Headless::PendingEvents(), 1);
+}
+
+// Each total typed on the console is stored in its own slot of the league block, the one the
+// outcome model reads it from (AB, PA, H, 2B, 3B, HR, BB, K, HBP), and the league it leaves loads.
+TEST_F(LeagueSetup, EveryTotalTypedOnTheConsoleLandsInItsOwnSlotOfTheLeagueFile) {
+    ASSERT_TRUE(LeagueTotalsHold(*g_league));
+    const struct {
+        int total;
+        const char* typed;
+        int slot;
+    } totals[] = {
+        {TOTAL_AT_BATS, "170001", 0}, {TOTAL_HITS, "46002", 2},       {TOTAL_DOUBLES, "9003", 3},
+        {TOTAL_TRIPLES, "904", 4},    {TOTAL_HOME_RUNS, "5005", 5},   {TOTAL_WALKS, "18006", 6},
+        {TOTAL_HIT_BY_PITCH, "1507", 8}, {TOTAL_STRIKEOUTS, "31008", 7},
+    };
+    Open();
+    for (const auto& t : totals) {
+        ClickAt(60, 280 + 20 * t.total);
+        Answer(t.typed);
+    }
+    Headless::QueueKey(VK_ESCAPE);
+    m_screen->Run();
+    ASSERT_TRUE(g_league->WriteFile());
+    std::vector<unsigned char> file(sizeof(CLeagueRecord));
+    CFile leagueFile;
+    ASSERT_TRUE(leagueFile.Open(LeagueFilePath("league.dat"), CFile::modeRead));
+    ASSERT_EQ(leagueFile.Read(file.data(), unsigned(file.size())), file.size());
+    const auto slot = [&](int k) {
+        int32_t value = 0;
+        std::memcpy(&value, file.data() + offsetof(CLeagueRecord, m_leagueTotals) + 4 * k, sizeof value);
+        return value;
+    };
+    for (const auto& t : totals) EXPECT_EQ(slot(t.slot), std::atoi(t.typed)) << t.typed;
+    EXPECT_EQ(slot(1), 170001 + 18006 + 1507) << "plate appearances";
+    EXPECT_DOUBLE_EQ(g_league->m_leagueAvg, 46002.0 / 170001);
+    CLeagueRecord stored;
+    std::memcpy(&stored, file.data(), sizeof stored);
+    EXPECT_TRUE(LeagueTotalsHold(stored)) << "the check the league is loaded with";
+}
+
+// A total that does not fit the others is refused with the reason and leaves the league as it
+// was: nothing the console writes is later taken for damage. So is a recalculation from players
+// whose real seasons add up to such totals.
+TEST_F(LeagueSetup, ATotalThatWouldMakeTheLeagueUnloadableIsRefusedWithItsReason) {
+    ASSERT_TRUE(LeagueTotalsHold(*g_league));
+    CLeague& league = *g_league;
+    const int32_t atBats = league.m_leagueTotals[0];
+    const int32_t walks = league.m_leagueTotals[6];
+    const int64_t extraBaseHits = int64_t(league.m_leagueTotals[3]) + league.m_leagueTotals[4] + league.m_leagueTotals[5];
+    const struct {
+        int total;
+        int64_t typed;
+        const char* reason;
+    } cases[] = {
+        {TOTAL_HITS, atBats + 1, "Hits cannot be more than AB !"},
+        {TOTAL_AT_BATS, league.m_leagueTotals[2] - 1, "AB cannot be less than Hits !"},
+        {TOTAL_STRIKEOUTS, atBats + 1, "K's cannot be more than AB !"},
+        {TOTAL_DOUBLES, league.m_leagueTotals[2], "2B+3B+HR cannot be more than Hits !"},
+        {TOTAL_TRIPLES, league.m_leagueTotals[2], "2B+3B+HR cannot be more than Hits !"},
+        {TOTAL_HOME_RUNS, league.m_leagueTotals[2], "2B+3B+HR cannot be more than Hits !"},
+        {TOTAL_HITS, extraBaseHits - 1, "Hits cannot be less than 2B+3B+HR !"},
+        {TOTAL_WALKS, 2147483647, "AB+BB+HBP too large !"},
+        {TOTAL_HIT_BY_PITCH, 2147483647 - int64_t(atBats) - walks + 1, "AB+BB+HBP too large !"},
+        {TOTAL_AT_BATS, 2147483647, "AB+BB+HBP too large !"},
+    };
+    const CLeagueRecord before = league;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        Open();
+        ClickAt(60, 280 + 20 * c.total);
+        Answer(std::to_string(c.typed).c_str());
+        Headless::QueueKey(VK_RETURN);   // the refusal
+        Headless::QueueKey(VK_ESCAPE);
+        m_screen->Run();
+        EXPECT_TRUE(Drew("Total not changed :"));
+        EXPECT_TRUE(Drew(c.reason));
+        EXPECT_EQ(std::memcmp(&before, static_cast<CLeagueRecord*>(&league), sizeof before), 0);
+    }
+    for (int i = 0; i < g_players.GetSize(); ++i) {
+        CPlayer& player = *g_players.GetItem<CPlayer>(i);
+        player.m_batReal.m_atBats = 100;
+        player.m_batReal.m_hits = 150;
+    }
+    Open();
+    ClickAt(60, 445);   // "Recalculate Totals"
+    Headless::QueueKey(VK_RETURN);
+    Headless::QueueKey(VK_ESCAPE);
+    m_screen->Run();
+    EXPECT_TRUE(Drew("Totals not changed :"));
+    EXPECT_EQ(std::memcmp(&before, static_cast<CLeagueRecord*>(&league), sizeof before), 0);
 }
 
 TEST_F(LeagueSetup, NamesHallOfFameAndCashTakeTheirAnswers) {
