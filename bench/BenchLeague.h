@@ -143,4 +143,16 @@ inline bool OpenLeagueCopy(const std::string& source, std::string& scratchRoot) 
     return true;
 }
 
+// The league folder a benchmark was given (without a closing "/"), its copy in a scratch folder
+// made the league in play (OpenLeagueCopy). False, with the reason on stderr, when the folder or
+// the copy is not there.
+inline bool OpenBenchLeague(std::string& source, std::string& scratch) {
+    while (!source.empty() && source.back() == '/') source.pop_back();
+    if (!fs::is_directory(source)) {
+        std::fprintf(stderr, "No league folder at %s\n", source.c_str());
+        return false;
+    }
+    return OpenLeagueCopy(source, scratch);
+}
+
 }  // namespace bench

@@ -1,4 +1,4 @@
-// Simulates a whole season through the schedule screen's own drivers and reports its speed.
+// Simulates a whole season through the league's run of days and reports its speed.
 //
 //   bench_season [league folder] [--keep DIR] [--players FILE]
 //
@@ -26,7 +26,6 @@
 #include <string>
 
 #include "bench/BenchLeague.h"
-#include "bench/BenchWindow.h"
 #include "core/Journal.h"
 #include "leaguecreate/LeagueTemplate.h"
 #include "model/League.h"
@@ -35,14 +34,14 @@
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "season/AdvanceTimes.h"
-#include "season/screens/ScheduleScreen.h"
+#include "season/RunOfDays.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-void PrintPhase(const char* phase, const CScheduleScreen::CRunFigures& figures, double seconds) {
+void PrintPhase(const char* phase, const CRunFigures& figures, double seconds) {
     std::printf("%s: %d games, %d days, %.2f s, %.0f games/s\n", phase, figures.games, figures.days, seconds,
                 figures.games / std::max(seconds, 1e-9));
     std::printf("  in games %.2f s, in the daily advance %.2f s, drawing %.2f s\n", figures.secondsInGames,
@@ -68,8 +67,8 @@ void PrintAdvanceParts(const CAdvanceParts& then) {
                 SecondsInSaves() - then.m_saves);
 }
 
-CScheduleScreen::CRunFigures Since(const CScheduleScreen::CRunFigures& now, const CScheduleScreen::CRunFigures& then) {
-    CScheduleScreen::CRunFigures d;
+CRunFigures Since(const CRunFigures& now, const CRunFigures& then) {
+    CRunFigures d;
     d.games = now.games - then.games;
     d.days = now.days - then.days;
     d.secondsInGames = now.secondsInGames - then.secondsInGames;
@@ -273,13 +272,13 @@ int main(int argc, char** argv) {
                 g_players.GetSize(), int(g_league->m_currentDay));
     Srand(12345);
 
-    auto* screen = new CScheduleScreen();
-    const CScheduleScreen::CRunFigures start = screen->m_figures;
+    CRunOfDays run;
+    const CRunFigures start = run.m_figures;
     CAdvanceParts parts;
     auto clock = Clock::now();
-    screen->SimulateSeason(true);
+    run.SimulateSeason(true);
     const double regularSeconds = std::chrono::duration<double>(Clock::now() - clock).count();
-    const CScheduleScreen::CRunFigures regular = screen->m_figures;
+    const CRunFigures regular = run.m_figures;
     PrintPhase("Regular season", Since(regular, start), regularSeconds);
     if (!g_league->m_inPostseason && !g_league->m_postseasonState)
         bench::Shortfall("The regular season stopped on day %d before its end", int(g_league->m_currentDay));
@@ -293,13 +292,12 @@ int main(int argc, char** argv) {
         bench::Shortfall("The players file %s could not be written", playersFile.c_str());
 
     clock = Clock::now();
-    screen->SimulateSeason(false);
+    run.SimulateSeason(false);
     const double postSeconds = std::chrono::duration<double>(Clock::now() - clock).count();
-    PrintPhase("Postseason", Since(screen->m_figures, regular), postSeconds);
+    PrintPhase("Postseason", Since(run.m_figures, regular), postSeconds);
     if (!g_league->m_postseasonState)
         bench::Shortfall("The postseason stopped on day %d before its end", int(g_league->m_currentDay));
     PrintAdvanceParts(parts);
-    delete screen;
 
     const fs::path leagueFolder = ResolvePath(g_programFolder + g_leagueName);
     std::printf("Minor-league games written: %s\n", minors ? "yes" : "no");

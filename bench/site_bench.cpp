@@ -3,7 +3,7 @@
 //   bench_site [league folder] [--games N] [--keep DIR]
 //
 // The league folder (default: car2000.lg of the built program folder) is copied to a scratch
-// folder, so the original is never written. With --games N the schedule screen first
+// folder, so the original is never written. With --games N the run of days first
 // quick-simulates whole days of the copy until N games have been played, so that box scores
 // and game logs exist. Then, in the headless window, the site is written with every page
 // switch on, the team history on and seven days of box scores, into "site" of the league
@@ -24,7 +24,6 @@
 #include <string>
 
 #include "bench/BenchLeague.h"
-#include "bench/BenchWindow.h"
 #include "core/Journal.h"
 #include "core/Helpers.h"
 #include "model/League.h"
@@ -32,7 +31,7 @@
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "reports/HtmlSite.h"
-#include "season/screens/ScheduleScreen.h"
+#include "season/RunOfDays.h"
 
 namespace {
 
@@ -81,7 +80,7 @@ struct CFolderBytes {
 // save; false when the days stopped before (a game that could not be set up, a failed save). It
 // prints the bytes the saves had written to the disk beside the bytes the days changed.
 bool PlayGames(int games, int& played) {
-    auto* screen = new CScheduleScreen();
+    CRunOfDays run;
     const fs::path folder = ResolvePath(g_programFolder + g_leagueName);
     CFolderBytes files;
     long long written = 0, changedBytes = 0, changedBlocks = 0;
@@ -89,18 +88,17 @@ bool PlayGames(int games, int& played) {
     changedBytes = changedBlocks = 0;
     int lastDay = -1, days = 0;
     bool stopped = false;
-    while (!stopped && screen->m_figures.games < games && g_league->m_currentDay != lastDay) {
+    while (!stopped && run.m_figures.games < games && g_league->m_currentDay != lastDay) {
         lastDay = g_league->m_currentDay;
         const long long before = BytesWrittenToDisk();
-        screen->SimulateDay();
+        run.SimulateDay();
         FinishLeagueSaves();
         written += BytesWrittenToDisk() - before;
         files.Take(folder, changedBytes, changedBlocks);
         ++days;
-        stopped = screen->m_stopRequested;
+        stopped = run.m_stopRequested;
     }
-    played = screen->m_figures.games;
-    delete screen;
+    played = run.m_figures.games;
     std::printf("One-day saves: %d days, %.1f MB written to the disk, %.2f MB a day; the days changed %.1f MB of "
                 "the league's files (%.1f MB of their 4 KB blocks): %.1f times the bytes changed, %.1f times the "
                 "blocks\n",

@@ -18,7 +18,6 @@
 #include <string>
 
 #include "bench/BenchLeague.h"
-#include "bench/BenchWindow.h"
 #include "core/Journal.h"
 #include "model/League.h"
 #include "model/Player.h"
@@ -78,9 +77,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "No league folder at %s\n", source.c_str());
         return 1;
     }
-    // The wait boxes draw into the headless window.
-    if (!bench::OpenBenchWindow(source)) return 1;
-
     std::string scratch;
     if (!bench::OpenLeagueCopy(source, scratch)) return 1;
     CLeague& league = *g_league;

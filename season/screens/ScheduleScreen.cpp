@@ -4,6 +4,7 @@
 
 #include "core/Helpers.h"
 #include "gameimport/GameImport.h"
+#include "game/Game.h"
 #include "gamescreens/BoxScoreScreen.h"
 #include "model/League.h"
 #include "model/Player.h"
@@ -11,6 +12,7 @@
 #include "model/Team.h"
 #include "season/Calendar.h"
 #include "season/screens/ScheduleDayView.h"
+#include "season/screens/StandingsPanels.h"
 #include "season/screens/SimulationOptionsScreen.h"
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"
@@ -45,6 +47,15 @@ constexpr CButtonSpec kBottomRow[] = {
     {"Sim Month", 400, 570, 480, 600, CMD_SIM_MONTH}, {nullptr, 480, 570, 600, 600, CMD_SIM_SEASON},
     {"Options", 600, 570, 700, 600, CMD_OPTIONS},     {"Back", 700, 570, 800, 600, CMD_QUIT},
 };
+
+CString CityName(const CTeam& team) { return FieldToText(team.m_record.m_name, sizeof team.m_record.m_name); }
+
+// "First Last  (W-L)" of a pitcher of record; empty when the game has none.
+CString DecisionPitcherText(const CPlayer* pitcher) {
+    if (!pitcher) return CString();
+    return pitcher->FirstName() + " " + pitcher->LastName() + "  (" + IntToText(pitcher->m_pitSeason.m_wins) + "-" +
+           IntToText(pitcher->m_pitSeason.m_losses) + ")";
+}
 
 void ViewBoxScore(int gameNumber, int mode, const char* title) {
     auto* viewer = new CBoxScoreScreen(gameNumber, mode, title);
@@ -187,4 +198,68 @@ void CScheduleScreen::HandleCommand(int command) {
 
 void CScheduleScreen::ImportGame(int gameNumber, bool confirm) {
     ImportGameFromExchangeFile(m_displayedDay, gameNumber, confirm);
+}
+
+void CScheduleScreen::SimulateWeek() {
+    m_run.SimulateWeek();
+    m_displayedDay = g_league->m_currentDay;
+}
+
+void CScheduleScreen::SimulateMonth() {
+    m_run.SimulateMonth();
+    m_displayedDay = g_league->m_currentDay;
+}
+
+void CScheduleScreen::SimulateSeason(bool stopBeforePlayoffs) {
+    m_run.SimulateSeason(stopBeforePlayoffs);
+    m_displayedDay = g_league->m_currentDay;
+}
+
+// The result strip at the foot of the progress screen.
+void CScheduleScreen::GamePlayed(const CGame& game) {
+    g_drawColor = 1;
+    FillBox(0, 550, 800, 600);
+    ResetDrawColor();
+    for (int side = 0; side < 2; ++side) {
+        const int y = side == 0 ? 560 : 580;
+        const bool won = game.IsLeading(side);
+        SelectFontIndex(6);
+        SetAlign(0);
+        SetTextColorIndex(won ? 3 : 2);
+        PutShadowText(10, y, CityName(*game.Team(side)));
+        SetTextColorIndex(100);
+        PutText(200, y, IntToText(game.m_teamTotals[side].m_runs));
+        SetTextColorIndex(6);
+        PutShadowText(240, y, won ? "W:" : "L:");
+        SetTextColorIndex(100);
+        PutShadowText(265, y, DecisionPitcherText(won ? game.m_winningPitcher : game.m_losingPitcher));
+    }
+}
+
+void CScheduleScreen::GameDone(bool jumpedIn) {
+    if (jumpedIn) DrawProgress();
+    PresentScreen();
+}
+
+bool CScheduleScreen::StopAsked() {
+    PlatformEvent event;
+    const bool taken = TakeWaitingEvent(event);
+    if (taken && event.type == PlatformEvent::Close) m_closeRequested = true;
+    return taken && (event.type == PlatformEvent::KeyDown || event.type == PlatformEvent::Close);
+}
+
+void CScheduleScreen::DrawProgress() {
+    const CLeague& league = *g_league;
+    DrawScreenFrame("");
+    SelectFontIndex(1);
+    SetTextColorIndex(6);
+    SetAlign(6);
+    PutShadowText(150, 20, "SIMULATE");
+    PutShadowText(530, 30,
+                  "Current date :  " + DayName(league.m_weekday) + ", " + IntToText(league.m_month) + "/" +
+                      IntToText(league.m_dayOfMonth) + "/" + IntToText(league.m_year));
+    SetTextColorIndex(100);
+    PutText(150, 33, "Press a key to interrupt ...");
+    DrawStandingsPanel(VIEW_STANDARD, false);
+    FlipScreen();
 }

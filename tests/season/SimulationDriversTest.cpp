@@ -12,6 +12,7 @@
 #include "model/FailedSave.h"
 #include "model/InjuryType.h"
 #include "season/DayCompletion.h"
+#include "season/RunOfDays.h"
 #include "season/screens/ScheduleScreen.h"
 #include "tests/core/FileSizeLimit.h"
 #include "tests/season/SeasonScreenFixture.h"
@@ -151,6 +152,44 @@ TEST_F(SimulationDrivers, ACloseRequestedDuringARunStopsItSavesAndClosesTheScree
         CLeague onDisk;
         onDisk.ReadFile();
         EXPECT_EQ(onDisk.m_currentDay, 1);
+    }
+}
+
+// The run of days on its own, as a benchmark runs it: a view of its own is told every game and
+// every day, and its stop ends the run after the game it came on.
+TEST_F(SimulationDrivers, ARunOfDaysWithoutAScreenTellsItsViewEachGameAndDayAndStopsWhenItAsks) {
+    struct CCountingView : CRunOfDaysView {
+        void RunStarts() override { ++runs; }
+        void GamePlayed(const CGame&) override { ++played; }
+        void GameDone(bool) override { ++done; }
+        void DayDone() override { ++days; }
+        bool StopAsked() override { return played == stopAfter; }
+        int stopAfter = 0;
+        int runs = 0, played = 0, done = 0, days = 0;
+    };
+    const struct {
+        int stopAfter;   // 0: never
+        int games;
+        int currentDay;
+    } cases[] = {{0, 14, 8}, {1, 1, 1}, {2, 2, 2}, {3, 3, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stopAfter);
+        WriteSeason(7);
+        CCountingView view;
+        view.stopAfter = c.stopAfter;
+        CRunOfDays run(view);
+        run.SimulateWeek();
+        EXPECT_EQ(run.m_stopRequested, c.stopAfter != 0);
+        EXPECT_EQ(view.runs, 1);
+        EXPECT_EQ(view.played, c.games);
+        EXPECT_EQ(view.done, c.games);
+        EXPECT_EQ(run.m_figures.games, c.games);
+        EXPECT_EQ(view.days, run.m_figures.days);
+        EXPECT_EQ(g_league->m_currentDay, c.currentDay);
+        int playedSlots = 0;
+        for (const CScheduleSlot& slot : PlayedSlots(7)) playedSlots += slot.m_played;
+        EXPECT_EQ(playedSlots, c.games);
+        EXPECT_EQ(g_simulating, 0);
     }
 }
 

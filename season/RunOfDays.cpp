@@ -1,5 +1,6 @@
+#include "season/RunOfDays.h"
+
 #include <algorithm>
-#include <chrono>
 
 #include "core/Helpers.h"
 #include "core/Journal.h"
@@ -12,13 +13,8 @@
 #include "model/ScheduleDay.h"
 #include "model/Team.h"
 #include "season/DayCompletion.h"
-#include "season/screens/ScheduleScreen.h"
-#include "season/screens/StandingsPanels.h"
 #include "core/UserDialogs.h"
 #include "model/FailedSave.h"
-#include "ui/Graphics.h"
-#include "ui/Input.h"
-#include "ui/Window.h"
 
 namespace {
 
@@ -31,16 +27,13 @@ int PlayerIdOf(const CPlayer* player) { return player ? player->m_playerId : 0; 
 
 CString CityName(const CTeam& team) { return FieldToText(team.m_record.m_name, sizeof team.m_record.m_name); }
 
-// "First Last  (W-L)" of a pitcher of record; empty when the game has none.
-CString DecisionPitcherText(const CPlayer* pitcher) {
-    if (!pitcher) return CString();
-    return pitcher->FirstName() + " " + pitcher->LastName() + "  (" + IntToText(pitcher->m_pitSeason.m_wins) + "-" +
-           IntToText(pitcher->m_pitSeason.m_losses) + ")";
-}
+CRunOfDaysView g_noView;
 
 }  // namespace
 
-CGame* CScheduleScreen::PlaySlot(CScheduleDayRecord& day, int dayNumber, int slotIndex, bool quick) {
+CRunOfDays::CRunOfDays() : m_view(g_noView) {}
+
+CGame* CRunOfDays::PlaySlot(CScheduleDayRecord& day, int dayNumber, int slotIndex, bool quick) {
     CScheduleSlot& slot = day.m_slots[slotIndex];
     if (slot.m_gameNumber <= 0) return nullptr;
     auto* game = new CGame(slot.m_homeTeam, slot.m_awayTeam, quick ? 1 : 0, 0, slot.m_gameNumber);
@@ -56,7 +49,7 @@ CGame* CScheduleScreen::PlaySlot(CScheduleDayRecord& day, int dayNumber, int slo
     return game;
 }
 
-void CScheduleScreen::StoreResult(CScheduleSlot& slot, const CGame& game) {
+void CRunOfDays::StoreResult(CScheduleSlot& slot, const CGame& game) {
     slot.m_homeTeam = game.m_homeTeam->m_record.m_teamNumber;
     slot.m_awayTeam = game.m_awayTeam->m_record.m_teamNumber;
     slot.m_awayRuns = ByteOf(game.m_teamTotals[0].m_runs);
@@ -69,15 +62,15 @@ void CScheduleScreen::StoreResult(CScheduleSlot& slot, const CGame& game) {
     if (g_league->m_inPostseason) g_league->CreditPlayoffWin(game.IsLeading(0) ? slot.m_awayTeam : slot.m_homeTeam);
 }
 
-void CScheduleScreen::PlayGame(int slotIndex, bool quick) {
+void CRunOfDays::PlayGame(int dayNumber, int slotIndex, bool quick) {
     // A league closed by a save that could not be finished is not played on.
     if (slotIndex < 0 || slotIndex >= SLOTS || !g_league->IsLoaded()) return;
     [&] {
         // The game, its slot and the close of the day it completes are saved as one.
         CLeagueSave save;
         CScheduleDay day;
-        day.Read(m_displayedDay);
-        CGame* game = PlaySlot(day.m_record, m_displayedDay, slotIndex, quick);
+        day.Read(dayNumber);
+        CGame* game = PlaySlot(day.m_record, dayNumber, slotIndex, quick);
         if (!game) return;
         CScheduleSlot& slot = day.m_record.m_slots[slotIndex];
         if (game->m_gameOver)
@@ -85,40 +78,13 @@ void CScheduleScreen::PlayGame(int slotIndex, bool quick) {
         else
             slot.m_played = 0;
         delete game;
-        day.Write(m_displayedDay);
-        CompleteDayIfCurrent(m_displayedDay);
+        day.Write(dayNumber);
+        CompleteDayIfCurrent(dayNumber);
     }();
     ReportFailedSave("Nothing of this game was kept.");
 }
 
-void CScheduleScreen::DrawResultStrip(const CGame& game) {
-    g_drawColor = 1;
-    FillBox(0, 550, 800, 600);
-    ResetDrawColor();
-    for (int side = 0; side < 2; ++side) {
-        const int y = side == 0 ? 560 : 580;
-        const bool won = game.IsLeading(side);
-        SelectFontIndex(6);
-        SetAlign(0);
-        SetTextColorIndex(won ? 3 : 2);
-        PutShadowText(10, y, CityName(*game.Team(side)));
-        SetTextColorIndex(100);
-        PutText(200, y, IntToText(game.m_teamTotals[side].m_runs));
-        SetTextColorIndex(6);
-        PutShadowText(240, y, won ? "W:" : "L:");
-        SetTextColorIndex(100);
-        PutShadowText(265, y, DecisionPitcherText(won ? game.m_winningPitcher : game.m_losingPitcher));
-    }
-}
-
-void CScheduleScreen::PollInterruptKey() {
-    PlatformEvent event;
-    const bool taken = TakeWaitingEvent(event);
-    if (taken && event.type == PlatformEvent::Close) m_closeRequested = true;
-    m_stopRequested = taken && (event.type == PlatformEvent::KeyDown || event.type == PlatformEvent::Close);
-}
-
-void CScheduleScreen::SimulateDay() {
+void CRunOfDays::SimulateDay() {
     m_stopRequested = false;
     if (!g_league->IsLoaded()) {
         m_stopRequested = true;
@@ -129,7 +95,7 @@ void CScheduleScreen::SimulateDay() {
     if (ReportFailedSave("Nothing of this day was kept.")) m_stopRequested = true;
 }
 
-void CScheduleScreen::SimulateDaySaved() {
+void CRunOfDays::SimulateDaySaved() {
     CLeague& league = *g_league;
     // A simulated day is saved as one: after a crash the league is at the start or the end of it.
     CLeagueSave save;
@@ -152,10 +118,10 @@ void CScheduleScreen::SimulateDaySaved() {
             StoreResult(slot, *game);
             {
                 CStopwatch watch(m_figures.secondsDrawing);
-                DrawResultStrip(*game);
+                m_view.GamePlayed(*game);
             }
             jumpedIn = game->m_jumpedIn != 0;
-            PollInterruptKey();
+            m_stopRequested = m_view.StopAsked();
             if (league.m_simOptions[SIMOPT_NOTICE_INJURIES]) {
                 for (int side = 0; side < 2; ++side) {
                     const CTeam& team = *game->Team(side);
@@ -175,10 +141,9 @@ void CScheduleScreen::SimulateDaySaved() {
         }
         {
             CStopwatch watch(m_figures.secondsDrawing);
-            if (jumpedIn) DrawProgress();
-            PresentScreen();
+            m_view.GameDone(jumpedIn);
         }
-        if (league.m_simOptions[SIMOPT_DELAY_BETWEEN_GAMES]) Delay(DELAY_BETWEEN_GAMES_MS);
+        if (league.m_simOptions[SIMOPT_DELAY_BETWEEN_GAMES]) m_view.PauseBetweenGames(DELAY_BETWEEN_GAMES_MS);
         if (league.m_tradeOfferArrived) {
             m_stopRequested = true;
             league.m_tradeOfferArrived = 0;
@@ -193,17 +158,17 @@ void CScheduleScreen::SimulateDaySaved() {
     }
     {
         CStopwatch watch(m_figures.secondsDrawing);
-        DrawProgress();
+        m_view.DayDone();
     }
-    if (!m_stopRequested) PollInterruptKey();
+    if (!m_stopRequested) m_stopRequested = m_view.StopAsked();
 }
 
 template <class TEnd>
-void CScheduleScreen::RunDays(TEnd isOver) {
+void CRunOfDays::RunDays(TEnd isOver) {
     CLeague& league = *g_league;
     if (!league.IsLoaded()) return;
     league.m_tradeOfferArrived = 0;
-    DrawProgress();
+    m_view.RunStarts();
     g_simulating = 1;
     {
         // The whole run is saved as one, with the players written at its end: a crash during it
@@ -218,36 +183,19 @@ void CScheduleScreen::RunDays(TEnd isOver) {
     g_simulating = 0;
     // A run whose save failed stands where it began.
     if (ReportFailedSave("Nothing of these days was kept.")) m_stopRequested = true;
-    m_displayedDay = league.m_currentDay;
 }
 
-void CScheduleScreen::SimulateWeek() {
+void CRunOfDays::SimulateWeek() {
     RunDays([] { return g_league->m_weekday == 1; });
 }
 
-void CScheduleScreen::SimulateMonth() {
+void CRunOfDays::SimulateMonth() {
     RunDays([] { return g_league->m_dayOfMonth == 1; });
 }
 
-void CScheduleScreen::SimulateSeason(bool stopBeforePlayoffs) {
+void CRunOfDays::SimulateSeason(bool stopBeforePlayoffs) {
     if (stopBeforePlayoffs)
         RunDays([] { return g_league->m_inPostseason != 0; });
     else
         RunDays([] { return false; });
-}
-
-void CScheduleScreen::DrawProgress() {
-    const CLeague& league = *g_league;
-    DrawScreenFrame("");
-    SelectFontIndex(1);
-    SetTextColorIndex(6);
-    SetAlign(6);
-    PutShadowText(150, 20, "SIMULATE");
-    PutShadowText(530, 30,
-                  "Current date :  " + DayName(league.m_weekday) + ", " + IntToText(league.m_month) + "/" +
-                      IntToText(league.m_dayOfMonth) + "/" + IntToText(league.m_year));
-    SetTextColorIndex(100);
-    PutText(150, 33, "Press a key to interrupt ...");
-    DrawStandingsPanel(VIEW_STANDARD, false);
-    FlipScreen();
 }
