@@ -37,6 +37,22 @@ constexpr Refusal INSERT_REFUSALS[] = {
     {STATUS_PLAYING, "This player is already playing !"},
 };
 
+// The spots of the batting order without a player or a position, and the command that fills
+// each: "Insert Player at 2, 6 - Change Defensive Position at 4".
+CString EmptySpotsLine(const CTeam& team) {
+    CString noPlayer, noPosition;
+    for (int slot = 0; slot < 9; ++slot) {
+        const CLineupEntry& entry = team.m_battingOrder[slot];
+        CString& spots = entry.m_playerId == 0 ? noPlayer : noPosition;
+        if (entry.m_playerId != 0 && entry.m_position != 0) continue;
+        spots += (spots.IsEmpty() ? "" : ", ") + IntToText(slot + 1);
+    }
+    CString line;
+    if (!noPlayer.IsEmpty()) line = "Insert Player at " + noPlayer;
+    if (!noPosition.IsEmpty()) line += (line.IsEmpty() ? "" : " - ") + CString("Change Defensive Position at ") + noPosition;
+    return line;
+}
+
 bool IsOnBase(const CGame& game, int playerId) {
     for (const CPlayer* runner : {game.m_runner1, game.m_runner2, game.m_runner3})
         if (runner && runner->m_playerId == playerId) return true;
@@ -138,7 +154,7 @@ bool CGameRosterScreen::MayLeave() {
         passes = false;
     };
     const CPlayer* starter = m_team->m_fielders[POS_P - 1];
-    if (!PitcherChoice() && !m_game->IsLineupComplete(m_team, 0)) refuse("Lineup incomplete !", "");
+    if (!PitcherChoice() && !m_game->IsLineupComplete(m_team, 0)) refuse("Lineup incomplete !", EmptySpotsLine(*m_team));
     if (PitcherChoice() && !starter) refuse("No pitcher selected !", "");
     if (PitcherChoice() && starter && starter->m_status == STATUS_INJURED)
         refuse("Pitcher is injured !", "Select a different pitcher.");

@@ -90,6 +90,14 @@ public:
     void RemovePlayer(int playerId, bool clearContract);
     void RemoveFromStaffAndLineups(int playerId);
     void RemoveFromLevels(int playerId, bool includeDisabledList);
+    // For a club the user manages, after players have left it: each spot of the pitching staff,
+    // the lineups and the depth charts' starters that held a player in `before` and now holds
+    // nobody, or a player who has left the active roster or is hurt, gets the player a simulated
+    // game would send there (a lineup slot keeps the position it had), called up from the
+    // minors when the active roster has room and nobody on it fits; a spot nobody can take and
+    // every other spot stay as they are. Each filling is told in the club's news. The number of
+    // lines told; the caller writes the record.
+    int FillEmptiedSpots(const CTeamRecord& before);
     // false when all disabled-list slots are taken (the player stays where he is).
     bool PutOnDisabledList(int playerId);
     void ActivateHealedPlayers();

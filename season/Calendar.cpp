@@ -69,6 +69,9 @@ void BringTeamsThroughDay(const bool (&onCard)[MAX_TEAMS + 1]) {
         }
         team.ActivateHealedPlayers();
         KeepActiveRosterWithinLimit(team);
+        // The spots of a player of the user's club hurt today go to the replacements a simulated
+        // game takes, so that his next watched game finds them filled; the club's news tells it.
+        if (team.m_record.m_humanControlled) team.FillEmptiedSpots(team.m_record);
         team.WriteRecord(t);
     }
 }

@@ -55,6 +55,28 @@ void ForEachClub(bool write, Visit visit) {
     }
 }
 
+// The records of the clubs the user manages as the season ended (none for a computer club).
+std::vector<CTeamRecord> UsersClubs() {
+    std::vector<CTeamRecord> clubs(g_league->ClubCount() + 1);
+    for (int t = 1; t <= g_league->ClubCount(); ++t) {
+        CTeam team;
+        team.ReadRecord(t);
+        if (team.m_record.m_humanControlled) clubs[t] = team.m_record;
+    }
+    return clubs;
+}
+
+// The clubs the user manages have lost players to retirement and free agency: the spots those
+// held are filled as a simulated game would fill them.
+void FillUsersEmptiedSpots(const std::vector<CTeamRecord>& before) {
+    for (int t = 1; t < static_cast<int>(before.size()); ++t) {
+        if (!before[t].m_humanControlled) continue;
+        CTeam team;
+        team.ReadRecord(t);
+        if (team.m_record.m_humanControlled && team.FillEmptiedSpots(before[t]) > 0) team.WriteRecord(t);
+    }
+}
+
 CString ClubName(const CTeam& team) { return FieldToText(team.m_record.m_name, sizeof team.m_record.m_name); }
 CString ClubAbbreviation(const CTeam& team) {
     return FieldToText(team.m_record.m_abbreviation, sizeof team.m_record.m_abbreviation);
@@ -417,6 +439,7 @@ void CLeague::ProceedToNextSeason() {
     // The whole turn is one save: stopped at any moment, the league is still at the end of the
     // season it was in, or wholly in the next one.
     CLeagueSave save;
+    const std::vector<CTeamRecord> usersClubs = UsersClubs();
     UpdateSeasonRateRecords();
     WriteSeasonRecap();
     WriteSeasonFeats();
@@ -452,5 +475,6 @@ void CLeague::ProceedToNextSeason() {
     m_quietRosterMoves = 1;
     RunComputerManagers();
     m_quietRosterMoves = 0;
+    FillUsersEmptiedSpots(usersClubs);
     WriteFile();
 }

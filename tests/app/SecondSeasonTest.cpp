@@ -3,7 +3,14 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+#include <memory>
+
 #include "app/UserSession.h"
+#include "game/Game.h"
+#include "model/ActiveLeague.h"
+#include "model/ComputerManager.h"
+#include "season/Calendar.h"
 #include "transactions/DraftState.h"
 
 namespace {
@@ -17,6 +24,43 @@ bool HoldsPlayerNamed(const CTeam& club, const std::string& name) {
         if (std::string((player.FirstName() + " " + player.LastName()).c_str()) == name) return true;
     }
     return false;
+}
+
+// The user's club is whole: each of its four lineups covers every position of its kind once with
+// a player of the active roster, and the rotation, the closer, the set-up men and every other
+// filled relief slot hold pitchers of the active roster.
+void ExpectClubWhole(const CTeam& club) {
+    const CTeamRecord& r = club.m_record;
+    const auto active = [&](int id) { return id != 0 && club.PlayerLevel(id) == LEVEL_ACTIVE; };
+    for (int chart = 0; chart < 4; ++chart) {
+        const int last = chart % 2 == 1 ? 10 : 9;
+        for (int position = 2; position <= last; ++position) {
+            int covering = 0;
+            for (const CLineupEntry& entry : r.m_lineups[chart])
+                covering += entry.m_position == position && active(entry.m_playerId);
+            EXPECT_EQ(covering, 1) << "lineup " << chart << ", position " << position;
+        }
+    }
+    EXPECT_GE(r.m_rotationSize, 1);
+    for (int slot = 0; slot < r.m_rotationSize; ++slot) EXPECT_TRUE(active(r.m_staff[slot])) << "rotation " << slot;
+    for (int slot : {16, 12, 13}) EXPECT_TRUE(active(r.m_staff[slot])) << "bullpen " << slot;
+    for (int slot = 5; slot < 18; ++slot)
+        EXPECT_TRUE(r.m_staff[slot] == 0 || active(r.m_staff[slot])) << "bullpen " << slot;
+}
+
+// The club's next game, as (home, away, game number); all 0 when none is left.
+struct CNextGame {
+    int home = 0, away = 0, number = 0;
+};
+CNextGame NextGameOf(int club, const CLeague& league) {
+    for (int day = league.m_currentDay; day <= LAST_SCHEDULE_DAY; ++day) {
+        CScheduleDay schedule;
+        schedule.Read(day);
+        for (const CScheduleSlot& slot : schedule.m_record.m_slots)
+            if (HoldsGame(slot) && !slot.m_played && (slot.m_homeTeam == club || slot.m_awayTeam == club))
+                return {slot.m_homeTeam, slot.m_awayTeam, slot.m_gameNumber};
+    }
+    return {};
 }
 
 }  // namespace
@@ -95,4 +139,27 @@ TEST_F(UserSession, PlayASeasonSignFreeAgentsDraftRookiesAndPlayTheNextYearsFirs
     user.ReadRecord(baltimore);
     EXPECT_TRUE(user.m_record.m_humanControlled);
     EXPECT_TRUE(HoldsPlayerNamed(user, rookie)) << rookie;
+
+    // The club came through the turn of the season whole, and its next game, watched, gets past
+    // its set-up: the pitcher, the lineup and the pregame show are each left as they stand.
+    ReadActivePlayers();
+    ASSERT_NO_FATAL_FAILURE(ExpectClubWhole(user));
+    if (HasFailure()) return;
+    const CNextGame next = NextGameOf(baltimore, league);
+    ASSERT_NE(next.number, 0);
+    const CPlayer* starter = FindPlayer(user.m_record.m_staff[std::clamp<int>(user.m_record.m_nextStarter, 1, 5) - 1]);
+    ASSERT_NE(starter, nullptr);
+    ASSERT_NE(starter->m_status, 5) << "the next starter is hurt";
+    std::unique_ptr<CLeague> running(g_league = new CLeague);
+    g_league->ReadFile();
+    m_texts.clear();
+    Headless::Reset();
+    {
+        CGame game(next.home, next.away, 0, 0, next.number);
+        EXPECT_EQ(game.m_setupComplete, 1);
+        EXPECT_FALSE(Drew("Lineup incomplete !"));
+        EXPECT_FALSE(Drew("No pitcher selected !"));
+    }
+    g_players.DeleteAll();
+    g_league = nullptr;
 }

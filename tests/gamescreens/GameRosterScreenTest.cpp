@@ -1,5 +1,7 @@
 #include "gamescreens/GameRosterScreen.h"
 
+#include <string>
+
 #include "gamescreens/BullpenScreen.h"
 #include "gamescreens/GameScreenFixture.h"
 #include "teamscreens/ChoiceBoxes.h"
@@ -413,6 +415,7 @@ TEST_F(GameRoster, RemovePlayerKeepsThePositionAndTheLineupMustBeWholeToLeave) {
     Leave();
     RunToTheEnd();
     EXPECT_TRUE(LastDrawn("Lineup incomplete !"));
+    EXPECT_TRUE(LastDrawn("Insert Player at 6, 7")) << "the refusal names the empty spots and the command";
     EXPECT_EQ(Entry(0, 6).m_playerId, Member(0, 11)->m_playerId);
     EXPECT_EQ(Entry(0, 6).m_position, POS_LF);
     EXPECT_EQ(Entry(0, 7).m_playerId, Member(0, 12)->m_playerId);
@@ -437,6 +440,7 @@ TEST_F(GameRoster, ChangeDefenseDuringPlayAsksAndMovesThePosition) {
     RunToTheEnd();
     EXPECT_TRUE(LastDrawn("Insert T2 Player28 at SS ?"));
     EXPECT_TRUE(LastDrawn("Lineup incomplete !"));
+    EXPECT_TRUE(LastDrawn(("Change Defensive Position at " + std::to_string(shortstop)).c_str()));
     EXPECT_EQ(Entry(1, second).m_position, POS_SS);
     EXPECT_EQ(Entry(1, shortstop).m_position, POS_2B);
     EXPECT_EQ(G().m_homeTeam->m_fielders[POS_SS - 1], Member(1, 2));
