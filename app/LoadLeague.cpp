@@ -16,7 +16,7 @@ namespace {
 // A folder whose league.dat is missing or shorter than one league record: reading it would
 // leave the running league's settings in place under the new folder's name.
 bool HoldsLeague(const CString& folder) {
-    const CString path = g_programFolder + folder + "\\league.dat";
+    const CString path = g_programFolder + folder + "/league.dat";
     CFileStatus status;
     return FileExists(path) && CFile::GetStatus(path, status) &&
            status.m_size >= static_cast<int64_t>(sizeof(CLeagueRecord));
@@ -44,7 +44,7 @@ void LoadLeague() {
     }
     const CString damaged = FindDamagedLeagueFile(name);
     if (!damaged.IsEmpty()) {
-        ShowInfoBox("Damaged league file :", ShownPath(g_programFolder + name + "\\" + damaged));
+        ShowInfoBox("Damaged league file :", ShownPath(g_programFolder + name + "/" + damaged));
         return;
     }
     ShowWaitBox("LOADING LEAGUE");

@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     fs::create_directories(scratch + "/BENCH.LG", error);
     for (const char* file : NewLeagueFiles(false, false))
         fs::copy_file(scratch + "/create/2000/" + file, scratch + "/BENCH.LG/" + file, error);
-    MakeLeagueSubfolders(g_programFolder + "BENCH.LG\\");
+    MakeLeagueSubfolders(g_programFolder + "BENCH.LG/");
     CLeague league;
     g_league = &league;
     league.ReadFile();

@@ -1,17 +1,24 @@
 #pragma once
 #include "platform/String.h"
 
-// The program folder (ending in '\') and the active league's folder name (upper-cased).
+// The program folder (ending in '/') and the active league's folder name (upper-cased).
 // Every file of the game is addressed from these two.
 extern CString g_programFolder;
 extern CString g_leagueName;
 
-// g_programFolder + g_leagueName + "\" + fileName.
+// g_programFolder + g_leagueName + "/" + fileName, spelt as the disk holds it: every '\\'
+// becomes '/', and each part found on disk in another case (the league's folder "car2000.lg"
+// of the league "CAR2000.LG", its "EXPIMP" and "NEWS") takes the disk's spelling; parts not on
+// disk keep the spelling given. So whatever a text builds from it names a file that exists.
 CString LeagueFilePath(const char* fileName);
 
 // A file or folder as a message names it: spelt as the disk holds it, with '/', and from the
 // program folder when it lies inside it ("car2000.lg/print.pdf").
 CString ShownPath(const char* path);
+
+// A line of a message as it is shown: a line naming a file of the program folder (it begins
+// with the program folder) is shown through ShownPath; any other line as it stands.
+CString ShownLine(const char* line);
 
 // A league lives in a folder directly inside the program folder. An empty name would make the
 // program folder itself the league folder, and a name with a separator or ".." would put the

@@ -37,7 +37,7 @@ bool WriteTeamBlock(CFile& file, const CTeam* team, CBoxLine& box) {
 }  // namespace
 
 CString CGame::GameExchangeFilePath() const {
-    return g_programFolder + g_leagueName + "\\EXPIMP\\GAME" + IntToText(m_gameNumber) + ".EXP";
+    return LeagueFilePath("EXPIMP/GAME" + IntToText(m_gameNumber) + ".EXP");
 }
 
 // Exporting again to the same game number overwrites the file from its start; a longer earlier

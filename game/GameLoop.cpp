@@ -84,7 +84,7 @@ void CGame::Play() {
             }
             std::fill(std::begin(m_newFielders), std::end(m_newFielders), 0);
             m_pitchingChangePending = 0;
-            LoadBitmapToSurface(g_backgroundSurface, 800, 600, g_programFolder + "Graphics\\bb1.bmp");
+            LoadBitmapToSurface(g_backgroundSurface, 800, 600, g_programFolder + "Graphics/bb1.bmp");
             DrawScreen();
             for (CPlayer* pitcher : m_sidePitcher)
                 if (pitcher) pitcher->m_introduced = 1;

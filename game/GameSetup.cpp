@@ -105,7 +105,7 @@ CGame::CGame(int homeTeam, int awayTeam, int quickSim, int exhibition, int gameN
         awayTeam = homeTeam == n + 1 ? n + 2 : n + 1;
     }
 
-    m_logFile.Open(g_programFolder + g_leagueName + "\\box\\log" + IntToText(gameNumber) + ".txt",
+    m_logFile.Open(LeagueFilePath("box/log" + IntToText(gameNumber) + ".txt"),
                    CFile::modeCreate | CFile::modeWrite | CStdioFile::typeText);
 
     m_quickSim = quickSim ? 1 : 0;

@@ -34,7 +34,7 @@ void EmptyImportBoxLines() {
 }
 
 CString GameExchangeFilePath(int gameNumber) {
-    return g_programFolder + g_leagueName + "\\EXPIMP\\GAME" + IntToText(gameNumber) + ".EXP";
+    return LeagueFilePath("EXPIMP/GAME" + IntToText(gameNumber) + ".EXP");
 }
 
 bool CExchangeFile::Read(const char* path) {

@@ -45,7 +45,7 @@ constexpr PageKey BOX_SCORE_KEYS[] = {
 };
 
 CString GameFilePath(int gameNumber, int boxScore) {
-    return g_programFolder + g_leagueName + (boxScore ? "\\box\\box" : "\\box\\log") + IntToText(gameNumber) + ".txt";
+    return LeagueFilePath((boxScore ? "box/box" : "box/log") + IntToText(gameNumber) + ".txt");
 }
 
 }  // namespace

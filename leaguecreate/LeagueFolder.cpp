@@ -20,7 +20,7 @@ bool IsValidLeagueName(const char* name) {
     return last != ' ' && last != '.';
 }
 
-CString TemplateFolder(const char* yearText) { return g_programFolder + "create\\" + yearText + "\\"; }
+CString TemplateFolder(const char* yearText) { return g_programFolder + "create/" + yearText + "/"; }
 
 CString MissingTemplateFile(const char* yearText) {
     for (const char* file : kLeagueFiles) {
@@ -34,7 +34,7 @@ void MakeLeagueSubfolders(const CString& leagueFolder) {
     for (const char* sub : {"NEWS", "BOX", "EXPIMP"}) {
         const CString folder = leagueFolder + sub;
         MakeFolder(folder);
-        if (FILE* file = OpenTextFile(folder + "\\info.txt", "wt")) {
+        if (FILE* file = OpenTextFile(folder + "/info.txt", "wt")) {
             fputs("INFO\n", file);
             fclose(file);
         }

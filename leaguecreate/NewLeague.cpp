@@ -142,12 +142,12 @@ bool BeginNewLeague(const CString& folderName, const std::vector<const char*>& t
     if (!MakeFolder(building)) return false;
     const CString source = TemplateFolder("2000");
     for (const char* file : templateFiles) {
-        if (CopyFileTo(source + file, building + "\\" + file)) continue;
+        if (CopyFileTo(source + file, building + "/" + file)) continue;
         RemoveLeagueFolder(building);
         failedPath = source + file;
         return false;
     }
-    MakeLeagueSubfolders(building + "\\");
+    MakeLeagueSubfolders(building + "/");
     if (!SaveRunningLeague()) ReportFailedSave("Its changes since its last save were not kept.");
     g_players.DeleteAll();
     g_leagueName = folderName + ".new";

@@ -67,7 +67,7 @@ CString DatabaseFolder(const CString& typed) {
     const bool absolute = folder[0] == '/' || folder[0] == '\\' || (folder.GetLength() > 1 && folder[1] == ':');
     if (!absolute) folder = g_programFolder + folder;
     const char last = folder[folder.GetLength() - 1];
-    if (last != '\\' && last != '/') folder += "\\";
+    if (last != '\\' && last != '/') folder += "/";
     return folder;
 }
 

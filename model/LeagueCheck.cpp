@@ -89,7 +89,7 @@ bool LeagueTotalsHold(const CLeagueRecord& record) {
 }
 
 CString FindDamagedLeagueFile(const char* leagueFolderName) {
-    const CString folder = g_programFolder + leagueFolderName + "\\";
+    const CString folder = g_programFolder + leagueFolderName + "/";
     CLeagueRecord record;
     if (!LeagueFileHolds(folder + "league.dat", record)) return "league.dat";
     const int32_t playerCount = HeldPlayerCount(folder + "players.dat");

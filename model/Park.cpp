@@ -10,7 +10,7 @@ void CParkRecord::Read(int parkNumber) {
 CString CParkRecord::PicturePath(const char* field) {
     const CString name = FieldToText(field, sizeof m_picture);
     if (name.IsEmpty()) return name;
-    return g_programFolder + "Graphics\\" + (IsPlainPictureName(name) ? name : CString(DEFAULT_PICTURE));
+    return g_programFolder + "Graphics/" + (IsPlainPictureName(name) ? name : CString(DEFAULT_PICTURE));
 }
 
 bool CParkRecord::IsPlainPictureName(const CString& name) {

@@ -30,7 +30,7 @@ CString ExchangeRecordFault(const CTeamRecord& current, const CTeamRecord& file)
 }  // namespace
 
 CString CTeam::ExchangeFilePath() const {
-    return LeagueFilePath("EXPIMP\\TEAM" + IntToText(m_record.m_teamNumber) + ".EXP");
+    return LeagueFilePath("EXPIMP/TEAM" + IntToText(m_record.m_teamNumber) + ".EXP");
 }
 
 TeamExchangeResult CTeam::ExportTeam() const {

@@ -84,7 +84,7 @@ public:
     }
     bool News(const CString& name) {
         const CString path = SitePagePath(name + ".htm");
-        return ExportNewsHtml(LeagueFilePath("news\\" + name + ".txt"), path) || Failed(path);
+        return ExportNewsHtml(LeagueFilePath("news/" + name + ".txt"), path) || Failed(path);
     }
     bool Failed(const CString& path) {
         UserDialogs().ShowInfoBox("Could not write :", path);
@@ -160,7 +160,7 @@ bool ProvideSiteFolder(const CString& folder) {
         if (!end) part += folder[i];
         if ((end || i + 1 == folder.GetLength()) && !part.IsEmpty() && !IsFolder(LeagueFilePath(part)))
             MakeFolder(LeagueFilePath(part));
-        if (end) part += '\\';
+        if (end) part += '/';
     }
     return IsFolder(SiteFolderPath());
 }
@@ -175,17 +175,18 @@ bool IsSitePageOn(int pageSwitch) {
 
 CString SiteFolderPath() {
     CString folder = SiteFolderText();
-    if (folder.IsEmpty() || !IsSeparator(folder[folder.GetLength() - 1])) folder += '\\';
+    if (folder.IsEmpty() || !IsSeparator(folder[folder.GetLength() - 1])) folder += '/';
     return IsAbsoluteFolder(folder) ? folder : LeagueFilePath(folder);
 }
 
 CString SitePagePath(const CString& page) { return SiteFolderPath() + page; }
 
 bool GenerateHtmlSite() {
-    // The folder with its closing backslash, stored before any page is written. An empty
+    // The folder with its closing '/', stored before any page is written. An empty
     // folder is refused: it would name the root of the file system.
     CString folder = SiteFolderText();
-    if (!folder.IsEmpty() && !IsSeparator(folder[folder.GetLength() - 1])) folder += '\\';
+    folder.Replace('\\', '/');
+    if (!folder.IsEmpty() && !IsSeparator(folder[folder.GetLength() - 1])) folder += '/';
     TextToField(folder, g_league->m_htmlSiteFolder, sizeof g_league->m_htmlSiteFolder);
     if (folder.IsEmpty() || !ProvideSiteFolder(folder)) {
         UserDialogs().ShowInfoBox("Couldn't find folder !", "");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Folders.h"
 #include "core/Helpers.h"
 #include "core/UserDialogs.h"
 #include "ui/Graphics.h"
@@ -18,8 +19,9 @@ void DrawDialogBox(int left, int top, int titleBottom, int right, int bottom) {
     DrawFrame(left, top, right, bottom);
 }
 
+// A line that names a file of the program folder names it as the disk spells it.
 CMessageBox::CMessageBox(const char* line1, const char* line2, int kind)
-    : m_line1(line1), m_line2(line2), m_kind(static_cast<unsigned char>(kind)) {
+    : m_line1(ShownLine(line1)), m_line2(ShownLine(line2)), m_kind(static_cast<unsigned char>(kind)) {
     Draw();
 }
 

@@ -228,13 +228,13 @@ void CCreateLeagueScreen::CreateStandardLeague(int templateChoice) {
     }
     const CString source = TemplateFolder(yearText);
     for (const char* file : kLeagueFiles) {
-        if (CopyFileTo(source + file, building + "\\" + file)) continue;
+        if (CopyFileTo(source + file, building + "/" + file)) continue;
         // A copy that fails leaves no half-made league behind.
         RemoveLeagueFolder(building);
         ShowInfoBox("Could not copy file", source + file);
         return;
     }
-    MakeLeagueSubfolders(building + "\\");
+    MakeLeagueSubfolders(building + "/");
 
     if (!SaveRunningLeague()) ReportFailedSave("Its changes since its last save were not kept.");
     const CString previousName = g_leagueName;

@@ -33,7 +33,7 @@ struct COptionButton {
 
 constexpr COptionButton kOptionButtons[] = {
     {1, "Destination Folder : ", 120, 160, 280, 180, COptionValue::Folder, 0, nullptr,
-     "Enter Destination Folder :", "Example : C:\\SITE"},
+     "Enter Destination Folder :", "Example : site"},
     {2, "Generate Player Pages : ", 480, 160, 640, 180, COptionValue::Switch, 6, nullptr, nullptr, nullptr},
     {3, "Include League News :", 120, 220, 280, 240, COptionValue::Switch, 1, nullptr, nullptr, nullptr},
     {4, "Include History :", 120, 245, 280, 265, COptionValue::Switch, 3, nullptr, nullptr, nullptr},

@@ -3,6 +3,7 @@
 #include "core/Folders.h"
 #include "reports/HtmlSite.h"
 #include "reports/Reports.h"
+#include "reports/SitePages.h"
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"
@@ -45,7 +46,8 @@ void ExportHtmlSite() {
     if (result != HTML_OPTIONS_CONTINUE) return;
     // A refused folder or an unwritten page has been told; the site is then not complete.
     if (!GenerateHtmlSite()) return;
-    ShowInfoBox("The index file is LEAGUE.HTM", "Export complete !");
+    // The index page named where it lies and as the disk spells it.
+    ShowInfoBox("Export complete ! The index file is", SitePagePath("league.htm"));
 }
 
 }  // namespace

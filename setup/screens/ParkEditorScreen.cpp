@@ -179,13 +179,13 @@ void CParkEditorScreen::AskNumber(int command) {
 
 void CParkEditorScreen::AskPicture(int command) {
     bool cancelled = false;
-    const CString answer = PromptText("Enter File Name : ", "(Must be in \\GRAPHICS folder)", &cancelled);
+    const CString answer = PromptText("Enter File Name : ", "(Must be in the Graphics folder)", &cancelled);
     if (cancelled) return;
     char* field = command == PARK_PICTURE ? m_park.m_picture : m_park.m_gamePicture;
     // The name as the record can hold it; only a plain name of the graphics folder is taken.
     const CString name = answer.Left(sizeof m_park.m_picture);
     if (name.IsEmpty() || !CParkRecord::IsPlainPictureName(name) ||
-        !FileExists(g_programFolder + "graphics\\" + name)) {
+        !FileExists(g_programFolder + "Graphics/" + name)) {
         ShowInfoBox("FILE NOT FOUND !", "");
         return;
     }

@@ -1,10 +1,13 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <strings.h>
 #include <unistd.h>
 #include <vector>
 
@@ -143,6 +146,56 @@ protected:
         EXPECT_EQ(Run(), 0);
         ASSERT_EQ(m_next, m_steps.size()) << "the session stopped before step " << m_next;
         EXPECT_EQ(GarbledTexts(), std::vector<std::string>());
+        EXPECT_EQ(MisnamedFiles(), std::vector<std::string>());
+    }
+
+    // The texts drawn that name a file as no disk spells it once the run is over (a file a save
+    // writes is on disk when the save ends): a text with a backslash, or with a word that is a
+    // path (from the root, or from an entry of the program folder in any spelling) that is not on
+    // disk, unless a message says it was not found and its folder is on disk as spelt.
+    std::vector<std::string> MisnamedFiles() const {
+        std::vector<std::string> misnamed;
+        for (size_t k = 0; k < m_texts.size(); ++k)
+            if (NamesAFileNotOnDisk(k)) misnamed.push_back(m_texts[k]);
+        return misnamed;
+    }
+
+    bool NamesAFileNotOnDisk(size_t k) const {
+        const std::string& text = m_texts[k];
+        namespace fs = std::filesystem;
+        if (text.find('\\') != std::string::npos) return true;
+        std::istringstream words(text);
+        std::string word;
+        while (words >> word) {
+            const size_t slash = word.find('/');
+            if (slash == std::string::npos || word.size() < 2) continue;
+            fs::path path(word);
+            if (slash > 0) {
+                if (!IsProgramFolderEntry(word.substr(0, slash))) continue;
+                path = m_folder / word;
+            }
+            std::error_code ignored;
+            if (fs::exists(path, ignored)) continue;
+            if (!ToldMissing(k) || !fs::is_directory(path.parent_path(), ignored)) return true;
+        }
+        return false;
+    }
+
+    // Whether the text k, or the line above it (each drawn with its shadow), says a file was
+    // not found.
+    bool ToldMissing(size_t k) const {
+        for (size_t n = k > 4 ? k - 4 : 0; n <= k; ++n)
+            if (m_texts[n].find("not found") != std::string::npos) return true;
+        return false;
+    }
+
+    // Whether the program folder holds an entry of that name in any spelling (a date's
+    // "4/10" or a "W/L" is no path).
+    bool IsProgramFolderEntry(const std::string& name) const {
+        if (std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); })) return false;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+            if (strcasecmp(entry.path().filename().c_str(), name.c_str()) == 0) return true;
+        return false;
     }
 
     bool Drew(const std::string& words) const {

@@ -46,6 +46,7 @@ TEST_F(UserSession, ContinueTheDefaultLeagueSimulateViewTheStandingsAndReadEvery
                               "League Fielding", "League Standings", "Team Finances"})
         EXPECT_TRUE(Drew(title)) << title;
     EXPECT_EQ(GarbledTexts(), std::vector<std::string>());
+    EXPECT_EQ(MisnamedFiles(), std::vector<std::string>());
 
     // The league was saved whole on the way out, a day, a week and a month further on: from
     // Monday 4/3 to Tuesday, on to Monday 4/10 and on to the first of May.
@@ -81,6 +82,7 @@ TEST_F(UserSession, CreateALeagueLoadTheDefaultAgainAndSimulateItsSeasonToAChamp
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(m_next, m_steps.size()) << "the session stopped before step " << m_next;
     EXPECT_EQ(GarbledTexts(), std::vector<std::string>());
+    EXPECT_EQ(MisnamedFiles(), std::vector<std::string>());
 
     EXPECT_EQ(LeftoverFiles(), std::vector<std::string>());
     EXPECT_FALSE(fs::exists(m_folder / "Pennant.lg.new"));

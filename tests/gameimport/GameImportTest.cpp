@@ -125,7 +125,7 @@ TEST_F(GameImport, AMissingFileIsToldAndChangesNothing) {
     const auto before = LeagueFiles();
     EXPECT_FALSE(ImportGameFromExchangeFile(kDay, kGame, true));
     EXPECT_TRUE(Drew("File not found :"));
-    EXPECT_TRUE(Drew(std::string(GameExchangeFilePath(kGame))));
+    EXPECT_TRUE(Drew(std::string(ShownPath(GameExchangeFilePath(kGame)))));
     EXPECT_EQ(LeagueFiles(), before);
     EXPECT_EQ(g_importBoxLines[0].GetSize(), 0);
 }

@@ -101,9 +101,9 @@ TEST_F(StatsDatabaseLoad, OnlyAFolderWithAReadableMasterFileOpens) {
     Write("master.csv", "");
     EXPECT_TRUE(CanOpenDatabase(Folder()));
     // A relative folder is the program folder's; a full path stands as typed.
-    EXPECT_EQ(DatabaseFolder("DB"), g_programFolder + "DB\\");
+    EXPECT_EQ(DatabaseFolder("DB"), g_programFolder + "DB/");
     EXPECT_EQ(DatabaseFolder("DB\\"), g_programFolder + "DB\\");
-    EXPECT_EQ(DatabaseFolder((m_root + "/DB").c_str()), CString((m_root + "/DB\\").c_str()));
+    EXPECT_EQ(DatabaseFolder((m_root + "/DB").c_str()), CString((m_root + "/DB/").c_str()));
     EXPECT_TRUE(CanOpenDatabase(DatabaseFolder("DB")));
     EXPECT_TRUE(CanOpenDatabase(DatabaseFolder((m_root + "/DB").c_str())));
 }

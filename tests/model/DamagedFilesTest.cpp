@@ -151,7 +151,7 @@ TEST_F(DamagedFiles, APictureNameThatLeavesTheGraphicsFolderGivesTheDefaultPictu
     for (int number = 1; number <= 30; ++number) {
         CParkRecord park{};
         park.Read(number);
-        EXPECT_EQ(CParkRecord::PicturePath(park.m_picture), g_programFolder + "Graphics\\" + DEFAULT_PICTURE) << number;
+        EXPECT_EQ(CParkRecord::PicturePath(park.m_picture), g_programFolder + "Graphics/" + DEFAULT_PICTURE) << number;
     }
     struct CName {
         const char* m_name;
@@ -164,7 +164,7 @@ TEST_F(DamagedFiles, APictureNameThatLeavesTheGraphicsFolderGivesTheDefaultPictu
     for (const CName& name : names) {
         char field[20] = {};
         TextToField(name.m_name, field, sizeof field);
-        EXPECT_EQ(CParkRecord::PicturePath(field), g_programFolder + "Graphics\\" + name.m_file) << name.m_name;
+        EXPECT_EQ(CParkRecord::PicturePath(field), g_programFolder + "Graphics/" + name.m_file) << name.m_name;
     }
     char empty[20] = {};
     EXPECT_EQ(CParkRecord::PicturePath(empty), "");

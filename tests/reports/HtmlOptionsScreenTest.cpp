@@ -123,7 +123,7 @@ TEST_F(HtmlOptions, FolderPromptKeepsThirtyCharactersAndAnEmptyAnswerKeepsTheFol
     EXPECT_EQ(RunThenContinue(screen), 1000);
     EXPECT_EQ(FieldToText(g_league->m_htmlSiteFolder, 40), "pages\\of\\the\\league\\abcdefghij");
     EXPECT_TRUE(Drew("Enter Destination Folder :"));
-    EXPECT_TRUE(Drew("Example : C:\\SITE"));
+    EXPECT_TRUE(Drew("Example : site"));
     // Esc at the prompt, then Enter on nothing: the folder stays.
     QueueButton(screen, 1);
     Headless::QueueKey(VK_ESCAPE);
@@ -211,7 +211,8 @@ TEST_F(HtmlOptions, ReportsBoxTellsTheExportCompleteOnlyWhenTheSiteWasWritten) {
     Headless::QueueMouseMove(275, 500);
     Headless::QueueKey(VK_RETURN);
     ShowLeagueNewsOrReport(9);
-    EXPECT_TRUE(Drew("Export complete !"));
+    EXPECT_TRUE(Drew("Export complete ! The index file is"));
+    EXPECT_TRUE(Drew("SEASON.LG/site/league.htm"));
     EXPECT_TRUE(FileExists(LeagueFilePath("site\\league.htm")));
 
     m_texts.clear();

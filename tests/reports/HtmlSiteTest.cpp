@@ -69,8 +69,8 @@ TEST_F(HtmlSite, EveryOptionOnWritesEveryPageOfTheLeague) {
     ASSERT_TRUE(GenerateHtmlSite());
     EXPECT_TRUE(Drew("GENERATING REPORTS"));
     EXPECT_EQ(SitePages(), EveryPage());
-    // The folder is kept with its closing backslash, and the site lies in the league folder.
-    EXPECT_STREQ(m_league.m_htmlSiteFolder, "site\\");
+    // The folder is kept with its closing '/', and the site lies in the league folder.
+    EXPECT_STREQ(m_league.m_htmlSiteFolder, "site/");
     EXPECT_TRUE(fs::is_regular_file(ResolvePath(LeagueFilePath("site\\league.htm"))));
 }
 
@@ -110,9 +110,9 @@ TEST_F(HtmlSite, FoldersAreRefusedUnlessTheyCanHoldTheSite) {
         const char* page;   // where league.htm lands, inside the league folder
     } cases[] = {
         {"", false, "", nullptr},
-        {"\\no\\such\\folder", false, "\\no\\such\\folder\\", nullptr},
-        {"pages\\2000", true, "pages\\2000\\", "pages\\2000\\league.htm"},
-        {"web\\", true, "web\\", "web\\league.htm"},
+        {"\\no\\such\\folder", false, "/no/such/folder/", nullptr},
+        {"pages\\2000", true, "pages/2000/", "pages\\2000\\league.htm"},
+        {"web\\", true, "web/", "web\\league.htm"},
     };
     for (const auto& c : cases) {
         m_texts.clear();

@@ -47,14 +47,14 @@ bool MakeTemplate(const char* yearText, int year, bool replay, const CString& da
     if (!IsFolder(folder)) MakeFolder(folder);
     // The same seed gives the same template at every build.
     Srand(static_cast<unsigned>(year));
-    if (WriteLeagueTemplate((CString("create\\") + yearText).c_str(), year, replay, database)) return true;
+    if (WriteLeagueTemplate((CString("create/") + yearText).c_str(), year, replay, database)) return true;
     fprintf(stderr, "make_templates: the %d season could not be written from %s\n", year, database.c_str());
     return false;
 }
 
 bool CopyDefaultLeague() {
     const CString source = TemplateFolder("2000");
-    const CString folder = g_programFolder + DEFAULT_LEAGUE_FOLDER + "\\";
+    const CString folder = g_programFolder + DEFAULT_LEAGUE_FOLDER + "/";
     const std::string fingerprint = TemplateFingerprint(source);
     if (IsFolder(g_programFolder + DEFAULT_LEAGUE_FOLDER)) {
         const std::string copiedFrom = ReadMark(folder + TEMPLATE_MARK);
