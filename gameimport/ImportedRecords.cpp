@@ -7,6 +7,7 @@
 #include "gameimport/ImportedClubs.h"
 #include "gameimport/ImportedGameChecks.h"
 #include "gamestats/BattingRecords.h"
+#include "gamestats/PitchingRecords.h"
 #include "gamestats/RecordChecks.h"
 #include "records/RecordBook.h"
 
@@ -34,23 +35,9 @@ constexpr CImportedRecordRow kStreakRecords[] = {
      " sets a new season Team-Record for Hitting Streak with ", false, 0, NO_RECORD_ENTRY, " games !!!"}},
 };
 
-constexpr CImportedRecordRow kPitchingRecords[] = {
-    {[](const CPlayer& p) { return int(p.m_pitGame.m_walks); }, [](const CPlayer& p) { return int(p.m_pitSeason.m_walks); },
-     ANY_INNING, {30, 30, false, ROOKIE_NOT_NEEDED, 20, kSeason, "-Record for Bases on Balls with ",
-     " sets a new season Team-Record for Bases on Balls with ", false}},
-    {[](const CPlayer& p) { return int(p.m_pitGame.m_walks); }, [](const CPlayer& p) { return int(p.m_pitGame.m_walks); },
-     ANY_INNING, {NO_RECORD_ENTRY, 34, true, ROOKIE_NOT_NEEDED, 5, kSingleGame, "-Record for Bases on Balls with ", nullptr,
-     false}},
-    {[](const CPlayer& p) { return int(p.m_pitGame.m_strikeouts); }, [](const CPlayer& p) { return int(p.m_pitSeason.m_strikeouts); },
-     ANY_INNING, {31, 31, false, ROOKIE_NOT_NEEDED, 10, kSeason, "-Record for Strikeouts with ",
-     " sets a new season Team-Record for Strikeouts with ", false}},
-    // The club's rookie mark is compared first and never written.
-    {[](const CPlayer& p) { return int(p.m_pitGame.m_strikeouts); }, [](const CPlayer& p) { return int(p.m_pitSeason.m_strikeouts); },
-     ANY_INNING, {NO_RECORD_ENTRY, 32, false, ROOKIE_PITCHER, 30, kSeason, " Rookie Record for Strikeouts with ", nullptr,
-     false, 0, 32}},
-    {[](const CPlayer& p) { return int(p.m_pitGame.m_strikeouts); }, [](const CPlayer& p) { return int(p.m_pitGame.m_strikeouts); },
-     ANY_INNING, {33, 33, true, ROOKIE_NOT_NEEDED, 10, kSingleGame, "-Record for Strikeouts with ",
-     " sets a new single game Team-Record for Strikeouts with ", false}},
+// The pitching records an imported game checks besides those the plays check (PitchingRecords.h),
+// after them: those the end of a game settles.
+constexpr CImportedRecordRow kGameEndPitchingRecords[] = {
     {[](const CPlayer& p) { return int(p.m_pitGame.m_games); }, [](const CPlayer& p) { return int(p.m_pitSeason.m_games); },
      ANY_INNING, {22, 22, false, ROOKIE_NOT_NEEDED, 11, kSeason, "-Record for Games with ",
      " sets a new season Team-Record for Games with ", false}},
@@ -126,6 +113,6 @@ void CheckImportedBattingRecords(CGameResultBlock result, int awayTeam, int home
 }
 
 void CheckImportedPitchingRecords(CGameResultBlock result, int awayTeam, int homeTeam) {
-    CheckImportedRecords({}, kPitchingRecords, result.m_innings, awayTeam, homeTeam);
+    CheckImportedRecords({{kPitchingRecordRows, kPitchingGameCounts}}, kGameEndPitchingRecords, result.m_innings, awayTeam, homeTeam);
     EmptyImportBoxLines();
 }

@@ -6,19 +6,13 @@
 
 #include "game/Game.h"
 #include "gamestats/GameCounts.h"
+#include "gamestats/PitchingRecords.h"
 #include "gamestats/RecordChecks.h"
 #include "gamestats/StatLines.h"
 #include "model/League.h"
 #include "model/Team.h"
 
 namespace {
-
-// The sixteen changes of one call, in the order they are passed.
-enum PitchingChange {
-    PIT_BF, PIT_AB, PIT_OUTS, PIT_H, PIT_1B, PIT_2B, PIT_3B, PIT_HR, PIT_R, PIT_ER, PIT_BB, PIT_K, PIT_HBP,
-    PIT_RESERVED, PIT_WP, PIT_BK, PITCHING_CHANGES
-};
-static_assert(PITCHING_CHANGES == kCreditChanges);
 
 // Every counter of a line but the innings; the hand lines take these alone.
 void AddCounts(CPitchingLine& line, const int* c) {
@@ -51,26 +45,8 @@ constexpr CCareerHighRow kPitchingCareerHighs[] = {
     {PIT_H, [](const CPlayer& p) { return int(p.m_pitGame.m_hits); }, &CPlayerRecord::m_bestGameHitsAllowed,
      &CPlayerGameState::m_notedHitsAllowedHigh, 10, " gives up a career high number of hits in this game."},
 };
-
-int SeasonWalks(const CPlayer& p) { return p.m_pitSeason.m_walks; }
-int SeasonStrikeouts(const CPlayer& p) { return p.m_pitSeason.m_strikeouts; }
-int GameWalks(const CPlayer& p) { return p.m_pitGame.m_walks; }
-int GameStrikeouts(const CPlayer& p) { return p.m_pitGame.m_strikeouts; }
-
-constexpr CRecordCheckRow kPitchingRecordRows[] = {
-    {PIT_BB, SeasonWalks, ANY_INNING, {30, 30, false, ROOKIE_NOT_NEEDED, 20, " sets a new season ",
-     "-Record for Bases on Balls with ", " sets a new season Team-Record for Bases on Balls with ", true}},
-    {PIT_BB, GameWalks, ANY_INNING, {NO_RECORD_ENTRY, 34, true, ROOKIE_NOT_NEEDED, 5, " sets a new single game ",
-     "-Record for Bases on Balls with ", nullptr, true}},
-    {PIT_K, SeasonStrikeouts, ANY_INNING, {31, 31, false, ROOKIE_NOT_NEEDED, 10, " sets a new season ",
-     "-Record for Strikeouts with ", " sets a new season Team-Record for Strikeouts with ", true}},
-    // The club's rookie mark is compared first and never written: while it is 0 the league's decides.
-    {PIT_K, SeasonStrikeouts, ANY_INNING, {NO_RECORD_ENTRY, 32, false, ROOKIE_PITCHER, 30, " sets a new season ",
-     " Rookie Record for Strikeouts with ", nullptr, true, 0, 32}},
-    {PIT_K, GameStrikeouts, ANY_INNING, {33, 33, true, ROOKIE_NOT_NEEDED, 10, " sets a new single game ",
-     "-Record for Strikeouts with ", " sets a new single game Team-Record for Strikeouts with ", true}},
-};
 // clang-format on
+
 constexpr CRecordCheckTable kPitchingRecords(kPitchingRecordRows);
 
 constexpr unsigned kCareerHighGates = GatesOf(kPitchingCareerHighs);

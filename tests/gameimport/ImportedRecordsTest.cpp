@@ -268,23 +268,41 @@ TEST_F(ImportedRecords, PitchingEntriesKeepTheirRookieRulesAndAnnounceInTheirOrd
 
 // Every entry the plays count, each alone below the count of its statistic, which the box line
 // alone raises: the import takes it and nothing else, as the same line played here does
-// (BattingAccounting).
+// (BattingAccounting, PitchingAccounting). Batters' entries are player 1's, of the away club;
+// pitchers' are player 39's, the home club's first starter.
 TEST_F(ImportedRecords, ABoxLineTakesExactlyTheEntriesOfEveryStatisticItRaisesAboveTheBook) {
-    const std::vector<play_records::CCountedEntry> entries = play_records::CountedEntries();
-    ASSERT_EQ(entries.size(), 25u);
-    for (const play_records::CCountedEntry& entry : entries) {
-        const std::string name = "entry " + std::to_string(entry.m_entry);
-        Run({name.c_str(),
-             [&](CRecordBook& book) {
-                 play_records::FillBook(book, 0, 1, entry);
-                 Innings(entry.m_innings);
-                 Line(0, 0, [&](CBoxLineRecord& l) { play_records::PutGame(l.m_batting, entry.m_stat); });
-                 Record(0, 0, [&](CPlayerRecord& r) {
-                     play_records::MakeRookieBefore(r);
-                     play_records::AddGame(r.m_batSeason, entry.m_stat);
-                 });
-             },
-             [&](const CRecordBook& book) { play_records::ExpectOnlyTheOpenEntryTaken(book, 0, 1, entry, 1); }});
+    struct CHolder {
+        bool pitching;
+        int side, k, club, id;
+        size_t entries;
+    };
+    for (const CHolder& holder : {CHolder{false, 0, 0, 1, 1, 25}, CHolder{true, 1, 13, 2, 39, 5}}) {
+        const std::vector<play_records::CCountedEntry> entries = play_records::CountedEntries(holder.pitching);
+        ASSERT_EQ(entries.size(), holder.entries);
+        for (const play_records::CCountedEntry& entry : entries) {
+            const std::string name = "entry " + std::to_string(entry.m_entry);
+            Run({name.c_str(),
+                 [&](CRecordBook& book) {
+                     play_records::FillBook(book, 0, holder.club, entry);
+                     Innings(entry.m_innings);
+                     Line(holder.side, holder.k, [&](CBoxLineRecord& l) {
+                         if (holder.pitching) play_records::PutGame(l.m_pitching, entry.m_stat);
+                         else play_records::PutGame(l.m_batting, entry.m_stat);
+                     });
+                     Record(holder.side, holder.k, [&](CPlayerRecord& r) {
+                         if (holder.pitching) {
+                             play_records::MakeRookiePitcherBefore(r);
+                             play_records::AddGame(r.m_pitSeason, entry.m_stat);
+                         } else {
+                             play_records::MakeRookieBefore(r);
+                             play_records::AddGame(r.m_batSeason, entry.m_stat);
+                         }
+                     });
+                 },
+                 [&](const CRecordBook& book) {
+                     play_records::ExpectOnlyTheOpenEntryTaken(book, 0, holder.club, entry, holder.id);
+                 }});
+        }
     }
 }
 

@@ -500,7 +500,7 @@ INSTANTIATE_TEST_SUITE_P(ExhibitionsAndTheAllStarDay, UncountedBattingGame, ::te
 // does (ImportedRecords).
 TEST_F(BattingAccounting, APlayedLineTakesExactlyTheEntriesOfEveryStatisticItRaisesAboveTheBook) {
     using namespace play_records;
-    const std::vector<CCountedEntry> entries = CountedEntries();
+    const std::vector<CCountedEntry> entries = CountedEntries(false);
     ASSERT_EQ(entries.size(), 25u);
     CPlayer& batter = *Batter(0);
     for (const CCountedEntry& entry : entries) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gamestats/AccountingFixture.h"
+#include "gamestats/PlayRecordEntries.h"
 
 namespace {
 
@@ -260,6 +261,26 @@ TEST_F(RunnerAndFielding, FieldingCreditsThePositionAndTheClubOnly) {
     G().Team(1)->m_fielders[POS_LF - 1] = nullptr;
     G().CreditFielding(POS_LF, 0, 1, 0, 0);
     EXPECT_EQ(club.m_totalChances, 4);
+}
+
+// The pitchers' entries the plays count, each alone below the count of its statistic, which one
+// pitching credit alone raises: it takes the entry and nothing else, as the same line imported
+// does (ImportedRecords). The pitcher's club is the home club, number 2.
+TEST_F(PitchingAccounting, ACreditTakesExactlyTheEntriesOfEveryStatisticItRaisesAboveTheBook) {
+    using namespace play_records;
+    const std::vector<CCountedEntry> entries = CountedEntries(true);
+    ASSERT_EQ(entries.size(), 5u);
+    CPlayer& pitcher = *G().m_pitcher;
+    for (const CCountedEntry& entry : entries) {
+        SCOPED_TRACE("entry " + std::to_string(entry.m_entry));
+        FillBook(Book(), 0, 2, entry);
+        MakeRookiePitcherBefore(pitcher);
+        pitcher.m_pitGame = CPitchingLine{};
+        Changes changes{};
+        changes[entry.m_stat == WALKS_ALLOWED ? 10 : 11] = kGame[entry.m_stat];   // walks, strikeouts
+        Pitch(changes);
+        ExpectOnlyTheOpenEntryTaken(Book(), 0, 2, entry, pitcher.m_playerId);
+    }
 }
 
 }  // namespace

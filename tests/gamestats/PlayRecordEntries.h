@@ -7,18 +7,17 @@
 #include "model/Player.h"
 #include "records/RecordBook.h"
 
-// The entries of the record book that batters and runners take as the plays count, read from the
-// book's own description of its entries, and games that each raise one statistic: every
-// statistic has counts of its own, so that the value an entry takes names the statistic that
-// took it.
+// The entries of the record book that batters, runners and pitchers take as the plays count,
+// read from the book's own description of its entries, and games that each raise one statistic:
+// every statistic has counts of its own, so that the value an entry takes names the statistic
+// that took it.
 namespace play_records {
 
-enum Stat { AB, H, DOUBLES, TRIPLES, HR, RBI, BB, K, RUNS, SB, STATS };
+enum Stat { AB, H, DOUBLES, TRIPLES, HR, RBI, BB, K, RUNS, SB, WALKS_ALLOWED, STRIKEOUTS_PITCHED, STATS };
 
-// This game's counts (hits are one single, two doubles, three triples and four home runs) and
-// the season's before it.
-constexpr int kGame[STATS] = {11, 10, 2, 3, 4, 5, 6, 7, 8, 9};
-constexpr int kBefore[STATS] = {120, 112, 14, 16, 18, 20, 22, 24, 26, 28};
+// This game's counts and the season's before it.
+constexpr int kGame[STATS] = {11, 10, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13};
+constexpr int kBefore[STATS] = {120, 112, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32};
 inline int Season(Stat stat) { return kBefore[stat] + kGame[stat]; }
 
 struct CCountedEntry {
@@ -26,11 +25,14 @@ struct CCountedEntry {
     Stat m_stat;
     RecordKind m_kind;
     int m_innings;   // of the game the entry counts in: 9 for nine innings or fewer, 10 for more
-    bool m_inTeamBlock;
+    bool m_inTeamBlock;   // the club's block keeps it too
+    bool m_teamWritten;   // and the plays write it there
+    bool Pitching() const { return m_stat >= WALKS_ALLOWED; }
     int Count() const { return m_kind == RECORD_SINGLE_GAME ? kGame[m_stat] : Season(m_stat); }
 };
 
-inline std::vector<CCountedEntry> CountedEntries() {
+// The batters' and runners' entries, or the pitchers'.
+inline std::vector<CCountedEntry> CountedEntries(bool pitching) {
     struct CName {
         const char* m_text;
         Stat m_stat;
@@ -38,7 +40,8 @@ inline std::vector<CCountedEntry> CountedEntries() {
     const CName names[] = {{"at-bats", AB},          {"hits", H},           {"doubles", DOUBLES},
                            {"triples", TRIPLES},     {"home runs", HR},     {"runs batted in", RBI},
                            {"walks", BB},            {"strikeouts", K},     {"runs", RUNS},
-                           {"stolen bases", SB}};
+                           {"stolen bases", SB},     {"walks allowed", WALKS_ALLOWED},
+                           {"strikeouts (pitcher)", STRIKEOUTS_PITCHED}};
     std::vector<CCountedEntry> entries;
     for (int k = 0; k < RECORD_LEAGUE_ENTRIES; ++k) {
         const CRecordEntryInfo& info = kRecordEntries[k];
@@ -50,8 +53,12 @@ inline std::vector<CCountedEntry> CountedEntries() {
                 name.resize(name.size() - std::string(suffix).size());
                 innings = length;
             }
+        // The club's rookie strikeout mark is only compared during play, never written.
+        const bool compared = info.m_kind == RECORD_ROOKIE_SEASON && name == "strikeouts (pitcher)";
         for (const CName& n : names)
-            if (name == n.m_text) entries.push_back({k, n.m_stat, info.m_kind, innings, info.m_inTeamBlock});
+            if (name == n.m_text && (n.m_stat >= WALKS_ALLOWED) == pitching)
+                entries.push_back(
+                    {k, n.m_stat, info.m_kind, innings, info.m_inTeamBlock, info.m_inTeamBlock && !compared});
     }
     return entries;
 }
@@ -71,8 +78,8 @@ inline void FillBook(CRecordBook& book, int subLeague, int club, const CCountedE
     }
 }
 
-// Only the entry under test changed, in both blocks that keep it, to the count of its statistic
-// and to the player.
+// Only the entry under test changed, in the blocks the plays write it in, to the count of its
+// statistic and to the player; a club's entry that the plays only compare stays as it was.
 inline void ExpectOnlyTheOpenEntryTaken(const CRecordBook& book, int subLeague, int club, const CCountedEntry& open,
                                         int playerId) {
     for (int k = 0; k < RECORD_LEAGUE_ENTRIES; ++k) {
@@ -83,8 +90,9 @@ inline void ExpectOnlyTheOpenEntryTaken(const CRecordBook& book, int subLeague, 
     }
     for (int k = 0; k < RECORD_TEAM_ENTRIES; ++k) {
         const CRecordEntry& team = *book.TeamEntry(club, k);
-        const bool taken = k == open.m_entry && open.m_inTeamBlock;
-        EXPECT_EQ(team.m_value, taken ? open.Count() : 250) << "team entry " << k;
+        const bool taken = k == open.m_entry && open.m_teamWritten;
+        const bool opened = k == open.m_entry && open.m_inTeamBlock;
+        EXPECT_EQ(team.m_value, taken ? open.Count() : opened ? 0 : 250) << "team entry " << k;
         EXPECT_EQ(team.m_playerId, taken ? playerId : 99) << "team entry " << k;
     }
 }
@@ -133,6 +141,25 @@ inline void AddGame(CBattingTotals& s, Stat stat) {
     s.m_strikeouts = uint8_t(s.m_strikeouts + game.m_strikeouts);
     s.m_runs = uint8_t(s.m_runs + game.m_runs);
     s.m_stolenBases = uint8_t(s.m_stolenBases + game.m_stolenBases);
+}
+
+// A rookie pitcher whose season holds the counts before this game.
+inline void MakeRookiePitcherBefore(CPlayerRecord& r) {
+    for (CPitchingHistoryRow& row : r.m_pitHistory) row.m_inningsPitched = 0;
+    r.m_pitSeason.m_walks = uint16_t(kBefore[WALKS_ALLOWED]);
+    r.m_pitSeason.m_strikeouts = uint16_t(kBefore[STRIKEOUTS_PITCHED]);
+}
+
+// A game that raised the pitcher's statistic alone, in his line and in his season.
+inline void PutGame(CPitchingLine& line, Stat stat) {
+    line.m_walks = uint8_t(stat == WALKS_ALLOWED ? kGame[WALKS_ALLOWED] : 0);
+    line.m_strikeouts = uint16_t(stat == STRIKEOUTS_PITCHED ? kGame[STRIKEOUTS_PITCHED] : 0);
+}
+inline void AddGame(CPitchingTotals& s, Stat stat) {
+    CPitchingLine game{};
+    PutGame(game, stat);
+    s.m_walks = uint16_t(s.m_walks + game.m_walks);
+    s.m_strikeouts = uint16_t(s.m_strikeouts + game.m_strikeouts);
 }
 
 }  // namespace play_records
