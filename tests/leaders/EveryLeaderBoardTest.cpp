@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -172,13 +173,17 @@ protected:
             player->m_position = 6;
             FillSplits(*player, p);
             Sign(*player);
+            m_listed.push_back(player);
         }
         CPlayer* thin = NewPitcher("T", "Thin", 1, 100);
         thin->m_position = 6;
         MakeThin(*thin);
         Sign(*thin);
+        m_listed.push_back(thin);
         ASSERT_TRUE(m_teams[kClub].WriteRecord(kClub));
     }
+
+    std::vector<CPlayer*> m_listed;   // club 3's players, the only ones the boards list
 
     void Sign(const CPlayer& player) {
         uint16_t* slots = m_teams[kClub].m_record.m_rosterSlots;
@@ -250,6 +255,83 @@ TEST_F(EveryLeaderBoard, LeavesOutAPlayerBelowItsMinimumAndOnlyThen) {
         EXPECT_EQ(ListsThin(section), !minimum);
         EXPECT_EQ(section.rows.size(), size_t{kPlayers} + (minimum ? 0 : 1));
     });
+}
+
+// The split line each section of a split group shows: a board over plate appearances (batting)
+// or games (pitching) lists in section k exactly the values of every player's line k.
+TEST_F(EveryLeaderBoard, EverySectionOfASplitGroupShowsItsOwnLine) {
+    using Batting = const CBattingLine& (*)(const CPlayer&);
+    using Pitching = const CPitchingLine& (*)(const CPlayer&);
+    struct CBattingSplit {
+        int group;
+        std::vector<Batting> lines;
+    };
+    struct CPitchingSplit {
+        int group;
+        int board;   // at-bats against the hands, games elsewhere
+        std::vector<Pitching> lines;
+    };
+    const CBattingSplit batting[] = {
+        {2, {[](const CPlayer& p) -> const CBattingLine& { return p.m_batVsLhp; },
+             [](const CPlayer& p) -> const CBattingLine& { return p.m_batVsRhp; }}},
+        {3, {[](const CPlayer& p) -> const CBattingLine& { return p.m_batThisWeek; },
+             [](const CPlayer& p) -> const CBattingLine& { return p.m_batLastWeek; },
+             [](const CPlayer& p) -> const CBattingLine& { return p.m_batByMonth[0]; },
+             [](const CPlayer& p) -> const CBattingLine& { return p.m_batByMonth[1]; },
+             [](const CPlayer& p) -> const CBattingLine& { return p.m_batByMonth[2]; },
+             [](const CPlayer& p) -> const CBattingLine& { return p.m_batByMonth[3]; },
+             [](const CPlayer& p) -> const CBattingLine& { return p.m_batByMonth[4]; },
+             [](const CPlayer& p) -> const CBattingLine& { return p.m_batByMonth[5]; }}},
+        {4, {[](const CPlayer& p) -> const CBattingLine& { return p.m_batHome; },
+             [](const CPlayer& p) -> const CBattingLine& { return p.m_batAway; }}},
+        {5, {[](const CPlayer& p) -> const CBattingLine& { return p.m_batCloseLate; },
+             [](const CPlayer& p) -> const CBattingLine& { return p.m_batRisp; }}},
+        {6, {[](const CPlayer& p) -> const CBattingLine& { return p.m_batPinchHitting; }}},
+    };
+    const CPitchingSplit pitching[] = {
+        {3, 1, {[](const CPlayer& p) -> const CPitchingLine& { return p.m_pitVsRhb; },
+             [](const CPlayer& p) -> const CPitchingLine& { return p.m_pitVsLhb; }}},
+        {4, 1, {[](const CPlayer& p) -> const CPitchingLine& { return p.m_pitThisWeek; },
+             [](const CPlayer& p) -> const CPitchingLine& { return p.m_pitLastWeek; },
+             [](const CPlayer& p) -> const CPitchingLine& { return p.m_pitByMonth[0]; },
+             [](const CPlayer& p) -> const CPitchingLine& { return p.m_pitByMonth[1]; },
+             [](const CPlayer& p) -> const CPitchingLine& { return p.m_pitByMonth[2]; },
+             [](const CPlayer& p) -> const CPitchingLine& { return p.m_pitByMonth[3]; },
+             [](const CPlayer& p) -> const CPitchingLine& { return p.m_pitByMonth[4]; },
+             [](const CPlayer& p) -> const CPitchingLine& { return p.m_pitByMonth[5]; }}},
+        {5, 1, {[](const CPlayer& p) -> const CPitchingLine& { return p.m_pitHome; },
+             [](const CPlayer& p) -> const CPitchingLine& { return p.m_pitAway; }}},
+    };
+    // What a section shows by player (his last name), and what his line holds.
+    const auto shown = [](const CSection& section, int nameWidth) {
+        std::map<std::string, int> values;
+        for (const std::string& row : section.rows) {
+            const size_t name = 11;   // after the rank field and the initial
+            values[row.substr(name, row.find(' ', name) - name)] = int(SortValue(row, nameWidth));
+        }
+        return values;
+    };
+    const auto check = [&](int kind, int group, int board, size_t sections, auto valueOfSection) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind << " group " << group);
+        const CLeaderBoard& shownBoard = *FindLeaderBoard(*FindLeaderGroup(kind, group), board);
+        ASSERT_TRUE(Write(CLeaderSettings{kind, group, board, 1, 0, 100, 0}));
+        const std::vector<CSection> written = Sections(LeadersText());
+        ASSERT_EQ(written.size(), sections);
+        for (size_t k = 0; k < sections; ++k) {
+            std::map<std::string, int> expected;
+            for (const CPlayer* player : m_listed)
+                expected[static_cast<const char*>(player->LastName())] = valueOfSection(*player, k);
+            EXPECT_EQ(shown(written[k], shownBoard.m_nameWidth), expected) << "section " << k;
+        }
+    };
+    g_sortDescending = 1;
+    for (const CBattingSplit& split : batting)
+        check(0, split.group, 11, split.lines.size(),
+              [&](const CPlayer& p, size_t k) { return int(split.lines[k](p).m_plateAppearances); });
+    for (const CPitchingSplit& split : pitching)
+        check(1, split.group, split.board, split.lines.size(), [&](const CPlayer& p, size_t k) {
+            return split.group == 3 ? int(split.lines[k](p).m_atBats) : int(split.lines[k](p).m_games);
+        });
 }
 
 }  // namespace
