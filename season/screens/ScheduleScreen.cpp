@@ -7,6 +7,7 @@
 #include "game/Game.h"
 #include "gamescreens/BoxScoreScreen.h"
 #include "model/League.h"
+#include "platform/Clock.h"
 #include "model/Player.h"
 #include "model/ScheduleDay.h"
 #include "model/Team.h"
@@ -202,20 +203,47 @@ void CScheduleScreen::ImportGame(int gameNumber, bool confirm) {
 
 void CScheduleScreen::SimulateWeek() {
     m_run.SimulateWeek();
+    ShowOwedFrame();
     m_displayedDay = g_league->m_currentDay;
 }
 
 void CScheduleScreen::SimulateMonth() {
     m_run.SimulateMonth();
+    ShowOwedFrame();
     m_displayedDay = g_league->m_currentDay;
 }
 
 void CScheduleScreen::SimulateSeason(bool stopBeforePlayoffs) {
     m_run.SimulateSeason(stopBeforePlayoffs);
+    ShowOwedFrame();
     m_displayedDay = g_league->m_currentDay;
 }
 
 // The result strip at the foot of the progress screen.
+void CScheduleScreen::ShowWhenDue() {
+    m_frameOwed = MonotonicMs() - m_frameShownMs < kFrameMs;
+    if (m_frameOwed) return;
+    PresentScreen();
+    m_frameShownMs = MonotonicMs();
+}
+
+void CScheduleScreen::ShowOwedFrame() {
+    if (!m_frameOwed) return;
+    PresentScreen();
+    m_frameShownMs = MonotonicMs();
+    m_frameOwed = false;
+}
+
+void CScheduleScreen::SimulateDay() {
+    m_run.SimulateDay();
+    ShowOwedFrame();
+}
+
+void CScheduleScreen::DayDone() {
+    DrawProgressPicture();
+    ShowWhenDue();
+}
+
 void CScheduleScreen::GamePlayed(const CGame& game) {
     g_drawColor = 1;
     FillBox(0, 550, 800, 600);
@@ -237,8 +265,11 @@ void CScheduleScreen::GamePlayed(const CGame& game) {
 }
 
 void CScheduleScreen::GameDone(bool jumpedIn) {
-    if (jumpedIn) DrawProgress();
-    PresentScreen();
+    // After a game the user watched, the progress at once.
+    if (jumpedIn)
+        DrawProgress();
+    else
+        ShowWhenDue();
 }
 
 bool CScheduleScreen::StopAsked() {
@@ -249,6 +280,13 @@ bool CScheduleScreen::StopAsked() {
 }
 
 void CScheduleScreen::DrawProgress() {
+    DrawProgressPicture();
+    FlipScreen();
+    m_frameShownMs = MonotonicMs();
+    m_frameOwed = false;
+}
+
+void CScheduleScreen::DrawProgressPicture() {
     const CLeague& league = *g_league;
     DrawScreenFrame("");
     SelectFontIndex(1);
@@ -261,5 +299,4 @@ void CScheduleScreen::DrawProgress() {
     SetTextColorIndex(100);
     PutText(150, 33, "Press a key to interrupt ...");
     DrawStandingsPanel(VIEW_STANDARD, false);
-    FlipScreen();
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "core/Helpers.h"
 #include "season/RunOfDays.h"
 #include "ui/Screen.h"
@@ -20,12 +22,14 @@ public:
     // SimulateDay quick-simulates every open game of the league's current day; the longer runs
     // repeat SimulateDay until their end or a stop, and show the day they reached.
     void PlayGame(int slot, bool quick) { m_run.PlayGame(m_displayedDay, slot, quick); }
-    void SimulateDay() { m_run.SimulateDay(); }
+    void SimulateDay();
     void SimulateWeek();
     void SimulateMonth();
     void SimulateSeason(bool stopBeforePlayoffs);
     // The SIMULATE progress screen: date, standings or bracket.
     void DrawProgress();
+    // A run shows a picture of its progress at most once in this many milliseconds.
+    static constexpr int64_t kFrameMs = 50;
     // A game played in another copy of the program, from its exchange file.
     void ImportGame(int gameNumber, bool confirm);
 
@@ -41,6 +45,16 @@ private:
     void GamePlayed(const CGame& game) override;
     void GameDone(bool jumpedIn) override;
     void PauseBetweenGames(int ms) override { Delay(ms); }
-    void DayDone() override { DrawProgress(); }
+    void DayDone() override;
     bool StopAsked() override;
+
+    // The progress is shown at a bounded rate: a quick game takes less time than showing a picture
+    // in the window, so each result strip and each day's progress is drawn, and the picture is
+    // shown only once a frame's time has passed since the last one shown; the run's last picture
+    // is shown when it ends.
+    void DrawProgressPicture();
+    void ShowWhenDue();
+    void ShowOwedFrame();
+    int64_t m_frameShownMs = 0;
+    bool m_frameOwed = false;  // the back buffer holds something of the run not shown yet
 };

@@ -8,7 +8,10 @@
 
 #include "core/Folders.h"
 #include "model/ActiveLeague.h"
+#include "platform/Clock.h"
+#include "platform/Headless.h"
 #include "platform/Paths.h"
+#include "ui/Window.h"
 #include "model/FailedSave.h"
 #include "model/InjuryType.h"
 #include "season/DayCompletion.h"
@@ -281,6 +284,35 @@ TEST_F(SimulationDrivers, InAnInternetLeagueALaterDayPlayedFirstLeavesTheCalenda
     EXPECT_EQ(g_league->m_currentDay, 1);
     screen.PlayGame(1, true);
     EXPECT_EQ(g_league->m_currentDay, 2);
+}
+
+// A run of days draws every result and every day's progress, but shows a picture in the window
+// at most once a frame's time (a picture costs more than a quick game there), and the last one,
+// with the day the run reached, when it ends.
+TEST_F(SimulationDrivers, ARunShowsItsProgressAtABoundedRateAndItsLastPictureAtTheEnd) {
+    WriteSeason(40);
+    CScheduleScreen screen;
+    const int shownBefore = Headless::PresentCount();
+    const int64_t start = MonotonicMs();
+    screen.SimulateSeason(true);
+    const int64_t elapsed = MonotonicMs() - start;
+    ASSERT_EQ(screen.m_run.m_figures.days, 40);
+    // Every game's result strip and every day's progress screen were drawn.
+    EXPECT_EQ(std::count_if(m_texts.begin(), m_texts.end(), 
+                            [](const CDrawnText& t) { return t.m_color == 6 && t.m_x == 240 && t.m_text == "W:"; }),
+              screen.m_run.m_figures.games);
+    EXPECT_GE(std::count_if(m_texts.begin(), m_texts.end(), 
+                            [](const CDrawnText& t) { return t.m_color == 6 && t.m_text == "SIMULATE"; }),
+              40);
+    // The first picture, one a frame's time at the most, and the last.
+    const int shown = Headless::PresentCount() - shownBefore;
+    EXPECT_GE(shown, 2);
+    EXPECT_LE(shown, 2 + elapsed / CScheduleScreen::kFrameMs) << "in " << elapsed << " ms";
+    const CSurface& last = Headless::LastPresented();
+    ASSERT_EQ(last.Width(), g_backBuffer.Width());
+    ASSERT_EQ(last.Height(), g_backBuffer.Height());
+    EXPECT_TRUE(std::equal(last.Pixels(), last.Pixels() + last.Width() * last.Height(), g_backBuffer.Pixels()))
+        << "the back buffer holds a picture the window did not show";
 }
 
 TEST_F(SimulationDrivers, AnInjuryOnAHumanClubAsksWhetherToStopTheRun) {
