@@ -8,7 +8,7 @@
 #include "model/Player.h"
 #include "model/ScheduleDay.h"
 #include "model/Team.h"
-#include "season/ClubNames.h"
+#include "model/ClubNames.h"
 #include "season/DayCompletion.h"
 #include "core/UserDialogs.h"
 #include "model/FailedSave.h"

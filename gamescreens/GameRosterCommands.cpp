@@ -8,7 +8,7 @@
 #include "gamescreens/GameScreenText.h"
 #include "model/Team.h"
 #include "playerscreens/PlayerScreen.h"
-#include "teamscreens/ChoiceBoxes.h"
+#include "ui/ChoiceBoxes.h"
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"

@@ -12,7 +12,7 @@
 #include "model/Comparators.h"
 #include "model/League.h"
 #include "model/Team.h"
-#include "teamscreens/ChoiceBoxes.h"
+#include "ui/ChoiceBoxes.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"
 #include "ui/PlayerList.h"

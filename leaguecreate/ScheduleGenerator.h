@@ -1,8 +1,6 @@
 #pragma once
 #include <cstdint>
 
-#include "ui/Screen.h"
-
 class CScheduleDay;
 
 // Why a schedule cannot be generated; the old schedule then stays as it was.
@@ -48,16 +46,6 @@ public:
 private:
     ScheduleRefusal CheckStructure() const;
     bool PairSlate(int& pairCount);
-};
-
-// The "GENERATE SCHEDULE" dialog of the schedule editor.
-class CScheduleGeneratorScreen : public CScreen, public CScheduleGeneration {
-public:
-    CScheduleGeneratorScreen();
-    void Draw() override;
-    void HandleCommand(int command) override;
-    // Shows the wait box and generates; a refusal is told in an information box.
-    void Generate();
 };
 
 // The texts of a refusal's information box.

@@ -9,7 +9,7 @@
 #include "model/League.h"
 #include "model/ScheduleDay.h"
 #include "reports/ReportFile.h"
-#include "season/ClubNames.h"
+#include "model/ClubNames.h"
 
 namespace {
 

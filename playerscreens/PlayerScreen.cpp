@@ -7,7 +7,7 @@
 #include "playerscreens/NegotiateContractScreen.h"
 #include "playerscreens/PlayerEditor.h"
 #include "playerscreens/ScoutingReport.h"
-#include "setup/screens/CommissionerPassword.h"
+#include "ui/CommissionerPassword.h"
 #include "ui/Dialogs.h"
 #include "model/FailedSave.h"
 #include "ui/Input.h"

@@ -11,7 +11,7 @@
 #include "reports/LeagueTables.h"
 #include "reports/ReportFile.h"
 #include "reports/Reports.h"
-#include "season/ClubNames.h"
+#include "model/ClubNames.h"
 
 namespace {
 

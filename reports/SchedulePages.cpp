@@ -9,7 +9,7 @@
 #include "model/ScheduleDay.h"
 #include "reports/ReportFile.h"
 #include "reports/SitePages.h"
-#include "season/ClubNames.h"
+#include "model/ClubNames.h"
 #include "ui/Html.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "model/Player.h"
 #include "model/Team.h"
 #include "model/TeamNews.h"
-#include "season/ClubNames.h"
+#include "model/ClubNames.h"
 #include "core/UserDialogs.h"
 
 namespace {

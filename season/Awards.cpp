@@ -7,7 +7,7 @@
 #include "model/Player.h"
 #include "model/Team.h"
 #include "model/TeamNews.h"
-#include "season/ClubNames.h"
+#include "model/ClubNames.h"
 
 namespace {
 

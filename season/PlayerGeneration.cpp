@@ -8,7 +8,6 @@
 #include "model/Team.h"
 #include "season/NamePools.h"
 #include "season/PlayerGenerationRatings.h"
-#include "season/screens/PositionChooser.h"
 #include "core/UserDialogs.h"
 
 namespace {
@@ -205,7 +204,7 @@ CPlayer* GenerateCreatedPlayer(bool youngster, int position) {
 
 CPlayer* CreatePlayer(bool youngster) {
     g_generateWeak = 0;
-    const int position = ChoosePosition();
+    const int position = UserDialogs().ChoosePosition();
     // The popup closed with the window: nothing is made.
     if (position == 0) return nullptr;
     UserDialogs().ShowWaitBox("GENERATING PLAYER");

@@ -9,7 +9,7 @@
 #include "model/Team.h"
 #include "platform/File.h"
 #include "season/Calendar.h"
-#include "season/ClubNames.h"
+#include "model/ClubNames.h"
 #include "season/Standings.h"
 
 CTeamArray g_playoffTeams[2];

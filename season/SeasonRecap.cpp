@@ -7,7 +7,7 @@
 #include "model/Team.h"
 #include "model/TeamNews.h"
 #include "records/RecordBook.h"
-#include "season/ClubNames.h"
+#include "model/ClubNames.h"
 #include "season/Postseason.h"
 
 namespace {

@@ -78,3 +78,14 @@ void CLeague::UpdateStandings() {
         }
     }
 }
+
+CString PanelWinPctText(double pct) { return FloatToText(pct, 3); }
+
+CString PanelGamesBehindText(double gamesBehind) {
+    return gamesBehind == 0 ? CString("-") : GamesBehindNumber(gamesBehind);
+}
+
+CString PanelStreakText(int streak) {
+    if (streak == 0) return " ";
+    return streak > 0 ? "W" + IntToText(streak) : "L" + IntToText(-streak);
+}

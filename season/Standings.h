@@ -1,5 +1,6 @@
 #pragma once
 #include "model/ObjectArray.h"
+#include "platform/String.h"
 
 // The clubs a standings panel ranks: filled with freshly read CTeam objects, ranked, drawn, and
 // emptied with DeleteAll before the next group.
@@ -14,3 +15,8 @@ extern CTeamArray g_standingsTeams;
 void UpdateDivisionStandings(CTeamArray& teams, bool save);
 // The same ranking over g_standingsTeams.
 void RankStandings(bool full);
+
+// Number formats of a standings row, on the panels and in the league structure's editor.
+CString PanelWinPctText(double pct);
+CString PanelGamesBehindText(double gamesBehind);
+CString PanelStreakText(int streak);

@@ -2,7 +2,7 @@
 
 #include "core/Helpers.h"
 #include "model/Team.h"
-#include "teamscreens/ChoiceBoxes.h"
+#include "ui/ChoiceBoxes.h"
 #include "teamscreens/TeamLists.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"

@@ -9,7 +9,7 @@
 #include "reports/Reports.h"
 #include "reports/screens/ShowReport.h"
 #include "season/PlayerGeneration.h"
-#include "teamscreens/ChoiceBoxes.h"
+#include "ui/ChoiceBoxes.h"
 #include "teamscreens/RosterMoves.h"
 #include "teamscreens/TeamLists.h"
 #include "ui/Dialogs.h"

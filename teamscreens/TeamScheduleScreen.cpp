@@ -5,7 +5,7 @@
 #include "model/League.h"
 #include "model/ScheduleDay.h"
 #include "model/Team.h"
-#include "season/ClubNames.h"
+#include "model/ClubNames.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"
 #include "ui/Window.h"

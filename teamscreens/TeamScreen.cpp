@@ -7,7 +7,7 @@
 #include "model/Team.h"
 #include "reports/Reports.h"
 #include "reports/screens/ShowReport.h"
-#include "teamscreens/ChoiceBoxes.h"
+#include "ui/ChoiceBoxes.h"
 #include "teamscreens/DepthChartScreen.h"
 #include "teamscreens/FrontOfficeScreen.h"
 #include "teamscreens/LineupScreen.h"

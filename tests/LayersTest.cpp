@@ -109,21 +109,10 @@ const std::set<std::pair<std::string, std::string>> kNotYetApart = {
     {"game/OutPlays.cpp", "gamestats/StatLines.h"},
     {"game/PlateAppearance.cpp", "gamestats/StatLines.h"},
     {"gamestats/BoxScore.cpp", "gamescreens/BoxScoreScreen.h"},
-    {"leaguecreate/CreateNewLeague.cpp", "leaguecreate/screens/CreateLeague.h"},
-    {"leaguecreate/ScheduleGenerator.h", "ui/Screen.h"},
     {"pbp/EventReporting.cpp", "ui/Graphics.h"},
-    {"playerscreens/PlayerScreen.cpp", "setup/screens/CommissionerPassword.h"},
     {"reports/HtmlSite.cpp", "ui/Html.h"},
-    {"reports/HtmlSite.h", "ui/Screen.h"},
     {"reports/SchedulePages.cpp", "ui/Html.h"},
-    {"season/PlayerGeneration.cpp", "season/screens/PositionChooser.h"},
     {"season/SeasonRollover.cpp", "leaguecreate/RookieImport.h"},
-    {"teamscreens/PlayerTradeScreen.cpp", "setup/screens/FindPlayersScreen.h"},
-    {"teamscreens/TeamEditorScreen.cpp", "gamescreens/GameScreenText.h"},
-    {"teamscreens/TeamScheduleScreen.cpp", "gamescreens/BoxScoreScreen.h"},
-    {"transactions/FreeAgentPool.cpp", "season/ClubNames.h"},
-    {"transactions/TradeOffers.cpp", "transactions/screens/TradeOfferScreen.h"},
-    {"transactions/TradeOffers.cpp", "ui/Input.h"},
 };
 
 bool Tolerated(const CInclude& include) { return kNotYetApart.count({include.file, include.target}) > 0; }

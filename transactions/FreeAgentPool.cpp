@@ -8,7 +8,7 @@
 #include "model/League.h"
 #include "model/Team.h"
 #include "platform/Paths.h"
-#include "season/ClubNames.h"
+#include "model/ClubNames.h"
 
 CPlayerArray g_freeAgentPool;
 

@@ -8,6 +8,7 @@
 #include "core/UserDialogs.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"
+#include "ui/PositionChooser.h"
 #include "ui/Window.h"
 
 void DrawDialogBox(int left, int top, int titleBottom, int right, int bottom) {
@@ -175,6 +176,7 @@ public:
     bool AskYesNo(const char* line1, const char* line2) override { return ::AskYesNo(line1, line2); }
     CString PromptText(const char* line1, const char* line2) override { return ::PromptText(line1, line2); }
     void ShowWaitBox(const char* text) override { ::ShowWaitBox(text); }
+    int ChoosePosition() override { return ::ChoosePosition(); }
 };
 
 CWindowDialogs g_windowDialogs;

@@ -1,7 +1,7 @@
 #include <cstdlib>
 
 #include "core/Helpers.h"
-#include "leaguecreate/ScheduleGenerator.h"
+#include "leaguecreate/screens/ScheduleGeneratorScreen.h"
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"

@@ -7,7 +7,7 @@
 #include "records/RecordBookPages.h"
 #include "reports/Reports.h"
 #include "reports/screens/ShowReport.h"
-#include "season/ClubNames.h"
+#include "model/ClubNames.h"
 #include "ui/Choosers.h"
 #include "ui/Dialogs.h"
 #include "model/FailedSave.h"

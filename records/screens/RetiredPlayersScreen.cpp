@@ -7,7 +7,7 @@
 #include "model/Player.h"
 #include "playerscreens/PlayerScreen.h"
 #include "records/HallOfFame.h"
-#include "teamscreens/ChoiceBoxes.h"
+#include "ui/ChoiceBoxes.h"
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"

@@ -5,6 +5,7 @@
 #include "core/Helpers.h"
 #include "model/League.h"
 #include "reports/HtmlSite.h"
+#include "reports/screens/HtmlOptionsScreen.h"
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"

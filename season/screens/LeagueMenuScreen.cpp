@@ -14,7 +14,7 @@
 #include "teamscreens/TeamScreen.h"
 #include "transactions/screens/DraftScreen.h"
 #include "transactions/screens/SignFreeAgentsScreen.h"
-#include "transactions/TradeOffers.h"
+#include "transactions/screens/TradeOffers.h"
 #include "model/FailedSave.h"
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"

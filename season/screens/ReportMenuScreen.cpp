@@ -2,6 +2,7 @@
 
 #include "core/Folders.h"
 #include "reports/HtmlSite.h"
+#include "reports/screens/HtmlOptionsScreen.h"
 #include "reports/Reports.h"
 #include "reports/SitePages.h"
 #include "ui/Dialogs.h"

@@ -12,7 +12,7 @@
 #include "model/ScheduleDay.h"
 #include "model/Team.h"
 #include "season/Calendar.h"
-#include "season/screens/ScheduleDayView.h"
+#include "ui/ScheduleDayView.h"
 #include "season/screens/StandingsPanels.h"
 #include "season/screens/SimulationOptionsScreen.h"
 #include "ui/Dialogs.h"

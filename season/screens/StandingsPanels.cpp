@@ -307,17 +307,6 @@ void WalkPanel(int view, CPanelPass& pass) {
 
 }  // namespace
 
-CString PanelWinPctText(double pct) { return FloatToText(pct, 3); }
-
-CString PanelGamesBehindText(double gamesBehind) {
-    return gamesBehind == 0 ? CString("-") : GamesBehindNumber(gamesBehind);
-}
-
-CString PanelStreakText(int streak) {
-    if (streak == 0) return " ";
-    return streak > 0 ? "W" + IntToText(streak) : "L" + IntToText(-streak);
-}
-
 CString PanelMagicNumberText(int magic) {
     if (magic == NO_MAGIC_NUMBER) return "-";
     if (magic < 1) return "*";

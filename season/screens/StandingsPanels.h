@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/String.h"
+#include "season/Standings.h"
 
 // The standings panels of the league menu and of the SIMULATE progress screen. Every panel can
 // be drawn, or walked without drawing to find the club row under a point: both use the same
@@ -16,8 +17,5 @@ void DrawStandingsPanel(int view, bool saveRanking);
 // saving; the clubs it reads are freed before it returns.
 int StandingsTeamAt(int view, int x, int y);
 
-// Number formats of every standings row of the panels.
-CString PanelWinPctText(double pct);
-CString PanelGamesBehindText(double gamesBehind);
-CString PanelStreakText(int streak);
+// The magic number's format on the panels (the row's other numbers: season/Standings.h).
 CString PanelMagicNumberText(int magic);

@@ -10,7 +10,7 @@
 #include "reports/Reports.h"
 #include "reports/screens/ShowReport.h"
 #include "season/PlayerGeneration.h"
-#include "teamscreens/ChoiceBoxes.h"
+#include "ui/ChoiceBoxes.h"
 #include "ui/Choosers.h"
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"

@@ -7,7 +7,7 @@
 #include "leaguecreate/ScheduleEdits.h"
 #include "model/League.h"
 #include "model/ParkRecord.h"
-#include "setup/screens/CommissionerPassword.h"
+#include "ui/CommissionerPassword.h"
 #include "setup/screens/EditFreeAgentsScreen.h"
 #include "setup/screens/EditLeagueStructureScreen.h"
 #include "setup/screens/FindPlayersScreen.h"

@@ -4,7 +4,7 @@
 
 #include "gamescreens/BullpenScreen.h"
 #include "gamescreens/GameScreenFixture.h"
-#include "teamscreens/ChoiceBoxes.h"
+#include "ui/ChoiceBoxes.h"
 #include "ui/Input.h"
 #include "ui/PlayerList.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "records/screens/RecordBookScreen.h"
-#include "season/ClubNames.h"
+#include "model/ClubNames.h"
 #include "tests/records/RecordBookFixture.h"
 #include "tests/records/RecordsScreenFixture.h"
 

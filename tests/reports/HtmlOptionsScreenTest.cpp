@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "reports/HtmlSite.h"
+#include "reports/screens/HtmlOptionsScreen.h"
 #include "season/screens/ReportMenuScreen.h"
 #include "tests/season/SeasonScreenFixture.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "season/ClubNames.h"
+#include "model/ClubNames.h"
 #include "season/HistoryLists.h"
 #include "season/SeasonFixture.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/NewsFile.h"
 #include "model/Comparators.h"
-#include "teamscreens/ChoiceBoxes.h"
+#include "ui/ChoiceBoxes.h"
 #include "teamscreens/TeamScreenFixture.h"
 
 namespace {

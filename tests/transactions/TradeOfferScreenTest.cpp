@@ -1,7 +1,7 @@
 #include "transactions/screens/TradeOfferScreen.h"
 
 #include "teamscreens/TeamScreenFixture.h"
-#include "transactions/TradeOffers.h"
+#include "transactions/screens/TradeOffers.h"
 #include "transactions/TradeProposal.h"
 
 namespace {

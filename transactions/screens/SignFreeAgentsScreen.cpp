@@ -6,7 +6,7 @@
 #include "playerscreens/NegotiateContractScreen.h"
 #include "reports/Reports.h"
 #include "reports/screens/ShowReport.h"
-#include "teamscreens/ChoiceBoxes.h"
+#include "ui/ChoiceBoxes.h"
 #include "teamscreens/TeamLists.h"
 #include "transactions/FreeAgentPool.h"
 #include "transactions/FreeAgentRounds.h"

@@ -3,7 +3,7 @@
 #include "core/Helpers.h"
 #include "model/Player.h"
 #include "playerscreens/PlayerScreen.h"
-#include "season/ClubNames.h"
+#include "model/ClubNames.h"
 #include "transactions/TradeProposal.h"
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"

@@ -1,4 +1,4 @@
-#include "teamscreens/ChoiceBoxes.h"
+#include "ui/ChoiceBoxes.h"
 
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"

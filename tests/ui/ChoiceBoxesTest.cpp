@@ -1,4 +1,4 @@
-#include "teamscreens/ChoiceBoxes.h"
+#include "ui/ChoiceBoxes.h"
 
 #include "gamescreens/GameScreenFixture.h"
 

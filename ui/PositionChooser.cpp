@@ -1,4 +1,4 @@
-#include "season/screens/PositionChooser.h"
+#include "ui/PositionChooser.h"
 
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"

@@ -1,4 +1,4 @@
-#include "setup/screens/CommissionerPassword.h"
+#include "ui/CommissionerPassword.h"
 
 #include "core/PasswordHash.h"
 #include "model/League.h"

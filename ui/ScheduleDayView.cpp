@@ -1,4 +1,4 @@
-#include "season/screens/ScheduleDayView.h"
+#include "ui/ScheduleDayView.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "season/ClubNames.h"
+#include "model/ClubNames.h"
 
 #include "core/Helpers.h"
 #include "model/Team.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "season/screens/PositionChooser.h"
+#include "ui/PositionChooser.h"
 #include "tests/ui/ScreenFixture.h"
 
 namespace {

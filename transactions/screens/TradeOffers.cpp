@@ -1,4 +1,4 @@
-#include "transactions/TradeOffers.h"
+#include "transactions/screens/TradeOffers.h"
 
 #include "core/Journal.h"
 #include "transactions/screens/TradeOfferScreen.h"
