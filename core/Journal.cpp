@@ -883,6 +883,7 @@ class CJournal : public CFileStore {
 public:
     int m_depth = 0;
     uint64_t m_epoch = 0;  // see HeldFilesEpoch
+    void (*m_atEnd)() = nullptr;  // see CallAtSaveEnd
 
     void Begin() {
         if (m_depth++ > 0) return;
@@ -989,6 +990,8 @@ public:
         written = std::none_of(pieces.begin(), pieces.end(), [](const CFilePiece& piece) { return piece.m_offset < 0; });
         return true;
     }
+
+    int OpenStreams() const { return static_cast<int>(m_cookies.size()); }
 
     bool Holds(const std::string& resolved) const override {
         return m_active && resolved.size() > m_folder.size() + 1 && resolved.compare(0, m_folder.size(), m_folder) == 0 &&
@@ -1303,6 +1306,8 @@ bool ReadWholeJournal(const std::string& path, std::string& bytes) {
 CLeagueSave::CLeagueSave() : m_outermost(Journal().m_depth == 0) { Journal().Begin(); }
 
 CLeagueSave::~CLeagueSave() {
+    if (m_outermost)
+        if (const auto close = std::exchange(Journal().m_atEnd, nullptr)) close();
     Commit();
     Journal().End();
 }
@@ -1312,6 +1317,12 @@ bool CLeagueSave::Commit() { return !m_outermost || Journal().Commit(); }
 bool IsLeagueSaveOpen() { return Journal().m_depth > 0; }
 
 uint64_t HeldFilesEpoch() { return Journal().m_epoch; }
+
+void CallAtSaveEnd(void (*close)()) {
+    if (IsLeagueSaveOpen()) Journal().m_atEnd = close;
+}
+
+int OpenHeldStreams() { return Journal().OpenStreams(); }
 
 double SecondsInSaves() { return g_secondsInSaves; }
 

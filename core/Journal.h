@@ -59,6 +59,15 @@ bool IsLeagueSaveOpen();
 // save to the next while it stays the same.
 uint64_t HeldFilesEpoch();
 
+// Has close called as the outermost save being held ends, before its changes are written out
+// (once; a later call during the same save replaces it; none is made while no save is held):
+// whoever keeps a file of the save open from one step of it to the next closes it there, so that
+// no stream outlives its save.
+void CallAtSaveEnd(void (*close)());
+// The streams opened on the files of a save and not closed yet, whether or not the save is
+// still held.
+int OpenHeldStreams();
+
 // Seconds spent writing out saves (journal, files and their flushes) since the program started.
 double SecondsInSaves();
 

@@ -96,6 +96,13 @@ CNewsBatchFiles& BatchFiles() {
     return batch;
 }
 
+// The files kept open for the next batch of a save are closed as the save ends, their lines
+// handed to it; a batch still open then closes them itself at its end.
+void CloseFilesKeptForTheSave() {
+    CNewsBatchFiles& batch = BatchFiles();
+    if (batch.m_depth == 0) batch.CloseAll();
+}
+
 bool AppendLines(const char* fileName, int32_t* headingDay, const CNewsDate* date, const char* line) {
     if (g_writeHeldNews) [[unlikely]] {
         std::vector<std::string> headed;
@@ -148,6 +155,7 @@ CNewsBatch::~CNewsBatch() {
         return;
     }
     for (const auto& [name, file] : batch.m_files) std::fflush(file);
+    if (!batch.m_files.empty()) CallAtSaveEnd(CloseFilesKeptForTheSave);
 }
 
 int32_t AppendDatedNews(const char* fileName, int32_t headingDay, const CNewsDate* date, const char* line) {

@@ -41,8 +41,8 @@ void WriteHeldNews();
 // batch ends, its lines gathered in the stream's buffer: a quick game's news costs one opening
 // of each file it writes instead of one for every line. Inside a league save the files stay open
 // for the next batch of the same save, their lines handed to the save at each batch's end, so
-// that a run of games opens each news file once. The files end with the same bytes; only a
-// reader during the batch would miss its lines.
+// that a run of games opens each news file once, and closed as the save ends. The files end with
+// the same bytes; only a reader during the batch would miss its lines.
 class CNewsBatch {
 public:
     CNewsBatch();

@@ -199,6 +199,7 @@ TEST_F(LeagueNews, BatchesOfOneSaveLeaveTheBytesOfLineByLineAppends) {
             }
         }
         EXPECT_EQ(TakeSaveFailure().m_error, 0);
+        EXPECT_EQ(OpenHeldStreams(), 0) << "a file kept open for the save outlived it";
         for (const char* file : files) outcome.m_files.push_back(News(file));
         return outcome;
     };
