@@ -16,6 +16,9 @@ struct PlatformEvent {
 // backend of the tests. Exactly one of them is linked into a program.
 bool PlatformOpenWindow(const char* title, int width, int height);
 void PlatformCloseWindow();
+// Whether the drawing calls paint the back buffer's pixels: the window's always do; a headless
+// test that reads no pixel may spare them (Headless::PaintPixels).
+bool PlatformPaintsPixels();
 // Shows the whole back buffer in the window at once.
 void PlatformPresent(const CSurface& backBuffer);
 // Takes (remove) or looks at (keep) the next pending event without waiting; false when none.

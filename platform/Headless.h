@@ -20,9 +20,11 @@ void QueueClose();
 int PendingEvents();
 bool RanDry();                              // true once a poll found the script empty
 int PresentCount();
-// A test that never looks at the presented picture may spare its copy at every presentation
-// (long runs of watched games); Reset keeps the copy again.
-void KeepPresented(bool keep);
+// A test that reads no pixel may spare their painting (long runs of watched games): the drawing
+// calls still measure and place every text and hand it to the text observer, delays are still
+// recorded, but no pixel is painted into the back buffer and no copy is kept at a presentation
+// (the last one kept stays). Reset paints again.
+void PaintPixels(bool paint);
 // The scripted clock: every delay asked for since Reset, in milliseconds, in order (none waits).
 const std::vector<int>& Delays();
 const CSurface& LastPresented();

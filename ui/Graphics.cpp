@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "model/League.h"
+#include "platform/Backend.h"
 #include "platform/Bmp.h"
 #include "platform/Font.h"
 #include "ui/Input.h"
@@ -111,6 +112,7 @@ uint32_t DrawColor() {
 
 // Fills [left,right) x [top,bottom) clipped to the back buffer.
 void FillRect(int left, int top, int right, int bottom, uint32_t color) {
+    if (!PlatformPaintsPixels()) return;
     left = std::max(left, 0);
     top = std::max(top, 0);
     right = std::min(right, g_backBuffer.Width());
@@ -139,8 +141,8 @@ int AlignedLeft(int x, int width) {
 
 // The stretched copy of BlitSurface: nearest neighbour, destination clipped to the back buffer.
 void StretchCopy(const CSurface& picture, int x, int y, int width, int height, int key) {
-    if (picture.IsEmpty() || width <= 0 || height <= 0 || !WithinLimit(x) || !WithinLimit(y) ||
-        !WithinLimit(width) || !WithinLimit(height))
+    if (!PlatformPaintsPixels() || picture.IsEmpty() || width <= 0 || height <= 0 || !WithinLimit(x) ||
+        !WithinLimit(y) || !WithinLimit(width) || !WithinLimit(height))
         return;
     const bool keyed = key != kNoColorKey;
     const uint32_t transparent = static_cast<uint32_t>(key & 0xFFFF);
@@ -251,7 +253,7 @@ void DrawText(CFont& font, int x, int y, const char* text) {
     const int width = font.TextWidth(text);
     const int left = AlignedLeft(x, width);
     if (g_textObserver) g_textObserver({x, y, g_textColorIndex, g_selectedFont, g_align, text, left, left + width});
-    font.Draw(g_backBuffer, left, y, text, GetPaletteColor(g_textColorIndex));
+    if (PlatformPaintsPixels()) font.Draw(g_backBuffer, left, y, text, GetPaletteColor(g_textColorIndex));
 }
 
 void DrawFitted(int x, int y, const char* text, int width) {
@@ -316,7 +318,7 @@ int FittedTextWidth(int font, const char* text, int width) {
 
 void DrawLine(int x1, int y1, int x2, int y2) {
     const uint32_t color = DrawColor();
-    if (!WithinLimit(x1) || !WithinLimit(y1) || !WithinLimit(x2) || !WithinLimit(y2)) return;
+    if (!PlatformPaintsPixels() || !WithinLimit(x1) || !WithinLimit(y1) || !WithinLimit(x2) || !WithinLimit(y2)) return;
     // Bresenham from the start point up to, not including, the end point (GDI LineTo).
     const int dx = std::abs(x2 - x1), stepX = x1 < x2 ? 1 : -1;
     const int dy = -std::abs(y2 - y1), stepY = y1 < y2 ? 1 : -1;

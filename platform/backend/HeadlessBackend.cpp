@@ -21,7 +21,7 @@ struct HeadlessState {
     int mouseY = 0;
     int presentCount = 0;
     CSurface lastPresented;
-    bool keepPresented = true;
+    bool paintPixels = true;
     std::string messageCaption;
     std::string messageText;
     int messageCount = 0;
@@ -120,9 +120,11 @@ bool PlatformOpenWindow(const char*, int, int) {
 void PlatformCloseWindow() { State().windowOpen = false; }
 
 void PlatformPresent(const CSurface& backBuffer) {
-    if (State().keepPresented) State().lastPresented = backBuffer;
+    if (State().paintPixels) State().lastPresented = backBuffer;
     ++State().presentCount;
 }
+
+bool PlatformPaintsPixels() { return State().paintPixels; }
 
 bool PlatformPeekEvent(PlatformEvent& event, bool remove) {
     HeadlessState& state = State();
@@ -180,7 +182,7 @@ void QueueClose() { Queue(PlatformEvent::Close); }
 int PendingEvents() { return static_cast<int>(State().script.size()); }
 bool RanDry() { return State().ranDry; }
 int PresentCount() { return State().presentCount; }
-void KeepPresented(bool keep) { State().keepPresented = keep; }
+void PaintPixels(bool paint) { State().paintPixels = paint; }
 const std::vector<int>& Delays() { return State().delays; }
 const CSurface& LastPresented() { return State().lastPresented; }
 const char* LastMessageCaption() { return State().messageCaption.c_str(); }

@@ -210,6 +210,8 @@ void PlatformPresent(const CSurface& backBuffer) {
     Repaint();
 }
 
+bool PlatformPaintsPixels() { return true; }
+
 bool PlatformPeekEvent(PlatformEvent& event, bool remove) {
     PumpSdl();
     if (g_sdl.queue.empty()) return false;

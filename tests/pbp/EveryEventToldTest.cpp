@@ -39,7 +39,7 @@ TEST_P(EveryEventTold, InSeededWatchedGamesPlayedToTheirEnd) {
     for (int n = 1; n <= kGamesPerSeed; ++n) {
         SCOPED_TRACE(n);
         Headless::Reset();
-        Headless::KeepPresented(false);  // nothing here looks at the pictures
+        Headless::PaintPixels(false);  // nothing here looks at the pictures
         g_command = CMD_QUIT;            // every wait for a key returns at once
         auto game = std::make_unique<CGame>(1 + n % 2, 2 - n % 2, 0, 0, 1000 + n);
         ASSERT_TRUE(game->m_setupComplete);

@@ -57,7 +57,8 @@ TEST_F(WatchedGames, RunToTheirEndTellingEveryEvent) {
     for (int n = 1; n <= 16; ++n) {
         SCOPED_TRACE(n);
         Headless::Reset();
-        g_command = CMD_QUIT;  // every wait for a key returns at once
+        Headless::PaintPixels(false);  // it reads the pauses and the logs, no picture
+        g_command = CMD_QUIT;          // every wait for a key returns at once
         auto game = std::make_unique<CGame>(1 + n % 2, 2 - n % 2, 0, 0, 300 + n);
         if (!game->m_setupComplete) break;  // the clubs ran out of healthy players
         CGame& g = *game;

@@ -100,11 +100,11 @@ TEST_F(HeadlessBackend, PresentKeepsACopyAndCounts) {
     EXPECT_EQ(Headless::LastPresented().GetPixel(0, 0), 0u);
 }
 
-TEST_F(HeadlessBackend, ACopySparedLeavesTheLastOneKeptUntilReset) {
+TEST_F(HeadlessBackend, WithoutPaintingTheLastCopyIsKeptUntilReset) {
     CSurface picture(4, 4);
     picture.SetPixel(1, 1, MakeRgb(1, 2, 3));
     PlatformPresent(picture);
-    Headless::KeepPresented(false);
+    Headless::PaintPixels(false);
     picture.SetPixel(1, 1, 0);
     PlatformPresent(picture);
     EXPECT_EQ(Headless::PresentCount(), 2);

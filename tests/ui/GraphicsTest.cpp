@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "model/League.h"
 #include "platform/Bmp.h"
@@ -432,4 +433,46 @@ TEST_F(Graphics, FittedTextIsNarrowedThenCut) {
     }
     SetTextObserver(nullptr);
     SetAlign(0);
+}
+
+// A test that reads no pixel may spare their painting: every drawing call then leaves the back
+// buffer as it was, and hands the same texts, at the same places, to the text observer.
+TEST_F(Graphics, WithoutPaintingEveryCallLeavesThePixelsAndObservesTheSameTexts) {
+    static std::vector<CDrawnText> drawn;
+    SetTextObserver([](const CDrawnText& text) { drawn.push_back(text); });
+    const CSurface ring = RingPicture();
+    const struct {
+        const char* name;
+        void (*draw)(const CSurface& ring);
+    } calls[] = {
+        {"text", [](const CSurface&) { PutText(100, 100, "Inning over"); }},
+        {"shadow text", [](const CSurface&) { PutShadowText(100, 100, "Game over."); }},
+        {"cut text", [](const CSurface&) { PutCutText(100, 100, "Strikes out swinging", 60); }},
+        {"fitted shadow text", [](const CSurface&) { PutFittedShadowText(100, 100, "New pitcher : Carl Mays", 90); }},
+        {"title", [](const CSurface&) { PutTitleText("LEAGUE LEADERS"); }},
+        {"line", [](const CSurface&) { DrawLine(10, 10, 300, 200); }},
+        {"frame", [](const CSurface&) { DrawFrame(10, 10, 300, 200); }},
+        {"box", [](const CSurface&) { FillBox(10, 10, 300, 200); }},
+        {"picture", [](const CSurface& picture) { BlitSurface(picture, 10, 10, 40, 40, 1000); }},
+        {"screen frame", [](const CSurface&) { DrawScreenFrame("STANDINGS"); }},
+    };
+    for (const auto& call : calls) {
+        std::vector<std::string> painted, spared;
+        for (bool paint : {true, false}) {
+            Headless::PaintPixels(paint);
+            g_backBuffer.Fill(kGround);
+            g_drawColor = 4;
+            SetTextColorIndex(6);
+            drawn.clear();
+            call.draw(ring);
+            EXPECT_EQ(FindInk(0, 0, 800, 600).Any(), paint) << call.name;
+            for (const CDrawnText& text : drawn)
+                (paint ? painted : spared)
+                    .push_back(text.m_text.str() + " at " + std::to_string(text.m_left) + "-" + std::to_string(text.m_right) +
+                               "," + std::to_string(text.m_y) + " colour " + std::to_string(text.m_color));
+        }
+        EXPECT_EQ(spared, painted) << call.name;
+    }
+    Headless::Reset();
+    SetTextObserver(nullptr);
 }
