@@ -318,8 +318,10 @@ TEST_F(HtmlSite, ChromiumOpensThePagesWithTheirLinksAndTexts) {
          {"<a href=\"box11.htm\"><font color=\"#0000FF\">Harbor City 3 @ Bayside 5</font></a>",
           "<a href=\"log11.htm\"><font color=\"#0000FF\">(Game Log)</font></a>"}},
     };
-    for (const auto& c : cases) {
-        const std::string dom = ChromiumDom(SitePage(c.page), m_root);
-        for (const std::string& text : c.texts) EXPECT_NE(dom.find(text), std::string::npos) << c.page << ": " << text << "\n" << dom;
-    }
+    std::vector<std::string> pages;
+    for (const auto& c : cases) pages.push_back(SitePage(c.page));
+    const std::vector<std::string> doms = ChromiumDoms(pages, m_root);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        for (const std::string& text : cases[i].texts)
+            EXPECT_NE(doms[i].find(text), std::string::npos) << cases[i].page << ": " << text << "\n" << doms[i];
 }
