@@ -15,7 +15,7 @@
 #include "reports/Reports.h"
 #include "reports/SitePages.h"
 #include "core/UserDialogs.h"
-#include "ui/Html.h"
+#include "model/Html.h"
 
 CSiteTimes g_siteTimes;
 

@@ -10,7 +10,7 @@
 #include "reports/ReportFile.h"
 #include "reports/SitePages.h"
 #include "model/ClubNames.h"
-#include "ui/Html.h"
+#include "model/Html.h"
 
 namespace {
 

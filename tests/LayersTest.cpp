@@ -110,8 +110,6 @@ const std::set<std::pair<std::string, std::string>> kNotYetApart = {
     {"game/PlateAppearance.cpp", "gamestats/StatLines.h"},
     {"gamestats/BoxScore.cpp", "gamescreens/BoxScoreScreen.h"},
     {"pbp/EventReporting.cpp", "ui/Graphics.h"},
-    {"reports/HtmlSite.cpp", "ui/Html.h"},
-    {"reports/SchedulePages.cpp", "ui/Html.h"},
     {"season/SeasonRollover.cpp", "leaguecreate/RookieImport.h"},
 };
 

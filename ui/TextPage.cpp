@@ -3,7 +3,9 @@
 #include <cstring>
 #include <iterator>
 
+#include "core/Folders.h"
 #include "core/StyledText.h"
+#include "model/Html.h"
 #include "platform/Paths.h"
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"
@@ -177,4 +179,18 @@ bool MoveTextPageByCommand(CTextPage& page, int command) {
     g_command = 0;
     (page.*PAGE_COMMANDS[index])();
     return true;
+}
+
+bool WritePageHtml(const CTextPage& page, const char* path) {
+    return WritePageHtml(page.LineCount(), [&page](int line) { return page.LineText(line); }, path);
+}
+
+void CTextPage::ExportHtml() {
+    const CString name = PromptText("Enter file name :", "");
+    if (name.IsEmpty()) return;
+    // The original ended silently when the file could not be written; the user is told.
+    if (WritePageHtml(*this, name))
+        ShowInfoBox("HTML export complete !", ShownPath(name));
+    else
+        ShowInfoBox("HTML export failed !", name);
 }

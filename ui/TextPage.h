@@ -69,3 +69,6 @@ bool ScrollTextPageByKey(CTextPage& page, int vk);
 // Down, 1005 the HTML export, 1006 Top, 1007 Bottom, 1008 print. True when the command was one
 // of them; g_command is then 0 again before the move (the caller redraws).
 bool MoveTextPageByCommand(CTextPage& page, int command);
+
+// Writes every line of the page, first to last, as the page export's HTML file (model/Html.h).
+bool WritePageHtml(const CTextPage& page, const char* path);

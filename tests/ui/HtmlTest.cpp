@@ -8,7 +8,7 @@
 #include "ShellFolder.h"
 #include "tests/ui/ChromiumDom.h"
 #include "core/Helpers.h"
-#include "ui/Html.h"
+#include "model/Html.h"
 #include "ui/TextPage.h"
 
 using HtmlExport = ShellFolder;

@@ -1,6 +1,6 @@
 #pragma once
 
-class CTextPage;
+#include <functional>
 
 // Converts a styled text file into an HTML page in the league's colours (report writers and
 // the league's site). Nothing is written when the destination is "" or the source does not
@@ -12,6 +12,6 @@ bool ExportReportHtml(const char* sourcePath, const char* destinationPath);
 // written to it: while it does not, the page is written with an empty body.
 bool ExportNewsHtml(const char* sourcePath, const char* destinationPath);
 
-// Writes every line of the page, first to last, as the page export's HTML file.
+// Writes every line of a text page, first to last, as the page export's HTML file.
 // False when the file could not be created or written completely.
-bool WritePageHtml(const CTextPage& page, const char* path);
+bool WritePageHtml(int lineCount, const std::function<const char*(int)>& lineText, const char* path);

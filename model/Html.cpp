@@ -1,4 +1,4 @@
-#include "ui/Html.h"
+#include "model/Html.h"
 
 #include <cstdio>
 
@@ -8,8 +8,6 @@
 #include "model/League.h"
 #include "platform/File.h"
 #include "platform/Paths.h"
-#include "ui/Dialogs.h"
-#include "ui/TextPage.h"
 
 namespace {
 
@@ -124,23 +122,13 @@ CString LeagueColor(const char (&field)[10]) { return FieldToText(field, sizeof 
 
 }  // namespace
 
-bool WritePageHtml(const CTextPage& page, const char* path) {
+bool WritePageHtml(int lineCount, const std::function<const char*(int)>& lineText, const char* path) {
     CHtmlWriter html(path);
     if (!html.IsOpen()) return false;
     html.WriteHead(PAGE_BACKGROUND);
-    for (int i = 0; i < page.LineCount(); ++i) html.Write(PageLineHtml(page.LineText(i)));
+    for (int i = 0; i < lineCount; ++i) html.Write(PageLineHtml(lineText(i)));
     html.WriteFoot();
     return html.Close();
-}
-
-void CTextPage::ExportHtml() {
-    const CString name = PromptText("Enter file name :", "");
-    if (name.IsEmpty()) return;
-    // The original ended silently when the file could not be written; the user is told.
-    if (WritePageHtml(*this, name))
-        ShowInfoBox("HTML export complete !", ShownPath(name));
-    else
-        ShowInfoBox("HTML export failed !", name);
 }
 
 namespace {
