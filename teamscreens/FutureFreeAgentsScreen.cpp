@@ -54,5 +54,6 @@ void CFutureFreeAgentsScreen::HandleCommand(int command) {
     if (command < kPlayerCommand) return;
     ShowClubPlayer(*m_team, command - kPlayerCommand);
     g_command = 0;
+    m_under.Restore();
     Draw();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "ui/Dialogs.h"
 #include "ui/Screen.h"
 
 class CPlayer;
@@ -19,6 +20,7 @@ public:
     void Run() { CScreen::Run(); }
 
     CTeam* m_team;
+    CPictureUnderBox m_under;
 };
 
 // The players of the organisation, in its order, in the last year of a contract with more than

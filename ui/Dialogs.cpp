@@ -20,6 +20,10 @@ void DrawDialogBox(int left, int top, int titleBottom, int right, int bottom) {
     DrawFrame(left, top, right, bottom);
 }
 
+CPictureUnderBox::CPictureUnderBox() : m_picture(g_backBuffer) {}
+
+void CPictureUnderBox::Restore() const { g_backBuffer = m_picture; }
+
 // A line that names a file of the program folder names it as the disk spells it.
 CMessageBox::CMessageBox(const char* line1, const char* line2, int kind)
     : m_line1(ShownLine(line1)), m_line2(ShownLine(line2)), m_kind(static_cast<unsigned char>(kind)) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "platform/Surface.h"
 #include "ui/Screen.h"
 
 // The information box ("OK") and the yes/no question, drawn over the current picture.
@@ -31,6 +32,18 @@ public:
     int m_y;
     bool m_masked;
     CString m_text;
+};
+
+// The picture a box is drawn over, kept from the moment the box is made. A box that opens a
+// screen of its own (a player's) puts the picture back before it draws itself again, so that it
+// stands over the screen it was opened from and not over what the other screen left.
+class CPictureUnderBox {
+public:
+    CPictureUnderBox();
+    void Restore() const;
+
+private:
+    CSurface m_picture;
 };
 
 // The shape of every pop-up box: a dark blue title area from top to titleBottom, a grey body

@@ -173,6 +173,7 @@ void CFindPlayersScreen::HandleCommand(int command) {
             auto* screen = new CPlayerScreen(player, nullptr);
             screen->Run();
             delete screen;
+            m_under.Restore();
         }
     }
     g_command = 0;

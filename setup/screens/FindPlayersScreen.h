@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "setup/PlayerSearch.h"
+#include "ui/Dialogs.h"
 #include "ui/Screen.h"
 
 // The extended player search: a box over the screen that opened it with the criteria page
@@ -19,6 +20,7 @@ public:
     CPlayerSearchCriteria m_criteria;
     int m_showResults = 0;
     std::vector<CFoundPlayer> m_results;
+    CPictureUnderBox m_under;
 
 private:
     void DrawCriteriaPage();

@@ -52,6 +52,7 @@ void CFoundMatchesScreen::HandleCommand(int command) {
             auto* screen = new CPlayerScreen(player, nullptr);
             screen->Run();
             delete screen;
+            m_under.Restore();
         }
     }
     g_command = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/Dialogs.h"
 #include "ui/Screen.h"
 
 // The name search's box "Found Matches": a button for each player whose name holds the text
@@ -11,6 +12,7 @@ public:
     void HandleCommand(int command) override;
 
     CString m_searchText;
+    CPictureUnderBox m_under;
 };
 
 // The most names the box lists: three columns of nine.

@@ -1,10 +1,13 @@
 #include "teamscreens/FrontOfficeScreen.h"
 
+#include <algorithm>
+
 #include "core/Helpers.h"
 #include "model/League.h"
 #include "teamscreens/FutureFreeAgentsScreen.h"
 #include "teamscreens/TeamScreen.h"
 #include "teamscreens/TeamScreenFixture.h"
+#include "ui/Window.h"
 
 namespace {
 
@@ -226,6 +229,19 @@ TEST_F(FutureFreeAgentsList, ShowsTwentySevenInThreeColumnsOfNine) {
     EXPECT_EQ(rows[26].top, 420);
     EXPECT_EQ(rows[27], (ButtonRow{CMD_QUIT, "OK", 325, 445, 500, 465}));
     EXPECT_EQ(rows[0].command, 100 + m_team->m_players.GetItem<CPlayer>(0)->m_playerId);
+}
+
+// Back from the screen of a player of the list, the list stands again over the front office it
+// was opened from, not over what the player's screen left.
+TEST_F(FutureFreeAgentsList, BackFromAPlayerDrawsTheListOverTheFrontOfficeAgain) {
+    Player(0).m_contractYearsLeft = 1;
+    Player(0).m_experienceYears = 4;
+    CFrontOfficeScreen office(m_team.get());
+    CFutureFreeAgentsScreen box(m_team.get());
+    const CSurface overOffice = g_backBuffer;
+    box.HandleCommand(100 + Player(0).m_playerId);   // his screen, left at once
+    EXPECT_TRUE(Headless::RanDry());
+    EXPECT_TRUE(std::equal(overOffice.Pixels(), overOffice.Pixels() + 800 * 600, g_backBuffer.Pixels()));
 }
 
 TEST_F(FutureFreeAgentsList, AnEmptyListHoldsOnlyOk) {

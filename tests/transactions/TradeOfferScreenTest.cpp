@@ -1,8 +1,11 @@
 #include "transactions/screens/TradeOfferScreen.h"
 
+#include <algorithm>
+
 #include "teamscreens/TeamScreenFixture.h"
 #include "transactions/screens/TradeOffers.h"
 #include "transactions/TradeProposal.h"
+#include "ui/Window.h"
 
 namespace {
 
@@ -47,6 +50,20 @@ TEST_F(TradeOffers, TheBoxShowsBothSidesAsPlayerButtons) {
     EXPECT_EQ(rows[3], (ButtonRow{1, "Accept Offer", 325, 395, 475, 415}));
     EXPECT_EQ(rows[5], (ButtonRow{CMD_QUIT, "Check Later Again", 325, 445, 475, 465}));
     EXPECT_EQ(FocusedButton(box.m_buttons), 0);
+}
+
+// Back from the screen of a player of the offer, the box stands again over the screen it was
+// shown over, not over what the player's screen left.
+TEST_F(TradeOffers, BackFromAPlayerOfTheOfferDrawsTheBoxOverTheScreenUnderIt) {
+    Offer({26}, {1});
+    CTradeProposal proposal;
+    proposal.Read(1);
+    CTradeOfferScreen box(&proposal);
+    const CSurface first = g_backBuffer;
+    ClickAt(400, 245);   // the player offered: his screen, left at once, and then the box
+    EXPECT_EQ(box.Run(), CTradeOfferScreen::CHECK_LATER);
+    EXPECT_TRUE(Headless::RanDry());
+    EXPECT_TRUE(std::equal(first.Pixels(), first.Pixels() + 800 * 600, g_backBuffer.Pixels()));
 }
 
 TEST_F(TradeOffers, EachPendingOfferIsShownInFileOrderAndEscLeavesItPending) {

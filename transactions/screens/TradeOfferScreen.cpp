@@ -65,12 +65,13 @@ int CTradeOfferScreen::Run() {
         const int command = RunUntilCommand(true);
         if (command == ACCEPT || command == DECLINE) return command;
         if (command == CMD_QUIT || command < kPlayerCommand) return CHECK_LATER;
-        // A player of the offer: his screen, then the box again over what it left.
+        // A player of the offer: his screen, then the box again over the screen it was opened from.
         if (CPlayer* player = FindPlayer(command - kPlayerCommand)) {
             CPlayerScreen screen(player, nullptr);
             screen.Run();
         }
         g_command = 0;
+        m_under.Restore();
         Draw();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "transactions/TradeProposal.h"
+#include "ui/Dialogs.h"
 #include "ui/Screen.h"
 
 // "TRADE OFFER": a box over the current screen showing one computer proposal to the user's
@@ -16,6 +17,7 @@ public:
     int Run();
 
     const CTradeProposal* m_proposal;
+    CPictureUnderBox m_under;
 };
 
 // Tells the user in the information box why the offer's trade cannot be made.
