@@ -80,7 +80,9 @@ const StatusRow STATUS_ROWS[] = {
 };
 constexpr int kEffectivenessRow = 3;
 
-enum RowShown { ALWAYS, PITCHERS, CATCHERS, EDITOR_OFF, PITCHERS_EDITOR_OFF };
+// LABEL_EDITOR_OFF rows are shown always and PITCHERS_LABEL_EDITOR_OFF rows for pitchers, but
+// their labels only while the editor is off: with it on their buttons stand in their places.
+enum RowShown { ALWAYS, PITCHERS, CATCHERS, LABEL_EDITOR_OFF, PITCHERS_LABEL_EDITOR_OFF };
 
 // A row of the General page's right column: label strip (400, y - 5, 390, 30), label at
 // labelX, value at valueX, editor button (labelX, y)-(buttonRight, y + 20).
@@ -102,11 +104,11 @@ const RightRow RIGHT_ROWS[] = {
     {160, 600, "Passed Balls :", 710, [](const CPlayer& p) { return IntToText(p.m_passedBalls); }, "Passed Balls:", 700,
      21, CATCHERS},
     {195, 410, "Outfielder Arm :", 520, [](const CPlayer& p) { return RatingLetter(p.m_outfieldArm); },
-     "Outfield Arm:", 510, 22, EDITOR_OFF},
+     "Outfield Arm:", 510, 22, LABEL_EDITOR_OFF},
     {240, 410, "Duration As Starter :", 560, [](const CPlayer& p) { return RatingLetter(p.m_starterDuration); },
      "Duration As Starter :", 550, 23, PITCHERS},
     {275, 410, "Duration As Reliever :", 560, [](const CPlayer& p) { return RatingLetter(p.m_relieverDuration); },
-     "Duration as Reliever :", 550, 24, PITCHERS_EDITOR_OFF},
+     "Duration as Reliever :", 550, 24, PITCHERS_LABEL_EDITOR_OFF},
     {310, 410, "Holding Runners :", 560, [](const CPlayer& p) { return RatingLetter(p.m_holdingRunners); },
      "Holding Runners :", 550, 25, PITCHERS},
     {345, 410, "Groundball Pct. :", 560, [](const CPlayer& p) { return IntToText(p.m_groundballPct); },
@@ -125,14 +127,17 @@ const RightRow RIGHT_ROWS[] = {
      "Injury Rating :", 550, 31, ALWAYS},
 };
 
-bool RowIsShown(RowShown shown, const CPlayer& player, bool editMode) {
+bool RowIsShown(RowShown shown, const CPlayer& player) {
     switch (shown) {
-        case PITCHERS: return player.m_isPitcher != 0;
+        case PITCHERS:
+        case PITCHERS_LABEL_EDITOR_OFF: return player.m_isPitcher != 0;
         case CATCHERS: return player.m_range[2] != 0;
-        case EDITOR_OFF: return !editMode;
-        case PITCHERS_EDITOR_OFF: return player.m_isPitcher != 0 && !editMode;
         default: return true;
     }
+}
+
+bool LabelIsShown(RowShown shown, bool editMode) {
+    return !editMode || (shown != LABEL_EDITOR_OFF && shown != PITCHERS_LABEL_EDITOR_OFF);
 }
 
 void LabelStrip(int x, int y, int width, int height) { BlitSurface(g_sback2Surface, x, y, width, height, 0); }
@@ -277,12 +282,12 @@ void CPlayerScreen::DrawRightColumn() {
     }
 
     for (const RightRow& row : RIGHT_ROWS) {
-        if (!RowIsShown(row.shown, p, m_editMode)) continue;
+        if (!RowIsShown(row.shown, p)) continue;
         // The two rows of y 160 share one strip.
         if (row.labelX == 410) LabelStrip(400, row.y - 5, 390, 30);
         SelectFontIndex(1);
         SetAlign(0);
-        Label(row.labelX, row.y, row.label);
+        if (LabelIsShown(row.shown, m_editMode)) Label(row.labelX, row.y, row.label);
         Value(row.valueX, row.y, row.value(p));
         AddEditorButton(row.labelX, row.y, row.buttonRight, row.y + 20, row.field, row.editCaption);
     }

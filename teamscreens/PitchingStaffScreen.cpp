@@ -106,13 +106,15 @@ void CPitchingStaffScreen::Draw() {
     AddOrderButtons(95, 115, 10, 285, 286, 563);
     AddColumnHeaders();
 
+    // The information bar stands below the list, between it and the bottom row: where the list
+    // draws over it (from y 520) its text and the rotation's two buttons seem to do nothing.
     const CTeamRecord& r = m_team->m_record;
     g_drawColor = 4;
-    FillBox(10, 520, 562, 555);
+    FillBox(10, 539, 562, 568);
     SelectFontIndex(1);
     SetAlign(6);
     SetTextColorIndex(0);
-    PutText(150, 528, "Rotationsize :  " + IntToText(r.m_rotationSize) + "         Next Starter : " + IntToText(r.m_nextStarter));
+    PutText(150, 545, "Rotationsize :  " + IntToText(r.m_rotationSize) + "         Next Starter : " + IntToText(r.m_nextStarter));
 
     FocusFirst();
     EndDrawHook();

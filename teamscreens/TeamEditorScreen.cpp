@@ -15,11 +15,12 @@
 
 namespace {
 
-// The colours in which the list writes a player's name by his playing status.
+// The colours in which the list writes a player's name by his playing status, in two rows a
+// cell of the font apart and above the frame's line (y 50).
 constexpr CLegendEntry LEGEND[] = {
-    {"WHITE : Available", 100, 310, 23},   {"GREEN : In Lineup", 9, 410, 23},   {"LIGHT RED : Unavailable", 13, 530, 23},
-    {"YELLOW : Tired", 6, 670, 23},        {"RED : Injured", 2, 310, 36},       {"ORANGE : Day-to-Day", 12, 410, 36},
-    {"LIGHT BLUE : Ejected", 7, 540, 36},
+    {"WHITE : Available", 100, 310, 8},   {"GREEN : In Lineup", 9, 410, 8},   {"LIGHT RED : Unavailable", 13, 530, 8},
+    {"YELLOW : Tired", 6, 670, 8},        {"RED : Injured", 2, 310, 27},      {"ORANGE : Day-to-Day", 12, 410, 27},
+    {"LIGHT BLUE : Ejected", 7, 540, 27},
 };
 
 constexpr const char* SITUATIONS[] = {"vs. RHP", "vs. RHP+DH", "vs. LHP", "vs. LHP+DH"};

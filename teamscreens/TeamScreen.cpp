@@ -114,8 +114,9 @@ void CTeamScreen::RebuildLists() {
 void CTeamScreen::DrawHeading() const {
     const CTeamRecord& r = m_team->m_record;
     DrawScreenFrame(FieldToText(r.m_name, sizeof r.m_name));
-    PutHeadingText(310, 23, 6, TeamRecordLine(r));
-    PutHeadingText(310, 36, 12,
+    // Both lines with their shadows above the title bar's gold line (y 45).
+    PutHeadingText(310, 7, 6, TeamRecordLine(r));
+    PutHeadingText(310, 25, 12,
                    "Controlled by : " + FieldToText(r.m_managerName, sizeof r.m_managerName) + " " +
                        (r.m_humanControlled ? "(Human)" : "(Computer)"));
 }

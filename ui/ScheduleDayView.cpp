@@ -55,6 +55,16 @@ void PutTextAt(int x, int y, int font, int color, const CString& text) {
     PutText(x, y, text);
 }
 
+// An unplayed game's lines end before the buttons at the box's right (x + 160).
+constexpr int kUnplayedTextRight = 158;
+
+void PutFittedTextAt(int x, int y, int font, int color, const CString& text, int right) {
+    SelectFontIndex(font);
+    SetTextColorIndex(color);
+    SetAlign(0);
+    PutFittedText(x, y, text, right - x);
+}
+
 // The lines of one side in an unplayed regular game: label and, when asked, the probable starter.
 void DrawUnplayedSide(int x, int y, int teamNumber, bool home, const CDayViewStyle& style) {
     CTeam team;
@@ -62,10 +72,11 @@ void DrawUnplayedSide(int x, int y, int teamNumber, bool home, const CDayViewSty
     int labelX = x + 10;
     bool nickname = false;
     const CString label = TeamLabel(team, &labelX, &nickname);
-    PutTextAt(labelX, y, 1, team.m_record.m_humanControlled ? 2 : 0, home ? HomeLabel(label, nickname, style) : label);
+    PutFittedTextAt(labelX, y, 1, team.m_record.m_humanControlled ? 2 : 0, home ? HomeLabel(label, nickname, style) : label,
+                    x + kUnplayedTextRight);
     if (!style.probableStarters) return;
     const CString starter = ProbableStarterLine(team);
-    if (!starter.IsEmpty()) PutTextAt(x + 10, y + 15, 8, 1, starter);
+    if (!starter.IsEmpty()) PutFittedTextAt(x + 10, y + 15, 8, 1, starter, x + kUnplayedTextRight);
 }
 
 void DrawPlayedSide(int x, int y, int teamNumber, bool home, const CScheduleSlot& slot, const CDayViewStyle& style) {

@@ -57,6 +57,22 @@ constexpr CHallOfFameButton kHallOfFameButtons[] = {
     {330, 465, 370}, {425, 465, 455}, {515, 465, 557}, {650, 465, 685},
 };
 
+// The words of the two sentences, each fitted into its gap between the buttons: spaced as one
+// text they ran under the buttons in our fonts.
+struct CHallOfFameWords {
+    int left;
+    int right;
+    int top;
+    const char* text;
+};
+
+constexpr CHallOfFameWords kHallOfFameWords[] = {
+    {280, 327, 440, "Batter :"}, {373, 415, 440, "Hits or"}, {451, 530, 440, "Homeruns  or"},
+    {575, 647, 440, "Hits with an"}, {688, 788, 440, "AVG or higher."},
+    {280, 327, 465, "Pitcher:"}, {373, 422, 465, "Wins or"}, {458, 512, 465, "Saves or"},
+    {560, 647, 465, "Wins with an"}, {688, 788, 465, "ERA or lower."},
+};
+
 void DrawPanel(int x, int y, int width, int height) { BlitSurface(g_schedb1Surface, x, y, width, height, 0); }
 
 void PutValue(int x, int y, int align, int color, const CString& text) {
@@ -189,10 +205,8 @@ void CLeagueSetupScreen::DrawHallOfFame() {
     SetAlign(0);
     SetTextColorIndex(VALUE_COLOR);
     PutText(280, 420, "Player enters Hall of Fame with:");
-    PutValue(280, 440, 0, VALUE_COLOR,
-             "Batter :            Hits or         Homeruns  or          Hits with an           AVG or higher.");
-    PutValue(280, 465, 0, VALUE_COLOR,
-             "Pitcher:            Wins or         Saves or             Wins with an             ERA or lower.");
+    SelectFontIndex(1);
+    for (const CHallOfFameWords& words : kHallOfFameWords) PutFittedText(words.left, words.top, words.text, words.right - words.left);
     for (int k = 0; k < 8; ++k) {
         const CHallOfFameButton& b = kHallOfFameButtons[k];
         AddButton(b.left, b.top, b.right, b.top + 20, SETUP_FIRST_HALL_OF_FAME + k, 0, HallOfFameCaption(k));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "app/MainMenuScreen.h"
@@ -14,7 +15,11 @@
 #include "gamescreens/GameScreenFixture.h"
 #include "gamescreens/PregameShowScreen.h"
 #include "leaguecreate/screens/CreateLeague.h"
+#include "model/ScheduleDay.h"
+#include "season/screens/ScheduleScreen.h"
 #include "setup/screens/LeagueSetupScreen.h"
+#include "teamscreens/PitchingStaffScreen.h"
+#include "teamscreens/TeamScreen.h"
 #include "ui/Choosers.h"
 #include "ui/Dialogs.h"
 #include "ui/Window.h"
@@ -54,6 +59,22 @@ void ExpectCaptionsInside(const CScreenButtonArray& buttons, const std::string& 
         EXPECT_LE(caption->m_right + 2, b.m_right) << name << ": its shadow included";
         EXPECT_GE(caption->m_y, b.m_top) << name;
         EXPECT_LE(caption->m_y + FontCellHeight(caption->m_font), b.m_bottom) << name;
+    }
+}
+
+// A screen drawn and checked, each in turn from a clean script and no command.
+struct CScreenCase {
+    const char* screen;
+    std::function<void()> draw;   // draws the screen and checks it
+};
+
+void DrawEach(std::span<const CScreenCase> cases) {
+    for (const CScreenCase& c : cases) {
+        SCOPED_TRACE(c.screen);
+        DrawnTexts().clear();
+        c.draw();
+        Headless::Reset();
+        g_command = 0;
     }
 }
 
@@ -113,10 +134,7 @@ TEST_F(TextInBoxes, EveryCaptionFitsItsButton) {
     std::filesystem::create_directory(program / "Mississippi Valley League 1999.lg");
     std::filesystem::create_directory(program / "MMMMMMMMMMMMMMMMMMMMMMMMM.lg");
 
-    const struct {
-        const char* screen;
-        std::function<void()> draw;   // draws the screen and checks its buttons
-    } cases[] = {
+    const CScreenCase cases[] = {
         {"main menu", [] { CMainMenuScreen s; s.Draw(); ExpectCaptionsInside(s.m_buttons, "main menu"); }},
         {"create league", [] { CCreateLeagueScreen s; s.Draw(); ExpectCaptionsInside(s.m_buttons, "create league"); }},
         {"create league, custom page",
@@ -161,13 +179,7 @@ TEST_F(TextInBoxes, EveryCaptionFitsItsButton) {
              ExpectCaptionsInside(Game().m_screen.m_buttons, "manager screen");
          }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.screen);
-        DrawnTexts().clear();
-        c.draw();
-        Headless::Reset();
-        g_command = 0;
-    }
+    DrawEach(cases);
 }
 
 namespace {
@@ -346,4 +358,176 @@ TEST_F(TextInBoxes, LongNamesAreCutToTheirColumns) {
         EXPECT_LE(name->m_right, 548);   // the panel 250..550
         EXPECT_EQ(std::strncmp(name->m_text, kLongClubName, 10), 0);
     }
+}
+
+namespace {
+
+// An area of the screen [left, right) x [top, bottom): a button, a list, a line.
+struct CArea {
+    int left, top, right, bottom;
+    std::string what;
+};
+
+bool Overlap(const CArea& a, const CArea& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool Within(const CArea& inner, const CArea& outer) {
+    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top && inner.bottom <= outer.bottom;
+}
+
+// A text as the drawing shows it: its columns and its font's cell, its shadow included.
+struct CShownText {
+    const CDrawnText* drawn;
+    CArea area;
+};
+
+// Every text of the drawing once (a text drawn again where it stood counts once), a shadow
+// (the black copy drawn at (+2, +2) just before its text) taken into its text's area. Blank
+// texts take no room.
+std::vector<CShownText> ShownTexts() {
+    const auto& texts = DrawnTexts();
+    const auto copyAt = [&](size_t i, size_t j, int dx) {
+        return texts[j].m_text == texts[i].m_text && texts[j].m_x == texts[i].m_x + dx && texts[j].m_y == texts[i].m_y + dx;
+    };
+    std::vector<CShownText> shown;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const CDrawnText& t = texts[i];
+        if (std::string(t.m_text.c_str()).find_first_not_of(' ') == std::string::npos) continue;
+        if (i + 1 < texts.size() && copyAt(i, i + 1, -2)) continue;
+        const int shadow = i > 0 && copyAt(i, i - 1, 2) ? 2 : 0;
+        const CArea area{t.m_left, t.m_y, t.m_right + shadow, t.m_y + FontCellHeight(t.m_font) + shadow, t.m_text.c_str()};
+        const bool again = std::any_of(shown.begin(), shown.end(), [&](const CShownText& s) {
+            return s.drawn->m_text == t.m_text && s.drawn->m_x == t.m_x && s.drawn->m_y == t.m_y;
+        });
+        if (!again) shown.push_back({&t, area});
+    }
+    return shown;
+}
+
+// Whether the text is the button's caption (or the start of it) drawn on the button.
+bool IsCaptionOf(const CShownText& text, const CScreenButton& button) {
+    const CString& caption = button.m_caption;
+    return text.drawn->m_x == button.m_left + button.m_width / 2 && !caption.IsEmpty() &&
+           std::strncmp(caption, text.drawn->m_text, std::strlen(text.drawn->m_text)) == 0;
+}
+
+// Nothing the screen drew overlaps: no text runs into another text, into a button that is not
+// its own, across a line, or partly into a region (a list) whose own texts lie wholly in it.
+void ExpectNothingOverlaps(const CScreenButtonArray& buttons, const std::vector<CArea>& lines,
+                           const std::vector<CArea>& regions, const std::string& screen) {
+    const std::vector<CShownText> texts = ShownTexts();
+    ASSERT_FALSE(texts.empty()) << screen;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const CShownText& text = texts[i];
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(Overlap(text.area, texts[j].area)) << screen << ": \"" << text.area.what << "\" / \""
+                                                             << texts[j].area.what << "\"";
+        for (int b = 0; b < buttons.GetSize(); ++b) {
+            const CScreenButton& button = *buttons.GetItem<CScreenButton>(b);
+            const CArea area{button.m_left, button.m_top, button.m_right, button.m_bottom, button.m_caption.c_str()};
+            if (!Overlap(text.area, area)) continue;
+            EXPECT_TRUE(IsCaptionOf(text, button)) << screen << ": \"" << text.area.what << "\" over the button \""
+                                                  << area.what << "\"";
+        }
+        for (const CArea& line : lines)
+            EXPECT_FALSE(Overlap(text.area, line)) << screen << ": \"" << text.area.what << "\" across " << line.what;
+        for (const CArea& region : regions)
+            EXPECT_TRUE(!Overlap(text.area, region) || Within(text.area, region))
+                << screen << ": \"" << text.area.what << "\" partly over " << region.what;
+    }
+}
+
+// The title bar's gold rule (y 45 to 48 right of the corner) and the frame's line at y 50; the
+// team editors paint the bar over and keep the line.
+const std::vector<CArea> TITLE_BAR_LINES = {{301, 45, 800, 48, "the title bar's gold line"},
+                                           {0, 50, 800, 51, "the frame's line"}};
+
+}  // namespace
+
+// The screens whose texts ran into each other, their buttons or their lines, drawn with long
+// names: each text stands clear of every other text, of every button but its own, of the
+// title bar's lines and of the list it is not part of.
+TEST_F(TextInBoxes, NoTextOverlapsATextAButtonOrALine) {
+    for (int number : {1, 2}) {
+        CTeam team;
+        team.ReadRecord(number);
+        TextToField("Bartholomew Fitzgerald", team.m_record.m_managerName, sizeof team.m_record.m_managerName);
+        team.m_record.m_wins = 101;
+        team.m_record.m_losses = 61;
+        team.WriteRecord(number);
+    }
+    for (const int id : {1, 2}) {
+        CPlayer* player = FindPlayer(id);
+        TextToField("Wojciechowski-Hernandez", player->m_lastName, sizeof player->m_lastName);
+    }
+    WriteAllPlayers();
+    CTeam club;
+    club.ReadRecord(1);
+    club.BuildOrganisationList();
+    const CScreenCase cases[] = {
+        {"team screen",
+         [&] {
+             CTeamScreen s(&club);
+             DrawnTexts().clear();
+             s.Draw();
+             ExpectNothingOverlaps(s.m_buttons, TITLE_BAR_LINES, {{100, 150, 700, 567, "the roster list"}}, "team screen");
+         }},
+        {"pitching staff",
+         [&] {
+             CPitchingStaffScreen s(&club);
+             DrawnTexts().clear();
+             s.Draw();
+             ExpectNothingOverlaps(s.m_buttons, {TITLE_BAR_LINES[1]}, {{10, 120, 610, 537, "the pitchers' list"}},
+                                   "pitching staff");
+         }},
+        {"league setup",
+         [] {
+             CLeagueSetupScreen s;
+             s.Draw();
+             ExpectNothingOverlaps(s.m_buttons, {}, {}, "league setup");
+         }},
+        {"schedule of an internet league",
+         [] {
+             for (int i = 0; i < g_players.GetSize(); ++i) {
+                 CPlayer* player = g_players.GetItem<CPlayer>(i);
+                 TextToField("Wojciechowski-Hernandez", player->m_lastName, sizeof player->m_lastName);
+             }
+             WriteAllPlayers();
+             // The two clubs meet on the current day.
+             CScheduleDay day;
+             day.Read(g_league->m_currentDay);
+             day.m_record.m_dayNumber = int16_t(g_league->m_currentDay);
+             day.m_record.m_slots[0].m_gameNumber = 1;
+             day.m_record.m_slots[0].m_awayTeam = 1;
+             day.m_record.m_slots[0].m_homeTeam = 2;
+             day.m_record.m_slots[0].m_played = 0;
+             day.Write(g_league->m_currentDay);
+             for (int number : {1, 2}) {
+                 CTeam team;
+                 team.ReadRecord(number);
+                 team.m_record.m_nextStarter = 1;
+                 team.m_record.m_staff[0] = uint16_t(team.m_record.m_rosterSlots[ACTIVE_SLOTS.m_first]);
+                 team.WriteRecord(number);
+             }
+             g_league->m_internetLeague = 1;
+             CScheduleScreen s;
+             DrawnTexts().clear();
+             s.Draw();
+             // The lines of a game stand a font's cell apart as the box has room for: here only
+             // the buttons are checked, which the starters' lines ran under.
+             for (const CShownText& text : ShownTexts())
+                 for (int b = 0; b < s.m_buttons.GetSize(); ++b) {
+                     const CScreenButton& button = *s.m_buttons.GetItem<CScreenButton>(b);
+                     const CArea area{button.m_left, button.m_top, button.m_right, button.m_bottom, ""};
+                     EXPECT_TRUE(!Overlap(text.area, area) || IsCaptionOf(text, button))
+                         << "\"" << text.area.what << "\" over the button \"" << button.m_caption.c_str() << "\"";
+                 }
+             // The starters were named.
+             EXPECT_TRUE(std::any_of(DrawnTexts().begin(), DrawnTexts().end(),
+                                     [](const CDrawnText& t) { return std::strstr(t.m_text, ".Wojc") != nullptr; }));
+             g_league->m_internetLeague = 0;
+         }},
+    };
+    DrawEach(cases);
 }

@@ -107,10 +107,11 @@ TEST_F(PlayerScreen, EditorButtonsOfTheGeneralPage) {
     for (const ButtonRow& row : ButtonRows(m_screen->m_buttons)) commands.push_back(row.command);
     const std::vector<int> expected = {1,   2,   3,   4,   5,   6,   7,   CMD_QUIT, 8,   100, 101, 102, 103, 104,
                                        105, 106, 107, 190, 191, 193, 111, 112,      113, 114, 115, 116, 117, 118,
-                                       119, 120, 121, 127, 128, 129, 130, 131};
+                                       119, 120, 121, 122, 127, 128, 129, 130, 131};
     EXPECT_EQ(commands, expected);
-    // The outfield arm row is not drawn while the editor is on.
+    // The outfield arm's label gives its place to its button while the editor is on.
     EXPECT_EQ(LastDrawn("Outfielder Arm :"), nullptr);
+    EXPECT_TRUE(DrawnAt(RatingLetter(catcher->m_outfieldArm), 520, 195));
 }
 
 TEST_F(PlayerScreen, ContractPageFollowsTheContract) {

@@ -31,9 +31,9 @@ protected:
 TEST_F(PitchingStaffEditor, DrawsTheLegendPanelAndInformationBar) {
     m_team->m_record.m_staff[18] = 14;
     Open();
-    EXPECT_TRUE(DrawnAt("WHITE : Available", 310, 23));
-    EXPECT_TRUE(DrawnAt("LIGHT BLUE : Ejected", 540, 36));
-    EXPECT_TRUE(DrawnAt("Rotationsize :  5         Next Starter : 1", 150, 528));
+    EXPECT_TRUE(DrawnAt("WHITE : Available", 310, 8));
+    EXPECT_TRUE(DrawnAt("LIGHT BLUE : Ejected", 540, 27));
+    EXPECT_TRUE(DrawnAt("Rotationsize :  5         Next Starter : 1", 150, 545));
     EXPECT_TRUE(DrawnAt("Starting Rotation", 620, 60));
     EXPECT_TRUE(DrawnAt("Closer", 620, 485));
     EXPECT_TRUE(DrawnAt("1)  R  T. Player14", 610, 80));
@@ -89,7 +89,7 @@ TEST_F(PitchingStaffEditor, NextStarterAndRotationSizeCycle) {
     }
     EXPECT_EQ(sizes, (std::vector<int>{3, 4, 5, 3, 4}));
     EXPECT_EQ(g_command, 0);
-    EXPECT_TRUE(DrawnAt("Rotationsize :  4         Next Starter : 1", 150, 528));
+    EXPECT_TRUE(DrawnAt("Rotationsize :  4         Next Starter : 1", 150, 545));
 }
 
 TEST_F(PitchingStaffEditor, RemovalsReachTheLastSlotAndTheFirst) {

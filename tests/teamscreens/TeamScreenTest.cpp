@@ -41,9 +41,9 @@ TEST_F(TeamScreen, RecordLineShowsThePercentageWithThreeDecimalsAndOnePoint) {
         EXPECT_EQ(TeamRecordLine(m_team->m_record), line);
         DrawnTexts().clear();
         Open();
-        EXPECT_TRUE(DrawnAt(line, 310, 23)) << c.shown;
+        EXPECT_TRUE(DrawnAt(line, 310, 7)) << c.shown;
     }
-    EXPECT_TRUE(DrawnAt("Controlled by :  (Computer)", 310, 36));
+    EXPECT_TRUE(DrawnAt("Controlled by :  (Computer)", 310, 25));
     EXPECT_TRUE(DrawnAt("Club1", 150, 30));
 }
 
