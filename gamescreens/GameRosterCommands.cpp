@@ -164,7 +164,8 @@ bool CGameRosterScreen::MayLeave() {
 
 CPlayer* CGameRosterScreen::PickFromList(const char* prompt) {
     ShowRosterPrompt(prompt);
-    return FindPlayer(m_list->SelectPlayer());
+    const int playerId = m_list->SelectPlayer();
+    return ClosedWhileWaiting() ? nullptr : FindPlayer(playerId);
 }
 
 void CGameRosterScreen::InsertionDialogue() {
@@ -324,8 +325,8 @@ int CGameRosterScreen::ChooseSpot() {
         }
         PlatformEvent event;
         if (!PumpMessage(event)) continue;
-        // A closed window cancels the choice like Esc.
-        if (g_command == CMD_QUIT) return 0;
+        // A closed window cancels the choice and ends the screen.
+        if (ClosedWhileWaiting()) return 0;
         if (event.type != PlatformEvent::KeyDown) continue;
         switch (event.key) {
             case VK_RETURN: return m_spot;

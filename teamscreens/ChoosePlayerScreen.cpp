@@ -70,6 +70,7 @@ void CChoosePlayerScreen::HandleCommand(int command) {
         g_command = CMD_QUIT;
         return;
     }
+    if (ClosedWhileWaiting()) return;
     g_command = 0;
     Draw();
 }

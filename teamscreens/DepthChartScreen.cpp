@@ -148,7 +148,7 @@ void CDepthChartScreen::ClearSpot(int entry) {
     Row()[entry - 1].m_startPct = 0;
 }
 
-void CDepthChartScreen::ShowOverview() const {
+void CDepthChartScreen::ShowOverview() {
     ResetDrawColor();
     BlitSurface(g_backgroundSurface, 0, 0, 800, 600, 1000);
     BlitSurface(g_depthoSurface, 80, 50, 640, 480, 0);
@@ -182,7 +182,7 @@ void CDepthChartScreen::ShowOverview() const {
         if (PollClick()) break;
         PlatformEvent event;
         PumpMessage(event);
-        if (g_command == CMD_QUIT) return;   // the window was closed
+        if (ClosedWhileWaiting()) return;
     }
     WaitMouseUp();
 }

@@ -28,7 +28,7 @@ public:
     // The player id of entry 0..4 of the row shown; 0 for any other index.
     int DepthEntryPlayer(int index) const;
     // The chart on the field until a click.
-    void ShowOverview() const;
+    void ShowOverview();
 
     int m_chart = 0;
     int m_position = 2;

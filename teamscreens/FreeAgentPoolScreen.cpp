@@ -90,7 +90,7 @@ void CFreeAgentPoolScreen::HandleCommand(int command) {
 CPlayer* CFreeAgentPoolScreen::PickPlayer() {
     ShowHint("Select a player from the list.");
     const int id = m_list->SelectPlayer();
-    return id ? FindPlayer(id) : nullptr;
+    return ClosedWhileWaiting() ? nullptr : FindPlayer(id);
 }
 
 // With the financial system on, an experienced player negotiates; a younger one signs on a

@@ -63,10 +63,7 @@ int CPanelRowChooser::Choose() {
         }
         PlatformEvent event;
         if (!PumpMessage(event)) continue;
-        if (g_command == CMD_QUIT) {
-            g_command = 0;
-            return 0;
-        }
+        if (g_command == CMD_QUIT) return 0;
         if (event.type != PlatformEvent::KeyDown) continue;
         switch (event.key) {
             case VK_RETURN: return m_marked;

@@ -10,7 +10,8 @@ public:
     // The tops of rows 1..n.
     explicit CPanelRowChooser(std::span<const int> rowTops) : m_rowTops(rowTops) {}
 
-    // A row 1..n, or 0; g_command is 0 again afterwards.
+    // A row 1..n, or 0. A closed window leaves g_command at CMD_QUIT, for the screen that asked
+    // to end; otherwise it is 0 again afterwards.
     int Choose();
     void MarkNext();
     void MarkPrev();

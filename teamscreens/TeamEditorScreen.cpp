@@ -124,7 +124,7 @@ int CTeamEditorScreen::ChooseRow() {
     CPanelRowChooser chooser(PanelRowTops());
     const int row = chooser.Choose();
     m_markedRow = chooser.m_marked;
-    return row;
+    return ClosedWhileWaiting() ? 0 : row;
 }
 
 void CTeamEditorScreen::InsertDialogue() {
@@ -144,8 +144,7 @@ void CTeamEditorScreen::RemoveDialogue() {
 int CTeamEditorScreen::PickFromList() {
     ShowHint("Select a player from the list.");
     const int playerId = m_list->SelectPlayer();
-    g_command = 0;
-    return playerId;
+    return ClosedWhileWaiting() ? 0 : playerId;
 }
 
 void CTeamEditorScreen::Run() {

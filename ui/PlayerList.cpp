@@ -241,6 +241,7 @@ int CPlayerList::SelectPlayer() {
         IdleHook();
         if (PollClick()) {
             const int id = Click();
+            if (g_command == CMD_QUIT) return 0;   // closed while the list scrolled
             if (id != 0 || GetMouseY() > m_bottom || GetMouseX() > m_right) {
                 WaitMouseUp();
                 return id;
@@ -250,16 +251,13 @@ int CPlayerList::SelectPlayer() {
         if (PumpMessage(event) && event.type == PlatformEvent::KeyDown) {
             switch (event.key) {
                 case VK_RETURN: return PlayerAt(m_scrollOffset + m_selectedRow)->m_playerId;
-                case VK_ESCAPE: g_command = CMD_QUIT; break;
+                case VK_ESCAPE: return 0;
                 case VK_UP: SelectPrev(); break;
                 case VK_DOWN: SelectNext(); break;
                 default: break;
             }
         }
-        if (g_command == CMD_QUIT) {
-            g_command = 0;
-            return 0;
-        }
+        if (g_command == CMD_QUIT) return 0;
     }
 }
 

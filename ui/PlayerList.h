@@ -28,7 +28,8 @@ public:
     void ScrollUp(bool once);
     void ScrollDown(bool once);
     // Modal selection with the keys (Up, Down, Enter, Esc) and the mouse: a player id, or 0
-    // for Esc, a closed window or a click beside the list.
+    // for Esc, a closed window or a click beside the list. A closed window leaves g_command at
+    // CMD_QUIT, for the screen that asked to end; otherwise it is 0.
     int SelectPlayer();
     void SelectNext();
     void SelectPrev();

@@ -79,8 +79,15 @@ void CScreen::Run() {
     do {
         RunPass(true);
         if (g_command != 0 && g_command != CMD_QUIT) HandleCommand(g_command);
+        if (m_closedWhileWaiting) g_command = CMD_QUIT;
+        m_closedWhileWaiting = false;
         if (g_command == CMD_QUIT && !MayLeave()) g_command = 0;
     } while (g_command != CMD_QUIT);
+}
+
+bool CScreen::ClosedWhileWaiting() {
+    if (g_command == CMD_QUIT) m_closedWhileWaiting = true;
+    return g_command == CMD_QUIT;
 }
 
 int CScreen::RunUntilCommand(bool escQuits) {

@@ -44,7 +44,13 @@ protected:
     void AddButtons(std::span<const CButtonSpec> table, int style = 0);
     // Focus on the first button after drawing.
     void FocusFirst();
+    // Asked right after a wait of the screen's own (a player, a row, a click): true when the
+    // window was closed during it. The standard loop then ends once the command in hand is
+    // done, as a close in the loop itself ends it.
+    bool ClosedWhileWaiting();
 
 private:
     void RunPass(bool escQuits);
+
+    bool m_closedWhileWaiting = false;
 };

@@ -161,7 +161,7 @@ void CRetiredPlayersScreen::ViewPlayer(int playerId) {
 void CRetiredPlayersScreen::Induct() {
     ShowHint("Select a player from the list.");
     const int playerId = m_list->SelectPlayer();
-    if (playerId < 1 || playerId > g_retiredPlayers.GetSize()) return;
+    if (ClosedWhileWaiting() || playerId < 1 || playerId > g_retiredPlayers.GetSize()) return;
     CPlayer& player = *g_retiredPlayers.GetItem<CPlayer>(playerId - 1);
     player.m_hallOfFame = 1;
     SaveRetiredPlayer(player);

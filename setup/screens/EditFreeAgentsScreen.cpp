@@ -128,9 +128,14 @@ void CEditFreeAgentsScreen::HandleCommand(int command) {
     Draw();
 }
 
-void CEditFreeAgentsScreen::SignPlayer() {
+CPlayer* CEditFreeAgentsScreen::PickPlayer() {
     ShowHint("Select a player from the list.");
-    CPlayer* player = FindPlayer(m_list->SelectPlayer());
+    const int playerId = m_list->SelectPlayer();
+    return ClosedWhileWaiting() ? nullptr : FindPlayer(playerId);
+}
+
+void CEditFreeAgentsScreen::SignPlayer() {
+    CPlayer* player = PickPlayer();
     if (!player) return;
     // A chooser closed with the window names no club: the signing is abandoned.
     const int teamNumber = ChooseTeam("Select Team");
@@ -154,8 +159,7 @@ void CEditFreeAgentsScreen::SignPlayer() {
 }
 
 void CEditFreeAgentsScreen::DeletePlayer() {
-    ShowHint("Select a player from the list.");
-    CPlayer* player = FindPlayer(m_list->SelectPlayer());
+    CPlayer* player = PickPlayer();
     if (!player || !AskYesNo("Delete " + FullName(*player) + " ?", "")) return;
     SaveLeagueStep([player] { DropFromPool(*player); });
     RebuildList();

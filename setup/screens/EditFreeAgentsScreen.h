@@ -1,6 +1,7 @@
 #pragma once
 #include "ui/ListScreen.h"
 
+class CPlayer;
 class CPlayerList;
 
 // The column the free-agent editor last sorted by: 20 (position) when the program starts, kept
@@ -31,6 +32,8 @@ public:
     CPlayerList* m_list = nullptr;
 
 private:
+    // The player picked from the list after the hint, or none (Esc, a closed window).
+    CPlayer* PickPlayer();
     void SignPlayer();
     void DeletePlayer();
     void DeleteAll();

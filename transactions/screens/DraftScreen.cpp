@@ -273,7 +273,7 @@ void CDraftScreen::UserPick() {
     if (!CheckDraftRunning()) return;
     ShowHint("Select a player from the list.");
     const int playerId = m_poolList->SelectPlayer();
-    g_command = 0;
+    if (ClosedWhileWaiting()) return;
     CPlayer* player = playerId != 0 ? FindPlayer(playerId) : nullptr;
     if (!player) return;
     const bool sign = AskYesNo("Sign " + player->FirstName() + " " + player->LastName() + " ?", "");

@@ -127,7 +127,9 @@ void CSignFreeAgentsScreen::HandleCommand(int command) {
 void CSignFreeAgentsScreen::MakeOffer() {
     if (!g_league->m_freeAgentPeriod) return;
     ShowHint("Select a player from the list.");
-    CPlayer* player = FindPlayer(m_list->SelectPlayer());
+    const int playerId = m_list->SelectPlayer();
+    if (ClosedWhileWaiting()) return;
+    CPlayer* player = FindPlayer(playerId);
     if (!player) return;
     CNegotiateContractScreen screen(&m_team, player, false);
     screen.Run();
