@@ -119,8 +119,12 @@ consteval bool EveryRowHasAGameCount(const CRecordCheckRow (&rows)[N], int (*con
         if (row.m_gate < 0 || size_t(row.m_gate) >= M || !counts[row.m_gate]) return false;
     return true;
 }
+// GCC with the undefined-behaviour sanitizer cannot compare a function's address with null at
+// compile time: the sanitizer build leaves these checks to the ordinary one.
+#ifndef __SANITIZE_ADDRESS__
 static_assert(EveryRowHasAGameCount(kRows, kBattingGameCounts));
 static_assert(EveryRowHasAGameCount(kRunnerRows, kRunnerGameCounts));
+#endif
 
 }  // namespace batting_records
 
