@@ -1,14 +1,17 @@
-// Builds a 1998 historic league from the historical database, without prompts, and reports how
-// long the import takes.
+// Builds a historic league (1998 unless --year says otherwise) from the historical database,
+// without prompts, and reports how long the import takes.
 //
-//   bench_import [program folder]
+//   bench_import [program folder] [--year YEAR] [--keep DIR]
 //
 // The program folder (default: the built one) gives the 2000 template and the STATS database.
 // The league is built in a scratch program folder, which is removed afterwards. Prints the
 // seconds for loading the database, listing the season's players, building them, and the whole
 // import (with the totals, markets and the computer managers' rosters), and a digest of every
 // file written: a faster import that prints the same digests built the same league.
+// --keep DIR gives the league the schedule League Setup's generator makes (of the year's length:
+// 154 games before 1961, 162 after) and leaves it in DIR, ready for bench_season.
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +23,7 @@
 #include "leaguecreate/HistoricLeague.h"
 #include "leaguecreate/LeagueFolder.h"
 #include "leaguecreate/NewLeague.h"
+#include "leaguecreate/ScheduleGenerator.h"
 #include "model/League.h"
 #include "model/Player.h"
 #include "platform/Paths.h"
@@ -29,7 +33,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int YEAR = 1998;
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
@@ -66,7 +69,18 @@ void PrintDigests(const fs::path& league) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string program = argc > 1 ? std::string(argv[1]) + "/" : std::string(BENCH_PROGRAM_FOLDER);
+    std::string program = BENCH_PROGRAM_FOLDER;
+    std::string keep;
+    int year = 1998;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--year" && i + 1 < argc)
+            year = std::atoi(argv[++i]);
+        else if (arg == "--keep" && i + 1 < argc)
+            keep = argv[++i];
+        else
+            program = arg + "/";
+    }
     char pattern[] = "/tmp/importbenchXXXXXX";
     if (!::mkdtemp(pattern)) {
         std::fprintf(stderr, "bench_import: could not make a scratch folder in /tmp\n");
@@ -90,12 +104,12 @@ int main(int argc, char** argv) {
     CLeague league;
     g_league = &league;
     league.ReadFile();
-    SetUpNewLeague("Bench", YEAR, HistoricStructure(YEAR), HistoricNames(YEAR));
-    Srand(YEAR);
+    SetUpNewLeague("Bench", year, HistoricStructure(year), HistoricNames(year));
+    Srand(year);
 
     std::vector<Clock::time_point> marks;
     const Clock::time_point start = Clock::now();
-    const bool imported = ImportHistoricLeagueFrom(CString((program + "STATS/").c_str()), YEAR,
+    const bool imported = ImportHistoricLeagueFrom(CString((program + "STATS/").c_str()), year,
                                                    [&marks](const CString&) { marks.push_back(Clock::now()); });
     const Clock::time_point end = Clock::now();
     const bool written = league.WriteFile() && WriteAllPlayers();
@@ -108,13 +122,29 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::printf("1998 historic league: %d players, %d clubs\n", g_players.GetSize(), league.m_teamCount);
+    std::printf("%d historic league: %d players, %d clubs\n", year, g_players.GetSize(), league.m_teamCount);
     std::printf("Loading the database:   %7.3f s\n", Seconds(marks[0], marks[1]));
     std::printf("Listing the players:    %7.3f s\n", Seconds(marks[1], marks[2]));
     std::printf("Building the players:   %7.3f s\n", Seconds(marks[2], marks.back()));
     std::printf("Whole import:           %7.3f s\n", Seconds(start, end));
     std::printf("Files written (digest):\n");
     PrintDigests(scratch + "/BENCH.LG");
+
+    if (!keep.empty()) {
+        CScheduleGeneration schedule;
+        schedule.m_gameCount = year < 1961 ? 154 : 162;
+        if (schedule.GenerateSeason() != ScheduleRefusal::None) {
+            std::fprintf(stderr, "bench_import: no schedule could be generated for %d\n", year);
+            return 1;
+        }
+        league.WriteFile();
+        fs::remove_all(keep, error);
+        fs::copy(scratch + "/BENCH.LG", keep, fs::copy_options::recursive, error);
+        // bench_season finds the injury list beside the league.
+        const fs::path injuries = fs::absolute(keep).parent_path() / "injury.txt";
+        if (!error && !fs::exists(injuries)) fs::copy_file(program + "injury.txt", injuries, error);
+        if (error) std::fprintf(stderr, "bench_import: the league could not be kept in %s\n", keep.c_str());
+    }
 
     g_players.DeleteAll();
     g_league = nullptr;

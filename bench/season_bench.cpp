@@ -1,6 +1,6 @@
 // Simulates a whole season through the league's run of days and reports its speed.
 //
-//   bench_season [league folder] [--keep DIR] [--players FILE]
+//   bench_season [league folder] [--keep DIR] [--players FILE] [--seed N]
 //
 // The league folder (default: car2000.lg of the built program folder) is copied to a scratch
 // folder, so the original is never written. In the headless window, from the league's current
@@ -18,10 +18,15 @@
 // real-life season as one CSV row: his regular season beside his real-life season, batting and
 // pitching; and the line before the league line gives the share of the major-league plate
 // appearances that players without a real-life season (made-up players) took, and how they hit.
+// Beside the league line, two lines tell how the season used the players against their real-life
+// season: the regulars' shares of their real playing time and the part-timers who played much,
+// and the pitchers' games, complete games and relief appearances. --seed N seeds the random
+// numbers (12345 by default).
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -96,11 +101,10 @@ bool AnyMinorLeagueGames() {
     return false;
 }
 
-// The season batting lines of every player summed, and the clubs' games.
-std::string LeagueLine() {
-    long long pa = 0, ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, so = 0, hbp = 0, sf = 0, r = 0, g = 0;
-    for (int i = 0; i < g_players.GetSize(); ++i) {
-        const CBattingTotals& b = g_players.GetItem<CPlayer>(i)->m_batSeason;
+// Batting counts summed over players.
+struct CBattingSums {
+    long long pa = 0, ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, so = 0, hbp = 0, sf = 0, r = 0;
+    void Add(const CBattingTotals& b) {
         pa += b.m_plateAppearances;
         ab += b.m_atBats;
         h += b.m_hits;
@@ -113,6 +117,14 @@ std::string LeagueLine() {
         sf += b.m_sacrificeFlies;
         r += b.m_runs;
     }
+};
+
+// The season batting lines of every player summed, and the clubs' games.
+std::string LeagueLine() {
+    CBattingSums sums;
+    for (int i = 0; i < g_players.GetSize(); ++i) sums.Add(g_players.GetItem<CPlayer>(i)->m_batSeason);
+    const auto [pa, ab, h, d, t, hr, bb, so, hbp, sf, r] = sums;
+    long long g = 0;
     for (int number = 1; number <= g_league->m_teamCount; ++number) {
         CTeam team;
         team.ReadRecord(number);
@@ -240,6 +252,106 @@ bool WritePlayersFile(const std::string& path) {
     return std::fclose(file) == 0;
 }
 
+// The season's rates beside the real-life season's of the same players (runs per club game over
+// the starts of each): the figures a change that moves the use of the players is held to.
+std::string RealLeagueLine() {
+    struct CRates : CBattingSums {
+        double games = 0;
+        double Avg() const { return double(h) / std::max(ab, 1LL); }
+        double Obp() const { return double(h + bb + hbp) / std::max(ab + bb + hbp + sf, 1LL); }
+        double Slg() const { return double(h + d + 2 * t + 3 * hr) / std::max(ab, 1LL); }
+        double PerPa(long long count) const { return double(count) / std::max(pa, 1LL); }
+        double RunsPerGame() const { return r / std::max(games, 1.0); }
+    } season, real;
+    for (int i = 0; i < g_players.GetSize(); ++i) {
+        const CPlayer& player = *g_players.GetItem<CPlayer>(i);
+        season.Add(player.m_batSeason);
+        season.games += player.m_pitSeason.m_gamesStarted;
+        real.Add(player.m_batReal);
+        real.games += player.m_pitReal.m_gamesStarted;
+    }
+    char line[512];
+    const auto ratio = [](double a, double b) { return a / std::max(b, 1e-9); };
+    std::snprintf(line, sizeof line,
+                  "against the real season (ratio of real): AVG %.3f (%.3f), OBP %.3f (%.3f), SLG %.3f (%.3f), "
+                  "HR/PA %.4f (%.3f), SO/PA %.4f (%.3f), BB/PA %.4f (%.3f), R/G %.2f (%.3f)",
+                  season.Avg(), ratio(season.Avg(), real.Avg()), season.Obp(), ratio(season.Obp(), real.Obp()),
+                  season.Slg(), ratio(season.Slg(), real.Slg()), season.PerPa(season.hr),
+                  ratio(season.PerPa(season.hr), real.PerPa(real.hr)), season.PerPa(season.so),
+                  ratio(season.PerPa(season.so), real.PerPa(real.so)), season.PerPa(season.bb),
+                  ratio(season.PerPa(season.bb), real.PerPa(real.bb)), season.RunsPerGame(),
+                  ratio(season.RunsPerGame(), real.RunsPerGame()));
+    return line;
+}
+
+// A pitcher's innings with their thirds.
+double Innings(const CPitchingTotals& p) { return p.m_inningsPitched + p.m_inningsThirds / 3.0; }
+
+// How the season used the players beside how their real-life season did, its counts scaled by
+// the clubs' games over the real season's (the starts of each): the regulars (450 or more real
+// plate appearances, 150 or more real innings) with their mean share of their real playing time
+// and how many got under half of it, and the part-timers (under 200 real plate appearances) who
+// got 400 or more with their share of all plate appearances; then the pitchers: the most games
+// of one who started under half of his, how many passed 1.25 times their real games and five,
+// and the complete games and relief appearances per club game beside the real ones.
+std::string UsageLines() {
+    double clubGames = 0, realClubGames = 0;
+    for (int i = 0; i < g_players.GetSize(); ++i) {
+        const CPlayer& player = *g_players.GetItem<CPlayer>(i);
+        clubGames += player.m_pitSeason.m_gamesStarted;
+        realClubGames += player.m_pitReal.m_gamesStarted;
+    }
+    const double scale = clubGames / std::max(realClubGames, 1.0);
+    int hitters = 0, hittersUnder = 0, pitchers = 0, pitchersUnder = 0, partTimers = 0, mostRelief = 0, pastReal = 0;
+    double hitterShares = 0, pitcherShares = 0, partTimerPa = 0, pa = 0;
+    double completeGames = 0, realCompleteGames = 0, relief = 0, realRelief = 0;
+    for (int i = 0; i < g_players.GetSize(); ++i) {
+        const CPlayer& player = *g_players.GetItem<CPlayer>(i);
+        const CBattingTotals& bat = player.m_batSeason;
+        const CPitchingTotals& pit = player.m_pitSeason;
+        const CPitchingTotals& real = player.m_pitReal;
+        pa += bat.m_plateAppearances;
+        if (!player.m_isPitcher && player.m_batReal.m_plateAppearances >= 450) {
+            const double share = bat.m_plateAppearances / (player.m_batReal.m_plateAppearances * scale);
+            ++hitters;
+            hitterShares += share;
+            hittersUnder += share < 0.5;
+        }
+        if (player.m_batReal.m_plateAppearances < 200 && bat.m_plateAppearances >= 400) {
+            ++partTimers;
+            partTimerPa += bat.m_plateAppearances;
+        }
+        if (Innings(real) >= 150) {
+            const double share = Innings(pit) / (Innings(real) * scale);
+            ++pitchers;
+            pitcherShares += share;
+            pitchersUnder += share < 0.5;
+        }
+        if (pit.m_gamesStarted * 2 < pit.m_games) mostRelief = std::max<int>(mostRelief, pit.m_games);
+        pastReal += pit.m_games > 1.25 * real.m_games * scale + 5;
+        completeGames += pit.m_completeGames;
+        realCompleteGames += real.m_completeGames;
+        relief += pit.m_games - pit.m_gamesStarted;
+        realRelief += real.m_games - real.m_gamesStarted;
+    }
+    char line[768];
+    std::snprintf(line, sizeof line,
+                  "regulars: %d hitters of 450+ real PA, mean share %.2f, %d under half; %d pitchers of 150+ real "
+                  "IP, mean share %.2f, %d under half; part-timers (under 200 real PA) with 400+ PA: %d, %.1f %% of "
+                  "the PA\n"
+                  "pitchers' usage: most games of a reliever %d, %d past 1.25 x real games + 5; complete games per "
+                  "club game %.3f (real %.3f, ratio %.2f); relief appearances per club game %.2f (real %.2f, ratio "
+                  "%.2f)",
+                  hitters, hitterShares / std::max(hitters, 1), hittersUnder, pitchers,
+                  pitcherShares / std::max(pitchers, 1), pitchersUnder, partTimers, 100 * partTimerPa / std::max(pa, 1.0),
+                  mostRelief, pastReal, completeGames / std::max(clubGames, 1.0),
+                  realCompleteGames / std::max(realClubGames, 1.0),
+                  completeGames / std::max(clubGames, 1.0) / std::max(realCompleteGames / std::max(realClubGames, 1.0), 1e-9),
+                  relief / std::max(clubGames, 1.0), realRelief / std::max(realClubGames, 1.0),
+                  relief / std::max(clubGames, 1.0) / std::max(realRelief / std::max(realClubGames, 1.0), 1e-9));
+    return line;
+}
+
 std::string RatingsMetLines() {
     CRatingsMet played, real;
     for (int i = 0; i < g_players.GetSize(); ++i) {
@@ -256,12 +368,15 @@ int main(int argc, char** argv) {
     std::string source = "build/program/car2000.lg";
     std::string keep;
     std::string playersFile;
+    unsigned seed = 12345;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--keep" && i + 1 < argc)
             keep = argv[++i];
         else if (arg == "--players" && i + 1 < argc)
             playersFile = argv[++i];
+        else if (arg == "--seed" && i + 1 < argc)
+            seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
         else
             source = arg;
     }
@@ -270,7 +385,7 @@ int main(int argc, char** argv) {
     g_league->m_simOptions[SIMOPT_DELAY_BETWEEN_GAMES] = 0;
     std::printf("League %s, %d clubs, %d players, day %d\n", source.c_str(), int(g_league->m_teamCount),
                 g_players.GetSize(), int(g_league->m_currentDay));
-    Srand(12345);
+    Srand(seed);
 
     CRunOfDays run;
     const CRunFigures start = run.m_figures;
@@ -288,6 +403,7 @@ int main(int argc, char** argv) {
     const std::string leagueLine = LeagueLine();
     const std::string ratingsLines = RatingsMetLines();
     const std::string madeUpLine = MadeUpShareLine();
+    const std::string usageLines = RealLeagueLine() + "\n" + UsageLines();
     if (!playersFile.empty() && !WritePlayersFile(playersFile))
         bench::Shortfall("The players file %s could not be written", playersFile.c_str());
 
@@ -306,7 +422,7 @@ int main(int argc, char** argv) {
     std::printf("Box scores written: %s\n", AnyFileLike(boxFolder, "box") ? "yes" : "no");
     std::printf("Champion: %d, season over: %d\n", int(g_league->m_championTeam), int(g_league->m_postseasonState));
     std::printf("Files written (digest): %016llx\n", static_cast<unsigned long long>(bench::DigestFolder(leagueFolder)));
-    std::printf("%s\n%s\n%s\n", madeUpLine.c_str(), leagueLine.c_str(), ratingsLines.c_str());
+    std::printf("%s\n%s\n%s\n%s\n", madeUpLine.c_str(), leagueLine.c_str(), usageLines.c_str(), ratingsLines.c_str());
 
     // "Proceed to Next Season" on the finished season.
     parts = CAdvanceParts{};

@@ -596,6 +596,10 @@ public:
     uint8_t m_humanBaseRunning[2] = {};
     uint8_t m_needsNewPitcher[2] = {};
     uint8_t m_wantCloser[2] = {};
+    // While a real season is in play: whether the side's starter pitches as his real season had
+    // him, and whether this is a start he may finish (RealSeasonUse.h).
+    uint8_t m_realStarter[2] = {};
+    uint8_t m_starterMayFinish[2] = {};
     uint8_t m_injuryOnSide[2] = {};
     uint8_t m_humanPickedReliever = 0;
     uint8_t m_savedHumanFlags[8] = {};

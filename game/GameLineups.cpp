@@ -3,6 +3,7 @@
 
 #include "core/Helpers.h"
 #include "game/Game.h"
+#include "game/RealSeasonUse.h"
 #include "gamescreens/GameScreens.h"
 #include "model/Comparators.h"
 #include "model/ComputerManager.h"
@@ -144,6 +145,7 @@ void CGame::BuildLineup(int side) {
         CountStarterGames(starter, side);
         if (m_warmupRule) starter->m_warmedUp = 1;
     }
+    DecideRealStarterUse(*this, starter, side);
 
     for (int i = 0; i < team->m_players.GetSize(); ++i) {
         CPlayer* player = team->m_players.GetItem<CPlayer>(i);

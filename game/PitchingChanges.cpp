@@ -5,6 +5,7 @@
 #include "game/GameRanking.h"
 #include "game/GameSituation.h"
 #include "game/InGameManager.h"
+#include "game/RealSeasonUse.h"
 #include "model/League.h"
 #include "model/Team.h"
 
@@ -130,7 +131,8 @@ namespace {
     if (runs >= 2 && situation::IsCloseGame(g) && g.m_inning > 5) return true;
     if ((leadingByOneToThree || situation::IsTied(g)) && g.m_inning >= 8 && runnersOn && g.FindMatchupReliever())
         return true;
-    return innings >= 2 && BatterReached(g) && CoinFlip();
+    const int outing = RealSeasonUseApplies(g) ? RealReliefInnings(g.m_pitcher) : 2;
+    return innings >= outing && BatterReached(g) && CoinFlip();
 }
 
 }  // namespace
@@ -158,6 +160,10 @@ bool CGame::WantsPitchingChange(int side) {
         (p->m_pitEraGrade < 7 || CoinFlip()))
         return true;
     if (m_inning == 10) return true;
+    // A real season's starter finishes the starts its draw gave him, barring a beating, and
+    // leaves the others before the ninth.
+    if (m_starterMayFinish[side]) return runs >= 6 && BatterReached(*this);
+    if (m_realStarter[side] && m_inning >= 9) return true;
     if (pitches < stamina + 10 - 10 * hook && situation::LeadMargin(*this, side) >= 4 && runs == 0) return false;
     uint8_t& wantCloser = m_wantCloser[side];
     if (m_inning >= 9 && leadingByOneToThree && (pitches - 5 * hook >= stamina || runs > 1)) {
@@ -197,18 +203,24 @@ int CGame::ChooseRelieverRole(int side) {
 
 void CGame::GatherRelievers(int role) {
     CTeam* team = m_currentTeam;
-    const auto available = [](const CPlayer* p) { return p->m_status == STATUS_AVAILABLE; };
     if (role < ROLE_MOP_UP || role > ROLE_CLOSER) role = ROLE_MIDDLE;
-    for (;;) {
-        team->m_candidates.RemoveAll();
-        AddStaffRange(team, kRoleSlots[role]);
-        if (role == ROLE_MIDDLE) {
+    // While a real season is in play the bullpen first looks among those its pace leaves work.
+    const bool paced = RealSeasonUseApplies(*this);
+    for (int pass = paced ? 0 : kWorkloadPasses - 1; pass < kWorkloadPasses; ++pass) {
+        const auto available = [team, pass](const CPlayer* p) {
+            return p->m_status == STATUS_AVAILABLE && HasRealWorkloadLeft(p, team, pass);
+        };
+        for (int tried = role;; --tried) {
+            team->m_candidates.RemoveAll();
+            AddStaffRange(team, kRoleSlots[tried]);
+            if (tried == ROLE_MIDDLE) {
+                KeepOnly(team->m_candidates, available);
+                if (team->m_candidates.GetSize() == 0) AddStaffRange(team, kRoleSlots[ROLE_SETUP]);
+            }
             KeepOnly(team->m_candidates, available);
-            if (team->m_candidates.GetSize() == 0) AddStaffRange(team, kRoleSlots[ROLE_SETUP]);
+            if (team->m_candidates.GetSize() != 0) return;
+            if (tried == ROLE_MOP_UP) break;
         }
-        KeepOnly(team->m_candidates, available);
-        if (team->m_candidates.GetSize() != 0 || role == ROLE_MOP_UP) return;
-        --role;
     }
 }
 
@@ -229,13 +241,16 @@ int CGame::PickAnyReliever() {
     CTeam* team = m_currentTeam;
     CObjectArray& candidates = team->m_candidates;
     const bool blowout = IsBlowout();
-    for (int pass = 0; pass < 3 && candidates.GetSize() == 0; ++pass) {
+    // While a real season is in play the first pass is tried at each strictness of the pace.
+    const int paced = RealSeasonUseApplies(*this) ? kWorkloadPasses - 1 : 0;
+    for (int pass = -paced; pass < 3 && candidates.GetSize() == 0; ++pass) {
         for (int i = 0; i < team->m_players.GetSize(); ++i) {
             CPlayer* p = team->m_players.GetItem<CPlayer>(i);
             if (!MayEnterGame(p) || !NotInRotation(team, p->m_playerId)) continue;
+            if (pass < 0 && !HasRealWorkloadLeft(p, team, pass + paced)) continue;
             if (pass < 2 && !p->m_isPitcher) continue;
             // A blowout saves the closers for another day.
-            if (pass == 0 && blowout && p->m_role == 3) continue;
+            if (pass <= 0 && blowout && p->m_role == 3) continue;
             candidates.Add(p);
         }
     }
@@ -260,9 +275,10 @@ bool CGame::FindMatchupReliever() {
     m_humanReliever = nullptr;
     const CPlayer* batter = m_batter;
     if (!batter || !m_pitcher) return false;
-    const auto fit = [team](const CPlayer* p) {
+    const bool paced = RealSeasonUseApplies(*this);
+    const auto fit = [team, paced](const CPlayer* p) {
         return p->m_status == STATUS_AVAILABLE && p->m_isPitcher && p->m_gameStamina > 15 &&
-               NotInRotation(team, p->m_playerId);
+               NotInRotation(team, p->m_playerId) && (!paced || HasRealWorkloadLeft(p, team, 0));
     };
     candidates.RemoveAll();
     AddStaffRange(team, kRoleSlots[ROLE_SETUP]);

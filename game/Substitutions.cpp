@@ -5,6 +5,7 @@
 #include "game/GameRanking.h"
 #include "game/GameSituation.h"
 #include "game/InGameManager.h"
+#include "game/RealSeasonUse.h"
 #include "model/League.h"
 #include "model/Team.h"
 
@@ -192,6 +193,8 @@ namespace {
     if (g.m_pitchersUsed[side].GetSize() <= 1) {
         if (inning >= 1 && inning <= 4 && runs >= 6 - hook) return true;
         if ((inning == 5 || inning == 6) && runs >= 5 - hook) return true;
+        // A real season's starter who may finish today bats for himself.
+        if (g.m_starterMayFinish[side]) return false;
         if (innings >= 9) return true;
         if (hits == 0) return false;
         if (pitches < stamina - 10 * hook && leading && runs == 0 && situation::BasesEmpty(g)) return false;
@@ -201,6 +204,9 @@ namespace {
         return inning >= 8 && close && (hook < 0 || CoinFlip() || !leading);
     }
     const bool wantCloser = g.m_wantCloser[side] != 0;
+    // A real season's reliever bats for himself until his usual outing is done, unless the game
+    // is close late.
+    if (RealSeasonUseApplies(g) && innings < RealReliefInnings(own) && !(inning >= 7 && close)) return false;
     if (!wantCloser && g.m_outs == 0 && (!situation::IsBlowout(g) || !leading)) return true;
     if ((!wantCloser || innings >= 1) && inning >= 5 &&
         (close || innings > 1 || (runnersOn && g.IsTrailingByOneToSeven(side))))

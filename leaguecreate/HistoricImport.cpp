@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Helpers.h"
+#include "leaguecreate/LeagueTemplate.h"
 #include "leaguecreate/RatingsConversion.h"
 #include "leaguecreate/StatsBuilders.h"
 #include "leaguecreate/StatsDatabase.h"
@@ -141,6 +142,11 @@ bool ImportSeasonPlayers(const CString& folder, int year, const ImportProgress& 
 bool ImportHistoricLeagueFrom(const CString& folder, int year, const ImportProgress& progress) {
     g_rotatingOutfieldPosition = 7;
     if (year > 2000 || year < 1900 || !ImportSeasonPlayers(folder, year, progress)) return false;
+    for (int number = 1; number <= g_league->m_teamCount; ++number) {
+        CTeam team;
+        team.ReadRecord(number);
+        SpreadOutfielders(team);
+    }
     g_league->RecalculateTotals();
     g_league->m_leagueMode = 1;
     g_league->AdjustTeamMarkets();

@@ -193,13 +193,29 @@ std::vector<CPlayer*> RealPlayersByUse(CTeam& team, Test test) {
     return players;
 }
 
+}  // namespace
+
 // The import hands its center fielders left, center and right field in turn over the whole
 // league, so that a club could have all its outfielders at one corner and a made-up minor
-// leaguer its only man at another. Each club's outfielders, most used first, take left, center
-// and right field in turn.
+// leaguer its only man at another. Each club's three most used outfielders take the places their
+// real fielding makes most likely: center field the one who caught the most balls a game, right
+// field the stronger arm (assists a game) of the other two, left field the third; the rest take
+// left, center and right field in turn.
 void SpreadOutfielders(CTeam& team) {
-    const std::vector<CPlayer*> outfielders =
+    std::vector<CPlayer*> outfielders =
         RealPlayersByUse(team, [](const CPlayer& p) { return !p.m_isPitcher && p.m_position >= 7 && p.m_position <= 9; });
+    const auto perGame = [](const CPlayer* p, int count) {
+        const CFieldingLine& line = p->m_fieldingReal[8 - 1];
+        return line.m_games != 0 ? double(count) / line.m_games : 0.0;
+    };
+    const auto putouts = [&](const CPlayer* p) { return perGame(p, p->m_fieldingReal[8 - 1].m_putouts); };
+    const auto assists = [&](const CPlayer* p) { return perGame(p, p->m_fieldingReal[8 - 1].m_assists); };
+    const size_t regulars = std::min<size_t>(outfielders.size(), 3);
+    // The three regulars in the order left, center, right.
+    std::stable_sort(outfielders.begin(), outfielders.begin() + regulars,
+                     [&](const CPlayer* a, const CPlayer* b) { return putouts(a) > putouts(b); });
+    if (regulars >= 2) std::swap(outfielders[0], outfielders[1]);
+    if (regulars == 3 && assists(outfielders[0]) > assists(outfielders[2])) std::swap(outfielders[0], outfielders[2]);
     for (size_t k = 0; k < outfielders.size(); ++k) {
         CPlayer& player = *outfielders[k];
         const int position = 7 + static_cast<int>(k % 3);
@@ -209,6 +225,8 @@ void SpreadOutfielders(CTeam& team) {
         player.ComputeValues();
     }
 }
+
+namespace {
 
 // What the computer manager carries: fourteen position players, five starters and six relievers.
 constexpr int ACTIVE_POSITION_PLAYERS = 14;

@@ -2,6 +2,7 @@
 #include "platform/String.h"
 
 class CPlayer;
+class CTeam;
 
 // Writes a complete standard league of the year into the folder g_programFolder + folder
 // (which must exist): league record, thirty clubs, parks, a full schedule, the season's real
@@ -19,3 +20,7 @@ int WeekdayOf(int year, int month, int dayOfMonth);
 
 // A player of the real season, imported with his real-life line; made-up players have none.
 bool HasRealSeason(const CPlayer& player);
+
+// Places the club's real outfielders at left, center and right field as their real fielding
+// makes most likely, so that each of its three regulars has a place of his own.
+void SpreadOutfielders(CTeam& team);

@@ -104,9 +104,15 @@ void PlaceOutfieldBackups(CTeam& team, int count) {
     if (count > 0) PlaceBackup(team, BestAvailableAtPosition(other, team), count);
 }
 
+// While a real season is in play, the players it used most are placed first.
+void RankCandidatesForPlaying(CTeam& team) {
+    if (IsRealSeasonInPlay()) RankForPlaying(team.m_candidates, IsReplayLeague() ? CmpPlayerReplayValue : CmpPlayerValue);
+}
+
 // Step 2: the catchers and fielders, the designated hitter and the bench.
 void PlacePositionPlayers(CTeam& team, int extras) {
     GatherCandidates(team, [](const CPlayer& p) { return !p.m_isPitcher && p.m_previousLevel != LEVEL_DISABLED; });
+    RankCandidatesForPlaying(team);
     PlaceInjuredCandidates(team, extras);
     const bool useDh = team.m_record.m_useDh != 0;
     if (!useDh) ++extras;
@@ -120,29 +126,34 @@ void PlacePositionPlayers(CTeam& team, int extras) {
     PlaceOutfieldBackups(team, extras - infield);
 }
 
-// Five starters: regular starters first (while the real season is in play, its regulars); once
-// the list has been walked, anyone who can start.
+// Five starters: regular starters first (while the real season is in play, its regulars that
+// its pace leaves work for); once the list has been walked, anyone who can start.
 void PlaceStarters(CTeam& team) {
     const int size = team.m_candidates.GetSize();
     const bool realSeason = IsRealSeasonInPlay();
+    const int played = team.m_record.m_gamesPlayed;
     int placed = 0;
     for (int step = 0; step < 100 && placed < 5; ++step) {
         CPlayer* player = Candidate(team, step % size);
         if (IsActive(team, *player)) continue;
         bool starter = player->m_role == 1;
-        bool fits = step < size ? starter && (!realSeason || IsEligibleRegular(*player))
+        bool fits = step < size ? starter && (!realSeason || (IsEligibleRegular(*player) && IsWithinRealPace(*player, played)))
                                 : starter || player->m_starterDuration > 0;
         if (fits && PlaceAt(team, *player, LEVEL_ACTIVE)) ++placed;
     }
 }
 
+// The relievers; while a real season is in play the first walk passes over those its pace has
+// used up, so that the bullpen's work goes round the organisation as a real season's did.
 void PlaceRelievers(CTeam& team, int count) {
+    const int played = team.m_record.m_gamesPlayed;
     for (int walk = 0; walk < 2; ++walk) {
         for (int i = 0; i < team.m_candidates.GetSize() && count > 0; ++i) {
             CPlayer* player = Candidate(team, i);
             if (IsActive(team, *player)) continue;
             bool reliever = player->m_role != 1;
-            bool fits = walk == 0 ? reliever && IsEligibleRegular(*player) : reliever || player->m_relieverDuration > 0;
+            bool fits = walk == 0 ? reliever && IsEligibleRegular(*player) && IsWithinRealPace(*player, played)
+                                  : reliever || player->m_relieverDuration > 0;
             if (fits && PlaceAt(team, *player, LEVEL_ACTIVE)) --count;
         }
     }
@@ -152,6 +163,7 @@ void PlaceRelievers(CTeam& team, int count) {
 bool PlacePitchers(CTeam& team, int relievers) {
     GatherCandidates(team, [](const CPlayer& p) { return p.m_isPitcher && p.m_previousLevel != LEVEL_DISABLED; });
     if (team.m_candidates.GetSize() == 0) return false;
+    RankCandidatesForPlaying(team);
     PlaceInjuredCandidates(team, relievers);
     PlaceStarters(team);
     PlaceRelievers(team, relievers);
@@ -212,6 +224,67 @@ bool IsEligibleRegular(const CPlayer& player) { return player.m_inRealSeason != 
 void RankByValue(CObjectArray& list) {
     g_sortDescending = 1;
     list.Sort(IsReplayLeague() ? CmpPlayerReplayValue : CmpPlayerValue);
+}
+
+int RealSeasonUse(const CPlayer& player) {
+    if (!player.m_isPitcher) return player.m_batReal.m_plateAppearances;
+    const CPitchingTotals& real = player.m_pitReal;
+    return player.m_role == 1 ? real.m_gamesStarted : std::max(real.m_games - real.m_gamesStarted, 0);
+}
+
+namespace {
+
+constexpr double kPaceMargin = 1.1;
+constexpr int kPaceGames = 2;
+constexpr int kMostGames = 88;
+
+// The real games a pitcher's use is held to; 0 where none is.
+int RealGamesHeldTo(const CPlayer& pitcher) {
+    if (g_league->m_inPostseason || !IsRealSeasonInPlay()) return 0;
+    return pitcher.m_pitReal.m_games;
+}
+
+}  // namespace
+
+bool IsWithinRealPace(const CPlayer& pitcher, int clubGamesPlayed) {
+    const int realGames = RealGamesHeldTo(pitcher);
+    if (realGames == 0) return true;
+    const int seasonGames = std::max<int>(g_league->m_gamesPerSeason, 1);
+    const double share = std::min(1.0, (clubGamesPlayed + 1.0) / seasonGames);
+    return pitcher.m_pitSeason.m_games < realGames * share * kPaceMargin + kPaceGames && IsWithinRealGames(pitcher);
+}
+
+bool IsWithinRealGames(const CPlayer& pitcher) {
+    const int realGames = RealGamesHeldTo(pitcher);
+    if (realGames == 0) return true;
+    return pitcher.m_pitSeason.m_games < std::min(1.25 * realGames + 4, double(kMostGames));
+}
+
+namespace {
+
+// The comparator RankForPlaying breaks its ties with.
+CompareFunc g_playingTieBreak = nullptr;
+
+// The real season's use first (the larger first), then the tie-break.
+int CmpPlayerRealUse(const CObject* first, const CObject* second) {
+    const int a = RealSeasonUse(*static_cast<const CPlayer*>(first));
+    const int b = RealSeasonUse(*static_cast<const CPlayer*>(second));
+    if (a != b) return a > b ? -1 : 0;
+    return g_playingTieBreak(first, second);
+}
+
+}  // namespace
+
+void RankForPlaying(CObjectArray& list, CompareFunc compare) {
+    g_sortDescending = 1;
+    if (!IsRealSeasonInPlay()) {
+        list.Sort(compare);
+        return;
+    }
+    // A real season's regulars keep their places however their ratings compare: a rating made
+    // from a few games would put a player who hardly played ahead of them.
+    g_playingTieBreak = compare;
+    list.Sort(CmpPlayerRealUse);
 }
 
 bool HasRangeAt(const CPlayer& player, int position) {

@@ -42,5 +42,18 @@ bool IsReplayLeague();
 bool IsRealSeasonInPlay();
 // Sorts best first by overall value (the replay value in a replay league).
 void RankByValue(CObjectArray& list);
+// How much the real season used the player: a hitter's plate appearances, a starter's starts, a
+// reliever's relief games. Nought for a player without a real season.
+int RealSeasonUse(const CPlayer& player);
+// Whether a pitcher of a real season in play (in the regular season) has work left at this point
+// of it: his games stay within the pace of his real games over his club's games played so far,
+// a tenth over and two. Anyone else always has.
+bool IsWithinRealPace(const CPlayer& pitcher, int clubGamesPlayed);
+// Whether such a pitcher's games stay under 1.25 times his real games and four, and under 88.
+bool IsWithinRealGames(const CPlayer& pitcher);
+// Sorts for the computer manager's choice of who plays: while a real season is in play, the
+// players it used most first, those it used alike (and those it did not use) in the order of
+// `compare`; otherwise by `compare` alone, best first.
+void RankForPlaying(CObjectArray& list, CompareFunc compare);
 // A rating at a position; at 0 and 10 everyone counts as rated.
 bool HasRangeAt(const CPlayer& player, int position);

@@ -96,12 +96,15 @@ void PickStarters(const CTeam& team, bool useDh) {
         }
     }
 
-    if (useDh) SwapDesignatedHitterIn();
+    // While a real season is in play a designated hitter of it is chosen as the hitter he was,
+    // and stays at the plate whatever his fielding ratings say.
+    const bool swapDh = useDh && !(IsRealSeasonInPlay() && g_lineupWork[10] && g_lineupWork[10]->m_batReal.m_games != 0);
+    if (swapDh) SwapDesignatedHitterIn();
     for (int a = 2; a <= 9; ++a)
         for (int b = 2; b <= 9; ++b) ImproveStarterSwap(a, b);
     constexpr std::pair<int, int> kOutfieldPairs[] = {{7, 9}, {9, 7}, {9, 8}, {7, 8}};
     for (auto [a, b] : kOutfieldPairs) ImproveStarterSwap(a, b);
-    if (useDh) SwapDesignatedHitterIn();
+    if (swapDh) SwapDesignatedHitterIn();
 
     for (int position = 2; position <= last; ++position)
         g_depthChartWork[position][0].m_playerId = static_cast<uint16_t>(g_lineupWork[position]->m_playerId);
@@ -128,11 +131,13 @@ void PickDefensiveReplacements() {
     }
 }
 
-// The share of starts a backup gets: in a replay league from his real games at the position,
-// otherwise a few starts for the first backup and the odd one for the others.
+// The share of starts a backup gets: in a replay league, and for a player of the real season
+// while it is in play, from his real games at the position; otherwise a few starts for the first
+// backup and the odd one for the others.
 int BackupStartPct(const CPlayer& player, int position, int entry) {
     const bool catcherFirstBackup = position == 2 && entry == 2;
-    if (IsReplayLeague() && position <= 9) {
+    const bool realGames = IsReplayLeague() || (player.m_batReal.m_games != 0 && IsRealSeasonInPlay());
+    if (realGames && position <= 9) {
         int games = g_league->m_gamesPerSeason;
         int pct = games > 0 ? RoundHalfUp(player.m_fieldingReal[position - 1].m_games * 100.0 / games) : 0;
         int draw = RandomRange(10);
@@ -179,9 +184,9 @@ void CTeam::AutoDepthCharts(bool rebuild) {
         // sorted candidates again by the same value moves none of them.
         if (!useDh) {
             if (vsLeft)
-                m_candidates.Sort(replay ? CmpPlayerReplayValueVsLeft : CmpPlayerValueVsLeft);
+                RankForPlaying(m_candidates, replay ? CmpPlayerReplayValueVsLeft : CmpPlayerValueVsLeft);
             else
-                m_candidates.Sort(replay ? CmpPlayerReplayValueVsRight : CmpPlayerValueVsRight);
+                RankForPlaying(m_candidates, replay ? CmpPlayerReplayValueVsRight : CmpPlayerValueVsRight);
         }
         for (auto& row : g_depthChartWork)
             for (CDepthChartEntry& entry : row) entry = CDepthChartEntry{};

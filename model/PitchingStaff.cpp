@@ -22,10 +22,7 @@ void ClearStaffSlots(CTeamRecord& record, int first, int count) {
 
 CPlayer* Candidate(const CTeam& team, int i) { return team.m_candidates.GetItem<CPlayer>(i); }
 
-void Rank(CTeam& team, CompareFunc compare) {
-    g_sortDescending = 1;
-    team.m_candidates.Sort(compare);
-}
+void Rank(CTeam& team, CompareFunc compare) { RankForPlaying(team.m_candidates, compare); }
 
 // In no relief group of the staff and not a starter in the rotation.
 bool IsUnplaced(const CTeam& team, int id, bool countMiddle) {
@@ -33,11 +30,12 @@ bool IsUnplaced(const CTeam& team, int id, bool countMiddle) {
            (!countMiddle || NotMiddleReliever(&team, id));
 }
 
-// The rotation, best first: regular starters (while the real season is in play, its regulars),
-// then other starters, then anyone able to start. Returns the index after the last candidate
-// the last pass looked at.
+// The rotation, best first: regular starters (while the real season is in play, its regulars
+// that its pace leaves work for), then other starters, then anyone able to start. Returns the
+// index after the last candidate the last pass looked at.
 int PickRotation(CTeam& team) {
     const bool realSeason = IsRealSeasonInPlay();
+    const int played = team.m_record.m_gamesPlayed;
     const int size = team.m_candidates.GetSize();
     int placed = 0;
     int next = 0;
@@ -47,7 +45,7 @@ int PickRotation(CTeam& team) {
             next = i + 1;
             if (!NotInRotation(&team, player->m_playerId)) continue;
             bool starter = player->m_role == 1;
-            bool fits = pass == 0   ? starter && (!realSeason || IsEligibleRegular(*player))
+            bool fits = pass == 0   ? starter && (!realSeason || (IsEligibleRegular(*player) && IsWithinRealPace(*player, played)))
                         : pass == 1 ? starter
                                     : player->m_starterDuration > 0;
             if (!fits) continue;
@@ -122,7 +120,8 @@ void CTeam::AutoPitchingStaff(bool rebuild) {
         CPlayer* player = m_players.GetItem<CPlayer>(i);
         if (player->m_isPitcher && player->m_status != 5) m_candidates.Add(player);
     }
-    RankByValue(m_candidates);
+    const bool replay = IsReplayLeague();
+    Rank(*this, replay ? CmpPlayerReplayValue : CmpPlayerValue);
 
     m_record.m_rotationSize = kRotationSize;
     ClearStaffSlots(m_record, kRotationFirst, kRotationSize);
@@ -130,7 +129,6 @@ void CTeam::AutoPitchingStaff(bool rebuild) {
         PickSpotStarter(*this, PickRotation(*this));
         PickCloser(*this);
 
-        const bool replay = IsReplayLeague();
         ClearStaffSlots(m_record, kSetupFirst, 4);
         PickSetupMan(*this, kSetupFirst, replay ? CmpPlayerReplayValueVsRight : CmpPlayerValueVsRight);
         PickSetupMan(*this, kSetupFirst + 1, replay ? CmpPlayerReplayValueVsLeft : CmpPlayerValueVsLeft);

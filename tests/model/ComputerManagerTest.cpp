@@ -15,6 +15,13 @@ protected:
         for (const CPlayer* p : AtLevel(LEVEL_ACTIVE)) ++counts[PlayerPositionCode(*p)];
         return counts;
     }
+    // No players, an empty organisation, and a league of the mode with the champion given.
+    void StartOver(uint8_t leagueMode, int16_t champion) {
+        g_players.DeleteAll();
+        std::fill(std::begin(m_team.m_record.m_rosterSlots), std::end(m_team.m_record.m_rosterSlots), 0);
+        m_league.m_leagueMode = leagueMode;
+        m_league.m_championTeam = champion;
+    }
 };
 
 using Counts = std::map<int, int>;
@@ -248,10 +255,7 @@ TEST_F(ComputerManager, RealSeasonKeepsItsRegularsAheadOfMadeUpPlayers) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        g_players.DeleteAll();
-        std::fill(std::begin(m_team.m_record.m_rosterSlots), std::end(m_team.m_record.m_rosterSlots), 0);
-        m_league.m_leagueMode = c.leagueMode;
-        m_league.m_championTeam = c.champion;
+        StartOver(c.leagueMode, c.champion);
         BuildStandardOrganisation();
         for (int i = 0; i < g_players.GetSize(); ++i) {
             CPlayer* player = g_players.GetItem<CPlayer>(i);
@@ -274,6 +278,77 @@ TEST_F(ComputerManager, RealSeasonKeepsItsRegularsAheadOfMadeUpPlayers) {
         EXPECT_EQ(m_team.PlayerLevel(starter->m_playerId), expectedLevel);
         EXPECT_EQ(r.m_depthCharts[0][6][0].m_playerId == shortstop->m_playerId, !c.regularsFirst);
         EXPECT_EQ(std::count(r.m_staff, r.m_staff + 5, starter->m_playerId), c.regularsFirst ? 0 : 1);
+        EXPECT_EQ(m_team.CountActive(), 25);
+    }
+}
+
+// While a real season is in play the weekly rebuild follows its use of the players, not ratings
+// that a few games can make: its regular holds the position a hot part-timer is rated above him
+// at, its workhorse the rotation over a starter of a few starts, its designated hitter stays at
+// the plate however he fields, and a reliever past his real season's pace makes room for one with
+// work left. A career league after its first season keeps choosing by value.
+TEST_F(ComputerManager, RealSeasonPlaysItsRegularsAsItUsedThem) {
+    const struct {
+        const char* name;
+        uint8_t leagueMode;
+        int16_t champion;
+        bool realUse;
+    } cases[] = {
+        {"career league in the real season it started from", 0, 0, true},
+        {"career league after its first season", 0, 3, false},
+        {"replay", 1, 0, true},
+        {"replay after a season played", 1, 3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartOver(c.leagueMode, c.champion);
+        m_team.m_record.m_gamesPlayed = 40;
+        BuildStandardOrganisation();
+        for (int i = 0; i < g_players.GetSize(); ++i) {
+            CPlayer* player = g_players.GetItem<CPlayer>(i);
+            if (player->m_isPitcher) {
+                player->m_pitReal.m_games = player->m_role == 1 ? 25 : 50;
+                player->m_pitReal.m_gamesStarted = player->m_role == 1 ? 20 : 0;
+            } else {
+                player->m_batReal.m_games = 100;
+                player->m_batReal.m_plateAppearances = 300;
+            }
+        }
+        const auto hitter = [&](int position, int value, int realPa, const char* name) {
+            CPlayer* player = NewPlayer(position, value, name);
+            player->m_batReal.m_games = 150;
+            player->m_batReal.m_plateAppearances = static_cast<uint16_t>(realPa);
+            Sign(player, LEVEL_AAA);
+            return player;
+        };
+        const auto pitcher = [&](int role, int value, int games, int starts, const char* name) {
+            CPlayer* player = NewPitcher(role, value, name);
+            player->m_pitReal.m_games = static_cast<uint8_t>(games);
+            player->m_pitReal.m_gamesStarted = static_cast<uint8_t>(starts);
+            Sign(player, LEVEL_AAA);
+            return player;
+        };
+        CPlayer* regular = hitter(6, 200, 650, "Regular");
+        CPlayer* partTimer = hitter(6, 500, 15, "PartTimer");
+        CPlayer* slugger = hitter(10, 250, 620, "Slugger");
+        slugger->m_range[3] = 5;
+        CPlayer* workhorse = pitcher(1, 150, 34, 34, "Workhorse");
+        CPlayer* spotStarter = pitcher(1, 500, 4, 3, "SpotStarter");
+        CPlayer* overworked = pitcher(2, 500, 20, 0, "Overworked");
+        overworked->m_pitSeason.m_games = 30;
+        m_team.RunComputerManager();
+
+        const CTeamRecord& r = m_team.m_record;
+        for (int chart = 0; chart < 4; ++chart) {
+            EXPECT_EQ(r.m_depthCharts[chart][6][0].m_playerId, (c.realUse ? regular : partTimer)->m_playerId) << chart;
+            if (chart % 2 == 1) {
+                EXPECT_EQ(r.m_depthCharts[chart][10][0].m_playerId == slugger->m_playerId, c.realUse) << chart;
+            }
+        }
+        EXPECT_EQ(m_team.PlayerLevel(regular->m_playerId) == LEVEL_ACTIVE, c.realUse);
+        EXPECT_EQ(std::count(r.m_staff, r.m_staff + 5, workhorse->m_playerId), c.realUse ? 1 : 0);
+        EXPECT_EQ(std::count(r.m_staff, r.m_staff + 5, spotStarter->m_playerId), c.realUse ? 0 : 1);
+        EXPECT_EQ(m_team.PlayerLevel(overworked->m_playerId), c.realUse ? LEVEL_AAA : LEVEL_ACTIVE);
         EXPECT_EQ(m_team.CountActive(), 25);
     }
 }

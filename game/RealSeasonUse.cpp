@@ -1,0 +1,46 @@
+#include "game/RealSeasonUse.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Helpers.h"
+#include "game/Game.h"
+#include "model/ComputerManager.h"
+#include "model/League.h"
+#include "model/Team.h"
+
+namespace {
+
+// A starter marked to finish can still be knocked out or pinch-hit for: the draw runs above
+// his real rate of complete games so that about as many end as complete games.
+constexpr double kFinishDrawFactor = 1.5;
+
+}  // namespace
+
+bool RealSeasonUseApplies(const CGame& game) {
+    return game.m_gameNumber != ALL_STAR_GAME_NUMBER && IsRealSeasonInPlay();
+}
+
+void DecideRealStarterUse(CGame& game, const CPlayer* starter, int side) {
+    game.m_realStarter[side] = 0;
+    game.m_starterMayFinish[side] = 0;
+    if (!starter || !RealSeasonUseApplies(game)) return;
+    const CPitchingTotals& real = starter->m_pitReal;
+    if (real.m_gamesStarted == 0) return;
+    game.m_realStarter[side] = 1;
+    if (real.m_completeGames == 0) return;
+    const double rate = std::min(1.0, kFinishDrawFactor * real.m_completeGames / real.m_gamesStarted);
+    game.m_starterMayFinish[side] = RandomRange(1000) <= RoundHalfUp(1000 * rate);
+}
+
+bool HasRealWorkloadLeft(const CPlayer* pitcher, const CTeam* team, int strictness) {
+    if (strictness == 0) return IsWithinRealPace(*pitcher, team->m_record.m_gamesPlayed);
+    return strictness > 1 || IsWithinRealGames(*pitcher);
+}
+
+int RealReliefInnings(const CPlayer* pitcher) {
+    const CPitchingTotals& real = pitcher->m_pitReal;
+    if (real.m_gamesStarted != 0 || real.m_games == 0) return 2;
+    const double perGame = (real.m_inningsPitched + real.m_inningsThirds / 3.0) / real.m_games;
+    return std::clamp(int(std::ceil(perGame - 1e-9)), 1, 4);
+}

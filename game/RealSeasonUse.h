@@ -1,0 +1,27 @@
+#pragma once
+// How a game uses its pitchers while a real season is in play: as their real season used them.
+// A starter finishes about as many of his starts as he did in real life and otherwise leaves
+// before the ninth; relievers stay in about as long as their real outings lasted, and the
+// bullpen spreads its work so that nobody pitches in more games than his real season allows.
+class CGame;
+class CPlayer;
+class CTeam;
+
+// Whether the game follows the real season's use of its pitchers: a real season is in play and
+// it is not the all-star game.
+bool RealSeasonUseApplies(const CGame& game);
+
+// Decides at the start of a game whether the side's starter pitches as his real season had him
+// (he started in it) and, by a draw on his real complete games, whether this start is one he
+// may finish. Draws nothing where the real season's use does not apply.
+void DecideRealStarterUse(CGame& game, const CPlayer* starter, int side);
+
+// Whether the pitcher may come out of the bullpen at a strictness: 0 while his games keep the
+// pace of his real season (IsWithinRealPace), 1 while they stay within what it allows at most
+// (IsWithinRealGames), 2 always. The bullpen tries them in that order.
+constexpr int kWorkloadPasses = 3;
+bool HasRealWorkloadLeft(const CPlayer* pitcher, const CTeam* team, int strictness);
+
+// The innings a reliever pitches before a runner's reaching base may end his outing: his real
+// innings per relief game rounded up (1 to 4); two for a pitcher who also started.
+int RealReliefInnings(const CPlayer* pitcher);
