@@ -22,7 +22,7 @@ int ComputerPitchingCall(const G& g) {
     int call = CALL_PITCH;
     const bool pitchAroundHolds = g.m_outs != 2 && g.m_inning >= 6 - pitchAround &&
                                   (situation::IsLeadingByOneToThree(g, bs) || situation::IsTied(g));
-    const bool walkHolds = g.m_inning >= 7 - walk && situation::IsCloseGame(g);
+    const bool walkHolds = g.IntentionalWalksAllowed(fs) && g.m_inning >= 7 - walk && situation::IsCloseGame(g);
     const bool onDeckWeaker = (pitchAroundHolds || walkHolds) && g.OnDeckBatterIsWeaker();
     if (pitchAroundHolds && onDeckWeaker && (CoinFlip() || pitchAround > 0)) call = CALL_PITCH_AROUND;
     if (walkHolds && onDeckWeaker && (CoinFlip() || g.m_outs != 2 || walk > 0) && slot >= 2 && slot <= 5)

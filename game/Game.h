@@ -126,6 +126,8 @@ public:
     int LeadMargin(int side) const;
     int TrailMargin(int side) const;
     bool OnDeckBatterIsWeaker() const;
+    // Whether the side's manager may walk a batter on purpose (RealSeasonUse.h).
+    bool IntentionalWalksAllowed(int side) const { return m_intentionalWalks[side] != 0; }
     void ComputeGameTime();
     CPlayer* FielderAt(int position) const;
     CTeam* Team(int side) const { return side == 0 ? m_awayTeam : m_homeTeam; }
@@ -600,6 +602,7 @@ public:
     // him, and whether this is a start he may finish (RealSeasonUse.h).
     uint8_t m_realStarter[2] = {};
     uint8_t m_starterMayFinish[2] = {};
+    uint8_t m_intentionalWalks[2] = {1, 1};
     uint8_t m_injuryOnSide[2] = {};
     uint8_t m_humanPickedReliever = 0;
     uint8_t m_savedHumanFlags[8] = {};

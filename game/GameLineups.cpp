@@ -146,6 +146,7 @@ void CGame::BuildLineup(int side) {
         if (m_warmupRule) starter->m_warmedUp = 1;
     }
     DecideRealStarterUse(*this, starter, side);
+    m_intentionalWalks[side] = RealSeasonAllowsIntentionalWalks(*this, *team);
 
     for (int i = 0; i < team->m_players.GetSize(); ++i) {
         CPlayer* player = team->m_players.GetItem<CPlayer>(i);

@@ -1,7 +1,6 @@
 #include "game/RealSeasonUse.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/Helpers.h"
 #include "game/Game.h"
@@ -13,7 +12,7 @@ namespace {
 
 // A starter marked to finish can still be knocked out or pinch-hit for: the draw runs above
 // his real rate of complete games so that about as many end as complete games.
-constexpr double kFinishDrawFactor = 1.5;
+constexpr double kFinishDrawFactor = 1.7;
 
 }  // namespace
 
@@ -21,14 +20,25 @@ bool RealSeasonUseApplies(const CGame& game) {
     return game.m_gameNumber != ALL_STAR_GAME_NUMBER && IsRealSeasonInPlay();
 }
 
+bool RealSeasonAllowsIntentionalWalks(const CGame& game, const CTeam& team) {
+    if (!RealSeasonUseApplies(game)) return true;
+    bool anyReal = false;
+    for (int i = 0; i < team.m_players.GetSize(); ++i) {
+        const CBattingTotals& real = team.m_players.GetItem<CPlayer>(i)->m_batReal;
+        if (real.m_intentionalWalks != 0) return true;
+        anyReal = anyReal || real.m_plateAppearances != 0;
+    }
+    return !anyReal;
+}
+
 void DecideRealStarterUse(CGame& game, const CPlayer* starter, int side) {
     game.m_realStarter[side] = 0;
     game.m_starterMayFinish[side] = 0;
     if (!starter || !RealSeasonUseApplies(game)) return;
     const CPitchingTotals& real = starter->m_pitReal;
-    if (real.m_gamesStarted == 0) return;
+    if (real.m_games == 0) return;
     game.m_realStarter[side] = 1;
-    if (real.m_completeGames == 0) return;
+    if (real.m_completeGames == 0 || real.m_gamesStarted == 0) return;
     const double rate = std::min(1.0, kFinishDrawFactor * real.m_completeGames / real.m_gamesStarted);
     game.m_starterMayFinish[side] = RandomRange(1000) <= RoundHalfUp(1000 * rate);
 }
@@ -40,7 +50,7 @@ bool HasRealWorkloadLeft(const CPlayer* pitcher, const CTeam* team, int strictne
 
 int RealReliefInnings(const CPlayer* pitcher) {
     const CPitchingTotals& real = pitcher->m_pitReal;
-    if (real.m_gamesStarted != 0 || real.m_games == 0) return 2;
+    if (real.m_gamesStarted != 0 || real.m_games == 0) return 0;
     const double perGame = (real.m_inningsPitched + real.m_inningsThirds / 3.0) / real.m_games;
-    return std::clamp(int(std::ceil(perGame - 1e-9)), 1, 4);
+    return std::clamp(RoundHalfUp(perGame), 1, 4);
 }

@@ -7,13 +7,18 @@ class CGame;
 class CPlayer;
 class CTeam;
 
+// Whether the side's manager may walk batters on purpose: not while a real season without
+// intentional-walk counts is in play (its league rate of walks already holds them), which shows
+// as a club whose players of the season have none.
+bool RealSeasonAllowsIntentionalWalks(const CGame& game, const CTeam& team);
+
 // Whether the game follows the real season's use of its pitchers: a real season is in play and
 // it is not the all-star game.
 bool RealSeasonUseApplies(const CGame& game);
 
 // Decides at the start of a game whether the side's starter pitches as his real season had him
-// (he started in it) and, by a draw on his real complete games, whether this start is one he
-// may finish. Draws nothing where the real season's use does not apply.
+// (he pitched in it) and, by a draw on his real complete games, whether this start is one he may
+// finish. Draws nothing where the real season's use does not apply or he has no complete game.
 void DecideRealStarterUse(CGame& game, const CPlayer* starter, int side);
 
 // Whether the pitcher may come out of the bullpen at a strictness: 0 while his games keep the
@@ -22,6 +27,6 @@ void DecideRealStarterUse(CGame& game, const CPlayer* starter, int side);
 constexpr int kWorkloadPasses = 3;
 bool HasRealWorkloadLeft(const CPlayer* pitcher, const CTeam* team, int strictness);
 
-// The innings a reliever pitches before a runner's reaching base may end his outing: his real
-// innings per relief game rounded up (1 to 4); two for a pitcher who also started.
+// The innings of a reliever's usual outing: his real innings per game rounded (1 to 4); 0, none
+// known, for a pitcher who also started or has no real season.
 int RealReliefInnings(const CPlayer* pitcher);

@@ -66,6 +66,8 @@ public:
     int LeadMargin(int side) const;
     int TrailMargin(int side) const;
     bool OnDeckBatterIsWeaker() const;
+    // The minor leagues have no real season: their managers walk batters as the rules say.
+    bool IntentionalWalksAllowed(int) const { return true; }
 
     // --- The loop and the outcome (MinorLoop.cpp, MinorOutcome.cpp) ---
     void NextBatter();

@@ -144,16 +144,18 @@ void PlaceStarters(CTeam& team) {
 }
 
 // The relievers; while a real season is in play the first walk passes over those its pace has
-// used up, so that the bullpen's work goes round the organisation as a real season's did.
+// used up and the second over those past what it allows at most, so that the bullpen's work goes
+// round the organisation as a real season's did.
 void PlaceRelievers(CTeam& team, int count) {
     const int played = team.m_record.m_gamesPlayed;
-    for (int walk = 0; walk < 2; ++walk) {
+    for (int walk = 0; walk < 3; ++walk) {
         for (int i = 0; i < team.m_candidates.GetSize() && count > 0; ++i) {
             CPlayer* player = Candidate(team, i);
             if (IsActive(team, *player)) continue;
             bool reliever = player->m_role != 1;
-            bool fits = walk == 0 ? reliever && IsEligibleRegular(*player) && IsWithinRealPace(*player, played)
-                                  : reliever || player->m_relieverDuration > 0;
+            bool fits = walk == 0   ? reliever && IsEligibleRegular(*player) && IsWithinRealPace(*player, played)
+                        : walk == 1 ? (reliever || player->m_relieverDuration > 0) && IsWithinRealGames(*player)
+                                    : reliever || player->m_relieverDuration > 0;
             if (fits && PlaceAt(team, *player, LEVEL_ACTIVE)) --count;
         }
     }
