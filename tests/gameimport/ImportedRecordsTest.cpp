@@ -276,11 +276,11 @@ TEST_F(ImportedRecords, ABoxLineTakesExactlyTheEntriesOfEveryStatisticItRaisesAb
         int side, k, club, id;
         size_t entries;
     };
-    for (const CHolder& holder : {CHolder{false, 0, 0, 1, 1, 25}, CHolder{true, 1, 13, 2, 39, 5}}) {
+    for (const CHolder& holder : {CHolder{false, 0, 0, 1, 1, 28}, CHolder{true, 1, 13, 2, 39, 6}}) {
         const std::vector<play_records::CCountedEntry> entries = play_records::CountedEntries(holder.pitching);
         ASSERT_EQ(entries.size(), holder.entries);
         for (const play_records::CCountedEntry& entry : entries) {
-            const std::string name = "entry " + std::to_string(entry.m_entry);
+            const std::string name = "entry " + std::to_string(entry.m_entry) + (entry.m_veteran ? ", no rookie" : "");
             Run({name.c_str(),
                  [&](CRecordBook& book) {
                      play_records::FillBook(book, 0, holder.club, entry);
@@ -291,10 +291,10 @@ TEST_F(ImportedRecords, ABoxLineTakesExactlyTheEntriesOfEveryStatisticItRaisesAb
                      });
                      Record(holder.side, holder.k, [&](CPlayerRecord& r) {
                          if (holder.pitching) {
-                             play_records::MakeRookiePitcherBefore(r);
+                             play_records::MakeRookiePitcherBefore(r, entry.m_veteran);
                              play_records::AddGame(r.m_pitSeason, entry.m_stat);
                          } else {
-                             play_records::MakeRookieBefore(r);
+                             play_records::MakeRookieBefore(r, entry.m_veteran);
                              play_records::AddGame(r.m_batSeason, entry.m_stat);
                          }
                      });

@@ -501,12 +501,12 @@ INSTANTIATE_TEST_SUITE_P(ExhibitionsAndTheAllStarDay, UncountedBattingGame, ::te
 TEST_F(BattingAccounting, APlayedLineTakesExactlyTheEntriesOfEveryStatisticItRaisesAboveTheBook) {
     using namespace play_records;
     const std::vector<CCountedEntry> entries = CountedEntries(false);
-    ASSERT_EQ(entries.size(), 25u);
+    ASSERT_EQ(entries.size(), 28u);
     CPlayer& batter = *Batter(0);
     for (const CCountedEntry& entry : entries) {
-        SCOPED_TRACE("entry " + std::to_string(entry.m_entry));
+        SCOPED_TRACE("entry " + std::to_string(entry.m_entry) + (entry.m_veteran ? ", no rookie" : ""));
         FillBook(Book(), 0, 1, entry);
-        MakeRookieBefore(batter);
+        MakeRookieBefore(batter, entry.m_veteran);
         batter.m_batGame = CBattingLine{};
         G().m_inning = entry.m_innings == 10 ? 10 : 3;
         // The change of each statistic in a batting credit (at-bats, hits, doubles, triples, home
@@ -521,6 +521,51 @@ TEST_F(BattingAccounting, APlayedLineTakesExactlyTheEntriesOfEveryStatisticItRai
             G().CreditRunner(stat == RUNS ? kGame[RUNS] : 0, stat == SB ? kGame[SB] : 0, 0, &batter);
         }
         ExpectOnlyTheOpenEntryTaken(Book(), 0, 1, entry, batter.m_playerId);
+    }
+}
+
+// Every entry the plays count is announced from the count the book gives for it, and taken
+// silently one below (the rookie home run mark of the league is not compared below it at all).
+TEST_F(BattingAccounting, EveryEntryIsAnnouncedFromItsCountAndTakenSilentlyBelowIt) {
+    using namespace play_records;
+    CPlayer& batter = *Batter(0);
+    constexpr int kChange[STATS] = {1, 2, 4, 5, 6, 7, 8, 9, -1, -1};
+    for (const CCountedEntry& entry : CountedEntries(false)) {
+        if (entry.m_veteran) continue;
+        const int from = kRecordEntries[entry.m_entry].m_announcedFrom;
+        for (int count : {from - 1, from}) {
+            SCOPED_TRACE("entry " + std::to_string(entry.m_entry) + ", count " + std::to_string(count));
+            FillBook(Book(), 0, 1, entry);
+            MakeRookieBefore(batter, false);
+            batter.m_batGame = CBattingLine{};
+            // A season's count reached by a credit of one; a game's by a credit of the whole count.
+            const int credit = entry.m_kind == RECORD_SINGLE_GAME ? count : 1;
+            CBattingTotals& season = batter.m_batSeason;
+            const int seasonBefore = count - credit;
+            switch (entry.m_stat) {
+                case AB: season.m_atBats = uint16_t(seasonBefore); break;
+                case H: season.m_hits = uint16_t(seasonBefore); break;
+                case DOUBLES: season.m_doubles = uint8_t(seasonBefore); break;
+                case TRIPLES: season.m_triples = uint8_t(seasonBefore); break;
+                case HR: season.m_homeRuns = uint8_t(seasonBefore); break;
+                case RBI: season.m_rbi = uint8_t(seasonBefore); break;
+                case BB: season.m_walks = uint8_t(seasonBefore); break;
+                case K: season.m_strikeouts = uint8_t(seasonBefore); break;
+                case RUNS: season.m_runs = uint8_t(seasonBefore); break;
+                case SB: season.m_stolenBases = uint8_t(seasonBefore); break;
+                default: break;
+            }
+            G().m_inning = entry.m_innings == 10 ? 10 : 3;
+            ClearGameNotes();
+            if (kChange[entry.m_stat] >= 0) {
+                Changes changes{};
+                changes[size_t(kChange[entry.m_stat])] = credit;
+                Bat(changes);
+            } else {
+                G().CreditRunner(entry.m_stat == RUNS ? credit : 0, entry.m_stat == SB ? credit : 0, 0, &batter);
+            }
+            EXPECT_EQ(Notes().find("Record for") != std::string::npos, count >= from) << Notes();
+        }
     }
 }
 

@@ -269,17 +269,43 @@ TEST_F(RunnerAndFielding, FieldingCreditsThePositionAndTheClubOnly) {
 TEST_F(PitchingAccounting, ACreditTakesExactlyTheEntriesOfEveryStatisticItRaisesAboveTheBook) {
     using namespace play_records;
     const std::vector<CCountedEntry> entries = CountedEntries(true);
-    ASSERT_EQ(entries.size(), 5u);
+    ASSERT_EQ(entries.size(), 6u);
     CPlayer& pitcher = *G().m_pitcher;
     for (const CCountedEntry& entry : entries) {
-        SCOPED_TRACE("entry " + std::to_string(entry.m_entry));
+        SCOPED_TRACE("entry " + std::to_string(entry.m_entry) + (entry.m_veteran ? ", no rookie" : ""));
         FillBook(Book(), 0, 2, entry);
-        MakeRookiePitcherBefore(pitcher);
+        MakeRookiePitcherBefore(pitcher, entry.m_veteran);
         pitcher.m_pitGame = CPitchingLine{};
         Changes changes{};
         changes[entry.m_stat == WALKS_ALLOWED ? 10 : 11] = kGame[entry.m_stat];   // walks, strikeouts
         Pitch(changes);
         ExpectOnlyTheOpenEntryTaken(Book(), 0, 2, entry, pitcher.m_playerId);
+    }
+}
+
+// Every pitchers' entry the plays count is announced from the count the book gives for it, and
+// taken silently one below.
+TEST_F(PitchingAccounting, EveryEntryIsAnnouncedFromItsCountAndTakenSilentlyBelowIt) {
+    using namespace play_records;
+    CPlayer& pitcher = *G().m_pitcher;
+    for (const CCountedEntry& entry : CountedEntries(true)) {
+        if (entry.m_veteran) continue;
+        const int from = kRecordEntries[entry.m_entry].m_announcedFrom;
+        for (int count : {from - 1, from}) {
+            SCOPED_TRACE("entry " + std::to_string(entry.m_entry) + ", count " + std::to_string(count));
+            FillBook(Book(), 0, 2, entry);
+            MakeRookiePitcherBefore(pitcher, false);
+            pitcher.m_pitGame = CPitchingLine{};
+            // A season's count reached by a credit of one; a game's by a credit of the whole count.
+            const int credit = entry.m_kind == RECORD_SINGLE_GAME ? count : 1;
+            const bool walks = entry.m_stat == WALKS_ALLOWED;
+            (walks ? pitcher.m_pitSeason.m_walks : pitcher.m_pitSeason.m_strikeouts) = uint16_t(count - credit);
+            ClearGameNotes();
+            Changes changes{};
+            changes[walks ? 10 : 11] = credit;
+            Pitch(changes);
+            EXPECT_EQ(Notes().find("Record for") != std::string::npos, count >= from) << Notes();
+        }
     }
 }
 

@@ -27,6 +27,7 @@ struct CCountedEntry {
     int m_innings;   // of the game the entry counts in: 9 for nine innings or fewer, 10 for more
     bool m_inTeamBlock;   // the club's block keeps it too
     bool m_teamWritten;   // and the plays write it there
+    bool m_veteran = false;   // a rookie entry held against a player who is no rookie: not taken
     bool Pitching() const { return m_stat >= WALKS_ALLOWED; }
     int Count() const { return m_kind == RECORD_SINGLE_GAME ? kGame[m_stat] : Season(m_stat); }
 };
@@ -56,9 +57,14 @@ inline std::vector<CCountedEntry> CountedEntries(bool pitching) {
         // The club's rookie strikeout mark is only compared during play, never written.
         const bool compared = info.m_kind == RECORD_ROOKIE_SEASON && name == "strikeouts (pitcher)";
         for (const CName& n : names)
-            if (name == n.m_text && (n.m_stat >= WALKS_ALLOWED) == pitching)
-                entries.push_back(
-                    {k, n.m_stat, info.m_kind, innings, info.m_inTeamBlock, info.m_inTeamBlock && !compared});
+            if (name == n.m_text && (n.m_stat >= WALKS_ALLOWED) == pitching) {
+                const CCountedEntry entry{k, n.m_stat, info.m_kind, innings, info.m_inTeamBlock,
+                                          info.m_inTeamBlock && !compared};
+                entries.push_back(entry);
+                if (info.m_kind == RECORD_ROOKIE_SEASON) entries.push_back({entry.m_entry, entry.m_stat, entry.m_kind,
+                                                                            innings, entry.m_inTeamBlock,
+                                                                            entry.m_teamWritten, true});
+            }
     }
     return entries;
 }
@@ -84,22 +90,25 @@ inline void ExpectOnlyTheOpenEntryTaken(const CRecordBook& book, int subLeague, 
                                         int playerId) {
     for (int k = 0; k < RECORD_LEAGUE_ENTRIES; ++k) {
         const CRecordEntry& league = *book.LeagueEntry(subLeague, k);
-        const bool taken = k == open.m_entry;
-        EXPECT_EQ(league.m_value, taken ? open.Count() : 250) << "league entry " << k;
+        const bool opened = k == open.m_entry;
+        const bool taken = opened && !open.m_veteran;
+        EXPECT_EQ(league.m_value, taken ? open.Count() : opened ? 0 : 250) << "league entry " << k;
         EXPECT_EQ(league.m_playerId, taken ? playerId : 99) << "league entry " << k;
     }
     for (int k = 0; k < RECORD_TEAM_ENTRIES; ++k) {
         const CRecordEntry& team = *book.TeamEntry(club, k);
-        const bool taken = k == open.m_entry && open.m_teamWritten;
+        const bool taken = k == open.m_entry && open.m_teamWritten && !open.m_veteran;
         const bool opened = k == open.m_entry && open.m_inTeamBlock;
         EXPECT_EQ(team.m_value, taken ? open.Count() : opened ? 0 : 250) << "team entry " << k;
         EXPECT_EQ(team.m_playerId, taken ? playerId : 99) << "team entry " << k;
     }
 }
 
-// A rookie whose season holds the counts before this game.
-inline void MakeRookieBefore(CPlayerRecord& r) {
+// A rookie (or, for a veteran, a player of 130 at-bats before this season) whose season holds
+// the counts before this game.
+inline void MakeRookieBefore(CPlayerRecord& r, bool veteran) {
     for (CBattingHistoryRow& row : r.m_batHistory) row.m_atBats = 0;
+    if (veteran) r.m_batHistory[0].m_atBats = 130;
     CBattingTotals& s = r.m_batSeason;
     s.m_atBats = uint16_t(kBefore[AB]);
     s.m_hits = uint16_t(kBefore[H]);
@@ -143,9 +152,11 @@ inline void AddGame(CBattingTotals& s, Stat stat) {
     s.m_stolenBases = uint8_t(s.m_stolenBases + game.m_stolenBases);
 }
 
-// A rookie pitcher whose season holds the counts before this game.
-inline void MakeRookiePitcherBefore(CPlayerRecord& r) {
+// A rookie pitcher (or a veteran of 26 innings before this season) whose season holds the counts
+// before this game.
+inline void MakeRookiePitcherBefore(CPlayerRecord& r, bool veteran) {
     for (CPitchingHistoryRow& row : r.m_pitHistory) row.m_inningsPitched = 0;
+    if (veteran) r.m_pitHistory[0].m_inningsPitched = 26;
     r.m_pitSeason.m_walks = uint16_t(kBefore[WALKS_ALLOWED]);
     r.m_pitSeason.m_strikeouts = uint16_t(kBefore[STRIKEOUTS_PITCHED]);
 }
