@@ -249,6 +249,7 @@ TEST_F(DraftPicks, EveryNeedIsFoundJustBelowItsMarkAndNotAtIt) {
         int code;
         int count;
         int need;
+        int shortOfStarters = 0;   // starters fewer than six as well: a position hole comes first
     };
     const Case cases[] = {
         {"no catcher", 2, 0, 2},         {"one catcher", 2, 1, 2},           {"no first baseman", 3, 0, 3},
@@ -259,13 +260,15 @@ TEST_F(DraftPicks, EveryNeedIsFoundJustBelowItsMarkAndNotAtIt) {
         {"one right fielder", 9, 1, 9},  {"five starters", 11, 5, 11},       {"six starters", 11, 6, 15},
         {"five relievers", 12, 5, 12},   {"six relievers", 12, 6, 15},       {"no closer", 13, 0, 13},
         {"a closer", 13, 1, 15},         {"two at every position", 2, 2, 15},
+        {"no right fielder and five starters", 9, 0, 9, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         g_players.DeleteAll();
         MakeClubs(2);
         const int full[14] = {0, 0, 2, 2, 2, 2, 2, 2, 2, 2, 0, 6, 6, 1};
-        for (int code = 2; code <= 13; ++code) Holds(code, code == c.code ? c.count : full[code]);
+        for (int code = 2; code <= 13; ++code)
+            Holds(code, code == c.code ? c.count : full[code] - (code == 11 ? c.shortOfStarters : 0));
         Holds(c.code, 1, 36);   // too old to count
         EXPECT_EQ(FindDraftNeed(*Club(1)), c.need);
     }
