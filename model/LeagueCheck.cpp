@@ -1,9 +1,12 @@
 #include "model/LeagueCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "core/Folders.h"
+#include "core/Helpers.h"
 #include "model/PlayerRecord.h"
 #include "model/RecordFile.h"
 #include "model/ScheduleRecord.h"
@@ -71,6 +74,21 @@ bool ScheduleHolds(const CString& path, int teamCount) {
     return true;
 }
 
+// The record book, when there is one, opens and reads to its end. A league whose book cannot be
+// read is not played: its games would miss their records, and no book may be written over it.
+bool RecordBookReads(const CString& path) {
+    const int64_t size = RegularFileSize(path);
+    if (size < 0) return !FileExists(path);
+    CFile book;
+    if (!book.Open(path, CFile::modeRead | CFile::typeBinary)) return false;
+    std::vector<char> part(1 << 16);
+    for (int64_t at = 0; at < size; at += int64_t(part.size())) {
+        const unsigned want = unsigned(std::min<int64_t>(size - at, int64_t(part.size())));
+        if (book.ReadAt(at, part.data(), want) != want) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool LeagueTotalsHold(const CLeagueRecord& record) {
@@ -98,5 +116,6 @@ CString FindDamagedLeagueFile(const char* leagueFolderName) {
     // Rosters naming players beyond the file's count: the players' file lost its end.
     if (!RostersHold(folder + "Teams.dat", record.m_teamCount, playerCount)) return "players.dat";
     if (!ScheduleHolds(folder + "schedule.dat", record.m_teamCount)) return "schedule.dat";
+    if (!RecordBookReads(folder + "records.dat")) return "records.dat";
     return CString();
 }

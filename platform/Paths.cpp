@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <unordered_map>
@@ -316,7 +318,38 @@ bool WriteHeldPieces(FILE* stream, const std::vector<CFilePiece>& pieces, bool& 
     return g_fileStore && g_fileStore->WritePieces(stream, pieces, written);
 }
 
+namespace {
+
+struct CRefusedOpens {
+    std::string m_name;
+    bool m_reading = false;
+    bool m_writing = false;
+    int m_allowed = 0;
+};
+CRefusedOpens g_refusedOpens;
+
+bool OpenRefused(const std::string& resolved, const char* mode) {
+    const std::string& name = g_refusedOpens.m_name;
+    if (name.empty() || resolved.size() < name.size() || resolved.compare(resolved.size() - name.size(), name.size(), name) != 0)
+        return false;
+    const bool writing = mode[0] != 'r' || std::strchr(mode, '+') != nullptr;
+    if (!(writing ? g_refusedOpens.m_writing : g_refusedOpens.m_reading)) return false;
+    if (g_refusedOpens.m_allowed > 0) {
+        --g_refusedOpens.m_allowed;
+        return false;
+    }
+    errno = EACCES;
+    return true;
+}
+
+}  // namespace
+
+void FailFileOpens(const char* name, bool reading, bool writing, int allowedFirst) {
+    g_refusedOpens = {name ? name : "", reading, writing, allowedFirst};
+}
+
 FILE* OpenResolvedFile(const std::string& resolved, const char* mode) {
+    if (OpenRefused(resolved, mode)) return nullptr;
     FILE* stream = nullptr;
     if (g_fileStore && g_fileStore->Open(resolved, mode, stream)) return stream;
     // Reading never makes an entry; "r+" opens only what is there.
@@ -328,6 +361,7 @@ FILE* OpenTextFile(const char* path, const char* mode) { return OpenResolvedFile
 
 FILE* OpenRewrittenFile(const char* path) {
     const std::string resolved = ResolvePath(path);
+    if (OpenRefused(resolved, "wb")) return nullptr;
     FILE* stream = nullptr;
     if (g_fileStore && g_fileStore->Open(resolved, "wb", stream)) return stream;
     return NotingNewEntry(resolved, [&]() -> FILE* {

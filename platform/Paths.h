@@ -27,6 +27,10 @@ bool EndRewrittenFile(FILE* file);
 // fopen on a path that ResolvePath gave; a file it makes is noted in its folder's index, so
 // that the next lookup in that folder need not read the folder again.
 FILE* OpenResolvedFile(const std::string& resolved, const char* mode);
+// For tests: every open of a file whose resolved path ends in name fails, for reading or for
+// writing as asked, after the first allowedFirst such opens, as when the system refuses the
+// game the file (a full disk, a folder made read-only); an empty name lifts it.
+void FailFileOpens(const char* name, bool reading, bool writing, int allowedFirst = 0);
 
 // The system's own calls that make or remove an entry, for code that works on resolved paths
 // (a save applying its journal): the folder's index of entries is kept current with them, so that

@@ -47,6 +47,7 @@ bool CRecordBook::TakeAverage(CRecordEntry& entry, double average, const CRecord
 void CRecordBook::RenumberTeamBlocks(const CRecordBook& old, const std::vector<int>& oldNumbers) {
     std::memcpy(m_leagueBlocks, old.m_leagueBlocks, sizeof m_leagueBlocks);
     std::memset(m_teamBlocks, 0, sizeof m_teamBlocks);
+    m_readWhole = old.m_readWhole;
     for (size_t i = 0; i < oldNumbers.size() && i < size_t(RECORD_TEAM_BLOCKS); ++i) {
         const int from = oldNumbers[i];
         if (from >= 1 && from <= RECORD_TEAM_BLOCKS)

@@ -104,7 +104,9 @@ public:
 
     // Reads up to the image's size from the start of records.dat. A missing file changes
     // nothing; a shorter one fills the start. A file that is there but cannot be read leaves
-    // the book as it was and gives false.
+    // the book as it was and gives false; such a book is never written (WriteFile leaves
+    // records.dat as it is), and the first time in a run the user is told that no record is
+    // kept until the book can be read.
     bool ReadFile();
     // Writes the whole image to a scratch file of the league folder, followed by whatever an
     // existing longer records.dat held past the image, and swaps it in for records.dat. When
@@ -138,12 +140,16 @@ public:
 
     // The team blocks after the clubs were numbered again: both league blocks of old unchanged,
     // and the block of new number n (1-based) from old team block oldNumbers[n - 1] (0 = a new
-    // club: an empty block). Blocks past the list stay empty.
+    // club: an empty block). Blocks past the list stay empty. A book that did not read stays
+    // unwritten through it.
     void RenumberTeamBlocks(const CRecordBook& old, const std::vector<int>& oldNumbers);
 
     // The holder name and club of an entry, read within their widths.
     static CString HolderName(const CRecordEntry& entry);
     static CString TeamName(const CRecordEntry& entry);
+
+private:
+    bool m_readWhole = true;   // false once records.dat was there but could not be read
 };
 
 // What each entry of a block is, as the record book's screen, report and checks know it.

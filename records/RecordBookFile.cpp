@@ -3,6 +3,7 @@
 
 #include "core/Helpers.h"
 #include "core/Journal.h"
+#include "core/UserDialogs.h"
 #include "model/League.h"
 #include "platform/File.h"
 #include "platform/Paths.h"
@@ -33,15 +34,26 @@ bool CRecordBook::ReadFile() {
     // No book is no error; whether there is one is asked only when it cannot be read, as every
     // game reads it.
     CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return !FileExists(path);
-    const int64_t length = file.GetLength();
-    // Read in place: every game reads the book, and a copy through a buffer doubled its cost.
-    // A shorter file leaves the rest of the image as it was.
-    const unsigned want = unsigned(std::min<int64_t>(length, FILE_SIZE));
-    return (length >= 0 && file.ReadAt(0, static_cast<CRecordBookImage*>(this), want) == want) || !FileExists(path);
+    bool read = file.Open(path, CFile::modeRead | CFile::typeBinary);
+    if (read) {
+        const int64_t length = file.GetLength();
+        // Read in place: every game reads the book, and a copy through a buffer doubled its
+        // cost. A shorter file leaves the rest of the image as it was.
+        const unsigned want = unsigned(std::min<int64_t>(length, FILE_SIZE));
+        read = length >= 0 && file.ReadAt(0, static_cast<CRecordBookImage*>(this), want) == want;
+    }
+    if (read || !FileExists(path)) return true;
+    // Written back, the part that was not read would take the place of the records it holds.
+    m_readWhole = false;
+    // Told once for each league of the run, not at every game.
+    static CString toldFor;
+    if (toldFor != path) UserDialogs().ShowNotice("The record book cannot be read !", "No record is kept until it can.");
+    toldFor = path;
+    return false;
 }
 
 bool CRecordBook::WriteFile() const {
+    if (!m_readWhole) return true;
     const CString path = LeagueFilePath("records.dat");
     // Within a league save the save's journal makes the write all or nothing: the image goes over
     // the start of the file, whose longer tail stays.

@@ -16,6 +16,7 @@
 #include "model/Player.h"
 #include "model/TempLeagueFolder.h"
 #include "model/Team.h"
+#include "platform/Paths.h"
 #include "season/NamePools.h"
 #include "tests/game/FixtureLeagueTest.h"
 #include "tests/model/SoundLeague.h"
@@ -107,6 +108,20 @@ TEST_F(DamagedFiles, PlayerAndTeamFilesThatDoNotHoldTheirCountsAreNamed) {
     Put("players.dat", std::string(4, '\0'));
     Put("Teams.dat", std::string(3000 * 2, '\0'));   // two clubs' records, the league has two: one short
     EXPECT_EQ(FindDamagedLeagueFile("TEST.LG"), "Teams.dat");
+}
+
+// A record book that is there but cannot be read keeps the league from being loaded: played, its
+// games would miss their records, and a book written back would take the place of the one kept.
+TEST_F(DamagedFiles, ARecordBookThatCannotBeReadKeepsTheLeagueFromLoading) {
+    PutSoundLeague();
+    EXPECT_EQ(FindDamagedLeagueFile("TEST.LG"), "") << "no book is an empty one";
+    Put("records.dat", std::string(143424 + 500, '\x01'));
+    EXPECT_EQ(FindDamagedLeagueFile("TEST.LG"), "");
+    struct CRefused {
+        CRefused() { FailFileOpens("records.dat", true, false); }
+        ~CRefused() { FailFileOpens("", false, false); }
+    } refused;
+    EXPECT_EQ(FindDamagedLeagueFile("TEST.LG"), "records.dat");
 }
 
 TEST_F(DamagedFiles, ARatingThatIsNotANumberReadsAsZero) {
