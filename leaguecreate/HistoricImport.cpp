@@ -41,10 +41,9 @@ void CompleteRealPlayer(CPlayer& player, const CString& playerId, int year, bool
     FinishImportedPlayer(player);
 }
 
-void SaveImportedPlayer(CPlayer* player) {
+bool SaveImportedPlayer(CPlayer* player) {
     g_players.Add(player);
-    player->WriteRecord(player->m_playerId);
-    WritePlayerCount(g_players.GetSize());
+    return player->WriteRecord(player->m_playerId) && WritePlayerCount(g_players.GetSize());
 }
 
 // The league's clubs by sub-league: abbreviation of the sub-league and, for each club from its
@@ -91,12 +90,12 @@ void ListPlayersOfYear(const CImportRowArray& rows, int year, const std::vector<
     }
 }
 
-void SignToClub(int teamNumber, int playerId) {
-    if (teamNumber <= 0 || teamNumber > std::min<int>(g_league->m_teamCount, MAX_TEAMS)) return;
+bool SignToClub(int teamNumber, int playerId) {
+    if (teamNumber <= 0 || teamNumber > std::min<int>(g_league->m_teamCount, MAX_TEAMS)) return true;
     CTeam team;
     team.ReadRecord(teamNumber);
     team.AddPlayer(playerId);
-    team.WriteRecord(teamNumber);
+    return team.WriteRecord(teamNumber);
 }
 
 }  // namespace
@@ -120,7 +119,8 @@ bool ImportSeasonPlayers(const CString& folder, int year, const ImportProgress& 
     BuildImportIdList(year);
 
     const int entries = g_importPlayerIds.GetSize();
-    for (int i = 0; i < entries; ++i) {
+    bool written = true;
+    for (int i = 0; i < entries && written; ++i) {
         const CImportPlayerEntry& entry = *g_importPlayerIds.GetItem<CImportPlayerEntry>(i);
         const CString id = UpperCased(entry.m_id);
         // The first master row is the heading.
@@ -129,14 +129,13 @@ bool ImportSeasonPlayers(const CString& folder, int year, const ImportProgress& 
         CPlayer* player = PlayerFromMasterRow(g_importMasterRows.Row(masterRow), year);
         report(ImportProgressText(*player, entries - i));
         CompleteRealPlayer(*player, id, year, true);
-        SaveImportedPlayer(player);
-        SignToClub(entry.m_team, player->m_playerId);
+        written = SaveImportedPlayer(player) && SignToClub(entry.m_team, player->m_playerId);
     }
     g_importMasterRows.Empty();
     g_importBattingRows.Empty();
     g_importPitchingRows.Empty();
     g_importPlayerIds.DeleteAll();
-    return true;
+    return written;
 }
 
 bool ImportHistoricLeagueFrom(const CString& folder, int year, const ImportProgress& progress) {
@@ -154,15 +153,16 @@ bool ImportHistoricLeagueFrom(const CString& folder, int year, const ImportProgr
     return true;
 }
 
-void ImportHistoricLeague(int year) {
+bool ImportHistoricLeague(int year) {
     g_rotatingOutfieldPosition = 7;
-    if (year > 2000 || year < 1900) return;
+    if (year > 2000 || year < 1900) return true;
     const CString typed = UserDialogs().PromptText("Enter path of database:", "Example : STATS");
-    if (typed.IsEmpty()) return;
+    if (typed.IsEmpty()) return true;
     const CString folder = DatabaseFolder(typed);
     if (!CanOpenDatabase(folder)) {
         UserDialogs().ShowInfoBox("Could not open database !", "");
-        return;
+        return true;
     }
-    ImportHistoricLeagueFrom(folder, year, [](const CString& text) { UserDialogs().ShowWaitBox(text); });
+    // The database opens: a false from here on is a file that could not be written.
+    return ImportHistoricLeagueFrom(folder, year, [](const CString& text) { UserDialogs().ShowWaitBox(text); });
 }

@@ -39,8 +39,9 @@ CString ImportProgressText(const CPlayer& player, int entriesLeft);
 // (rotating center fielders when asked) and the finishing steps.
 void CompleteRealPlayer(CPlayer& player, const CString& playerId, int year, bool rotate);
 // Appends the new player to g_players and saves him: his record at his id first, then the
-// player count, so that the count never names a record that is not there.
-void SaveImportedPlayer(CPlayer* player);
+// player count, so that the count never names a record that is not there. false when either
+// could not be written.
+bool SaveImportedPlayer(CPlayer* player);
 
 // The league's clubs as the imports match them: a row belongs to a club when its team code is
 // the club's abbreviation and its league code the club's sub-league's.
@@ -59,10 +60,12 @@ void BuildImportIdList(int year);
 
 // The players of the season from the database in the folder (ending in a backslash), each
 // built, converted, saved and signed to his club or left unsigned. false, with nothing changed,
-// for a folder without a readable master.csv.
+// for a folder without a readable master.csv, and false when a player or his club could not be
+// written (the import stops there).
 bool ImportSeasonPlayers(const CString& folder, int year, const ImportProgress& progress);
 // The historic league import: asks for the database folder, then ImportHistoricLeagueFrom.
-void ImportHistoricLeague(int year);
+// false only when a file could not be written: the league being made is not to be kept.
+bool ImportHistoricLeague(int year);
 // ImportSeasonPlayers, then the league totals, replay mode, team markets and the opening day
 // with the computer managers' rosters. false, with nothing changed, for a year outside
 // 1900..2000 or a folder without a readable master.csv.

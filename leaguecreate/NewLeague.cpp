@@ -155,18 +155,23 @@ bool BeginNewLeague(const CString& folderName, const std::vector<const char*>& t
     return true;
 }
 
-bool FinishNewLeague(const CString& folderName, const CString& previousLeague) {
+void AbandonNewLeague(const CString& folderName, const CString& previousLeague) {
+    RemoveLeagueFolder(g_programFolder + folderName + ".new");
+    g_leagueName = previousLeague;
+    ReadActiveLeague();
+}
+
+bool FinishNewLeague(const CString& folderName, const CString& previousLeague, CString& failedPath) {
     const CString folder = g_programFolder + folderName;
     const CString building = folder + ".new";
-    g_league->WriteFile();
-    WriteAllPlayers();
-    if (MakeFolderDurable(building) && RenameDurable(building, folder)) {
+    // A league whose files did not all reach the disk is never given its name.
+    failedPath = !g_league->WriteFile() ? folder + "\\league.dat" : !WriteAllPlayers() ? folder + "\\players.dat" : CString();
+    if (failedPath.IsEmpty() && MakeFolderDurable(building) && RenameDurable(building, folder)) {
         g_leagueName = folderName;
         return true;
     }
-    RemoveLeagueFolder(building);
-    g_leagueName = previousLeague;
-    ReadActiveLeague();
+    if (failedPath.IsEmpty()) failedPath = folder;
+    AbandonNewLeague(folderName, previousLeague);
     return false;
 }
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/Folders.h"
 #include "core/Helpers.h"
 #include "core/Journal.h"
 #include "leaguecreate/LeagueFolder.h"
+#include "leaguecreate/NewLeague.h"
 #include "model/ActiveLeague.h"
 #include "model/League.h"
 #include "model/Player.h"
@@ -242,14 +244,13 @@ void CCreateLeagueScreen::CreateStandardLeague(int templateChoice) {
     ReadActiveLeague();
     TextToField(name, g_league->m_name, 25);
     if (AskYesNo("Start league with a draft ?", "")) g_league->ReleaseAllAndStartDraft();
-    g_league->WriteFile();
-    WriteAllPlayers();
-    if (!MakeFolderDurable(building) || !RenameDurable(building, folder)) {
-        RemoveLeagueFolder(building);
-        g_leagueName = previousName;
-        ReadActiveLeague();
-        ShowInfoBox("Could not create folder", folder);
-        return;
-    }
-    g_leagueName = folderName;
+    CString failedPath;
+    if (!FinishNewLeague(folderName, previousName, failedPath)) ReportUnfinishedLeague(failedPath, folder, "Could not create folder");
+}
+
+void CCreateLeagueScreen::ReportUnfinishedLeague(const CString& failedPath, const CString& folder, const char* folderMessage) {
+    if (failedPath == folder)
+        ShowInfoBox(folderMessage, folder);
+    else
+        ShowInfoBox("Could not write file", ShownPath(failedPath));
 }

@@ -18,6 +18,8 @@ public:
     // Makes a new league from the template set "2000" (choice 1) or "1999" (any other) and
     // makes it the active league.
     void CreateStandardLeague(int templateChoice);
+    // The box of a league that could not be finished: the file not written, or the folder.
+    static void ReportUnfinishedLeague(const CString& failedPath, const CString& folder, const char* folderMessage);
     // A league of the custom page's structure from the 2000 templates, with the template's
     // players, generated players or none.
     void CreateCustomLeague();

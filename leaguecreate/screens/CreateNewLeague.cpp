@@ -1,4 +1,5 @@
 // The custom and the historic creation of the league creation screen.
+#include "core/Folders.h"
 #include "core/Helpers.h"
 #include "leaguecreate/screens/CreateLeague.h"
 #include "leaguecreate/HistoricImport.h"
@@ -50,7 +51,9 @@ void CCreateLeagueScreen::CreateCustomLeague() {
         GenerateLeaguePlayers(structure.TeamCount());
     }
     if (m_playersOption != NO_PLAYERS) StartWithDraft();
-    if (!FinishNewLeague(folderName, previous)) UserDialogs().ShowInfoBox("Could not create folder", g_programFolder + folderName);
+    CString failedPath;
+    if (!FinishNewLeague(folderName, previous, failedPath))
+        ReportUnfinishedLeague(failedPath, g_programFolder + folderName, "Could not create folder");
 }
 
 void CCreateLeagueScreen::SetHistoricStructure() {
@@ -74,7 +77,14 @@ void CCreateLeagueScreen::CreateHistoricLeague() {
     UserDialogs().ShowWaitBox("CREATING LEAGUE");
     SetHistoricStructure();
     SetUpNewLeague(name, m_startYear, Structure(), HistoricNames(m_startYear));
-    ImportHistoricLeague(m_startYear);
+    if (!ImportHistoricLeague(m_startYear)) {
+        // A player the import could not write: the league is not made.
+        AbandonNewLeague(folderName, previous);
+        UserDialogs().ShowInfoBox("Could not write file", ShownPath(g_programFolder + folderName + "\\players.dat"));
+        return;
+    }
     g_league->RecalculateTotals();
-    if (!FinishNewLeague(folderName, previous)) UserDialogs().ShowInfoBox("Could not create folder !", g_programFolder + folderName);
+    CString failedPath;
+    if (!FinishNewLeague(folderName, previous, failedPath))
+        ReportUnfinishedLeague(failedPath, g_programFolder + folderName, "Could not create folder !");
 }

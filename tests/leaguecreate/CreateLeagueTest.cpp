@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Folders.h"
 #include "core/Helpers.h"
 #include "leaguecreate/screens/CreateLeague.h"
 #include "leaguecreate/LeagueFolder.h"
@@ -192,6 +193,38 @@ TEST_F(CreateLeague, UnusableNamesAreRefusedBeforeAnythingIsMade) {
     EXPECT_FALSE(Exists(".lg"));
     EXPECT_FALSE(Exists("escape.lg"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_root), std::filesystem::directory_iterator()), 2);
+}
+
+// A league file that cannot be written when the new league is saved (a full disk, a folder made
+// read-only) leaves no new league and names the file; the league in play stays active.
+TEST_F(CreateLeague, AFileThatCannotBeWrittenLeavesNoNewLeagueAndIsNamed) {
+    std::vector<std::string> drawn;
+    static std::vector<std::string>* s_drawn = nullptr;
+    s_drawn = &drawn;
+    SetTextObserver([](const CDrawnText& text) { s_drawn->push_back(text.m_text.c_str()); });
+    for (const char* file : {"league.dat", "players.dat"}) {
+        SCOPED_TRACE(file);
+        drawn.clear();
+        // The template's copy is written; the save of the made league is refused.
+        FailFileOpens((std::string("Broken.lg.new/") + file).c_str(), false, true, 1);
+        Headless::Reset();
+        g_command = 0;
+        Headless::QueueText("Broken");
+        Headless::QueueKey(VK_RETURN);
+        Headless::QueueKey(VK_ESCAPE);   // no draft
+        Headless::QueueKey(VK_RETURN);   // the failure's box
+        CCreateLeagueScreen screen;
+        screen.CreateStandardLeague(1);
+        FailFileOpens("", false, false);
+        EXPECT_FALSE(Exists("Broken.lg"));
+        EXPECT_FALSE(Exists("Broken.lg.new"));
+        EXPECT_STREQ(g_leagueName, "OLD.LG");
+        EXPECT_EQ(FieldToText(g_league->m_name, 25), "Old");
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), "Could not write file"), drawn.end());
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), std::string(ShownPath(g_programFolder + "Broken.lg\\" + file))),
+                  drawn.end());
+    }
+    SetTextObserver(nullptr);
 }
 
 TEST_F(CreateLeague, MissingTemplateFileLeavesNoLeagueBehind) {
