@@ -2,6 +2,7 @@
 
 #include "core/Folders.h"
 #include "core/Helpers.h"
+#include "platform/File.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"
 #include "ui/Window.h"
@@ -44,11 +45,16 @@ constexpr PageKey BOX_SCORE_KEYS[] = {
     {VK_DOWN, &CTextPage::LineDown},
 };
 
+}  // namespace
+
 CString GameFilePath(int gameNumber, int boxScore) {
     return LeagueFilePath((boxScore ? "box/box" : "box/log") + IntToText(gameNumber) + ".txt");
 }
 
-}  // namespace
+bool HasGameFile(int gameNumber, int boxScore) {
+    CFileStatus status;
+    return CFile::GetStatus(GameFilePath(gameNumber, boxScore), status) && status.m_size > 0;
+}
 
 CBoxScoreScreen::CBoxScoreScreen(int gameNumber, int boxScore, CString title)
     : m_title(title), m_showBoxScore(boxScore ? 1 : 0), m_gameNumber(gameNumber), m_page(new CTextPage(30, 20, 55)) {

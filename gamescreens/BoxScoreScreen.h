@@ -2,6 +2,11 @@
 #include "ui/Screen.h"
 #include "ui/TextPage.h"
 
+// box\box<N>.txt (boxScore 1) or box\log<N>.txt (0) of the league folder, and whether it holds
+// anything: a game entered from another copy's exchange file has neither.
+CString GameFilePath(int gameNumber, int boxScore);
+bool HasGameFile(int gameNumber, int boxScore);
+
 // The box score or the game log of one game in a scrolling page, with buttons to switch
 // between the two files, to scroll, to print and to convert the page to HTML. The creator
 // constructs it (which loads the file and draws), runs it and deletes it.

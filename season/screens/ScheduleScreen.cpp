@@ -59,6 +59,11 @@ CString DecisionPitcherText(const CPlayer* pitcher) {
 }
 
 void ViewBoxScore(int gameNumber, int mode, const char* title) {
+    // A game imported from another copy brings no box score or log: said, never an empty page.
+    if (!HasGameFile(gameNumber, mode)) {
+        ShowInfoBox(mode ? "No box score of this game !" : "No game log of this game !", "It was not played here.");
+        return;
+    }
     auto* viewer = new CBoxScoreScreen(gameNumber, mode, title);
     viewer->Run();
     delete viewer;

@@ -6,9 +6,12 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "gameimport/ImportFixture.h"
+#include "gamescreens/BoxScoreScreen.h"
 #include "platform/Random.h"
+#include "ui/Input.h"
 #include "season/screens/ScheduleScreen.h"
 
 namespace {
@@ -229,6 +232,27 @@ TEST_F(GameImport, ARefusedFileIsToldWithItsReasonAndChangesNoFile) {
         EXPECT_EQ(LeagueFiles(), before);
         EXPECT_EQ(g_importBoxLines[0].GetSize() + g_importBoxLines[1].GetSize(), 0);
         EXPECT_EQ(g_league->m_currentDay, kDay);
+    }
+}
+
+// An imported game brings no box score or log: its buttons say so instead of opening an empty
+// page; a game played here opens its box score.
+TEST_F(GameImport, TheBoxOfAnImportedGameSaysThereIsNone) {
+    g_league->m_simOptions[SIMOPT_GAME_LOGS] = 1;
+    ASSERT_TRUE(ImportGameFromExchangeFile(kDay, kGame, false));
+    ASSERT_FALSE(HasGameFile(kGame, 1));
+    CScheduleScreen screen;
+    screen.m_displayedDay = kDay;
+    screen.Draw();
+    for (const auto& [command, said] : {std::pair{8000, "No box score of this game !"}, std::pair{30000, "No game log of this game !"}}) {
+        SCOPED_TRACE(said);
+        m_drawn.clear();
+        Headless::QueueKey(VK_RETURN);
+        screen.HandleCommand(command);
+        EXPECT_TRUE(Drew(said));
+        EXPECT_TRUE(Drew("It was not played here."));
+        EXPECT_FALSE(Drew("Box Scores"));
+        EXPECT_FALSE(Drew("Game Log"));
     }
 }
 
