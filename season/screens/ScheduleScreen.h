@@ -29,7 +29,7 @@ public:
     // The SIMULATE progress screen: date, standings or bracket.
     void DrawProgress();
     // A run shows a picture of its progress at most once in this many milliseconds.
-    static constexpr int64_t kFrameMs = 50;
+    static constexpr int64_t kFrameMs = 100;
     // A game played in another copy of the program, from its exchange file.
     void ImportGame(int gameNumber, bool confirm);
 
