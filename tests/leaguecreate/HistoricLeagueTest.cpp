@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/Folders.h"
 #include "leaguecreate/HistoricImport.h"
 #include "leaguecreate/HistoricLeague.h"
 #include "leaguecreate/TemplateData.h"
 #include "season/screens/ScheduleScreen.h"
 #include "tests/leaguecreate/NewLeagueFixture.h"
+#include "platform/Paths.h"
 #include "ui/Graphics.h"
 
 namespace {
@@ -148,6 +150,39 @@ TEST_F(HistoricLeague, ANewLeagueIsNotRunIntoAPostseasonWithoutGames) {
     EXPECT_EQ(g_league->m_inPostseason, 0);
     EXPECT_EQ(g_league->m_postseasonState, 0);
     EXPECT_TRUE(ScheduleIsEmpty());
+}
+
+// A player the import cannot write (a full disk, a folder made read-only) leaves no new league:
+// the box names the file and the league in play stays active.
+TEST_F(HistoricLeague, APlayerThatCannotBeWrittenLeavesNoNewLeague) {
+    std::vector<std::string> drawn;
+    static std::vector<std::string>* s_drawn = nullptr;
+    s_drawn = &drawn;
+    SetTextObserver([](const CDrawnText& text) { s_drawn->push_back(text.m_text.c_str()); });
+    // The first five players are written, the sixth is refused.
+    FailFileOpens("Failing.lg.new/players.dat", false, true, 10);
+    Headless::Reset();
+    g_command = 0;
+    Headless::QueueText("1998");
+    Headless::QueueKey(VK_RETURN);
+    Headless::QueueText("Failing");
+    Headless::QueueKey(VK_RETURN);
+    Headless::QueueText((std::string(TEST_PROGRAM_FOLDER) + "STATS").c_str());
+    Headless::QueueKey(VK_RETURN);
+    Headless::QueueKey(VK_RETURN);   // the failure's box
+    {
+        CCreateLeagueScreen screen;
+        screen.Draw();
+        screen.HandleCommand(40);
+    }
+    FailFileOpens("", false, false);
+    SetTextObserver(nullptr);
+    EXPECT_FALSE(Exists("Failing.lg"));
+    EXPECT_FALSE(Exists("Failing.lg.new"));
+    EXPECT_STREQ(g_leagueName, "OLD.LG");
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "Could not write file"), drawn.end());
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), std::string(ShownPath(g_programFolder + "Failing.lg\\players.dat"))),
+              drawn.end());
 }
 
 // The real database the program comes with: the 1998 season.
