@@ -23,10 +23,12 @@ bool InPostseason() { return g_league->m_inPostseason != 0; }
 // The batter reached in the last plate appearance (single .. hit by pitch).
 bool BatterReached(const CGame& game) { return game.m_lastOutcome <= OUT_HIT_BY_PITCH; }
 
+// An empty slot (0) names nobody: it is not looked for among the players, whose every record
+// the search would read.
 void AddStaffRange(CTeam* team, const CStaffRange& range) {
     for (int slot = range.m_first; slot <= range.m_last; ++slot) {
-        CPlayer* player = team->FindPlayer(team->m_record.m_staff[slot]);
-        if (player) team->m_candidates.Add(player);
+        const int id = team->m_record.m_staff[slot];
+        if (CPlayer* player = id != 0 ? team->FindPlayer(id) : nullptr) team->m_candidates.Add(player);
     }
 }
 
