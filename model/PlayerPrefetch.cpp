@@ -8,8 +8,11 @@ namespace {
 
 constexpr std::size_t kLine = 64;
 
+// Every size is known where this is inlined: the loops are unrolled whole, leaving a row of
+// prefetches without a branch to mispredict at each loop's end.
 void PrefetchBytes(const void* from, std::size_t bytes) {
     const auto* first = static_cast<const char*>(from);
+#pragma GCC unroll 32
     for (const char* line = first; line < first + bytes; line += kLine) __builtin_prefetch(line, 1, 3);
     __builtin_prefetch(first + bytes - 1, 1, 3);
 }
