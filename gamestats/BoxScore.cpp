@@ -189,21 +189,30 @@ private:
     }
 
     // The tables hold innings 1..79, the last row every later inning too: a marathon game's
-    // line score ends with that row.
+    // line score ends with that row. Each inning's column is as wide as its widest entry, its
+    // number or a side's runs, and every entry stands right-aligned in it with one blank after:
+    // a run stands under the last digit of its inning from the 10th inning on too, and an inning
+    // of ten runs or more widens its column instead of pushing the later ones out of line.
     void WriteLineScore() {
         const int innings = std::min<int>(m_game.m_halfInningsBegun, GAME_INNINGS - 1);
-        CString header = Padded("6", 19);
-        for (int i = 1; i <= innings; ++i) header += IntToText(i) + " ";
-        Line(header + "   R  H  E");
         const bool homeLeads = m_game.m_teamTotals[1].m_runs > m_game.m_teamTotals[0].m_runs;
-        for (int side = 0; side < 2; ++side) {
-            CString row = Padded("3  " + TeamName(side), 19);
-            for (int i = 1; i <= innings; ++i) {
+        CString header = Padded("6", 19);
+        CString rows[2] = {Padded("3  " + TeamName(0), 19), Padded("3  " + TeamName(1), 19)};
+        for (int i = 1; i <= innings; ++i) {
+            CString cells[3] = {IntToText(i)};
+            for (int side = 0; side < 2; ++side) {
                 const int runs = m_game.m_inningRuns[i][side];
                 const bool unplayed = side == 1 && i == innings && homeLeads && runs == 0;
-                row += unplayed ? CString("X ") : IntToText(runs) + " ";
-                if (i >= 10) row += " ";
+                cells[side + 1] = unplayed ? CString("X") : IntToText(runs);
             }
+            int width = 0;
+            for (const CString& cell : cells) width = std::max(width, cell.GetLength());
+            header += PadLeft(cells[0], width) + " ";
+            for (int side = 0; side < 2; ++side) rows[side] += PadLeft(cells[side + 1], width) + " ";
+        }
+        Line(header + "   R  H  E");
+        for (int side = 0; side < 2; ++side) {
+            CString& row = rows[side];
             row += "  ";
             const CSideTotals& totals = m_game.m_teamTotals[side];
             for (int value : {totals.m_runs, totals.m_hits, totals.m_errors}) row += PadLeft(IntToText(value), 2) + " ";

@@ -1,6 +1,7 @@
 #include "gamescreens/ManagerScreen.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/Folders.h"
 #include "core/Helpers.h"
@@ -257,6 +258,95 @@ TEST_F(ManagerScreen, LineScorePastTheInningTablesReadsTheLastRow) {
     G().m_inningRuns[GAME_INNINGS - 1][1] = 1;
     Show(0);
     EXPECT_EQ(LineScoreRow(58).back(), (std::pair<int, std::string>{510, "1"}));
+}
+
+// The cells of a line score's line from its first inning column on, each as where its last
+// character ends: a pixel column through `endOf`, and the cell's text.
+template <class EndOf>
+std::vector<std::pair<int, std::string>> LineScoreCells(const std::string& line, size_t first, EndOf endOf) {
+    std::vector<std::pair<int, std::string>> cells;
+    for (size_t start = line.find_first_not_of(' ', first); start != std::string::npos;) {
+        const size_t end = std::min(line.find(' ', start), line.size());
+        cells.push_back({endOf(end), line.substr(start, end - start)});
+        start = line.find_first_not_of(' ', end);
+    }
+    return cells;
+}
+
+// Each side's runs of an inning stand under the last digit of the inning's number, in games
+// of 9, 10, 12 and 15 innings and with an inning of ten runs or more: on the scoreboard strip,
+// in the box score file (R H E under their headings too) and as its viewer draws it.
+TEST_F(ManagerScreen, EveryInningsRunsStandUnderItsNumberOnTheStripAndInTheBoxScore) {
+    const struct {
+        int innings;
+        int bigInning;   // the away side's inning of eleven runs, or 0
+    } cases[] = {{9, 0}, {10, 0}, {12, 0}, {15, 0}, {12, 4}, {10, 10}};
+    CGame& g = G();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.innings) + " innings, a big " + std::to_string(c.bigInning));
+        for (auto& inning : g.m_inningRuns) inning[0] = inning[1] = 0;
+        g.m_teamTotals[0] = g.m_teamTotals[1] = {};
+        for (int i = 1; i <= c.innings; ++i) {
+            g.m_inningRuns[i][0] = i == c.bigInning ? 11 : i % 3;
+            g.m_inningRuns[i][1] = 1 - i % 2;
+            for (int side = 0; side < 2; ++side) g.m_teamTotals[side].m_runs += g.m_inningRuns[i][side];
+        }
+        g.m_inningRuns[c.innings][1] = 1;   // the home side has scored in its half
+        g.m_halfInningsBegun = c.innings;
+        g.m_inning = c.innings;
+        g.m_battingSide = 1;
+        g.m_fieldingSide = 0;
+
+        Show(0);
+        std::map<int, std::string> heads;   // by the right edge of each inning number
+        for (const CDrawnText& t : DrawnTexts())
+            if (t.m_y == 26 && t.m_x >= 350 && t.m_x <= 510) heads[t.m_right] = std::string(t.m_text);
+        ASSERT_EQ(heads.size(), 9u);
+        for (const int y : {42, 58}) {
+            int cells = 0;
+            for (const CDrawnText& t : DrawnTexts())
+                if (t.m_y == y && t.m_x >= 350 && t.m_x <= 510) {
+                    ++cells;
+                    EXPECT_TRUE(heads.contains(t.m_right)) << "the strip's run " << t.m_text.c_str() << " at " << t.m_x;
+                }
+            EXPECT_EQ(cells, 9) << "row " << y;
+        }
+
+        Headless::QueueKey(VK_ESCAPE);   // leaves the viewer
+        DrawnTexts().clear();
+        g.WriteBoxScore(0);
+        // Read through the game's files: the game's save holds what it wrote until the game ends.
+        CStdioFile file;
+        ASSERT_TRUE(file.Open(LeagueFilePath("box\\box0.txt"), unsigned(CFile::modeRead) | CStdioFile::typeText));
+        std::vector<std::string> lines;
+        for (CString line; file.ReadString(line);) lines.push_back(std::string(line));
+        ASSERT_GT(lines.size(), 8u);
+        const auto column = [](size_t end) { return int(end); };
+        const auto header = LineScoreCells(lines[6], 19, column);
+        ASSERT_EQ(header.size(), size_t(c.innings + 3)) << lines[6];
+        EXPECT_EQ(header[size_t(c.innings) - 1].second, std::to_string(c.innings));
+        for (const size_t row : {7u, 8u}) {
+            const auto cells = LineScoreCells(lines[row], 19, column);
+            ASSERT_EQ(cells.size(), header.size()) << lines[row];
+            for (size_t k = 0; k < cells.size(); ++k)
+                EXPECT_EQ(cells[k].first, header[k].first) << "\"" << cells[k].second << "\" under \"" << header[k].second
+                                                           << "\"\n" << lines[6] << "\n" << lines[row];
+        }
+        // The viewer draws each line without its style character, in the style's font.
+        std::vector<std::vector<std::pair<int, std::string>>> shown;
+        for (const size_t row : {6u, 7u, 8u})
+            for (const CDrawnText& t : DrawnTexts())
+                if (std::string(t.m_text) == lines[row].substr(1) + " ") {
+                    const auto pixel = [&](size_t end) { return t.m_left + TextWidth(t.m_font, lines[row].substr(1, end).c_str()); };
+                    shown.push_back(LineScoreCells(lines[row].substr(1), 18, pixel));
+                    break;
+                }
+        ASSERT_EQ(shown.size(), 3u);
+        for (const size_t row : {1u, 2u})
+            for (size_t k = 0; k < header.size(); ++k)
+                EXPECT_EQ(shown[row][k].first, shown[0][k].first) << "shown \"" << shown[row][k].second << "\" under \""
+                                                                  << shown[0][k].second << "\"";
+    }
 }
 
 // Hit areas are open rectangles tested in order.

@@ -293,7 +293,7 @@ TEST_F(BoxScore, MarathonLineScoreEndsAtTheTablesLastRow) {
     const std::vector<std::string> lines = SplitLines(Written());
     ASSERT_GT(lines.size(), 9u);
     EXPECT_TRUE(lines[6].ends_with(" 78 79    R  H  E")) << lines[6];
-    EXPECT_TRUE(lines[7].ends_with(" 0  1     1  0  0 ")) << lines[7];
+    EXPECT_TRUE(lines[7].ends_with("  0  1    1  0  0 ")) << lines[7];
 }
 
 struct InningNameCase {
