@@ -44,10 +44,9 @@ void WriteLinks(CReportFile& file, std::span<const CIndexLink> links) {
     for (const CIndexLink& link : links) WriteLink(file, link.m_page, link.m_label);
 }
 
-CString StandingsRow(const CTeam& team) {
+CString StandingsColumns(const CTeam& team) {
     const CTeamRecord& r = team.m_record;
-    return LinkCell(TeamPageTarget(r.m_teamNumber), 13, "   " + ReportText(r.m_name, sizeof r.m_name), 38) +
-           PadLeft(IntToText(r.m_wins), 3) + " " + PadLeft(IntToText(r.m_losses), 3) + " " +
+    return PadLeft(IntToText(r.m_wins), 3) + " " + PadLeft(IntToText(r.m_losses), 3) + " " +
            PadLeft(RateText(r.m_winPct, 3), 5) + "  " + PadLeft(GamesBehindText(r.m_gamesBehind), 4) + "  " +
            PadLeft(RateText(r.m_teamBatting.m_avg, 3), 4) + " " + PadLeft(RateText(r.m_teamPitching.m_era, 2), 5) +
            " ";
@@ -93,7 +92,9 @@ bool WriteLeagueIndexPage() {
     file.EmptyLine();
     file.Line("6  Current Date : " + LeagueDateText());
     file.Line("~");
-    WriteDivisionTables(file, " Standings :", "3  (Name                  W   L   PCT    GB   AVG  ERA)", StandingsRow);
+    // The club link: its target in 13 columns, the name's in the rest of 38.
+    WriteDivisionTables(file, " Standings :",
+                        CLeagueTable("3  (Name                  W   L   PCT    GB   AVG  ERA)", 13, 38, StandingsColumns));
     if (league.m_inPostseason) {
         file.EmptyLine();
         for (const CString& line : PlayoffSeriesLines()) file.Line(line);

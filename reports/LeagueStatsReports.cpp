@@ -50,13 +50,17 @@ constexpr CReportColumn<Fielding> kFieldingColumns[] = {
     {Count<&Fielding::m_doublePlays>, 3},
 };
 
-// The row of a team: its link, then the columns of one block of its record.
+// The columns of a team's row after its link: one block of its record.
 template <auto Block, const auto& Columns>
-CString TeamTotalsRow(const CTeam& team) {
-    CString row = TeamLinkCell(team, 31);
+CString TeamTotalsColumns(const CTeam& team) {
+    CString row;
     AppendColumns(row, team.m_record.*Block, Columns);
     return row;
 }
+
+// The league tables' club link: its target in 11 columns, the name's in the rest of 31.
+constexpr int kTargetWidth = 11;
+constexpr int kCellWidth = 31;
 
 }  // namespace
 
@@ -64,8 +68,9 @@ bool WriteLeagueBattingReport() {
     CReportFile file;
     if (!file.Open()) return false;
     WriteDivisionTables(file, " League Batting :",
-                        "3  (Name            AVG  HR  R     AB    H  2B  3B  BB    K  OBP  SLG)",
-                        TeamTotalsRow<&CTeamRecord::m_teamBatting, kBattingColumns>);
+                        CLeagueTable("3  (Name            AVG  HR  R     AB    H  2B  3B  BB    K  OBP  SLG)",
+                                     kTargetWidth, kCellWidth,
+                                     TeamTotalsColumns<&CTeamRecord::m_teamBatting, kBattingColumns>));
     return file.Close();
 }
 
@@ -73,15 +78,17 @@ bool WriteLeaguePitchingReport() {
     CReportFile file;
     if (!file.Open()) return false;
     WriteDivisionTables(file, " League Pitching :",
-                        "3  (Name            ERA   W   L  S      IP   HA   ER  BB    K  AVG)",
-                        TeamTotalsRow<&CTeamRecord::m_teamPitching, kPitchingColumns>);
+                        CLeagueTable("3  (Name            ERA   W   L  S      IP   HA   ER  BB    K  AVG)",
+                                     kTargetWidth, kCellWidth,
+                                     TeamTotalsColumns<&CTeamRecord::m_teamPitching, kPitchingColumns>));
     return file.Close();
 }
 
 bool WriteLeagueFieldingReport() {
     CReportFile file;
     if (!file.Open()) return false;
-    WriteDivisionTables(file, " League Fielding :", "3  (Name            PCT    PO     A    TC   E  DP)",
-                        TeamTotalsRow<&CTeamRecord::m_teamFielding, kFieldingColumns>);
+    WriteDivisionTables(file, " League Fielding :",
+                        CLeagueTable("3  (Name            PCT    PO     A    TC   E  DP)", kTargetWidth, kCellWidth,
+                                     TeamTotalsColumns<&CTeamRecord::m_teamFielding, kFieldingColumns>));
     return file.Close();
 }

@@ -26,7 +26,50 @@ void LoadDivisionTeams(const CSubLeague& subLeague, int division, CTeamArray& te
     }
 }
 
-void WriteDivisionTables(CReportFile& file, const char* title, const char* header, TeamRowText row) {
+namespace {
+
+// The width of the widest club label ("   " + name) of the sub-leagues' division slots.
+int WidestTeamLabel() {
+    int widest = 0;
+    CTeamArray teams;
+    for (int league = 0; league < ReportSubLeagueCount(); ++league) {
+        const CSubLeague& subLeague = g_league->m_subLeagues[league];
+        for (int division = 0; division < ReportDivisionCount(subLeague); ++division)
+            LoadDivisionTeams(subLeague, division, teams);
+    }
+    for (int i = 0; i < teams.GetSize(); ++i) {
+        const CTeamRecord& record = teams.GetItem<CTeam>(i)->m_record;
+        widest = std::max(widest, 3 + ReportText(record.m_name, sizeof record.m_name).GetLength());
+    }
+    teams.DeleteAll();
+    return widest;
+}
+
+}  // namespace
+
+CLeagueTable::CLeagueTable(const char* header, int targetWidth, int cellWidth, TeamRowText columns)
+    : m_header(header),
+      m_targetWidth(targetWidth),
+      m_cellWidth(cellWidth),
+      m_columns(columns),
+      m_widening(std::max(0, WidestTeamLabel() + 1 - (cellWidth - targetWidth - 2))) {}
+
+CString CLeagueTable::Header() const {
+    CString header(m_header);
+    const int name = header.Find("(Name");
+    if (name >= 0) header.Insert(name + 5, CString(' ', m_widening));
+    return header;
+}
+
+CString CLeagueTable::Row(const CTeam& team) const {
+    const CTeamRecord& record = team.m_record;
+    return LinkCell(TeamPageTarget(record.m_teamNumber), m_targetWidth,
+                    "   " + ReportText(record.m_name, sizeof record.m_name), m_cellWidth + m_widening) +
+           m_columns(team);
+}
+
+void WriteDivisionTables(CReportFile& file, const char* title, const CLeagueTable& table) {
+    const CString header = table.Header();
     CTeamArray teams;
     for (int league = 0; league < ReportSubLeagueCount(); ++league) {
         const CSubLeague& subLeague = g_league->m_subLeagues[league];
@@ -39,14 +82,8 @@ void WriteDivisionTables(CReportFile& file, const char* title, const char* heade
             g_sortDescending = 0;
             teams.Sort(CmpTeamGamesBehind);
             file.Line("6   " + ReportText(subLeague.m_divisionNames[division], sizeof subLeague.m_divisionNames[0]));
-            for (int i = 0; i < teams.GetSize(); ++i) file.Line(row(*teams.GetItem<CTeam>(i)));
+            for (int i = 0; i < teams.GetSize(); ++i) file.Line(table.Row(*teams.GetItem<CTeam>(i)));
         }
     }
     teams.DeleteAll();
-}
-
-CString TeamLinkCell(const CTeam& team, int cellWidth) {
-    const CTeamRecord& record = team.m_record;
-    return LinkCell(TeamPageTarget(record.m_teamNumber), 11, "   " + ReportText(record.m_name, sizeof record.m_name),
-                    cellWidth);
 }

@@ -16,11 +16,27 @@ CString SubLeagueNameText(const CSubLeague& subLeague);
 // the array, which owns them.
 void LoadDivisionTeams(const CSubLeague& subLeague, int division, CTeamArray& teams);
 
+// A league table of one row per club: its column header, which names the club column
+// "(Name", and a row that opens with the club's link cell, whose label the header leaves
+// `cellWidth` - `targetWidth` - 2 columns, followed by the club's columns. The club column grows
+// as the league's longest club name needs, header and rows alike, so that every name leaves a
+// blank before the first value and the values stay under their headings.
+using TeamRowText = CString (*)(const CTeam& team);
+class CLeagueTable {
+public:
+    CLeagueTable(const char* header, int targetWidth, int cellWidth, TeamRowText columns);
+    CString Header() const;
+    CString Row(const CTeam& team) const;
+
+private:
+    const char* m_header;
+    int m_targetWidth;
+    int m_cellWidth;
+    TeamRowText m_columns;
+    int m_widening;   // the columns the club column takes beyond the header's room
+};
+
 // The table of every sub-league, grouped by division from the last to the first, the teams
 // of a division in standings order: an empty line, "6  " + sub-league name + title, the
 // column header, then for each division its heading and one row per team.
-using TeamRowText = CString (*)(const CTeam& team);
-void WriteDivisionTables(CReportFile& file, const char* title, const char* header, TeamRowText row);
-
-// The team link that opens every row of a league table: the team's page, "   " + its name.
-CString TeamLinkCell(const CTeam& team, int cellWidth);
+void WriteDivisionTables(CReportFile& file, const char* title, const CLeagueTable& table);

@@ -58,17 +58,21 @@ constexpr CReportColumn<Team> kExpandedColumns[] = {
     {LastTen, 5},
 };
 
-CString StandardRow(const CTeam& team) {
-    CString row = TeamLinkCell(team, 32);
+CString StandardColumns(const CTeam& team) {
+    CString row;
     AppendColumns(row, team.m_record, kStandardColumns);
     return row;
 }
 
-CString ExpandedRow(const CTeam& team) {
-    CString row = TeamLinkCell(team, 32);
+CString ExpandedColumns(const CTeam& team) {
+    CString row;
     AppendColumns(row, team.m_record, kExpandedColumns);
     return row;
 }
+
+// The club link: its target in 11 columns, the name's in the rest of 32.
+constexpr int kTargetWidth = 11;
+constexpr int kCellWidth = 32;
 
 // Every team of the sub-league that does not lead its division, the divisions visited from
 // the last to the first; co-leaders (place 1) are left out with the leader.
@@ -113,10 +117,12 @@ bool WriteStandingsReport() {
     file.EmptyLine();
     file.Line("6  Current Date : " + LeagueDateText());
     file.Line("~");
-    WriteDivisionTables(file, " Standings :", kStandardHeader, StandardRow);
+    const CLeagueTable standard(kStandardHeader, kTargetWidth, kCellWidth, StandardColumns);
+    WriteDivisionTables(file, " Standings :", standard);
     file.EmptyLine();
     file.Line("~");
-    WriteDivisionTables(file, " Expanded Standings :", kExpandedHeader, ExpandedRow);
+    WriteDivisionTables(file, " Expanded Standings :",
+                        CLeagueTable(kExpandedHeader, kTargetWidth, kCellWidth, ExpandedColumns));
     file.EmptyLine();
     file.Line("~");
     CTeamArray teams;
@@ -124,12 +130,12 @@ bool WriteStandingsReport() {
         const CSubLeague& subLeague = g_league->m_subLeagues[league];
         file.EmptyLine();
         file.Line("6  " + SubLeagueNameText(subLeague) + " Wild Card :");
-        file.Line(kStandardHeader);
+        file.Line(standard.Header());
         teams.DeleteAll();
         LoadWildCardTeams(subLeague, teams);
         g_sortDescending = 0;
         ComputeGamesBehind(teams);
-        for (int i = 0; i < teams.GetSize(); ++i) file.Line(StandardRow(*teams.GetItem<CTeam>(i)));
+        for (int i = 0; i < teams.GetSize(); ++i) file.Line(standard.Row(*teams.GetItem<CTeam>(i)));
     }
     teams.DeleteAll();
     return file.Close();

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "core/Helpers.h"
+#include "core/StyledText.h"
 #include "model/InjuryType.h"
 #include "model/League.h"
 #include "model/Player.h"
@@ -13,6 +17,7 @@
 #include "reports/ReportColumnsCheck.h"
 #include "reports/ReportFile.h"
 #include "reports/Reports.h"
+#include "reports/SitePages.h"
 
 namespace {
 
@@ -100,6 +105,54 @@ TEST_F(DefaultLeagueReports, EveryWriterRunsOverTheWholeLeague) {
     }
     EXPECT_EQ(FileBytes("teams.dat"), teamsBefore);
     EXPECT_EQ(FileBytes("players.dat"), playersBefore);
+}
+
+// The row of every club in every league table leaves a blank after the club's name, and its
+// values stand under their headings: every club of the default league, then three of them
+// renamed to long names (the longest a historic league gives and one that fills the name's
+// field). The tables: league batting, pitching and fielding, the standings (by division,
+// expanded, wild card) and the site's front page.
+TEST_F(DefaultLeagueReports, EveryClubsNameLeavesABlankBeforeTheValuesOfItsRow) {
+    const struct {
+        const char* what;
+        bool (*writer)();
+        std::vector<size_t> setApart;   // headings placed apart from their values
+    } reports[] = {
+        {"league batting", WriteLeagueBattingReport, {2}},
+        {"league pitching", WriteLeaguePitchingReport, {}},
+        {"league fielding", WriteLeagueFieldingReport, {}},
+        {"standings", WriteStandingsReport, {}},
+        {"front page", WriteLeagueIndexPage, {5}},   // its header's "ERA" stands a place left of the values
+    };
+    const char* const longNames[] = {"Los Angeles (A)", "Philadelphia (A)", "Albuquerque Thunderbirds of the Upper Rio Grande!"};
+    for (const bool renamed : {false, true}) {
+        if (renamed)
+            for (int n = 1; n <= 3; ++n) {
+                CTeam team;
+                team.ReadRecord(n);
+                TextToField(longNames[n - 1], team.m_record.m_name, sizeof team.m_record.m_name);
+                team.WriteRecord(n);
+            }
+        for (const auto& report : reports) {
+            SCOPED_TRACE(std::string(report.what) + (renamed ? ", long names" : ""));
+            ASSERT_TRUE(report.writer());
+            std::string header;
+            int rows = 0;
+            for (const std::string& line : TextLines(Report())) {
+                if (line.rfind("3  (", 0) == 0) header = line;
+                if (line.rfind("\xA7team", 0) != 0) continue;
+                ++rows;
+                CTeam team;
+                team.ReadRecord(std::atoi(line.c_str() + 5));
+                const std::string label = "   " + std::string(FieldToText(team.m_record.m_name, sizeof team.m_record.m_name));
+                const std::string shown(LinkLabelText(CString(line)));
+                ASSERT_GT(shown.size(), label.size()) << line;
+                EXPECT_EQ(shown.substr(0, label.size() + 1), label + " ") << line;
+                ExpectUnderHeader(header, line, std::max<int>(int(label.size()), 7), report.setApart);
+            }
+            EXPECT_GE(rows, m_league.m_teamCount);
+        }
+    }
 }
 
 }  // namespace

@@ -33,10 +33,11 @@ TEST_P(LeagueStatsReport, ValuesStandUnderTheirColumnHeaders) {
     const std::string header = lines[2];
     int rows = 0;
     for (const std::string& line : lines) {
-        // A name past 15 characters and a fielding percentage of 1.000 push their rows.
-        if (line.rfind("\xA7team", 0) != 0 || line.find("Lakeshore") != std::string::npos) continue;
+        // A fielding percentage of 1.000 pushes its row. The name column is as wide as the
+        // longest name needs: "   Lakeshore Mountaineers", 25 characters.
+        if (line.rfind("\xA7team", 0) != 0) continue;
         if (line.find("1.000") != std::string::npos) continue;
-        ExpectUnderHeader(header, line, 18, GetParam().setApart);
+        ExpectUnderHeader(header, line, 25, GetParam().setApart);
         ++rows;
     }
     EXPECT_GE(rows, 3);

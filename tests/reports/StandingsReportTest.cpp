@@ -27,13 +27,14 @@ TEST_F(StandingsReport, ValuesStandUnderTheirColumnHeaders) {
     int rows = 0;
     for (const std::string& line : lines) {
         if (line.rfind("3  (", 0) == 0) header = line;
-        // Names up to 16 characters fit the name column; the longer one pushes its row.
-        if (line.rfind("\xA7team", 0) == 0 && line.find("Lakeshore") == std::string::npos) {
-            ExpectUnderHeader(header, line, 19);
+        // The name column is as wide as the longest name needs: "   Lakeshore Mountaineers",
+        // 25 characters.
+        if (line.rfind("\xA7team", 0) == 0) {
+            ExpectUnderHeader(header, line, 25);
             ++rows;
         }
     }
-    EXPECT_EQ(rows, 4 + 4 + 2);
+    EXPECT_EQ(rows, 5 + 5 + 2);
 }
 
 TEST_F(StandingsReport, RecordsThatCannotBeReadGiveEmptyRowsOfTeamZero) {
@@ -55,7 +56,8 @@ TEST_F(StandingsReport, OversizedCountsOfTheLeagueRecordStayWithinItsArrays) {
     ASSERT_TRUE(WriteStandingsReport());
     const std::string text = ReportText();
     EXPECT_EQ(text.find("team77"), std::string::npos);
-    const std::string ending = "6  Western League Wild Card :\n3  (Name              W   L   PCT    GB   AVG   ERA)\n";
+    // The name column widened for "   Lakeshore Mountaineers" and a blank after it.
+    const std::string ending = "6  Western League Wild Card :\n3  (Name                     W   L   PCT    GB   AVG   ERA)\n";
     EXPECT_EQ(text.substr(text.size() - ending.size()), ending);
 }
 
