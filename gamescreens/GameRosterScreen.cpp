@@ -29,12 +29,13 @@ struct LegendEntry {
     int warmupRule;   // 1 only with the rule, 0 only without, -1 always
 };
 
+// In two rows a cell of the font apart and above the frame's line (y 50), as the team editors'.
 constexpr LegendEntry LEGEND[] = {
-    {"WHITE : Available", 100, 310, 23, -1},         {"GREEN : In Lineup", 9, 410, 23, -1},
-    {"LIGHT RED : Unavailable", 13, 530, 23, -1},    {"YELLOW : Tired", 6, 670, 23, -1},
-    {"RED : Injured", 2, 310, 36, -1},               {"ORANGE : Day-to-Day", 12, 410, 36, -1},
-    {"DARK GRAY : Warming up", 5, 540, 36, 1},       {"LIGHT BLUE : Ready to pitch", 7, 670, 36, 1},
-    {"LIGHT BLUE : Ejected", 7, 540, 36, 0},
+    {"WHITE : Available", 100, 310, 8, -1},         {"GREEN : In Lineup", 9, 410, 8, -1},
+    {"LIGHT RED : Unavailable", 13, 530, 8, -1},    {"YELLOW : Tired", 6, 670, 8, -1},
+    {"RED : Injured", 2, 310, 27, -1},              {"ORANGE : Day-to-Day", 12, 410, 27, -1},
+    {"DARK GRAY : Warming up", 5, 540, 27, 1},      {"LIGHT BLUE : Ready to pitch", 7, 670, 27, 1},
+    {"LIGHT BLUE : Ejected", 7, 540, 27, 0},
 };
 
 constexpr int LIST_TOGGLE = 6;
@@ -42,7 +43,7 @@ constexpr int LIST_TOGGLE = 6;
 constexpr CButtonSpec STARTER_FORM[] = {
     {"Choose Todays Starting Pitcher", 1, 570, 400, 600, 1}, {"Continue", 401, 570, 800, 600, CMD_QUIT}};
 constexpr CButtonSpec COMPUTER_FORM[] = {
-    {nullptr, 150, 525, 400, 550, LIST_TOGGLE}, {"Back", 150, 570, 400, 600, CMD_QUIT},
+    {nullptr, 150, 541, 400, 566, LIST_TOGGLE}, {"Back", 150, 570, 400, 600, CMD_QUIT},
 };
 constexpr CButtonSpec SETUP_BATTER_FORM[] = {
     {"Insert Player", 1, 570, 160, 600, 1},     {"Remove Player", 161, 570, 320, 600, 2},
@@ -50,15 +51,15 @@ constexpr CButtonSpec SETUP_BATTER_FORM[] = {
     {"Continue", 641, 570, 800, 600, CMD_QUIT}};
 constexpr CButtonSpec PLAY_BATTER_FORM[] = {
     {"Insert Player", 1, 570, 300, 600, 1}, {"Change Defensive Position", 301, 570, 600, 600, 4},
-    {"OK", 601, 570, 800, 600, CMD_QUIT}, {nullptr, 150, 525, 400, 550, LIST_TOGGLE}};
+    {"OK", 601, 570, 800, 600, CMD_QUIT}, {nullptr, 150, 541, 400, 566, LIST_TOGGLE}};
 constexpr CButtonSpec PLAY_PITCHER_FORM[] = {
     {"Insert Pitcher", 1, 570, 300, 600, 1}, {"Change Defensive Position", 301, 570, 600, 600, 4},
-    {"OK", 601, 570, 800, 600, CMD_QUIT}, {nullptr, 150, 525, 400, 550, LIST_TOGGLE}};
+    {"OK", 601, 570, 800, 600, CMD_QUIT}, {nullptr, 150, 541, 400, 566, LIST_TOGGLE}};
 constexpr CButtonSpec WARMUP_PITCHER_FORM[] = {
     {"Insert Pitcher", 1, 570, 200, 600, 1},      {"Change Defensive Position", 201, 570, 400, 600, 4},
     {"Warm Up Pitcher", 401, 570, 520, 600, 200}, {"Sit Pitcher Down", 521, 570, 650, 600, 201},
     {"Bullpen", 651, 570, 720, 600, 202},         {"OK", 721, 570, 800, 600, CMD_QUIT},
-    {nullptr, 150, 525, 400, 550, LIST_TOGGLE}};
+    {nullptr, 150, 541, 400, 566, LIST_TOGGLE}};
 
 constexpr CButtonSpec BATTER_VIEWS[] = {
     {"Batting Stats", 10, 60, 110, 90, 10},    {"Batting Stats 2", 110, 60, 230, 90, 16},
@@ -184,13 +185,6 @@ void CGameRosterScreen::Draw() {
     FocusFirst();
 
     m_list->Draw();
-    // The list's box reaches into the list toggle's top: the toggle is drawn again over it.
-    for (int i = 0; i < m_buttons.GetSize(); ++i) {
-        CScreenButton* button = m_buttons.GetItem<CScreenButton>(i);
-        if (button->m_command != LIST_TOGGLE) continue;
-        button->Draw();
-        if (button->m_focused) button->Focus();
-    }
     DrawLineupCard();
     FlipScreen();
 }
@@ -246,7 +240,7 @@ void CGameRosterScreen::DrawLineupCard() {
     SelectFontIndex(6);
     SetAlign(0);
     SetTextColorIndex(6);
-    PutShadowText(605, 270, "Opposing Pitcher :");
+    PutShadowText(615, 270, "Opposing Pitcher :");   // right of the list's box (10..610), as the card titles
     if (const CPlayer* pitcher = other->m_fielders[POS_P - 1]) {
         SetTextColorIndex(100);
         PutShadowText(610, 290, CutToWidth(6, HandAndName(pitcher->m_throws, *pitcher), 186));
@@ -259,8 +253,9 @@ void CGameRosterScreen::DrawLineupCard() {
     }
     const CPlayer* runners[] = {game.m_runner1, game.m_runner2, game.m_runner3};
     const char* const bases[] = {"1st BASE : ", "2nd BASE : ", "3rd BASE : "};
+    // A row of the font's cell each, as the lineup's rows.
     for (int base = 0; base < 3; ++base) {
-        PutCardText(615, 330 + 15 * base, 6, bases[base]);
-        if (runners[base]) PutCardText(690, 330 + 15 * base, 100, ShortName(*runners[base]));
+        PutCardText(615, 330 + 20 * base, 6, bases[base]);
+        if (runners[base]) PutCardText(690, 330 + 20 * base, 100, ShortName(*runners[base]));
     }
 }

@@ -285,7 +285,7 @@ TEST_F(TextInBoxes, RosterLegendEntriesDoNotOverlap) {
         roster.Draw();
         std::vector<const CDrawnText*> legend;
         for (const CDrawnText& text : DrawnTexts())
-            if ((text.m_y == 23 || text.m_y == 36) && text.m_x >= 310) legend.push_back(&text);
+            if ((text.m_y == 8 || text.m_y == 27) && text.m_x >= 310) legend.push_back(&text);
         ASSERT_EQ(legend.size(), warmupRule ? 8u : 7u);
         for (const CDrawnText* entry : legend) {
             EXPECT_NE(std::strchr(entry->m_text, ':'), nullptr);
@@ -527,6 +527,31 @@ TEST_F(TextInBoxes, NoTextOverlapsATextAButtonOrALine) {
              EXPECT_TRUE(std::any_of(DrawnTexts().begin(), DrawnTexts().end(),
                                      [](const CDrawnText& t) { return std::strstr(t.m_text, ".Wojc") != nullptr; }));
              g_league->m_internetLeague = 0;
+         }},
+        {"game rosters",
+         [this] {
+             // Every form: set-up batters and starter, batters and pitchers during play (with and
+             // without warm-ups), and the computer's substitutions.
+             const struct {
+                 int setupPhase, humanSubstitutions, warmupRule, pitcherList;
+                 const char* form;
+             } forms[] = {{1, 1, 0, 0, "set-up batters"}, {1, 1, 0, 1, "starting pitcher"},
+                          {0, 1, 0, 0, "batters"},        {0, 1, 0, 1, "pitchers"},
+                          {0, 1, 1, 1, "pitchers with warm-ups"}, {0, 0, 1, 0, "computer's substitutions"}};
+             // Runners with long names on every base, beside the bases' labels of the batting side.
+             Game().m_runner1 = Game().m_runner3 = FindPlayer(1);
+             Game().m_runner2 = FindPlayer(2);
+             for (const auto& f : forms) {
+                 Game().m_setupPhase = uint8_t(f.setupPhase);
+                 Game().m_humanSubstitutions[0] = uint8_t(f.humanSubstitutions);
+                 Game().m_warmupRule = uint8_t(f.warmupRule);
+                 CGameRosterScreen s(&Game(), Game().Team(0), 0, f.pitcherList);
+                 DrawnTexts().clear();
+                 s.Draw();
+                 ExpectNothingOverlaps(s.m_buttons,
+                                       {TITLE_BAR_LINES[1], {300, 0, 301, 50, "the title corner's edge"}},
+                                       {{10, 120, 610, 537, "the roster list"}}, std::string("game roster, ") + f.form);
+             }
          }},
     };
     DrawEach(cases);

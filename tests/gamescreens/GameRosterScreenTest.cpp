@@ -91,12 +91,12 @@ TEST_F(GameRoster, ButtonsFollowTheForm) {
     G().m_warmupRule = 0;
     EXPECT_EQ(commands(Open(0, 0)), (std::vector<int>{1, 4, CMD_QUIT, 6, 8, 9}));
     EXPECT_EQ(commands(Open(1, 1)), (std::vector<int>{1, 4, CMD_QUIT, 6, 8, 9}));
-    EXPECT_TRUE(DrawnAt("LIGHT BLUE : Ejected", 540, 36));
+    EXPECT_TRUE(DrawnAt("LIGHT BLUE : Ejected", 540, 27));
     G().m_warmupRule = 1;
     EXPECT_EQ(commands(Open(1, 1)), (std::vector<int>{1, 4, 200, 201, 202, CMD_QUIT, 6, 8, 9}));
-    EXPECT_TRUE(DrawnAt("DARK GRAY : Warming up", 540, 36));
-    EXPECT_TRUE(DrawnAt("LIGHT BLUE : Ready to pitch", 670, 36));
-    EXPECT_EQ(ButtonRows(m_screen->m_buttons)[6], (ButtonRow{6, "Show Batter List", 150, 525, 400, 550}));
+    EXPECT_TRUE(DrawnAt("DARK GRAY : Warming up", 540, 27));
+    EXPECT_TRUE(DrawnAt("LIGHT BLUE : Ready to pitch", 670, 27));
+    EXPECT_EQ(ButtonRows(m_screen->m_buttons)[6], (ButtonRow{6, "Show Batter List", 150, 541, 400, 566}));
     G().m_humanSubstitutions[0] = 0;
     EXPECT_EQ(commands(Open(0, 0)), (std::vector<int>{6, CMD_QUIT, 8, 9}));
     EXPECT_EQ(ButtonRows(m_screen->m_buttons)[1], (ButtonRow{CMD_QUIT, "Back", 150, 570, 400, 597}));
@@ -145,7 +145,7 @@ TEST_F(GameRoster, LineupCardShowsBasesOnTheBattingSideAndTheOpposingLineupOnThe
     G().m_battingOrderSlot[0] = 3;
     Open(0, 0);
     EXPECT_TRUE(DrawnAt("1st BASE : ", 615, 330));
-    EXPECT_TRUE(DrawnAt("T. Player5", 690, 345));
+    EXPECT_TRUE(DrawnAt("T. Player5", 690, 350));
     const CDrawnText* next = nullptr;
     for (const CDrawnText& t : DrawnTexts())
         if (t.m_x == 630 && t.m_y == 135) next = &t;
@@ -154,7 +154,7 @@ TEST_F(GameRoster, LineupCardShowsBasesOnTheBattingSideAndTheOpposingLineupOnThe
     EXPECT_FALSE(LastDrawn("Opposing Lineup"));
     Open(1, 1);
     EXPECT_TRUE(DrawnAt("Opposing Lineup", 615, 355));
-    EXPECT_TRUE(DrawnAt("Opposing Pitcher :", 605, 270));
+    EXPECT_TRUE(DrawnAt("Opposing Pitcher :", 615, 270));
     G().m_setupPhase = 1;
     DrawnTexts().clear();
     Open(1, 1);
@@ -588,7 +588,7 @@ TEST_F(GameRoster, InjuredPitcherOfAUserSideLeavesUntilANewOneComesIn) {
     starter->m_status = STATUS_INJURED;
     Leave();   // "No pitcher selected !"
     Ok();
-    Press(275, 537);   // "Show Pitcher List"
+    Press(275, 553);   // "Show Pitcher List"
     Press(kInsertX, kInsertY);
     Pick(Member(1, 18));
     Leave();
