@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/Helpers.h"
+#include "core/Journal.h"
 #include "game/Game.h"
 #include "game/GameNotes.h"
 #include "model/LeagueCheck.h"
@@ -122,6 +124,22 @@ TEST_F(DamagedFiles, ARecordBookThatCannotBeReadKeepsTheLeagueFromLoading) {
         ~CRefused() { FailFileOpens("", false, false); }
     } refused;
     EXPECT_EQ(FindDamagedLeagueFile("TEST.LG"), "records.dat");
+}
+
+// A journal whose checksum is right but whose one entry runs into its end marker is no save
+// the game wrote: recovery drops it without reading past the entry's bytes, the league's files
+// keep what they held (applied, the entry would have cut league.dat to 64 bytes) and the
+// league loads.
+TEST_F(DamagedFiles, AJournalWhoseEntryRunsIntoItsEndIsDroppedAndTheLeagueLoads) {
+    PutSoundLeague();
+    const std::vector<unsigned char> leagueBefore = FileBytes("league.dat");
+    const std::string journal = DamagedFile("journal-entry-overread/journal.dat");
+    ASSERT_EQ(journal.size(), 74u);
+    Put(JOURNAL_FILE, journal);
+    EXPECT_TRUE(RecoverLeague(g_programFolder + g_leagueName));
+    EXPECT_FALSE(std::filesystem::exists(m_root + "/TEST.LG/" + JOURNAL_FILE));
+    EXPECT_EQ(FileBytes("league.dat"), leagueBefore);
+    EXPECT_EQ(FindDamagedLeagueFile("TEST.LG"), "");
 }
 
 TEST_F(DamagedFiles, ARatingThatIsNotANumberReadsAsZero) {
