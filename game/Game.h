@@ -230,8 +230,8 @@ public:
     bool HasAvailablePlayer(int position);
     int ChooseRelieverRole(int side);
     int PickReliever(int role, int hand);
-    void GatherRelievers(int role);
-    int PickAnyReliever();
+    void GatherRelievers(int role, int firstPass, int lastPass);
+    int PickAnyReliever(bool withRealWorkLeft = false);
     bool BatterCountsAsRightHanded();
     bool FindMatchupReliever();
     void AnnounceDefensiveChanges();

@@ -6,6 +6,7 @@
 #include "game/GameSituation.h"
 #include "game/InGameManager.h"
 #include "game/RealSeasonUse.h"
+#include "model/ComputerManager.h"
 #include "model/League.h"
 #include "model/Team.h"
 
@@ -207,14 +208,13 @@ int CGame::ChooseRelieverRole(int side) {
     return m_inning > 6 && !IsCloseGame() ? ROLE_SETUP : ROLE_MIDDLE;
 }
 
-void CGame::GatherRelievers(int role) {
+void CGame::GatherRelievers(int role, int firstPass, int lastPass) {
     CTeam* team = m_currentTeam;
     if (role < ROLE_MOP_UP || role > ROLE_CLOSER) role = ROLE_MIDDLE;
-    // While a real season is in play the bullpen first looks among those its pace leaves work.
     const bool paced = RealSeasonUseApplies(*this);
-    for (int pass = paced ? 0 : kWorkloadPasses - 1; pass < kWorkloadPasses; ++pass) {
-        const auto available = [team, pass](const CPlayer* p) {
-            return p->m_status == STATUS_AVAILABLE && HasRealWorkloadLeft(p, team, pass);
+    for (int pass = firstPass; pass <= lastPass; ++pass) {
+        const auto available = [team, pass, paced](const CPlayer* p) {
+            return p->m_status == STATUS_AVAILABLE && (!paced || HasRealWorkloadLeft(p, team, pass));
         };
         for (int tried = role;; --tried) {
             team->m_candidates.RemoveAll();
@@ -233,7 +233,19 @@ void CGame::GatherRelievers(int role) {
 int CGame::PickReliever(int role, int hand) {
     CTeam* team = m_currentTeam;
     g_sortDescending = 1;
-    GatherRelievers(role);
+    // While a real season is in play the bullpen first looks among those its pace leaves work,
+    // then among those within what their real season allows, on the staff and then anywhere on
+    // the roster, and only then past it.
+    constexpr int kLastPass = kWorkloadPasses - 1;
+    if (RealSeasonUseApplies(*this) && HasRealPitchers(team->m_players)) {
+        GatherRelievers(role, 0, kLastPass - 1);
+        if (team->m_candidates.GetSize() == 0) {
+            if (const int id = PickAnyReliever(true)) return id;
+            GatherRelievers(role, kLastPass, kLastPass);
+        }
+    } else {
+        GatherRelievers(role, kLastPass, kLastPass);
+    }
     if (team->m_candidates.GetSize() == 0) return PickAnyReliever();
     RankPlayersBy(team->m_candidates, hand == 2 ? RANK_VS_RIGHT : RANK_VS_LEFT);
     const bool anyOfThem = role == ROLE_MOP_UP || (role == ROLE_MIDDLE && !IsCloseGame());
@@ -243,16 +255,19 @@ int CGame::PickReliever(int role, int hand) {
     return chosen->m_playerId;
 }
 
-int CGame::PickAnyReliever() {
+int CGame::PickAnyReliever(bool withRealWorkLeft) {
     CTeam* team = m_currentTeam;
     CObjectArray& candidates = team->m_candidates;
     const bool blowout = IsBlowout();
-    // While a real season is in play the first pass is tried at each strictness of the pace.
+    // While a real season is in play the first pass is tried at each strictness of the pace; asked
+    // for those with real work left, only at the first two, and only the rested.
     const int paced = RealSeasonUseApplies(*this) ? kWorkloadPasses - 1 : 0;
-    for (int pass = -paced; pass < 3 && candidates.GetSize() == 0; ++pass) {
+    const int lastPass = withRealWorkLeft ? 0 : 3;
+    for (int pass = -paced; pass < lastPass && candidates.GetSize() == 0; ++pass) {
         for (int i = 0; i < team->m_players.GetSize(); ++i) {
             CPlayer* p = team->m_players.GetItem<CPlayer>(i);
             if (!MayEnterGame(p) || !NotInRotation(team, p->m_playerId)) continue;
+            if (withRealWorkLeft && p->m_status != STATUS_AVAILABLE) continue;
             if (pass < 0 && !HasRealWorkloadLeft(p, team, pass + paced)) continue;
             if (pass < 2 && !p->m_isPitcher) continue;
             // A blowout saves the closers for another day.

@@ -14,6 +14,9 @@ namespace {
 // his real rate of complete games so that about as many end as complete games.
 constexpr double kFinishDrawFactor = 1.7;
 
+// The usual relief outing of a pitcher who also started.
+constexpr int kSwingmanReliefInnings = 2;
+
 }  // namespace
 
 bool RealSeasonUseApplies(const CGame& game) {
@@ -44,13 +47,16 @@ void DecideRealStarterUse(CGame& game, const CPlayer* starter, int side) {
 }
 
 bool HasRealWorkloadLeft(const CPlayer* pitcher, const CTeam* team, int strictness) {
-    if (strictness == 0) return IsWithinRealPace(*pitcher, team->m_record.m_gamesPlayed);
-    return strictness > 1 || IsWithinRealGames(*pitcher);
+    if (strictness == 0) return IsWithinRealPace(*pitcher, *team);
+    if (strictness == 1) return IsWithinRealGames(*pitcher, *team);
+    return IsUnderMostRealGames(*pitcher, *team);
 }
 
 int RealReliefInnings(const CPlayer* pitcher) {
     const CPitchingTotals& real = pitcher->m_pitReal;
-    if (real.m_gamesStarted != 0 || real.m_games == 0) return 0;
+    if (real.m_games == 0) return 0;
+    // His innings in relief are not told apart from his starts'.
+    if (real.m_gamesStarted != 0) return kSwingmanReliefInnings;
     const double perGame = (real.m_inningsPitched + real.m_inningsThirds / 3.0) / real.m_games;
     return std::clamp(RoundHalfUp(perGame), 1, 4);
 }

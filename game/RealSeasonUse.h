@@ -23,10 +23,12 @@ void DecideRealStarterUse(CGame& game, const CPlayer* starter, int side);
 
 // Whether the pitcher may come out of the bullpen at a strictness: 0 while his games keep the
 // pace of his real season (IsWithinRealPace), 1 while they stay within what it allows at most
-// (IsWithinRealGames), 2 always. The bullpen tries them in that order.
+// (IsWithinRealGames), 2 while they stay under what no real season allows (IsUnderMostRealGames).
+// The bullpen tries them in that order: its staff's relievers at the first two, then the other
+// pitchers of the roster at them, and only then its staff past them.
 constexpr int kWorkloadPasses = 3;
 bool HasRealWorkloadLeft(const CPlayer* pitcher, const CTeam* team, int strictness);
 
-// The innings of a reliever's usual outing: his real innings per game rounded (1 to 4); 0, none
-// known, for a pitcher who also started or has no real season.
+// The innings of a reliever's usual outing: his real innings per game rounded (1 to 4); two for a
+// pitcher who also started; 0, none known, for one without real games.
 int RealReliefInnings(const CPlayer* pitcher);

@@ -127,18 +127,22 @@ void PlacePositionPlayers(CTeam& team, int extras) {
 }
 
 // Five starters: regular starters first (while the real season is in play, its regulars that
-// its pace leaves work for); once the list has been walked, anyone who can start.
+// its pace leaves work for, then, in a walk of its own, its starters still within what it allows
+// at most); once the list has been walked, anyone who can start.
 void PlaceStarters(CTeam& team) {
     const int size = team.m_candidates.GetSize();
     const bool realSeason = IsRealSeasonInPlay();
-    const int played = team.m_record.m_gamesPlayed;
+    const int heldWalks = realSeason ? 1 : 0;
     int placed = 0;
-    for (int step = 0; step < 100 && placed < 5; ++step) {
+    for (int step = 0; step < 100 + heldWalks * size && placed < 5; ++step) {
         CPlayer* player = Candidate(team, step % size);
         if (IsActive(team, *player)) continue;
         bool starter = player->m_role == 1;
-        bool fits = step < size ? starter && (!realSeason || (IsEligibleRegular(*player) && IsWithinRealPace(*player, played)))
-                                : starter || player->m_starterDuration > 0;
+        const int walk = step / size;
+        const bool regular = !realSeason || (IsEligibleRegular(*player) && IsWithinRealPace(*player, team));
+        bool fits = walk == 0            ? starter && regular
+                    : walk <= heldWalks ? starter && IsWithinRealGames(*player, team)
+                                        : starter || player->m_starterDuration > 0;
         if (fits && PlaceAt(team, *player, LEVEL_ACTIVE)) ++placed;
     }
 }
@@ -147,14 +151,13 @@ void PlaceStarters(CTeam& team) {
 // used up and the second over those past what it allows at most, so that the bullpen's work goes
 // round the organisation as a real season's did.
 void PlaceRelievers(CTeam& team, int count) {
-    const int played = team.m_record.m_gamesPlayed;
     for (int walk = 0; walk < 3; ++walk) {
         for (int i = 0; i < team.m_candidates.GetSize() && count > 0; ++i) {
             CPlayer* player = Candidate(team, i);
             if (IsActive(team, *player)) continue;
             bool reliever = player->m_role != 1;
-            bool fits = walk == 0   ? reliever && IsEligibleRegular(*player) && IsWithinRealPace(*player, played)
-                        : walk == 1 ? (reliever || player->m_relieverDuration > 0) && IsWithinRealGames(*player)
+            bool fits = walk == 0   ? reliever && IsEligibleRegular(*player) && IsWithinRealPace(*player, team)
+                        : walk == 1 ? (reliever || player->m_relieverDuration > 0) && IsWithinRealGames(*player, team)
                                     : reliever || player->m_relieverDuration > 0;
             if (fits && PlaceAt(team, *player, LEVEL_ACTIVE)) --count;
         }
@@ -240,26 +243,45 @@ constexpr double kPaceMargin = 1.1;
 constexpr int kPaceGames = 2;
 constexpr int kMostGames = 88;
 
-// The real games a pitcher's use is held to; 0 where none is.
-int RealGamesHeldTo(const CPlayer& pitcher) {
-    if (g_league->m_inPostseason || !IsRealSeasonInPlay()) return 0;
-    return pitcher.m_pitReal.m_games;
+// The real games a pitcher's use is held to, -1 where none is. A club of a real season in play
+// holds its pitchers to their real games in its regular season; one of them without any (a
+// made-up pitcher, or one the real season never used) is held to none, so that he pitches only
+// where its real pitchers leave work. Clubs of made-up players hold nobody.
+int RealGamesHeldTo(const CPlayer& pitcher, const CTeam& team) {
+    if (g_league->m_inPostseason || !IsRealSeasonInPlay()) return -1;
+    if (pitcher.m_pitReal.m_games != 0) return pitcher.m_pitReal.m_games;
+    return HasRealPitchers(team.m_players) ? 0 : -1;
+}
+
+// The games a pitcher held to his real games stays under at most.
+bool IsUnderRealGames(const CPlayer& pitcher, int realGames) {
+    return pitcher.m_pitSeason.m_games < std::min(1.25 * realGames + 4, double(kMostGames));
 }
 
 }  // namespace
 
-bool IsWithinRealPace(const CPlayer& pitcher, int clubGamesPlayed) {
-    const int realGames = RealGamesHeldTo(pitcher);
-    if (realGames == 0) return true;
-    const int seasonGames = std::max<int>(g_league->m_gamesPerSeason, 1);
-    const double share = std::min(1.0, (clubGamesPlayed + 1.0) / seasonGames);
-    return pitcher.m_pitSeason.m_games < realGames * share * kPaceMargin + kPaceGames && IsWithinRealGames(pitcher);
+bool HasRealPitchers(const CObjectArray& players) {
+    for (int i = 0; i < players.GetSize(); ++i)
+        if (players.GetItem<CPlayer>(i)->m_pitReal.m_games != 0) return true;
+    return false;
 }
 
-bool IsWithinRealGames(const CPlayer& pitcher) {
-    const int realGames = RealGamesHeldTo(pitcher);
-    if (realGames == 0) return true;
-    return pitcher.m_pitSeason.m_games < std::min(1.25 * realGames + 4, double(kMostGames));
+bool IsWithinRealPace(const CPlayer& pitcher, const CTeam& team) {
+    const int realGames = RealGamesHeldTo(pitcher, team);
+    if (realGames < 0) return true;
+    const int seasonGames = std::max<int>(g_league->m_gamesPerSeason, 1);
+    const double share = std::min(1.0, (team.m_record.m_gamesPlayed + 1.0) / seasonGames);
+    return pitcher.m_pitSeason.m_games < realGames * share * kPaceMargin + kPaceGames &&
+           IsUnderRealGames(pitcher, realGames);
+}
+
+bool IsWithinRealGames(const CPlayer& pitcher, const CTeam& team) {
+    const int realGames = RealGamesHeldTo(pitcher, team);
+    return realGames < 0 || IsUnderRealGames(pitcher, realGames);
+}
+
+bool IsUnderMostRealGames(const CPlayer& pitcher, const CTeam& team) {
+    return RealGamesHeldTo(pitcher, team) < 0 || pitcher.m_pitSeason.m_games < kMostGames;
 }
 
 namespace {

@@ -45,12 +45,18 @@ void RankByValue(CObjectArray& list);
 // How much the real season used the player: a hitter's plate appearances, a starter's starts, a
 // reliever's relief games. Nought for a player without a real season.
 int RealSeasonUse(const CPlayer& player);
-// Whether a pitcher of a real season in play (in the regular season) has work left at this point
-// of it: his games stay within the pace of his real games over his club's games played so far,
-// a tenth over and two. Anyone else always has.
-bool IsWithinRealPace(const CPlayer& pitcher, int clubGamesPlayed);
+// Whether a pitcher of the list pitched in the real season: its club plays one.
+bool HasRealPitchers(const CObjectArray& players);
+// Whether a pitcher of a club of a real season in play (in the regular season) has work left at
+// this point of it: his games stay within the pace of his real games over the club's games
+// played so far, a tenth over and two. A pitcher of such a club who has no real games (a made-up
+// one) is held to none, so he has two games. Anyone else always has. The club's working list
+// (m_players) tells whether it plays a real season: some pitcher of it has real games.
+bool IsWithinRealPace(const CPlayer& pitcher, const CTeam& team);
 // Whether such a pitcher's games stay under 1.25 times his real games and four, and under 88.
-bool IsWithinRealGames(const CPlayer& pitcher);
+bool IsWithinRealGames(const CPlayer& pitcher, const CTeam& team);
+// Whether such a pitcher is under the 88 games nobody's real season allows him to pass.
+bool IsUnderMostRealGames(const CPlayer& pitcher, const CTeam& team);
 // Sorts for the computer manager's choice of who plays: while a real season is in play, the
 // players it used most first, those it used alike (and those it did not use) in the order of
 // `compare`; otherwise by `compare` alone, best first.

@@ -187,6 +187,43 @@ TEST_F(PitchingChanges, CloserRequestFallsBackThroughTheBullpen) {
     EXPECT_EQ(Game().PickReliever(3, 2), P(1, F::DH)->m_playerId);
 }
 
+// While a real season is in play a club's bullpen looks first among the pitchers its real season
+// leaves work for, on the staff and then anywhere on the roster, and only then at its staff past
+// what their real seasons allow; a pitcher of it without real games is held to a few; nobody
+// passes 88 games while another can pitch. A club of made-up pitchers keeps the rules of old.
+TEST_F(PitchingChanges, ARealSeasonsBullpenSpreadsItsWorkAsItsRealSeasonAllows) {
+    CScriptedDraws random;
+    Game().m_currentTeam = Club(1);
+    // Middle man 2 leaves the staff: a pitcher of the roster in no bullpen role.
+    Club(1)->m_record.m_staff[9] = 0;
+    const auto use = [](int member, int realGames, int games) {
+        P(1, member)->m_pitReal.m_games = uint8_t(realGames);
+        P(1, member)->m_pitSeason.m_games = uint8_t(games);
+    };
+    // The staff past what 20 real games allow (1.25 x 20 + 4).
+    for (int member : {F::MOP1, F::MOP2, F::MID1, F::SET1, F::SET2, F::CLOSER}) use(member, 20, 29);
+    const struct {
+        const char* name;
+        int realGames, games;  // of middle man 2, off the staff
+        int closerGames;
+        int expected;
+    } cases[] = {
+        {"the roster's pitcher with real work left", 40, 10, 29, F::MID2},
+        {"a made-up pitcher within his few games", 0, 1, 29, F::MID2},
+        {"a made-up pitcher past them: the staff past its real games", 0, 4, 29, F::CLOSER},
+        {"the closer at 88 games: the next of the staff", 0, 4, 88, F::SET1},
+    };
+    for (const auto& c : cases) {
+        use(F::MID2, c.realGames, c.games);
+        use(F::CLOSER, 20, c.closerGames);
+        EXPECT_EQ(Game().PickReliever(3, 2), P(1, c.expected)->m_playerId) << c.name;
+        EXPECT_EQ(Club(1)->m_candidates.GetSize(), 0) << c.name;
+    }
+    // Without a real season's pitcher the club's closer comes in however much he has pitched.
+    for (int member : {F::MOP1, F::MOP2, F::MID1, F::MID2, F::SET1, F::SET2, F::CLOSER}) use(member, 0, 100);
+    EXPECT_EQ(Game().PickReliever(3, 2), P(1, F::CLOSER)->m_playerId);
+}
+
 TEST_F(PitchingChanges, RandomPickAmongMopUpMenStaysInsideTheList) {
     Game().m_currentTeam = Club(1);
     const std::pair<int, int> cases[] = {{1, F::MOP1}, {2, F::MOP2}};

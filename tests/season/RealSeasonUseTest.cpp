@@ -4,6 +4,7 @@
 
 #include "core/Journal.h"
 #include "core/SimulationState.h"
+#include "game/RealSeasonUse.h"
 #include "season/CopiedLeague.h"
 
 namespace {
@@ -87,6 +88,27 @@ TEST_F(RealSeasonUse, ItsRegularsPlayAndItsPitchersWorkAsTheRealSeasonUsedThem) 
         EXPECT_LT(use.m_partTimerShare * 3, later.m_partTimerShare);
         EXPECT_LT(use.m_unrealFinishes * 4, later.m_unrealFinishes);
         EXPECT_LT(use.m_pastPace * 4, later.m_pastPace);
+    }
+}
+
+// A reliever's usual outing is his real innings per game, rounded and kept within 1-4; a pitcher
+// who also started has two (his relief innings are not told apart), one without real games none.
+TEST(RealReliefOuting, FollowsTheRealInningsPerGame) {
+    const struct {
+        int games, starts, innings, thirds;
+        int expected;
+    } cases[] = {
+        {0, 0, 0, 0, 0},    {60, 0, 55, 1, 1}, {40, 0, 60, 0, 2}, {30, 0, 74, 2, 2},
+        {20, 0, 50, 0, 3},  {10, 0, 45, 0, 4}, {5, 0, 40, 0, 4},  {2, 0, 0, 1, 1},
+        {30, 5, 60, 0, 2},  {33, 33, 220, 0, 2}, {40, 1, 100, 0, 2},
+    };
+    for (const auto& c : cases) {
+        CPlayer pitcher;
+        pitcher.m_pitReal.m_games = uint8_t(c.games);
+        pitcher.m_pitReal.m_gamesStarted = uint8_t(c.starts);
+        pitcher.m_pitReal.m_inningsPitched = uint16_t(c.innings);
+        pitcher.m_pitReal.m_inningsThirds = uint16_t(c.thirds);
+        EXPECT_EQ(RealReliefInnings(&pitcher), c.expected) << c.games << " G, " << c.starts << " GS";
     }
 }
 
