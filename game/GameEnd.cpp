@@ -97,7 +97,8 @@ CGame::~CGame() {
     delete m_awayTeam;
     delete m_homeTeam;
     delete m_park;
-    delete m_recordBook;
+    ReturnGameRecordBook(m_recordBook);
+    m_recordBook = nullptr;
     if (watched) DrawParkBackground(0);
 
     // A game that does not count leaves nothing behind. Only the two clubs' players are put

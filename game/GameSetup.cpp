@@ -133,8 +133,7 @@ CGame::CGame(int homeTeam, int awayTeam, int quickSim, int exhibition, int gameN
     m_park->Read(m_homeTeam->m_record.m_homePark);
     if (!m_quickSim) LoadBitmapToSurface(g_backgroundSurface, 800, 600, CParkRecord::PicturePath(m_park->m_gamePicture));
 
-    m_recordBook = new CRecordBook;
-    m_recordBook->ReadFile();
+    m_recordBook = ReadGameRecordBook();
 
     if (!RosterFits(m_awayTeam) || !RosterFits(m_homeTeam) || !RosterNotEmpty(m_awayTeam) ||
         !RosterNotEmpty(m_homeTeam))

@@ -108,6 +108,9 @@ public:
     // records.dat as it is), and the first time in a run the user is told that no record is
     // kept until the book can be read.
     bool ReadFile();
+    // The book records.dat holds, as a newly made book reading it would be: what the file does
+    // not give is zero. Gives what ReadFile gives.
+    bool ReadFileAfresh();
     // Writes the whole image to a scratch file of the league folder, followed by whatever an
     // existing longer records.dat held past the image, and swaps it in for records.dat. When
     // that cannot be done completely records.dat stays as it was and the result is false.
@@ -149,8 +152,17 @@ public:
     static CString TeamName(const CRecordEntry& entry);
 
 private:
+    // Reads the file over the start of the image; the bytes it gave in count.
+    bool ReadImage(unsigned& count);
+
     bool m_readWhole = true;   // false once records.dat was there but could not be read
 };
+
+// The book of a game, read from records.dat afresh, and its return when the game is over. A
+// returned book is read again by the next game rather than a book made anew: fresh memory of a
+// book's size costs a game more than all it does with the book.
+CRecordBook* ReadGameRecordBook();
+void ReturnGameRecordBook(CRecordBook* book);
 
 // What each entry of a block is, as the record book's screen, report and checks know it.
 enum RecordKind { RECORD_UNUSED, RECORD_SEASON, RECORD_ROOKIE_SEASON, RECORD_SINGLE_GAME };

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "core/Helpers.h"
@@ -29,7 +31,8 @@ bool CopyTail(CFile& old, CFile& scratch) {
 
 }  // namespace
 
-bool CRecordBook::ReadFile() {
+bool CRecordBook::ReadImage(unsigned& count) {
+    count = 0;
     const CString path = LeagueFilePath("records.dat");
     // No book is no error; whether there is one is asked only when it cannot be read, as every
     // game reads it.
@@ -41,6 +44,7 @@ bool CRecordBook::ReadFile() {
         // cost. A shorter file leaves the rest of the image as it was.
         const unsigned want = unsigned(std::min<int64_t>(length, FILE_SIZE));
         read = length >= 0 && file.ReadAt(0, static_cast<CRecordBookImage*>(this), want) == want;
+        if (read) count = want;
     }
     if (read || !FileExists(path)) return true;
     // Written back, the part that was not read would take the place of the records it holds.
@@ -50,6 +54,51 @@ bool CRecordBook::ReadFile() {
     if (toldFor != path) UserDialogs().ShowNotice("The record book cannot be read !", "No record is kept until it can.");
     toldFor = path;
     return false;
+}
+
+bool CRecordBook::ReadFile() {
+    unsigned count = 0;
+    return ReadImage(count);
+}
+
+bool CRecordBook::ReadFileAfresh() {
+    m_readWhole = true;
+    unsigned count = 0;
+    const bool read = ReadImage(count);
+    // A book that could not be read is left as a new one, whatever the failed read gave.
+    if (!read) count = 0;
+    std::memset(reinterpret_cast<char*>(static_cast<CRecordBookImage*>(this)) + count, 0, FILE_SIZE - count);
+    return read;
+}
+
+namespace {
+
+// The books of games that are over, for the next games.
+std::vector<std::unique_ptr<CRecordBook>>& SpareGameBooks() {
+    static std::vector<std::unique_ptr<CRecordBook>> spare;
+    return spare;
+}
+
+}  // namespace
+
+CRecordBook* ReadGameRecordBook() {
+    auto& spare = SpareGameBooks();
+    std::unique_ptr<CRecordBook> book;
+    if (spare.empty()) {
+        book = std::make_unique<CRecordBook>();
+    } else {
+        book = std::move(spare.back());
+        spare.pop_back();
+    }
+    book->ReadFileAfresh();
+    return book.release();
+}
+
+void ReturnGameRecordBook(CRecordBook* book) {
+    // One game at a time is the rule; a second spare is kept for a game inside another.
+    constexpr size_t kSpareBooks = 2;
+    std::unique_ptr<CRecordBook> returned(book);
+    if (returned && SpareGameBooks().size() < kSpareBooks) SpareGameBooks().push_back(std::move(returned));
 }
 
 bool CRecordBook::WriteFile() const {

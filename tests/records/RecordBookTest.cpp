@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/TempLeagueFolder.h"
+#include "platform/Paths.h"
 #include "records/RecordBook.h"
 
 namespace {
@@ -123,6 +124,46 @@ TEST_F(RecordBookFile, FileIsFoundInAnyCase) {
     ASSERT_TRUE(book.WriteFile());
     EXPECT_EQ(fs::file_size(m_root + "/TEST.LG/RECORDS.DAT"), 143424u);
     EXPECT_FALSE(fs::exists(FilePath()));
+}
+
+// A game's book is records.dat as it is when the game begins, whatever the book of a game before
+// held: each row leaves the file one way after a game whose book was changed all over. A book
+// that could not be read is not written, and the next one that is read is written again.
+TEST_F(RecordBookFile, AGameBookShowsTheFileAsItIsNowAndNothingOfTheGameBefore) {
+    std::vector<char> whole(143424);
+    for (size_t i = 0; i < whole.size(); ++i) whole[i] = char(i * 7 % 251);
+    const std::vector<char> shorter(whole.begin(), whole.begin() + 1000);
+    enum class Left { Whole, Shorter, None, Unreadable, Folder };
+    for (const Left left : {Left::Whole, Left::Shorter, Left::None, Left::Unreadable, Left::Whole, Left::Folder}) {
+        SCOPED_TRACE(int(left));
+        CRecordBook* before = ReadGameRecordBook();
+        std::memset(static_cast<CRecordBookImage*>(before), 0x55, sizeof(CRecordBookImage));
+        ReturnGameRecordBook(before);
+
+        fs::remove_all(FilePath());
+        if (left == Left::Whole || left == Left::Unreadable) WriteBytes(whole);
+        if (left == Left::Shorter) WriteBytes(shorter);
+        if (left == Left::Folder) {
+            ASSERT_TRUE(MakeFolder(FilePath().c_str()));
+        }
+        if (left == Left::Unreadable) FailFileOpens("records.dat", true, false);
+        std::vector<char> expected(143424, 0);
+        if (left == Left::Whole) expected = whole;
+        if (left == Left::Shorter) std::copy(shorter.begin(), shorter.end(), expected.begin());
+
+        CRecordBook* book = ReadGameRecordBook();
+        FailFileOpens("", false, false);
+        const char* image = reinterpret_cast<const char*>(static_cast<CRecordBookImage*>(book));
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), image));
+        book->LeagueEntry(0, 0)->m_value = 77;
+        book->WriteFile();
+        if (left == Left::Folder) {
+            EXPECT_TRUE(fs::is_directory(FilePath()));
+        } else {
+            EXPECT_EQ(Bytes()[0], left == Left::Unreadable ? whole[0] : 77);
+        }
+        ReturnGameRecordBook(book);
+    }
 }
 
 struct CAddress {
