@@ -1,10 +1,51 @@
+#include <map>
+
 #include "core/Helpers.h"
+#include "core/Journal.h"
 #include "model/League.h"
 #include "model/ParkRecord.h"
 #include "model/RecordFile.h"
 
+namespace {
+
+// The parks read whole during the save being held: every game reads its home park and the
+// minor-league games' park, and within a save Park.dat changes only through Write below.
+struct CParksRead {
+    CString m_path;
+    uint64_t m_epoch = 0;
+    std::map<int, CParkRecord> m_parks;
+};
+
+CParksRead& ParksRead() {
+    static CParksRead read;
+    return read;
+}
+
+// The parks of this save of this Park.dat, once whatever was kept for another is dropped.
+std::map<int, CParkRecord>* ParksOfThisSave(const CString& path) {
+    if (!IsLeagueSaveOpen()) return nullptr;
+    CParksRead& read = ParksRead();
+    if (read.m_epoch != HeldFilesEpoch() || read.m_path != path) {
+        read.m_parks.clear();
+        read.m_path = path;
+        read.m_epoch = HeldFilesEpoch();
+    }
+    return &read.m_parks;
+}
+
+}  // namespace
+
 void CParkRecord::Read(int parkNumber) {
-    ReadRecordAt(LeagueFilePath("Park.dat"), parkNumber, this, sizeof *this);
+    const CString path = LeagueFilePath("Park.dat");
+    std::map<int, CParkRecord>* parks = ParksOfThisSave(path);
+    if (parks) {
+        const auto kept = parks->find(parkNumber);
+        if (kept != parks->end()) {
+            *this = kept->second;
+            return;
+        }
+    }
+    if (ReadRecordAt(path, parkNumber, this, sizeof *this) == sizeof *this && parks) parks->emplace(parkNumber, *this);
 }
 
 CString CParkRecord::PicturePath(const char* field) {
@@ -23,5 +64,6 @@ bool CParkRecord::IsPlainPictureName(const CString& name) {
 }
 
 void CParkRecord::Write(int parkNumber) const {
+    ParksRead().m_parks.clear();
     WriteRecordAt(LeagueFilePath("Park.dat"), parkNumber, this, sizeof *this);
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <new>
 
 #include "core/Journal.h"
@@ -73,6 +74,35 @@ TEST_F(ParkFile, ReadsSeeTheSavesOwnWritesBeforeTheDiskDoes) {
     EXPECT_EQ(back.m_capacity, 31000);
     // The disk still has the first park alone.
     EXPECT_EQ(std::filesystem::file_size(m_root + "/TEST.LG/Park.dat"), 2u * 140);
+}
+
+// A save reads each park once and keeps it for its other games: what the save writes is read
+// back, and the next save reads the file again, as another program may have changed it between.
+TEST_F(ParkFile, AParkKeptForASaveGivesItsWritesAndTheNextSaveReadsTheFileAgain) {
+    CParkRecord park{};
+    park.m_capacity = 100;
+    park.Write(2);
+    CParkRecord back{};
+    {
+        CLeagueSave save;
+        back.Read(2);
+        EXPECT_EQ(back.m_capacity, 100);
+        park.m_capacity = 200;
+        park.Write(2);
+        back.Read(2);
+        EXPECT_EQ(back.m_capacity, 200);
+    }
+    {
+        std::fstream file(m_root + "/TEST.LG/Park.dat", std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(2 * 140 + 0x88);
+        const char capacity[4] = {44, 1, 0, 0};  // 300
+        file.write(capacity, 4);
+    }
+    CLeagueSave save;
+    back.Read(2);
+    EXPECT_EQ(back.m_capacity, 300);
+    back.Read(2);
+    EXPECT_EQ(back.m_capacity, 300);
 }
 
 TEST_F(ParkFile, AFullLengthNameKeepsNoTerminator) {
