@@ -98,9 +98,13 @@ const CFolderIndex* CurrentIndex(const std::string& folder) {
 
 // Finds an entry of folder whose name equals name without regard to case; stamp (when asked)
 // is the folder's stamp the index was current at.
-bool FindNoCase(const std::string& folder, const std::string& name, std::string& found, CFolderStamp* stamp = nullptr) {
+// twins (when asked) tells whether the folder holds two names that differ only in case, so that
+// found may not be the only spelling there.
+bool FindNoCase(const std::string& folder, const std::string& name, std::string& found, CFolderStamp* stamp = nullptr,
+                bool* twins = nullptr) {
     const std::lock_guard<std::mutex> guard(IndexLock());
     const CFolderIndex* index = CurrentIndex(folder);
+    if (twins) *twins = !index || index->m_twins;
     if (!index) return false;
     const auto entry = index->m_names.find(Lower(name));
     if (entry == index->m_names.end()) return false;
@@ -254,12 +258,15 @@ std::string ResolveMissing(const std::string& given) {
     const std::string folder = ResolveKept(parent);
     const std::string prefix = folder + "/";
     if (IsSpecialPart(name)) return prefix + name;
-    // A folder found in another spelling may hold the name exactly as given.
-    if (folder != parent && Exists(prefix + name)) return prefix + name;
     const std::string searched = folder.empty() ? prefix : folder;
     std::string found;
     CFolderStamp stamp;
-    if (!FindNoCase(searched, name, found, &stamp)) return prefix + name;
+    bool twins = false;
+    const bool inFolder = FindNoCase(searched, name, found, &stamp, &twins);
+    // A folder found in another spelling may hold the name exactly as given. Its index tells,
+    // unless it holds the name in two spellings.
+    if (folder != parent && (twins ? Exists(prefix + name) : inFolder && found == name)) return prefix + name;
+    if (!inFolder) return prefix + name;
     if (folder == parent && found != name) NoteFoundSpelling(given, prefix + found, searched, stamp);
     return prefix + found;
 }
@@ -271,23 +278,37 @@ std::unordered_map<std::string, std::string>& KeptResolutions() {
     return kept;
 }
 
+// Whether the folder of given was kept as found in another spelling: then given, under a folder
+// not there as spelled, is not there either.
+bool InFolderKeptElsewhere(const std::string& given) {
+    const size_t slash = given.rfind('/');
+    if (!g_fileStore || slash == std::string::npos) return false;
+    const auto& kept = KeptResolutions();
+    const auto folder = kept.find(given.substr(0, slash));
+    return folder != kept.end() && folder->second != folder->first;
+}
+
 std::string ResolveOnDisk(const std::string& given) {
     if (given.empty()) return given;
     std::string resolved;
     if (FoundBefore(given, resolved)) return resolved;
-    if (Exists(given)) return given;
+    if (!InFolderKeptElsewhere(given) && Exists(given)) return given;
     return ResolveMissing(given);
 }
 
 // A path (with '/' only) resolved on disk, or as kept; its folders are kept too (a new box
-// score's folder is found once).
+// score's folder is found once). The path found is kept as its own resolution as well: a path
+// that LeagueFilePath gave is resolved again by the open that takes it.
 std::string ResolveKept(const std::string& given) {
     if (!g_fileStore) return ResolveOnDisk(given);
     auto& kept = KeptResolutions();
     const auto found = kept.find(given);
     if (found != kept.end()) return found->second;
     std::string resolved = ResolveOnDisk(given);
-    if (g_fileStore->Holds(resolved)) kept.emplace(given, resolved);
+    if (g_fileStore->Holds(resolved)) {
+        kept.emplace(given, resolved);
+        if (resolved != given) kept.emplace(resolved, resolved);
+    }
     return resolved;
 }
 
