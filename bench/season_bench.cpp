@@ -33,6 +33,7 @@
 #include "bench/BenchLeague.h"
 #include "core/Journal.h"
 #include "leaguecreate/LeagueTemplate.h"
+#include "leaguecreate/RookieImport.h"
 #include "model/League.h"
 #include "model/Player.h"
 #include "model/Team.h"
@@ -428,7 +429,7 @@ int main(int argc, char** argv) {
     parts = CAdvanceParts{};
     clock = Clock::now();
     const int year = g_league->m_year;
-    g_league->ProceedToNextSeason();
+    g_league->ProceedToNextSeason(ImportRealRookies);
     if (g_league->m_year != year + 1) bench::Shortfall("The league did not go on to the season after %d", year);
     bench::CheckSaves("the rollover");
     const double rolloverSeconds = std::chrono::duration<double>(Clock::now() - clock).count();

@@ -526,6 +526,11 @@ public:
     void SettleGameFinances();
     void WriteBoxScore(int leagueGame);
 
+    // --- The game's end in the minor leagues (minors/) ---
+    // The two organisations' games of the day at AAA, AA and A, played by the minor-league engine
+    // first of all at the end of a counted regular-season game when the league simulates them.
+    void PlayClubsMinorLeagueGames() const;
+
     // --- Services of the in-game screens (gamescreens/) ---
     void DrawScreen();
     void DrawLineScore();

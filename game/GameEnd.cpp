@@ -6,7 +6,6 @@
 #include "core/SimulationState.h"
 #include "game/Game.h"
 #include "game/GameNotes.h"
-#include "minors/MinorLeagueGame.h"
 #include "model/League.h"
 #include "model/ParkRecord.h"
 #include "model/Team.h"
@@ -52,7 +51,7 @@ CGame::~CGame() {
     if (m_setupComplete) {
         if (league.m_simMinors && !m_exhibition && !league.m_inPostseason && m_gameOver) {
             if (!m_quickSim) UserDialogs().ShowWaitBox("SIMULATING MINOR LEAGUE");
-            PlayMinorLeagueGames(m_homeTeam->m_record, m_awayTeam->m_record);
+            PlayClubsMinorLeagueGames();
         }
         const bool allStar = m_gameNumber == ALL_STAR_GAME_NUMBER;
         if (m_gameOver && m_gameNumber != 0 && (!m_exhibition || allStar)) WriteBoxScore(1);

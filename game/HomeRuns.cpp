@@ -1,8 +1,8 @@
 // The home run: direction, distance, the batter's longest homers and the news of a long one.
 #include "core/Helpers.h"
 #include "game/Game.h"
+#include "game/GameCounts.h"
 #include "game/GameNotes.h"
-#include "gamestats/GameCounts.h"
 #include "model/League.h"
 #include "model/Team.h"
 

@@ -2,7 +2,7 @@
 #include "core/Helpers.h"
 #include "game/Game.h"
 #include "game/GameSituation.h"
-#include "gamestats/StatLines.h"
+#include "model/BatterRates.h"
 #include "model/League.h"
 #include "model/Team.h"
 

@@ -1,7 +1,7 @@
 // The outs a ball in play becomes: ground outs, forces, double and triple plays.
 #include "core/Helpers.h"
 #include "game/Game.h"
-#include "gamestats/StatLines.h"
+#include "model/BatterRates.h"
 #include "model/League.h"
 #include "model/Team.h"
 

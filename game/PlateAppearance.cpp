@@ -1,7 +1,7 @@
 // Playing out the outcome of a plate appearance: count, pitches, runners, runs and credits.
 #include "core/Helpers.h"
 #include "game/Game.h"
-#include "gamestats/StatLines.h"
+#include "model/BatterRates.h"
 #include "model/League.h"
 #include "model/Team.h"
 

@@ -2,8 +2,8 @@
 // postseason and his splits, the pitcher's share, the career-high notes and the record checks.
 #include "core/Helpers.h"
 #include "game/Game.h"
+#include "game/GameCounts.h"
 #include "gamestats/BattingRecords.h"
-#include "gamestats/GameCounts.h"
 #include "gamestats/RecordChecks.h"
 #include "gamestats/StatLines.h"
 #include "model/League.h"

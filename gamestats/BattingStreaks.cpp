@@ -2,8 +2,8 @@
 // snapped and extended hitting streaks, career highs and the season hitting-streak records.
 #include "core/Helpers.h"
 #include "game/Game.h"
+#include "game/GameCounts.h"
 #include "game/GameNotes.h"
-#include "gamestats/GameCounts.h"
 #include "gamestats/GameEndSteps.h"
 #include "gamestats/RecordChecks.h"
 #include "model/League.h"

@@ -2,7 +2,7 @@
 // news of a shutout of few hits, a no-hitter or a perfect game with its line in the no-hitter list.
 #include "core/Helpers.h"
 #include "game/Game.h"
-#include "gamestats/GameCounts.h"
+#include "game/GameCounts.h"
 #include "gamestats/GameEndSteps.h"
 #include "gamestats/GameFeats.h"
 #include "gamestats/RecordChecks.h"

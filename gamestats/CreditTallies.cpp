@@ -34,14 +34,6 @@ void AddTally(CPlayer& player) {
 
 }  // namespace
 
-void FreshenSeasonRates(CPlayer& player) {
-    CCreditTally& tally = player.m_creditTally;
-    if (tally.m_battingSeasonStale) ComputeSeasonBattingRates(player.m_batSeason);
-    // Each opponents' rate is made again: with the same counts it comes out as it stands.
-    if (tally.m_pitchingSeasonStale) ComputeSeasonPitchingRates(player.m_pitSeason, true);
-    tally.m_battingSeasonStale = tally.m_pitchingSeasonStale = false;
-}
-
 CCreditTally* CGame::OpenOrCloseCreditTally(CPlayer& player, bool takesSomethingBack) {
     CCreditTally& tally = player.m_creditTally;
     if (takesSomethingBack) {

@@ -1,6 +1,6 @@
 // The season records of the pitchers of a finished game: games, starts, wins, losses, saves.
 #include "game/Game.h"
-#include "gamestats/GameCounts.h"
+#include "game/GameCounts.h"
 #include "gamestats/RecordChecks.h"
 #include "model/Team.h"
 

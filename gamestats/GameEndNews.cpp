@@ -1,4 +1,4 @@
-#include "gamestats/GameCounts.h"
+#include "game/GameCounts.h"
 #include "gamestats/GameEndSteps.h"
 #include "model/League.h"
 #include "model/Team.h"

@@ -4,7 +4,7 @@
 
 #include "core/Helpers.h"
 #include "game/Game.h"
-#include "gamestats/GameCounts.h"
+#include "game/GameCounts.h"
 #include "gamestats/GameFeats.h"
 #include "gamestats/RecordChecks.h"
 #include "model/League.h"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "game/Game.h"
-#include "gamestats/GameCounts.h"
+#include "game/GameCounts.h"
 #include "gamestats/PitchingRecords.h"
 #include "gamestats/RecordChecks.h"
 #include "gamestats/StatLines.h"

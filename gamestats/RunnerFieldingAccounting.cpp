@@ -1,8 +1,8 @@
 // Runs, stolen bases and caught stealing of a runner; putouts, assists, errors and double plays
 // of a fielder.
 #include "game/Game.h"
+#include "game/GameCounts.h"
 #include "gamestats/BattingRecords.h"
-#include "gamestats/GameCounts.h"
 #include "gamestats/RecordChecks.h"
 #include "gamestats/StatLines.h"
 #include "model/League.h"

@@ -75,6 +75,8 @@ void PlayMinorLeagueGames(const CTeamRecord& home, const CTeamRecord& away) {
     }
 }
 
+void CGame::PlayClubsMinorLeagueGames() const { PlayMinorLeagueGames(m_homeTeam->m_record, m_awayTeam->m_record); }
+
 void CMinorLeagueGame::SetUp(const CTeamRecord& home, const CTeamRecord& away, const CParkRecord& park) {
     m_park = new CParkRecord(park);
     // A league without park 31 plays its minor-league games in a neutral park rather than one

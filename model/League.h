@@ -113,8 +113,10 @@ public:
     void AdjustTeamMarkets();
     // The turn of the season (season/SeasonRollover.cpp): the year's records, recap and history,
     // aging and retirements, career rows, the rookie draft, club money, the reset, retired
-    // players to retired.dat, free agency, rookies and the reload of every player.
-    void ProceedToNextSeason();
+    // players to retired.dat, free agency, rookies and the reload of every player. The real
+    // rookies, when the user wants them, come from the historical import that league creation
+    // owns (ImportRealRookies, leaguecreate/RookieImport.h), which the caller hands in.
+    void ProceedToNextSeason(void (*importRealRookies)());
     // Its first two steps (season/SeasonRecap.cpp): the season's rate records in records.dat, and
     // the final standings, playoff series and TOP 5 lists in the league and club histories.
     void UpdateSeasonRateRecords();

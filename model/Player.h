@@ -31,7 +31,7 @@ struct CCreditTally {
     bool m_battingHome;
     bool m_pitchingHome;
     // Credits after the game's first have left the season's rates to be made when they are read
-    // or at the game's end (FreshenSeasonRates, gamestats/StatLines.h): while set, the counts
+    // or at the game's end (FreshenSeasonRates, model/BatterRates.h): while set, the counts
     // they are made of are those of the player's last credit.
     bool m_battingSeasonStale;
     bool m_pitchingSeasonStale;

@@ -3,7 +3,7 @@
 // road, yesterday's game, his streaks, his pinch-hitting and where he ranks in his sub-league.
 #include "core/Helpers.h"
 #include "game/Game.h"
-#include "gamestats/StatLines.h"
+#include "model/BatterRates.h"
 #include "model/League.h"
 #include "model/Team.h"
 #include "pbp/PbpText.h"

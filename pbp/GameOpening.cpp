@@ -4,7 +4,7 @@
 // a key and a fresh panel.
 #include "core/Helpers.h"
 #include "game/Game.h"
-#include "gamestats/StatLines.h"
+#include "model/BatterRates.h"
 #include "model/League.h"
 #include "model/ParkRecord.h"
 #include "model/Team.h"

@@ -4,7 +4,7 @@
 // strikeout is credited, so every count it reads is one short.
 #include "core/Helpers.h"
 #include "game/Game.h"
-#include "gamestats/GameCounts.h"
+#include "game/GameCounts.h"
 #include "model/League.h"
 #include "model/Team.h"
 #include "pbp/PbpText.h"

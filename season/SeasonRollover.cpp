@@ -7,7 +7,6 @@
 
 #include "core/Helpers.h"
 #include "core/Journal.h"
-#include "leaguecreate/RookieImport.h"
 #include "model/ActiveLeague.h"
 #include "model/Comparators.h"
 #include "model/League.h"
@@ -393,9 +392,9 @@ void PrepareNextSeasonsClubTexts() {
 
 // 21. Real rookies up to 1998 when the user wants them (the import itself falls back to fictional
 // ones when the database cannot be read), else fictional.
-void BringInRookies() {
+void BringInRookies(void (*importRealRookies)()) {
     if (g_league->m_year <= LAST_REAL_ROOKIE_YEAR && UserDialogs().AskYesNo("Import real rookies ?", "")) {
-        ImportRealRookies();
+        importRealRookies();
         return;
     }
     UserDialogs().ShowWaitBox("GENERATING ROOKIES");
@@ -435,7 +434,7 @@ bool MeetsHallOfFameThresholds(const CPlayer& player) {
     return hits >= t[0] || homeRuns >= t[1] || (hits >= t[2] && average >= league.m_hallOfFameAvg);
 }
 
-void CLeague::ProceedToNextSeason() {
+void CLeague::ProceedToNextSeason(void (*importRealRookies)()) {
     // The whole turn is one save: stopped at any moment, the league is still at the end of the
     // season it was in, or wholly in the next one.
     CLeagueSave save;
@@ -470,7 +469,7 @@ void CLeague::ProceedToNextSeason() {
     }
     PrepareNextSeasonsClubTexts();
     WritePlayers(g_players);
-    BringInRookies();
+    BringInRookies(importRealRookies);
     ReadActivePlayers();
     m_quietRosterMoves = 1;
     RunComputerManagers();

@@ -95,7 +95,6 @@ const std::set<std::pair<std::string, std::string>> kNotYetApart = {
     {"game/Baserunning.cpp", "ui/Input.h"},
     {"game/ForcedReplacements.cpp", "gamescreens/GameRosterScreen.h"},
     {"game/Game.h", "gamescreens/ManagerScreen.h"},
-    {"game/GameEnd.cpp", "minors/MinorLeagueGame.h"},
     {"game/GameEnd.cpp", "ui/ParkBackground.h"},
     {"game/GameLineups.cpp", "gamescreens/GameScreens.h"},
     {"game/GameLineups.cpp", "ui/Graphics.h"},
@@ -104,13 +103,8 @@ const std::set<std::pair<std::string, std::string>> kNotYetApart = {
     {"game/GameLoop.cpp", "ui/Input.h"},
     {"game/GameSetup.cpp", "gamescreens/GameScreens.h"},
     {"game/GameSetup.cpp", "ui/Graphics.h"},
-    {"game/HomeRuns.cpp", "gamestats/GameCounts.h"},
-    {"game/OffensivePlays.cpp", "gamestats/StatLines.h"},
-    {"game/OutPlays.cpp", "gamestats/StatLines.h"},
-    {"game/PlateAppearance.cpp", "gamestats/StatLines.h"},
     {"gamestats/BoxScore.cpp", "gamescreens/BoxScoreScreen.h"},
     {"pbp/EventReporting.cpp", "ui/Graphics.h"},
-    {"season/SeasonRollover.cpp", "leaguecreate/RookieImport.h"},
 };
 
 bool Tolerated(const CInclude& include) { return kNotYetApart.count({include.file, include.target}) > 0; }

@@ -3,6 +3,7 @@
 #include "core/Helpers.h"
 #include "core/Journal.h"
 #include "leaders/screens/LeagueLeadersScreen.h"
+#include "leaguecreate/RookieImport.h"
 #include "model/League.h"
 #include "model/Team.h"
 #include "records/screens/HallOfFameScreen.h"
@@ -166,7 +167,7 @@ void CLeagueMenuScreen::HandleCommand(int command) {
         case CMD_RECORD_BOOK: RunSubScreen<CRecordBookScreen>(); break;
         case CMD_NEXT_SEASON:
             ShowWaitBox("PROCEEDING TO NEXT YEAR");
-            g_league->ProceedToNextSeason();
+            g_league->ProceedToNextSeason(ImportRealRookies);
             ReportFailedSave("The league stays in the season it was in.");
             break;
         case CMD_ROOKIE_DRAFT: RunSubScreen<CDraftScreen>(); break;

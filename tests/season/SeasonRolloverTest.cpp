@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "leaguecreate/RookieImport.h"
 #include "season/CopiedLeague.h"
 #include "transactions/DraftState.h"
 
@@ -76,7 +77,7 @@ TEST_F(DefaultLeagueRollover, AfterAPlayedSeasonTheNextYearOpensReadyToPlay) {
         worst = std::min(worst, percentages[t]);
     }
 
-    m_league.ProceedToNextSeason();
+    m_league.ProceedToNextSeason(ImportRealRookies);
 
     // The rookie draft: five straight rounds, the worst record first, and fresh logs.
     CDraftState draft;

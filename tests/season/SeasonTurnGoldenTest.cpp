@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "leaguecreate/RookieImport.h"
 #include "leaguecreate/ScheduleGenerator.h"
 #include "season/CopiedLeague.h"
 #include "tests/GoldenFile.h"
@@ -94,7 +95,7 @@ TEST_P(SeasonTurnGolden, APlayedSeasonIsCarriedIntoTheNextAsTheGoldenFilesRead) 
         EXPECT_NE(m_league.m_championTeam, 0);
     }
 
-    m_league.ProceedToNextSeason();
+    m_league.ProceedToNextSeason(ImportRealRookies);
     // The computer clubs make the rookie draft's first round and the first round of signings,
     // so that the logs show picks and signings, not only their headings.
     CDraftState draft;

@@ -1,5 +1,7 @@
-#include "gamestats/StatLines.h"
+#include "model/BatterRates.h"
+
 #include "model/League.h"
+#include "model/Player.h"
 
 namespace {
 
@@ -72,4 +74,12 @@ void ComputeSeasonBattingRates(CBattingTotals& s) {
 void RecomputeBatterRates(CPlayer& batter, bool home, unsigned lines) {
     ComputeSeasonBattingRates(batter.m_batSeason);
     RecomputeBatterLineRates(batter, home, lines);
+}
+
+void FreshenSeasonRates(CPlayer& player) {
+    CCreditTally& tally = player.m_creditTally;
+    if (tally.m_battingSeasonStale) ComputeSeasonBattingRates(player.m_batSeason);
+    // Each opponents' rate is made again: with the same counts it comes out as it stands.
+    if (tally.m_pitchingSeasonStale) ComputeSeasonPitchingRates(player.m_pitSeason, true);
+    tally.m_battingSeasonStale = tally.m_pitchingSeasonStale = false;
 }

@@ -1,4 +1,4 @@
-#include "gamestats/GameCounts.h"
+#include "game/GameCounts.h"
 
 #include "game/Game.h"
 #include "model/League.h"
