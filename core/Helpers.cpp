@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include "core/Folders.h"
-#include "platform/Backend.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 
@@ -231,10 +230,6 @@ bool FileExists(const char* path) {
     bool held = false;
     int64_t size = 0;
     return HeldFileStatus(resolved, held, size) || ::access(resolved.c_str(), R_OK) == 0;
-}
-
-void Delay(int ms) {
-    if (ms > 0) PlatformDelay(ms);
 }
 
 namespace {

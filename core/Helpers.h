@@ -38,11 +38,10 @@ void TextToField(const char* text, char* field, int width);
 CString FieldToText(const char* field, int width);
 CString ReadLine(FILE* file);
 
-// Files, folders and time.
+// Files and folders.
 CString GetCurrentFolder();
 bool FolderExists(const char* path);
 bool FileExists(const char* path);
-void Delay(int ms);
 
 // Vocabulary.
 CString PositionAbbrev(int code);

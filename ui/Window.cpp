@@ -76,3 +76,7 @@ void FlipScreen() {
     PresentScreen();
     SetTransparentText();
 }
+
+void Delay(int ms) {
+    if (ms > 0) PlatformDelay(ms);
+}

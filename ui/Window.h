@@ -18,3 +18,5 @@ bool BackDCAcquired();
 void PresentScreen();
 // PresentScreen, then transparent background mode. Screens call it at the end of drawing.
 void FlipScreen();
+// Waits ms milliseconds (none for 0 or less) while the window keeps the events that arrive.
+void Delay(int ms);

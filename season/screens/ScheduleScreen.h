@@ -4,6 +4,7 @@
 #include "core/Helpers.h"
 #include "season/RunOfDays.h"
 #include "ui/Screen.h"
+#include "ui/Window.h"
 
 class CGame;
 
