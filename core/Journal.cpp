@@ -347,6 +347,89 @@ bool PiecesCover(const CEntryPieces& pieces, int64_t from, int64_t to) {
     return false;
 }
 
+size_t FilesBeforeFlush();
+
+// Files that others took the place of (see WriteAfresh), closed on a thread of their own, side by
+// side on the flushing helpers: the close of such a file gives its blocks back, and this file
+// system tells the disk of every block given back and waits for it, a millisecond or more a file.
+// Nothing waits for them; a process that ends first has them closed by the system.
+class CReleaser {
+public:
+    // Whether it may take another file: it keeps no more open than a save's flush does.
+    bool HasRoom() {
+        const std::lock_guard<std::mutex> guard(m_lock);
+        return m_waiting.size() + m_closing < FilesBeforeFlush();
+    }
+    void Take(int fd) {
+        const std::lock_guard<std::mutex> guard(m_lock);
+        m_waiting.push_back(fd);
+        m_work.notify_one();
+        if (!std::exchange(m_started, true)) std::thread([this] { Run(); }).detach();
+    }
+
+private:
+    void Run() {
+        std::unique_lock<std::mutex> lock(m_lock);
+        for (;;) {
+            m_work.wait(lock, [this] { return !m_waiting.empty(); });
+            const std::vector<int> closing = std::exchange(m_waiting, {});
+            m_closing = closing.size();
+            lock.unlock();
+            FlushHelpers().RunAll(closing.size(), [&closing](size_t n) { ::close(closing[n]); });
+            lock.lock();
+            m_closing = 0;
+        }
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_work;
+    std::vector<int> m_waiting;
+    size_t m_closing = 0;
+    bool m_started = false;  // its thread
+};
+
+// The releaser of this process; a child made by fork, which has none of its parent's threads,
+// makes its own.
+CReleaser* g_releaser = nullptr;
+
+CReleaser& Releaser() {
+    static const bool registered = [] {
+        ::pthread_atfork(nullptr, nullptr, [] { g_releaser = nullptr; });
+        return true;
+    }();
+    (void)registered;
+    if (!g_releaser) g_releaser = new CReleaser;
+    return *g_releaser;
+}
+
+// Beside a file, the name of the new file written to take its place.
+constexpr const char* kAfreshSuffix = ".afresh";
+
+// A file written whole again that comes out a block or more shorter is written anew under a name
+// beside it, which is then renamed over it; the old file (old, open) goes to the releaser.
+// Cutting it short would give its blocks back there and then, and the save would wait for the
+// disk: a season's box scores and game logs, written over those of the season before, come out
+// shorter by the thousand. False when the releaser is full or the new file could not be made,
+// written or put in place: the old one is then as it was, still open, to be written where it is.
+bool WriteAfresh(const std::string& path, const CJournalEntry& entry, int old, const struct stat& oldInfo,
+                 CApplied& applied) {
+    if (!Releaser().HasRoom()) return false;
+    const std::string fresh = path + kAfreshSuffix;
+    const int fd = CreateFileNoted(fresh, O_RDWR | O_TRUNC | O_CLOEXEC, oldInfo.st_mode & 07777);
+    if (fd < 0) return false;
+    struct stat info {};
+    // The pieces lie within the new length and cover it: they leave the file as long as it is to be.
+    if (::fstat(fd, &info) != 0 || !WritePieces(fd, entry.m_pieces, nullptr, 0) || !RenameFileNoted(fresh, path)) {
+        ::close(fd);
+        RemoveFileNoted(fresh);
+        return false;
+    }
+    applied.NoteFolder(FolderOf(path));
+    Releaser().Take(old);
+    applied.NoteFile(fd, info.st_ino);
+    return true;
+}
+
 bool ApplyEntry(const std::string& leagueFolder, const CJournalEntry& entry, CApplied& applied) {
     const std::string path = leagueFolder + "/" + entry.m_path;
     if (!entry.m_exists) {
@@ -372,6 +455,10 @@ bool ApplyEntry(const std::string& leagueFolder, const CJournalEntry& entry, CAp
     if (fd < 0) return false;
     struct stat info {};
     bool written = ::fstat(fd, &info) == 0;
+    const auto blocks = [](int64_t length) { return (length + CHeldFile::kDiskBlock - 1) / CHeldFile::kDiskBlock; };
+    if (written && blocks(info.st_size) > blocks(entry.m_length) && PiecesCover(entry.m_pieces, 0, entry.m_length) &&
+        WriteAfresh(path, entry, fd, info, applied))
+        return true;
     // What the file holds past what is kept goes, unless the pieces write all of it over (a box
     // score or a news file written whole again): cutting a file gives its blocks back, and this
     // file system may then tell the disk they are free and wait for it, only to take them again

@@ -199,10 +199,13 @@ bool NoteRemoved(CFolderIndex& index, const std::string& name) {
 // folder's new stamp; so the next lookup there need not read the folder again. An index that was
 // not current, or that cannot tell which spelling a lookup finds, is dropped.
 // errno is kept as change left it.
+// A removal may be a rename within the folder (renamedTo: the name's new path there), which
+// adds that name.
 template <class Change>
-auto NotingEntry(const std::string& resolved, bool adds, Change change) {
-    std::string folder, name;
+auto NotingEntry(const std::string& resolved, bool adds, Change change, const std::string* renamedTo = nullptr) {
+    std::string folder, name, newName;
     SplitPath(resolved, folder, name);
+    if (renamedTo) SplitPath(*renamedTo, folder, newName);
     CFolderStamp before;
     const bool stamped = StampFolder(folder, before);
     auto result = change();
@@ -212,7 +215,9 @@ auto NotingEntry(const std::string& resolved, bool adds, Change change) {
         ForgetSpellingsFound(adds ? &resolved : nullptr);
         CFolderIndex* index = stamped ? IndexAsOf(before) : nullptr;
         CFolderStamp after;
-        const bool noted = index && StampFolder(folder, after) && (adds ? NoteAdded(*index, name) : NoteRemoved(*index, name));
+        const bool noted = index && StampFolder(folder, after) &&
+                           (adds ? NoteAdded(*index, name) : NoteRemoved(*index, name)) &&
+                           (!renamedTo || NoteAdded(*index, newName));
         if (noted)
             index->m_stamp = after;
         else if (stamped)
@@ -414,6 +419,10 @@ int CreateFileNoted(const std::string& resolved, int flags, unsigned mode) {
 
 bool RemoveFileNoted(const std::string& resolved) {
     return NotingEntry(resolved, false, [&] { return ::unlink(resolved.c_str()) == 0; });
+}
+
+bool RenameFileNoted(const std::string& from, const std::string& to) {
+    return NotingEntry(from, false, [&] { return ::rename(from.c_str(), to.c_str()) == 0; }, &to);
 }
 
 bool MakeFolderNoted(const std::string& resolved) {

@@ -37,6 +37,8 @@ void FailFileOpens(const char* name, bool reading, bool writing, int allowedFirs
 // the next lookup there need not read the folder again. They set errno as the calls do.
 int CreateFileNoted(const std::string& resolved, int flags, unsigned mode);  // open with O_CREAT
 bool RemoveFileNoted(const std::string& resolved);
+// Renames a file onto another name of its folder, replacing what is there.
+bool RenameFileNoted(const std::string& from, const std::string& to);
 bool MakeFolderNoted(const std::string& resolved);
 
 bool IsRegularFile(const char* path);

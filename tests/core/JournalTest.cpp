@@ -687,6 +687,40 @@ TEST_F(LeagueSave, AWholeFileIsReplacedInOneStep) {
     EXPECT_FALSE(fs::exists(m_root + "/setup.dat.new"));
 }
 
+// A file written whole again and shorter by blocks is written anew beside it and takes its place
+// in one rename, as the same file to every lookup in any case; where no new file can be made
+// beside it, it is written where it is. Either way it holds the new bytes, and the folder no
+// other file.
+TEST_F(LeagueSave, AFileWrittenWholeAndShorterTakesItsOwnPlaceOrIsWrittenWhereItIs) {
+    ASSERT_TRUE(MakeFolder(LeagueFilePath("BOX")));
+    for (const bool blocked : {false, true}) {
+        SCOPED_TRACE(blocked ? "no room beside it" : "written anew");
+        PutOnDisk("BOX/box7.txt", std::string(3 * CHeldFile::kDiskBlock + 10, 'o'));
+        if (blocked) {
+            ASSERT_TRUE(MakeFolder(LeagueFilePath("BOX\\box7.txt.afresh")));
+        }
+        struct stat before {};
+        ASSERT_EQ(::stat((Folder() + "/BOX/box7.txt").c_str(), &before), 0);
+        {
+            CLeagueSave save;
+            FILE* file = OpenTextFile(LeagueFilePath("box\\BOX7.TXT"), "w");
+            ASSERT_NE(file, nullptr);
+            std::fputs("the new box score\n", file);
+            std::fclose(file);
+            ASSERT_TRUE(save.Commit());
+        }
+        EXPECT_EQ(Disk("BOX/box7.txt"), "the new box score\n");
+        EXPECT_EQ(Read(LeagueFilePath("box\\BOX7.TXT")), "the new box score\n");
+        EXPECT_EQ(Image().size(), 1u);
+        EXPECT_EQ(fs::is_directory(Folder() + "/BOX/box7.txt.afresh"), blocked);
+        struct stat after {};
+        ASSERT_EQ(::stat((Folder() + "/BOX/box7.txt").c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino == before.st_ino, blocked);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        fs::remove(Folder() + "/BOX/box7.txt.afresh");
+    }
+}
+
 namespace {
 
 // A journal laid out by hand, with a correct tail (count, CRC-32 and length of the body) around
@@ -973,6 +1007,8 @@ TEST_F(LeagueSave, PiecesWrittenTogetherLeaveTheFileAsWrittenOneByOne) {
         {"a file cut shorter, the rest written whole", 5000, 2000, 3000, {{2000, 1000}}},
         {"a file cut shorter, the rest written whole but its last byte", 5000, 2000, 3001, {{2000, 1000}}},
         {"a long file emptied and written whole again", 200000, 0, 0, {{0, 150000}, {150000, 10000}}},
+        {"an emptied file left empty", 9000, 0, 0, {}},
+        {"an emptied file written whole again, shorter within its last block", 5000, 0, 0, {{0, 4500}}},
     };
     const auto oldBytes = [](int64_t size) {
         std::string bytes(size_t(std::max<int64_t>(size, 0)), '\0');
@@ -1001,6 +1037,11 @@ TEST_F(LeagueSave, PiecesWrittenTogetherLeaveTheFileAsWrittenOneByOne) {
             if (bytes) PutOnDisk("players.dat", *bytes);
         };
         const std::string* before = test.m_before == kNone ? nullptr : &old;
+        // Files of the folder other than the players' file and the file a blocked save makes.
+        const auto strays = [&] {
+            const CFolderImage image = Image();
+            return image.size() - image.count("players.dat") - image.count("blocked.dat");
+        };
         // Half written: the start as it is to be, the rest as it was.
         const size_t cut = std::min(old.size(), expected.size()) / 2;
         const std::string half = expected.substr(0, cut) + old.substr(std::min(cut, old.size()));
@@ -1011,6 +1052,7 @@ TEST_F(LeagueSave, PiecesWrittenTogetherLeaveTheFileAsWrittenOneByOne) {
                 EXPECT_TRUE(RecoverLeague(g_programFolder + g_leagueName)) << test.m_what << how;
                 EXPECT_TRUE(Disk("players.dat") == expected) << test.m_what << how;
                 EXPECT_FALSE(OnDisk(JOURNAL_FILE)) << test.m_what << how;
+                EXPECT_EQ(strays(), 0u) << test.m_what << how;
             }
         };
 
@@ -1043,6 +1085,7 @@ TEST_F(LeagueSave, PiecesWrittenTogetherLeaveTheFileAsWrittenOneByOne) {
         save(false);
         EXPECT_TRUE(Disk("players.dat") == expected) << test.m_what << ", saved";
         EXPECT_FALSE(OnDisk(JOURNAL_FILE)) << test.m_what;
+        EXPECT_EQ(strays(), 0u) << test.m_what << ", saved";
         restore(before);
         save(true);
         ASSERT_TRUE(OnDisk(JOURNAL_FILE)) << test.m_what;

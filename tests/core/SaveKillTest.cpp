@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -95,7 +96,9 @@ void CreateLeagueWithDraft(int number) {
     // As the game saves: each save's files are flushed while the next step runs.
     FinishSavesInBackground(true);
     ::setitimer(ITIMER_REAL, &life, nullptr);
-    int gameNumber = static_cast<int>(seed % 1000) * 100;
+    // The game numbers of one kill run on from those of another: box scores and logs are
+    // written over those of earlier kills, shorter or longer.
+    int gameNumber = static_cast<int>(seed % 3) * 2;
     for (int step = 0;; ++step) {
         switch (draw() % 3) {
             case 0: PlayDay(gameNumber); break;
@@ -162,6 +165,14 @@ protected:
                 ASSERT_NE(player, nullptr) << name << " club " << number << " id " << id << " kill " << kill;
                 EXPECT_EQ(player->m_unsigned, 0) << name << " club " << number << " id " << id << " kill " << kill;
                 EXPECT_TRUE(onClubs.insert(id).second) << name << " id " << id << " on two clubs, kill " << kill;
+            }
+        }
+        // The box folder holds box scores and game logs only, nothing half put in place.
+        const std::string boxFolder = ResolvePath(LeagueFilePath("box"));
+        if (fs::is_directory(boxFolder)) {
+            for (const auto& entry : fs::directory_iterator(boxFolder)) {
+                EXPECT_TRUE(std::regex_match(entry.path().filename().string(), std::regex("(box|log)[0-9]+\\.txt")))
+                    << name << " " << entry.path() << " kill " << kill;
             }
         }
         // A league made with a draft has it pending, with its state, and every player free.
