@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <cstring>
 #include <iterator>
+#include <set>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 size_t PreadSome(int fd, char* data, size_t size, int64_t offset) {
@@ -55,6 +57,26 @@ std::unordered_map<std::string, CMappedFile>& MappedFiles() {
 // Shorter files are read: a mapping costs more to make than a read or two.
 constexpr int64_t kMappedFileMin = int64_t(1) << 16;
 
+// Has the system hold a file in its cache one page (4 KB) at a time, as far as it can: what
+// it holds of the file and has written out is let go, and the file is read again with no
+// read-ahead. A file read ahead in long runs, or written in long writes, is held in pages of up
+// to hundreds of kilobytes, and a byte written anywhere in one marks it written whole: a day's
+// save, which changes a few bytes of nearly every player, then writes the whole players' file
+// out instead of the 4 KB blocks that changed. Pages still to be written out stay as they are.
+// Done once for a file (as long as the process runs): its pages stay as they were read.
+void HoldInSmallPages(int fd, const struct stat& info) {
+    static std::set<std::pair<dev_t, ino_t>> done;
+    if (!done.emplace(info.st_dev, info.st_ino).second) return;
+    const int64_t length = info.st_size;
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
+    thread_local std::vector<char> scratch;
+    constexpr size_t kRead = size_t(1) << 20;
+    char* const buffer = ScratchBytes(scratch, kRead);
+    for (int64_t at = 0; at < length; at += int64_t(kRead))
+        if (PreadSome(fd, buffer, kRead, at) == 0) break;
+}
+
 }  // namespace
 
 void ForgetMappedFiles() { MappedFiles().clear(); }
@@ -85,6 +107,7 @@ const char* CHeldFile::MappedDisk() {
     const int fd = DiskFd();
     if (fd < 0 || ::fstat(fd, &info) != 0 || info.st_dev != m_device || info.st_ino != m_inode || info.st_size < m_keep)
         return nullptr;
+    HoldInSmallPages(fd, info);
     void* bytes = ::mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_SHARED, fd, 0);
     if (bytes == MAP_FAILED) return nullptr;
     CMappedFile& made = MappedFiles()[m_path];
