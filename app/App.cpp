@@ -7,6 +7,7 @@
 #include "core/Helpers.h"
 #include "core/Journal.h"
 #include "core/SimulationState.h"
+#include "gamescreens/GameScreenView.h"
 #include "model/ActiveLeague.h"
 #include "model/InjuryType.h"
 #include "model/League.h"
@@ -91,6 +92,7 @@ int RunApplication() {
         ReleaseDirectDraw();
         return poolsUsable ? result : 1;
     }
+    UseGameScreens();
     AcquireBackDC();
     LoadGraphics();
     InitGraphicsObjects();

@@ -3,8 +3,6 @@
 #include "core/Helpers.h"
 #include "game/Game.h"
 #include "model/Team.h"
-#include "ui/Graphics.h"
-#include "ui/Input.h"
 
 bool CGame::WalkOffReached() const {
     return m_inning >= 9 && m_battingSide == 1 &&
@@ -84,21 +82,8 @@ bool CGame::AskRunnerAdvance(int base, int tagUp) {
     else if (runner)
         question = "Send " + runner->FirstName() + " " + runner->LastName() +
                    (base == 2 ? " to third base ? (Y/N)" : " home ? (Y/N)");
-    SetTextColorIndex(7);
+    m_view->SetPbpColor(7);
     ShowPbpLine(question);
-    SetTextColorIndex(100);
-    PlatformEvent event{};
-    for (;;) {
-        if (g_command == CMD_QUIT) return false;
-        if (!PumpMessage(event)) {
-            IdleHook();
-            continue;
-        }
-        if (event.type != PlatformEvent::Char) continue;
-        if (event.ch == 'y' || event.ch == 'Y') {
-            WaitKeyUp();
-            return true;
-        }
-        return false;
-    }
+    m_view->SetPbpColor(100);
+    return m_view->AnswerYesByKey();
 }

@@ -4,7 +4,6 @@
 // in-game roster screen.
 #include "game/Game.h"
 #include "game/GameRanking.h"
-#include "gamescreens/GameRosterScreen.h"
 #include "model/Team.h"
 
 namespace {
@@ -17,9 +16,7 @@ void EmptyEntry(CLineupEntry& entry) {
 // The roster screen on the batter list, which the user leaves only with nine players in nine
 // positions and a pitcher in the game.
 void LetUserRepair(CGame& game, int side) {
-    CGameRosterScreen screen(&game, game.Team(side), side, 0);
-    screen.Draw();
-    screen.Run();
+    game.View().RunRoster(game.Team(side), side, 0);
     game.m_skipPrompt = 1;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -7,9 +8,9 @@
 #include "core/Journal.h"
 #include "core/NewsFile.h"
 #include "game/GameLogFile.h"
+#include "game/GameView.h"
 #include "game/LogLine.h"
 #include "game/OutcomeModel.h"
-#include "gamescreens/ManagerScreen.h"
 #include "model/InjuryType.h"
 #include "model/ObjectArray.h"
 #include "model/Player.h"
@@ -260,14 +261,12 @@ public:
     void WriteEventLog(int event);
     void StoreEventFields(int event);
     bool KeepsGameLogs() const;
-    // The panel (PbpPanel.cpp).
-    void ClearPbpPanel();
+    // The panel of a watched game (PbpLines.cpp): the lines of the plate appearance, which the
+    // view shows as they come.
+    void ClearPbpPanel() { m_view->ClearPbpPanel(); }
     void ShowPbpLine(const CString& text);
-    void RedrawPbpPanel(int last, int lastColor);
-    void PausePbp();
-    void ShowContinuePrompt();
+    void ShowContinuePrompt() { m_view->ShowContinuePrompt(); }
     void WaitAndRestartPanel();
-    void ReplayPbp();
     CString PlayerName(const CPlayer* player);
     void Exclaim();
     void SwingPhrase();
@@ -531,10 +530,13 @@ public:
     // first of all at the end of a counted regular-season game when the league simulates them.
     void PlayClubsMinorLeagueGames() const;
 
-    // --- Services of the in-game screens (gamescreens/) ---
-    void DrawScreen();
-    void DrawLineScore();
-    int RunScreen();
+    // --- What a watched game shows and asks (GameView.h) ---
+    CGameView& View() { return *m_view; }
+    void DrawScreen() { m_view->DrawScreen(); }
+    void DrawLineScore() { m_view->DrawLineScore(); }
+    int RunScreen() { return m_view->RunScreen(); }
+    // Waits for one key press or one click.
+    void WaitForKeyOrClick() { m_view->WaitForKeyOrClick(); }
 
     // Small helpers shared by the plays.
     void Redraw();
@@ -550,7 +552,9 @@ public:
     CPlayer* PlayerInSlot(CTeam* team, int slot) const;
     void ClearPlayDetails();
 
-    CManagerScreen m_screen{this};   // the manager screen of a watched game: buttons and focus
+    // What the game shows and asks while it is watched: for its whole life, from the set-up to
+    // the end in the destructor.
+    std::unique_ptr<CGameView> m_view = MakeGameView(*this);
     CObjectArray m_pbpLines;
     CInjuryTypeArray m_injuryCandidates;
     uint8_t m_quickSim = 0;
@@ -739,5 +743,3 @@ bool IsInBattingOrder(int playerId, const CTeam* team);
 int HeavyPitchDay(const CPlayer* player);
 void ResetPlayersForExhibition(CTeam* team);
 void RaiseSubstituteInOrder(int firstSlot, CTeam* team);
-// Waits for one key press or one click (nothing in a headless run without events queued).
-void WaitForKeyOrClick();

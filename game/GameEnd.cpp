@@ -11,7 +11,6 @@
 #include "model/Team.h"
 #include "records/RecordBook.h"
 #include "core/UserDialogs.h"
-#include "ui/ParkBackground.h"
 
 namespace {
 
@@ -98,7 +97,7 @@ CGame::~CGame() {
     delete m_park;
     ReturnGameRecordBook(m_recordBook);
     m_recordBook = nullptr;
-    if (watched) DrawParkBackground(0);
+    if (watched) m_view->ShowParkAfterGame();
 
     // A game that does not count leaves nothing behind. Only the two clubs' players are put
     // back as they were before the first pitch: everyone else keeps what the day so far gave

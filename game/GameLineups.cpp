@@ -4,13 +4,11 @@
 #include "core/Helpers.h"
 #include "game/Game.h"
 #include "game/RealSeasonUse.h"
-#include "gamescreens/GameScreens.h"
 #include "model/Comparators.h"
 #include "model/ComputerManager.h"
 #include "model/League.h"
 #include "model/ParkRecord.h"
 #include "model/Team.h"
-#include "ui/Graphics.h"
 
 namespace {
 
@@ -123,9 +121,7 @@ void CGame::BuildLineup(int side) {
             CPlayer* player = team->FindPlayer(entry.m_playerId);
             if (player && player->m_status == STATUS_INJURED) entry = CLineupEntry{};
         }
-        CGameRosterScreen screen(this, team, side, 0);
-        screen.Draw();
-        screen.Run();
+        m_view->RunRoster(team, side, 0);
     }
 
     for (const CLineupEntry& entry : team->m_battingOrder) {

@@ -5,11 +5,8 @@
 #include "core/NewsFile.h"
 #include "game/Game.h"
 #include "game/GameNotes.h"
-#include "gamescreens/GameScreens.h"
 #include "model/League.h"
 #include "model/Team.h"
-#include "ui/Graphics.h"
-#include "ui/Input.h"
 
 void CGame::Play() {
     if (!m_setupComplete) return;
@@ -84,7 +81,7 @@ void CGame::Play() {
             }
             std::fill(std::begin(m_newFielders), std::end(m_newFielders), 0);
             m_pitchingChangePending = 0;
-            LoadBitmapToSurface(g_backgroundSurface, 800, 600, g_programFolder + "Graphics/bb1.bmp");
+            m_view->LoadBackground(g_programFolder + "Graphics/bb1.bmp");
             DrawScreen();
             for (CPlayer* pitcher : m_sidePitcher)
                 if (pitcher) pitcher->m_introduced = 1;
@@ -243,9 +240,7 @@ void CGame::NextBatter() {
             for (CLineupEntry& entry : m_currentTeam->m_battingOrder)
                 if (entry.m_position == POS_PH || entry.m_position == POS_PR) entry.m_position = 0;
             if (m_humanSubstitutions[m_fieldingSide]) {
-                CGameRosterScreen screen(this, m_currentTeam, m_fieldingSide, 0);
-                screen.Draw();
-                screen.Run();
+                m_view->RunRoster(m_currentTeam, m_fieldingSide, 0);
                 m_skipPrompt = 1;
             } else {
                 if (!IsLineupComplete(m_currentTeam, 1)) AutoFixLineup();
@@ -356,24 +351,5 @@ void CGame::UpdateLeadAndPitchersOfRecord() {
     } else {
         m_winningPitcher = m_sidePitcher[state];
         m_losingPitcher = candidate;
-    }
-}
-
-void WaitForKeyOrClick() {
-    PlatformEvent event{};
-    for (;;) {
-        if (g_command == CMD_QUIT) return;
-        if (PumpMessage(event)) {
-            if (event.type == PlatformEvent::KeyDown) {
-                WaitKeyUp();
-                return;
-            }
-            continue;
-        }
-        if (PollClick()) {
-            WaitMouseUp();
-            return;
-        }
-        IdleHook();
     }
 }

@@ -4,13 +4,11 @@
 #include "core/Helpers.h"
 #include "game/Game.h"
 #include "game/GameNotes.h"
-#include "gamescreens/GameScreens.h"
 #include "model/League.h"
 #include "model/ParkRecord.h"
 #include "model/Team.h"
 #include "records/RecordBook.h"
 #include "core/UserDialogs.h"
-#include "ui/Graphics.h"
 
 namespace {
 
@@ -131,7 +129,7 @@ CGame::CGame(int homeTeam, int awayTeam, int quickSim, int exhibition, int gameN
 
     m_park = new CParkRecord{};
     m_park->Read(m_homeTeam->m_record.m_homePark);
-    if (!m_quickSim) LoadBitmapToSurface(g_backgroundSurface, 800, 600, CParkRecord::PicturePath(m_park->m_gamePicture));
+    if (!m_quickSim) m_view->LoadBackground(CParkRecord::PicturePath(m_park->m_gamePicture));
 
     m_recordBook = ReadGameRecordBook();
 
@@ -141,11 +139,7 @@ CGame::CGame(int homeTeam, int awayTeam, int quickSim, int exhibition, int gameN
 
     m_pbpSpeed = 0;
     m_useDH = m_homeTeam->m_record.m_useDh ? 1 : 0;
-    if (!m_quickSim) {
-        CGameOptionsScreen options(this);
-        options.Draw();
-        options.Run();
-    }
+    if (!m_quickSim) m_view->ChooseManagers(*this);
 
     m_setupPhase = 1;
     m_leadState = 2;
@@ -178,9 +172,7 @@ CGame::CGame(int homeTeam, int awayTeam, int quickSim, int exhibition, int gameN
     m_setupComplete = 1;
     if (!m_quickSim) {
         AdjustStartersForm();
-        CPregameShowScreen show(this);
-        show.Draw();
-        show.Run();
+        m_view->ShowPregame();
     }
     ComputeAttendance();
     m_gameOver = 0;
@@ -228,9 +220,7 @@ void CGame::PickStartingPitcher(int side) {
     } else {
         CPlayer* starter = team->FindPlayer(record.m_staff[next - 1]);
         if (starter && starter->m_status != STATUS_INJURED) team->m_fielders[0] = starter;
-        CGameRosterScreen screen(this, team, side, 1);
-        screen.Draw();
-        screen.Run();
+        m_view->RunRoster(team, side, 1);
     }
     CheckStartingPitcher(side);
     if (team->m_fielders[0]) m_pitchersUsed[side].Add(team->m_fielders[0]);

@@ -437,7 +437,7 @@ namespace {
     }
     if (!game.m_quickSim) {
         game.ReportEvent(99);
-        WaitForKeyOrClick();
+        game.WaitForKeyOrClick();
         game.m_pbpLines.DeleteAll();
     }
 }

@@ -8,6 +8,7 @@
 #include "gamescreens/SimUntilScreen.h"
 #include "model/League.h"
 #include "model/Team.h"
+#include "pbp/screens/PbpPanel.h"
 #include "playerscreens/PlayerScreen.h"
 #include "ui/Dialogs.h"
 #include "ui/Input.h"
@@ -33,12 +34,6 @@ constexpr HitArea RUNNER2_AREA{390, 227, 510, 262};
 
 }  // namespace
 
-void CGame::DrawScreen() { m_screen.Draw(); }
-
-void CGame::DrawLineScore() { m_screen.DrawLineScore(); }
-
-int CGame::RunScreen() { return m_screen.Run(); }
-
 void CManagerScreen::Click() {
     CScreen::Click();
     if (g_command != 0) return;
@@ -55,7 +50,7 @@ int CManagerScreen::Run() {
             case CMD_DEFENSIVE_ROSTER: OpenRoster(game.m_fieldingSide, 1); break;
             case CMD_BOX_SCORE: ShowBoxScoreSoFar(); break;
             case CMD_REPLAY_PBP:
-                game.ReplayPbp();
+                ReplayPbp(game);
                 g_command = 0;
                 Draw();
                 break;

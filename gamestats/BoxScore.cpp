@@ -11,7 +11,6 @@
 #include "core/Helpers.h"
 #include "core/StyledText.h"
 #include "game/Game.h"
-#include "gamescreens/BoxScoreScreen.h"
 #include "model/League.h"
 #include "model/ParkRecord.h"
 #include "model/Team.h"
@@ -456,8 +455,5 @@ void CGame::WriteBoxScore(int leagueGame) {
     file.WriteString(CBoxScoreWriter(*this).Write());
     file.Close();
     // A watched game shows what was written.
-    if (!m_quickSim || m_simUntil) {
-        CBoxScoreScreen viewer(number, 1, "");
-        viewer.Run();
-    }
+    if (!m_quickSim || m_simUntil) m_view->ShowBoxScore(number);
 }

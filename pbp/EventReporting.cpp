@@ -9,7 +9,6 @@
 #include "model/League.h"
 #include "pbp/EventWatcher.h"
 #include "pbp/HeldPhrase.h"
-#include "ui/Graphics.h"
 
 namespace {
 
@@ -186,7 +185,7 @@ void SetEventWatcher(CEventWatcher watcher) { g_eventWatcher = std::move(watcher
 
 void CGame::ShowCommentary(int code) {
     StoreEventFields(code);
-    SetTextColorIndex(100);
+    m_view->SetPbpColor(100);
     g_pbpPhrasePending = 0;
     g_pbpPhraseNoHold = 0;
     if (code == kContinuePromptCode) {

@@ -91,20 +91,6 @@ struct CInclude {
 // taken apart from their screens: each is one to mend, none may be added, and one that is mended
 // must leave this list (a test says so).
 const std::set<std::pair<std::string, std::string>> kNotYetApart = {
-    {"game/Baserunning.cpp", "ui/Graphics.h"},
-    {"game/Baserunning.cpp", "ui/Input.h"},
-    {"game/ForcedReplacements.cpp", "gamescreens/GameRosterScreen.h"},
-    {"game/Game.h", "gamescreens/ManagerScreen.h"},
-    {"game/GameEnd.cpp", "ui/ParkBackground.h"},
-    {"game/GameLineups.cpp", "gamescreens/GameScreens.h"},
-    {"game/GameLineups.cpp", "ui/Graphics.h"},
-    {"game/GameLoop.cpp", "gamescreens/GameScreens.h"},
-    {"game/GameLoop.cpp", "ui/Graphics.h"},
-    {"game/GameLoop.cpp", "ui/Input.h"},
-    {"game/GameSetup.cpp", "gamescreens/GameScreens.h"},
-    {"game/GameSetup.cpp", "ui/Graphics.h"},
-    {"gamestats/BoxScore.cpp", "gamescreens/BoxScoreScreen.h"},
-    {"pbp/EventReporting.cpp", "ui/Graphics.h"},
 };
 
 bool Tolerated(const CInclude& include) { return kNotYetApart.count({include.file, include.target}) > 0; }

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "gamescreens/GameScreenView.h"
 #include "ui/Dialogs.h"
 
-// The tests of this program answer the rules' boxes and questions in the (headless) window, as
-// the game does once its window is open; a test of the rules alone puts the silent dialogs back.
+// The tests of this program answer the rules' boxes and questions and show the watched games in
+// the (headless) window, as the game does once its window is open; a test of the rules alone puts
+// the silent dialogs and the quiet game view back.
 namespace {
 
 class CWindowDialogsEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { UseWindowDialogs(); }
+    void SetUp() override {
+        UseWindowDialogs();
+        UseGameScreens();
+    }
 };
 
 const ::testing::Environment* const g_windowDialogs =

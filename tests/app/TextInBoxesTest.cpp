@@ -11,6 +11,7 @@
 #include "app/MainMenuScreen.h"
 #include "core/Folders.h"
 #include "gamescreens/GameOptionsScreen.h"
+#include "gamescreens/GameScreenView.h"
 #include "gamescreens/GameRosterScreen.h"
 #include "gamescreens/GameScreenFixture.h"
 #include "gamescreens/PregameShowScreen.h"
@@ -176,7 +177,7 @@ TEST_F(TextInBoxes, EveryCaptionFitsItsButton) {
         {"manager screen",
          [this] {
              ShowManagerScreen();
-             ExpectCaptionsInside(Game().m_screen.m_buttons, "manager screen");
+             ExpectCaptionsInside(ManagerScreenOf(Game()).m_buttons, "manager screen");
          }},
     };
     DrawEach(cases);

@@ -6,6 +6,7 @@
 #include "core/Folders.h"
 #include "core/Helpers.h"
 #include "gamescreens/GameScreenFixture.h"
+#include "gamescreens/GameScreenView.h"
 #include "gamescreens/SimUntilScreen.h"
 #include "model/League.h"
 #include "ui/Input.h"
@@ -35,7 +36,7 @@ protected:
         G().DrawScreen();
     }
     std::vector<ButtonRow> CallButtons() {
-        std::vector<ButtonRow> rows = ButtonRows(G().m_screen.m_buttons);
+        std::vector<ButtonRow> rows = ButtonRows(ManagerScreenOf(G()).m_buttons);
         rows.erase(rows.begin(), rows.begin() + 6);
         return rows;
     }
@@ -52,17 +53,17 @@ TEST_F(ManagerScreen, StandingButtonsComeFirstAndTheFirstCallHasTheFocus) {
         {17, "Pitch", 3, 200, 120, 224},         {18, "Pitch Around", 3, 225, 120, 249},
         {19, "Intentional BB", 3, 250, 120, 274},
     };
-    EXPECT_EQ(ButtonRows(G().m_screen.m_buttons), expected);
-    EXPECT_EQ(G().m_screen.m_focusIndex, 6);
-    EXPECT_EQ(FocusedButton(G().m_screen.m_buttons), 6);
+    EXPECT_EQ(ButtonRows(ManagerScreenOf(G()).m_buttons), expected);
+    EXPECT_EQ(ManagerScreenOf(G()).m_focusIndex, 6);
+    EXPECT_EQ(FocusedButton(ManagerScreenOf(G()).m_buttons), 6);
 
     G().m_runner2 = Someone(0, 5);
     Show(0);
     EXPECT_EQ(CallButtons().back(), (ButtonRow{34, "Hold Runner", 3, 275, 120, 299}));
 
     Show(4);
-    EXPECT_EQ(G().m_screen.m_buttons.GetSize(), 6);
-    EXPECT_EQ(FocusedButton(G().m_screen.m_buttons), 0);
+    EXPECT_EQ(ManagerScreenOf(G()).m_buttons.GetSize(), 6);
+    EXPECT_EQ(FocusedButton(ManagerScreenOf(G()).m_buttons), 0);
 }
 
 TEST_F(ManagerScreen, AlignmentAndWatchButtons) {
@@ -370,16 +371,16 @@ TEST_F(ManagerScreen, PlayerAtMouseHitsInsideTheAreasAndNotOnTheirEdges) {
         Headless::QueueMouseMove(c.x, c.y);
         PlatformEvent event;
         PumpMessage(event);
-        EXPECT_EQ(g.m_screen.PlayerAtMouse(), c.expected) << c.x << "," << c.y;
+        EXPECT_EQ(ManagerScreenOf(g).PlayerAtMouse(), c.expected) << c.x << "," << c.y;
     }
     Headless::QueueMouseMove(100, 420);
     PlatformEvent event;
     PumpMessage(event);
-    g.m_screen.PlayerAtMouse();
+    ManagerScreenOf(g).PlayerAtMouse();
     EXPECT_EQ(g.m_currentTeam, g.m_awayTeam);
     Headless::QueueMouseMove(700, 300);
     PumpMessage(event);
-    g.m_screen.PlayerAtMouse();
+    ManagerScreenOf(g).PlayerAtMouse();
     EXPECT_EQ(g.m_currentTeam, g.m_homeTeam);
 }
 

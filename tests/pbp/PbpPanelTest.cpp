@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pbp/PbpFixture.h"
+#include "pbp/screens/PbpPanel.h"
 #include "platform/Headless.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"
@@ -145,7 +146,7 @@ TEST_P(PbpReplay, ShowsTheStoredLinesAgainThenWaitsAtThePrompt) {
 
     Headless::Reset();
     Headless::QueueKey(VK_RETURN);
-    G().ReplayPbp();
+    ReplayPbp(G());
     EXPECT_EQ(Headless::Delays(), std::vector<int>(size_t(count), 1000));
     for (int row = 1; row <= 11; ++row) EXPECT_EQ(RowBlock(row), shown[size_t(row - 1)]) << "row " << row;
     EXPECT_GT(CountColor(260, 570, 615, 590, GetPaletteColor(6)), 0);
