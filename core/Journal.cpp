@@ -145,19 +145,21 @@ private:
     size_t m_idle = 0;  // helpers waiting for a round
 };
 
-// The helpers of this process. They live as long as it does, and a child made by fork, which
-// has none of its parent's threads, makes its own.
-CFlushHelpers* g_flushHelpers = nullptr;
-
-CFlushHelpers& FlushHelpers() {
+// One object of T for this process, made on first use; a child made by fork makes its own.
+template <class T>
+T& ProcessOwned() {
+    static T* owned = nullptr;
     static const bool registered = [] {
-        ::pthread_atfork(nullptr, nullptr, [] { g_flushHelpers = nullptr; });
+        ::pthread_atfork(nullptr, nullptr, [] { owned = nullptr; });
         return true;
     }();
     (void)registered;
-    if (!g_flushHelpers) g_flushHelpers = new CFlushHelpers;
-    return *g_flushHelpers;
+    if (!owned) owned = new T;
+    return *owned;
 }
+
+// The helpers of this process: they live as long as it does.
+CFlushHelpers& FlushHelpers() { return ProcessOwned<CFlushHelpers>(); }
 
 // Flushes open files (their bytes and length) and folders (their names) all at once: the file
 // system joins flushes asked for together, so a handful costs about what one does.
@@ -390,17 +392,7 @@ private:
 
 // The releaser of this process; a child made by fork, which has none of its parent's threads,
 // makes its own.
-CReleaser* g_releaser = nullptr;
-
-CReleaser& Releaser() {
-    static const bool registered = [] {
-        ::pthread_atfork(nullptr, nullptr, [] { g_releaser = nullptr; });
-        return true;
-    }();
-    (void)registered;
-    if (!g_releaser) g_releaser = new CReleaser;
-    return *g_releaser;
-}
+CReleaser& Releaser() { return ProcessOwned<CReleaser>(); }
 
 // Beside a file, the name of the new file written to take its place.
 constexpr const char* kAfreshSuffix = ".afresh";
