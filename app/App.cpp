@@ -1,7 +1,6 @@
 #include "app/App.h"
 
 #include <cstdio>
-#include <ctime>
 
 #include "app/MainMenuScreen.h"
 #include "core/Helpers.h"
@@ -78,10 +77,10 @@ void SaveLeague() {
 
 }  // namespace
 
-int RunApplication() {
+int RunApplication(unsigned seed) {
     g_programFolder = GetCurrentFolder();
     if (g_programFolder.IsEmpty() || g_programFolder[g_programFolder.GetLength() - 1] != '/') g_programFolder += "/";
-    Srand(static_cast<unsigned>(std::time(nullptr)));
+    Srand(seed);
     CString poolFault1, poolFault2;
     const bool poolsUsable = NamePoolsUsable(poolFault1, poolFault2);
     if (poolsUsable) ChooseActiveLeague();

@@ -1,5 +1,6 @@
 #pragma once
 
 // The whole life of the program, run in the program folder (the current directory):
-// start-up, the main menu, shut-down. Returns the exit code.
-int RunApplication();
+// start-up, the main menu, shut-down, with the random draws started from seed. Returns the exit
+// code.
+int RunApplication(unsigned seed);

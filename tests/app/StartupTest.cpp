@@ -30,6 +30,9 @@
 
 namespace {
 
+// The draws of a run start from one seed, so that a run plays alike every time.
+constexpr unsigned kSessionSeed = 20261214;
+
 // A scratch program folder with one-name pools and a default league folder.
 class Startup : public ::testing::Test {
 protected:
@@ -78,7 +81,7 @@ protected:
     }
     int Run() {
         EXPECT_EQ(chdir(m_folder.c_str()), 0);
-        return RunApplication();
+        return RunApplication(kSessionSeed);
     }
     // The default league of the built program folder in place of the sound one.
     bool CopyDefaultLeague() {

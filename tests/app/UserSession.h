@@ -138,15 +138,26 @@ protected:
 
     int Run() {
         EXPECT_EQ(chdir(m_folder.c_str()), 0);
-        return RunApplication();
+        return RunApplication(m_seed);
     }
 
     // Runs the session to its end: every step taken, nothing shown garbled.
     void RunEveryStep() {
         EXPECT_EQ(Run(), 0);
-        ASSERT_EQ(m_next, m_steps.size()) << "the session stopped before step " << m_next;
+        ASSERT_EQ(m_next, m_steps.size()) << "the session stopped before step " << m_next << ", after drawing:\n"
+                                          << LastTexts(30);
         EXPECT_EQ(GarbledTexts(), std::vector<std::string>());
         EXPECT_EQ(MisnamedFiles(), std::vector<std::string>());
+    }
+
+    // The last distinct texts drawn, one a line, oldest first.
+    std::string LastTexts(size_t count) const {
+        std::vector<std::string> last;
+        for (auto text = m_texts.rbegin(); text != m_texts.rend() && last.size() < count; ++text)
+            if (std::find(last.begin(), last.end(), *text) == last.end()) last.push_back(*text);
+        std::string lines;
+        for (auto text = last.rbegin(); text != last.rend(); ++text) lines += "  " + *text + "\n";
+        return lines;
     }
 
     // The texts drawn that name a file as no disk spells it once the run is over (a file a save
@@ -282,6 +293,8 @@ protected:
     std::vector<CStandingAnswer> m_standingAnswers;
     int m_standingAnswersGiven = 0;
     std::vector<std::string> m_texts;
+    // The seed the run's draws start from: a run plays alike every time.
+    unsigned m_seed = 20261214;
 };
 
 // Where the buttons are: the main menu's on the left, the league menu's and the schedule's in
