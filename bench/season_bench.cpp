@@ -10,14 +10,15 @@
 // in its main parts, with the time spent writing saves out) and in drawing; whether minor-league games and box scores were written; a digest of every file
 // written (a speed-up that leaves it alone changed no result); and, last, the regular season's
 // league batting totals in one machine-readable line, followed by the mean ratings those plate
-// appearances met (batters', pitchers' and the league's average and walk rate), and the same
+// appearances met (batters', pitchers' and the league's average, walk rate and home runs a hit), and the same
 // ratings weighted as the real-life season used the players. Then it carries the league into the next
 // season and prints how long that took, with a digest of the files afterwards. --keep DIR leaves
 // the league folder in DIR. A season that stopped before its end, or a rollover that did not
 // happen, is said on stderr and the run exits with 1. --players FILE writes every player who played in the majors or has a
 // real-life season as one CSV row: his regular season beside his real-life season, batting and
 // pitching; and the line before the league line gives the share of the major-league plate
-// appearances that players without a real-life season (made-up players) took, and how they hit.
+// appearances that players without a real-life season (made-up players) took, and how they hit;
+// the rows give each player's rating lines beside his games, starts, steals and the rest.
 // Beside the league line, two lines tell how the season used the players against their real-life
 // season: the regulars' shares of their real playing time and the part-timers who played much,
 // and the pitchers' games, complete games and relief appearances. --seed N seeds the random
@@ -104,7 +105,7 @@ bool AnyMinorLeagueGames() {
 
 // Batting counts summed over players.
 struct CBattingSums {
-    long long pa = 0, ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, so = 0, hbp = 0, sf = 0, r = 0;
+    long long pa = 0, ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, so = 0, hbp = 0, sf = 0, r = 0, sb = 0, cs = 0;
     void Add(const CBattingTotals& b) {
         pa += b.m_plateAppearances;
         ab += b.m_atBats;
@@ -117,6 +118,8 @@ struct CBattingSums {
         hbp += b.m_hitByPitch;
         sf += b.m_sacrificeFlies;
         r += b.m_runs;
+        sb += b.m_stolenBases;
+        cs += b.m_caughtStealing;
     }
 };
 
@@ -124,7 +127,7 @@ struct CBattingSums {
 std::string LeagueLine() {
     CBattingSums sums;
     for (int i = 0; i < g_players.GetSize(); ++i) sums.Add(g_players.GetItem<CPlayer>(i)->m_batSeason);
-    const auto [pa, ab, h, d, t, hr, bb, so, hbp, sf, r] = sums;
+    const auto [pa, ab, h, d, t, hr, bb, so, hbp, sf, r, sb, cs] = sums;
     long long g = 0;
     for (int number = 1; number <= g_league->m_teamCount; ++number) {
         CTeam team;
@@ -133,8 +136,9 @@ std::string LeagueLine() {
     }
     char line[512];
     std::snprintf(line, sizeof line,
-                  "league line: PA %lld AB %lld H %lld 2B %lld 3B %lld HR %lld BB %lld SO %lld HBP %lld SF %lld R %lld G %lld",
-                  pa, ab, h, d, t, hr, bb, so, hbp, sf, r, g);
+                  "league line: PA %lld AB %lld H %lld 2B %lld 3B %lld HR %lld BB %lld SO %lld HBP %lld SF %lld R %lld SB %lld "
+                  "CS %lld G %lld",
+                  pa, ab, h, d, t, hr, bb, so, hbp, sf, r, sb, cs, g);
     return line;
 }
 
@@ -146,6 +150,7 @@ std::string LeagueLine() {
 // the players, rather than the ratings themselves, moves the rates.
 struct CRatingsMet {
     double m_pa = 0, m_batAvg = 0, m_batWalks = 0, m_bf = 0, m_pitAvg = 0, m_pitWalks = 0;
+    double m_batHomeRuns = 0, m_pitHomeRuns = 0;
 
     void Add(const CPlayer& player, double plate, double faced) {
         constexpr double kRatingAtBats = 550;
@@ -157,6 +162,8 @@ struct CRatingsMet {
         m_bf += faced;
         m_pitAvg += faced * p.m_oppAvg;
         m_pitWalks += faced * p.m_walks / (p.m_walks + kRatingAtBats + p.m_hitBatsmen);
+        m_batHomeRuns += plate * b.m_homeRuns / std::max(b.m_avg * kRatingAtBats, 1.0);
+        m_pitHomeRuns += faced * p.m_homeRuns / std::max(p.m_oppAvg * kRatingAtBats, 1.0);
     }
 
     std::string Line(const char* weighting) const {
@@ -164,13 +171,14 @@ struct CRatingsMet {
         const int32_t* t = g_league->m_leagueTotals;  // AB, PA, H, 2B, 3B, HR, BB, K, HBP
         const double leagueAvg = std::max(g_league->m_leagueAvg, 1e-9);
         const double leagueWalks = std::max(t[6] / std::max(1.0, double(t[1])), 1e-9);
-        char line[512];
+        const double leagueHomeRuns = std::max(t[5] / std::max(1.0, double(t[2])), 1e-9);
+        char line[640];
         std::snprintf(line, sizeof line,
-                      "ratings met %s: batters AVG %.4f BB/PA %.4f, pitchers AVG %.4f BB/BF %.4f, league AVG %.4f "
-                      "BB/PA %.4f, hit chance %.4f, walk chance %.4f",
-                      weighting, m_batAvg / pa, m_batWalks / pa, m_pitAvg / bf, m_pitWalks / bf, leagueAvg,
-                      leagueWalks, m_batAvg / pa * m_pitAvg / bf / leagueAvg,
-                      m_batWalks / pa * m_pitWalks / bf / leagueWalks);
+                      "ratings met %s: batters AVG %.4f BB/PA %.4f HR/H %.4f, pitchers AVG %.4f BB/BF %.4f HR/H %.4f, "
+                      "league AVG %.4f BB/PA %.4f HR/H %.4f, hit chance %.4f, walk chance %.4f, home run share %.4f",
+                      weighting, m_batAvg / pa, m_batWalks / pa, m_batHomeRuns / pa, m_pitAvg / bf, m_pitWalks / bf,
+                      m_pitHomeRuns / bf, leagueAvg, leagueWalks, leagueHomeRuns, m_batAvg / pa * m_pitAvg / bf / leagueAvg,
+                      m_batWalks / pa * m_pitWalks / bf / leagueWalks, m_batHomeRuns / pa * m_pitHomeRuns / bf / leagueHomeRuns);
         return line;
     }
 };
@@ -204,9 +212,9 @@ std::string MadeUpShareLine() {
 }
 
 void WriteBattingColumns(FILE* file, const CBattingTotals& b) {
-    std::fprintf(file, ",%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%.3f,%.3f,%.3f", b.m_games, b.m_plateAppearances, b.m_atBats,
-                 b.m_hits, b.m_doubles, b.m_triples, b.m_homeRuns, b.m_walks, b.m_intentionalWalks, b.m_hitByPitch,
-                 b.m_strikeouts, b.m_avg, b.m_obp, b.m_slg);
+    std::fprintf(file, ",%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%.3f,%.3f,%.3f", b.m_games, b.m_gamesStarted,
+                 b.m_plateAppearances, b.m_atBats, b.m_hits, b.m_doubles, b.m_triples, b.m_homeRuns, b.m_walks, b.m_intentionalWalks, b.m_hitByPitch,
+                 b.m_strikeouts, b.m_stolenBases, b.m_caughtStealing, b.m_avg, b.m_obp, b.m_slg);
 }
 
 void WritePitchingColumns(FILE* file, const CPitchingTotals& p) {
@@ -227,9 +235,11 @@ void WriteHeadings(FILE* file, const char* prefix, const std::string& columns) {
 bool WritePlayersFile(const std::string& path) {
     FILE* file = std::fopen(path.c_str(), "w");
     if (!file) return false;
-    constexpr const char* kBatting = "G,PA,AB,H,2B,3B,HR,BB,IBB,HBP,SO,AVG,OBP,SLG";
+    constexpr const char* kBatting = "G,GS,PA,AB,H,2B,3B,HR,BB,IBB,HBP,SO,SB,CS,AVG,OBP,SLG";
     constexpr const char* kPitching = "G,GS,IP,BF,H,HR,BB,SO,ERA";
-    std::fprintf(file, "id,last,first,age,made_up,pitcher,position,range,speed,value,bat_rating_AVG,pit_rating_AVG");
+    std::fprintf(file, "id,last,first,age,made_up,pitcher,position,range,speed,stealing,value,bat_rating_AVG,"
+                       "bat_rating_2B,bat_rating_3B,bat_rating_HR,bat_rating_BB,bat_rating_SO,pit_rating_AVG,"
+                       "pit_rating_2B,pit_rating_3B,pit_rating_HR,pit_rating_BB,pit_rating_SO");
     WriteHeadings(file, "bat_", kBatting);
     WriteHeadings(file, "bat_real_", kBatting);
     WriteHeadings(file, "pit_", kPitching);
@@ -240,10 +250,14 @@ bool WritePlayersFile(const std::string& path) {
         const bool played = player.m_batSeason.m_plateAppearances > 0 || player.m_pitSeason.m_battersFaced > 0;
         if (player.m_slotFree || (!played && IsMadeUp(player))) continue;
         const int position = std::clamp<int>(player.m_position, 0, 9);
-        std::fprintf(file, "%d,%s,%s,%d,%d,%d,%d,%d,%d,%d,%.3f,%.3f", int(player.m_playerId), player.LastName().c_str(),
-                     player.FirstName().c_str(), int(player.m_age), IsMadeUp(player) ? 1 : 0, int(player.m_isPitcher),
-                     int(player.m_position), int(player.m_range[position]), int(player.m_speed), int(player.m_value),
-                     player.m_batRating.m_avg, player.m_pitRating.m_oppAvg);
+        const CBattingLine& bat = player.m_batRating;
+        const CPitchingLine& pit = player.m_pitRating;
+        std::fprintf(file, "%d,%s,%s,%d,%d,%d,%d,%d,%d,%d,%d,%.3f,%d,%d,%d,%d,%d,%.3f,%d,%d,%d,%d,%d",
+                     int(player.m_playerId), player.LastName().c_str(), player.FirstName().c_str(), int(player.m_age),
+                     IsMadeUp(player) ? 1 : 0, int(player.m_isPitcher), int(player.m_position),
+                     int(player.m_range[position]), int(player.m_speed), int(player.m_stealing), int(player.m_value),
+                     bat.m_avg, bat.m_doubles, bat.m_triples, bat.m_homeRuns, bat.m_walks, bat.m_strikeouts, pit.m_oppAvg,
+                     pit.m_doubles, pit.m_triples, pit.m_homeRuns, pit.m_walks, pit.m_strikeouts);
         WriteBattingColumns(file, player.m_batSeason);
         WriteBattingColumns(file, player.m_batReal);
         WritePitchingColumns(file, player.m_pitSeason);
@@ -262,7 +276,8 @@ std::string RealLeagueLine() {
         double Obp() const { return double(h + bb + hbp) / std::max(ab + bb + hbp + sf, 1LL); }
         double Slg() const { return double(h + d + 2 * t + 3 * hr) / std::max(ab, 1LL); }
         double PerPa(long long count) const { return double(count) / std::max(pa, 1LL); }
-        double RunsPerGame() const { return r / std::max(games, 1.0); }
+        double RunsPerGame() const { return PerGame(r); }
+        double PerGame(long long count) const { return count / std::max(games, 1.0); }
     } season, real;
     for (int i = 0; i < g_players.GetSize(); ++i) {
         const CPlayer& player = *g_players.GetItem<CPlayer>(i);
@@ -271,17 +286,20 @@ std::string RealLeagueLine() {
         real.Add(player.m_batReal);
         real.games += player.m_pitReal.m_gamesStarted;
     }
-    char line[512];
+    char line[640];
     const auto ratio = [](double a, double b) { return a / std::max(b, 1e-9); };
     std::snprintf(line, sizeof line,
                   "against the real season (ratio of real): AVG %.3f (%.3f), OBP %.3f (%.3f), SLG %.3f (%.3f), "
-                  "HR/PA %.4f (%.3f), SO/PA %.4f (%.3f), BB/PA %.4f (%.3f), R/G %.2f (%.3f)",
+                  "HR/PA %.4f (%.3f), SO/PA %.4f (%.3f), BB/PA %.4f (%.3f), R/G %.2f (%.3f), SB/G %.3f (%.3f), "
+                  "CS/G %.3f (%.3f)",
                   season.Avg(), ratio(season.Avg(), real.Avg()), season.Obp(), ratio(season.Obp(), real.Obp()),
                   season.Slg(), ratio(season.Slg(), real.Slg()), season.PerPa(season.hr),
                   ratio(season.PerPa(season.hr), real.PerPa(real.hr)), season.PerPa(season.so),
                   ratio(season.PerPa(season.so), real.PerPa(real.so)), season.PerPa(season.bb),
                   ratio(season.PerPa(season.bb), real.PerPa(real.bb)), season.RunsPerGame(),
-                  ratio(season.RunsPerGame(), real.RunsPerGame()));
+                  ratio(season.RunsPerGame(), real.RunsPerGame()), season.PerGame(season.sb),
+                  ratio(season.PerGame(season.sb), real.PerGame(real.sb)), season.PerGame(season.cs),
+                  ratio(season.PerGame(season.cs), real.PerGame(real.cs)));
     return line;
 }
 
