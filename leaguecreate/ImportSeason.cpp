@@ -27,11 +27,15 @@ void MeasureImportSeason(int year) {
     ClearImportSeason();
     std::map<std::string, double> atBats;
     std::map<std::string, double> atBatsAgainst;
-    double allAtBats = 0, hitByPitch = 0, walks = 0, intentional = 0;
+    double allAtBats = 0, hitByPitch = 0, walks = 0, intentional = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0;
     RowsOfYear(g_importBattingRows, 2, year, [&](const CString& row) {
         const int rowAtBats = DatabaseInt(RowField(row, 6));
         atBats[RowField(row, 4).str()] += rowAtBats;
         allAtBats += rowAtBats;
+        hits += DatabaseInt(RowField(row, 8));
+        doubles += DatabaseInt(RowField(row, 10));
+        triples += DatabaseInt(RowField(row, 11));
+        homeRuns += DatabaseInt(RowField(row, 12));
         walks += DatabaseInt(RowField(row, 18));
         intentional += DatabaseInt(RowField(row, 19));
         hitByPitch += DatabaseInt(RowField(row, 20));
@@ -43,6 +47,12 @@ void MeasureImportSeason(int year) {
         if (against > 0 && atBats[league] > 0) g_importSeason.m_atBatsAgainstScale[league] = atBats[league] / against;
     if (allAtBats > 0) g_importSeason.m_hitByPitchPer550 = hitByPitch / allAtBats * 550;
     if (walks > 0) g_importSeason.m_intentionalWalkShare = intentional / walks;
+    if (allAtBats > 0 && hits > 0) {
+        g_importSeason.m_average = hits / allAtBats;
+        g_importSeason.m_doublesPerHit = doubles / hits;
+        g_importSeason.m_triplesPerHit = triples / hits;
+        g_importSeason.m_homeRunsPerHit = homeRuns / hits;
+    }
 
     double games[10] = {}, chances[10] = {};
     RowsOfYear(g_importFieldingRows, 3, year, [&](const CString& row) {

@@ -17,6 +17,12 @@ struct CImportSeason {
     double m_hitByPitchPer550 = 0;
     // The share of the season's walks that were intentional.
     double m_intentionalWalkShare = 0;
+    // The season's batting average, and its doubles, triples and home runs per hit; 0 when no
+    // batting row was loaded.
+    double m_average = 0;
+    double m_doublesPerHit = 0;
+    double m_triplesPerHit = 0;
+    double m_homeRunsPerHit = 0;
     // Putouts and assists a game of the players with 40 games or more at each position code;
     // 0 where the season has none.
     double m_rangeFactor[10] = {};

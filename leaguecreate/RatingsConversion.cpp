@@ -19,7 +19,10 @@ Field Held(int value) {
     return static_cast<Field>(std::clamp<int>(value, 0, std::numeric_limits<Field>::max()));
 }
 
-int Per550(int count, int atBats) { return RoundHalfUp(double(count) / atBats * 550); }
+// The at-bats a rating line counts.
+constexpr double kRatingAtBats = 550;
+
+int Per550(int count, int atBats) { return RoundHalfUp(double(count) / atBats * kRatingAtBats); }
 
 // ---- batting -------------------------------------------------------------------------------
 
@@ -132,6 +135,29 @@ void DeriveEnoughAtBats(CPlayer& player) {
 
 // ---- pitching ------------------------------------------------------------------------------
 
+// The few-innings draws and the count for a side without home runs are set for a league of
+// modern rates, about .270 with a home run every eight hits; a season of other rates scales
+// them by its own, so that such pitchers stand to their league as they would to a modern one.
+constexpr double kModernAverage = .270;
+constexpr double kModernHomeRunsPerHit = .125;
+
+double SeasonAverageScale() {
+    return g_importSeason.m_average > 0 ? g_importSeason.m_average / kModernAverage : 1.0;
+}
+
+double SeasonHomeRunScale() {
+    return g_importSeason.m_homeRunsPerHit > 0 ? SeasonAverageScale() * g_importSeason.m_homeRunsPerHit / kModernHomeRunsPerHit
+                                               : 1.0;
+}
+
+// The pitching rows hold no doubles or triples: a pitcher allows the season's share of his hits
+// (at an average of `oppAvg`) as each, times `weight`; `otherwise` where the season was not
+// measured. A fixed count gave every pitcher of a season with fewer extra-base hits more of
+// them than its batters hit.
+int SeasonShareOfHits(double perHit, double oppAvg, double weight, int otherwise) {
+    return perHit > 0 ? RoundHalfUp(perHit * oppAvg * kRatingAtBats * weight) : otherwise;
+}
+
 void SetPitchingLines(CPlayer& player, double oppAvg, int doubles, int triples, int homeRuns, int walks, int strikeouts) {
     for (CPitchingLine* line : {&player.m_pitRating, &player.m_pitRatingVsLhb, &player.m_pitRatingVsRhb}) {
         line->m_oppAvg = oppAvg;
@@ -143,14 +169,24 @@ void SetPitchingLines(CPlayer& player, double oppAvg, int doubles, int triples, 
     }
 }
 
+// A side of a pitcher of few innings without a home run: his season's rate where he gave up
+// any, else ten at modern rates.
+int FewInningsSideHomeRuns(const CPlayer& player) {
+    const CPitchingTotals& season = player.m_pitReal;
+    if (season.m_homeRuns > 0 && season.m_atBats > 0) return std::max(Per550(season.m_homeRuns, season.m_atBats), 1);
+    return RoundHalfUp(10 * SeasonHomeRunScale());
+}
+
 void DerivePitchingSide(const CPlayer& player, CPitchingLine& rating, const CPitchingLine& real) {
     rating.m_oppAvg = std::clamp(real.m_oppAvg, .100, .450);
-    rating.m_doubles = 26;
-    rating.m_triples = Held<uint8_t>(RandomRange(3) + 1);
+    rating.m_doubles = Held<uint8_t>(SeasonShareOfHits(g_importSeason.m_doublesPerHit, rating.m_oppAvg, 1, 26));
+    // The drawn 2..4 spreads the triples about the season's share, which 3 gives.
+    const int triples = RandomRange(3) + 1;
+    rating.m_triples = Held<uint8_t>(SeasonShareOfHits(g_importSeason.m_triplesPerHit, rating.m_oppAvg, triples / 3.0, triples));
     const bool computed = real.m_atBats > 20;
     int homeRuns = computed ? Per550(real.m_homeRuns, real.m_atBats) : rating.m_homeRuns;
     homeRuns = std::min(homeRuns, 70);
-    if (homeRuns == 0 && player.m_pitReal.m_inningsPitched < 50) homeRuns = 10;
+    if (homeRuns == 0 && player.m_pitReal.m_inningsPitched < 50) homeRuns = FewInningsSideHomeRuns(player);
     rating.m_homeRuns = Held<uint8_t>(homeRuns);
     int strikeouts = computed ? Per550(real.m_strikeouts, real.m_atBats) : rating.m_strikeouts;
     rating.m_strikeouts = Held<uint16_t>(strikeouts == 0 ? 100 : strikeouts);
@@ -168,11 +204,12 @@ void DerivePitching(CPlayer& player) {
         return;
     }
     if (player.m_pitReal.m_inningsPitched < 20) {
-        const double oppAvg = (RandomRange(100) + 280) / 1000.0;
-        const int homeRuns = RandomRange(10) + 20;
+        const double oppAvg = (RandomRange(100) + 280) / 1000.0 * SeasonAverageScale();
+        const int homeRuns = RoundHalfUp((RandomRange(10) + 20) * SeasonHomeRunScale());
         const int walks = RandomRange(20) + 50;
         const int strikeouts = RandomRange(40) + 50;
-        SetPitchingLines(player, oppAvg, 30, 10, homeRuns, walks, strikeouts);
+        SetPitchingLines(player, oppAvg, SeasonShareOfHits(g_importSeason.m_doublesPerHit, oppAvg, 1, 30),
+                         SeasonShareOfHits(g_importSeason.m_triplesPerHit, oppAvg, 1, 10), homeRuns, walks, strikeouts);
         return;
     }
     DerivePitchingSide(player, player.m_pitRatingVsRhb, player.m_pitRealVsRhb);

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/Helpers.h"
+#include "leaguecreate/ImportSeason.h"
 #include "leaguecreate/RatingsConversion.h"
 #include "model/League.h"
 #include "model/Player.h"
@@ -185,6 +187,54 @@ TEST_F(RatingsConversion, PitchingSidesComeFromTheRealSplitsWithDefaultsForTheEm
     EXPECT_EQ(player->m_pitRatingVsRhb.m_walks, 60);
     EXPECT_EQ(player->m_pitRating.m_strikeouts, 70);
     EXPECT_EQ(player->m_pitRating.m_doubles, 30);
+}
+
+// The draws for a pitcher of few innings, and the home runs of a side of one without any, are a
+// modern league's: a season that hit .240 with a home run every 12.5 hits (0.569 times the modern
+// rate of home runs an at-bat) scales them by its rates, and his doubles and triples are its
+// shares of his hits. A side without a home run takes his season's rate where he gave up any.
+TEST_F(RatingsConversion, FewInningsPitchersStandToTheirSeasonAsToAModernOne) {
+    const CImportSeason saved = g_importSeason;
+    g_importSeason.m_average = .240;
+    g_importSeason.m_doublesPerHit = .15;
+    g_importSeason.m_triplesPerHit = .03;
+    g_importSeason.m_homeRunsPerHit = .08;
+    auto player = Batter(10, 1);
+    player->m_isPitcher = 1;
+    player->m_pitReal.m_inningsPitched = 19;
+    {
+        CScriptedDraws draws({{100, 50}, {10, 5}, {20, 10}, {40, 20}});
+        DeriveImportedRatings(*player);
+    }
+    const CPitchingLine& few = player->m_pitRatingVsLhb;
+    const double oppAvg = .330 * .240 / .270;
+    EXPECT_NEAR(few.m_oppAvg, oppAvg, 1e-12);
+    EXPECT_EQ(few.m_homeRuns, 14);                                 // 25 x 0.569
+    EXPECT_EQ(few.m_doubles, RoundHalfUp(.15 * oppAvg * 550));     // 24
+    EXPECT_EQ(few.m_triples, RoundHalfUp(.03 * oppAvg * 550));     // 5
+    EXPECT_EQ(few.m_walks, 60);
+
+    player->m_pitReal.m_inningsPitched = 45;
+    player->m_pitRealVsRhb.m_atBats = 60;
+    player->m_pitRealVsRhb.m_oppAvg = .250;
+    player->m_pitRealVsLhb.m_atBats = 30;
+    player->m_pitRealVsLhb.m_oppAvg = .250;
+    {
+        CScriptedDraws draws({{3, 2}, {3, 2}});
+        DeriveImportedRatings(*player);
+    }
+    EXPECT_EQ(player->m_pitRatingVsRhb.m_homeRuns, 6);   // none in the season: 10 x 0.569
+    EXPECT_EQ(player->m_pitRatingVsRhb.m_doubles, RoundHalfUp(.15 * .250 * 550));
+    EXPECT_EQ(player->m_pitRatingVsRhb.m_triples, RoundHalfUp(.03 * .250 * 550));
+    player->m_pitReal.m_homeRuns = 4;
+    player->m_pitReal.m_atBats = 170;
+    {
+        CScriptedDraws draws({{3, 2}, {3, 2}});
+        DeriveImportedRatings(*player);
+    }
+    EXPECT_EQ(player->m_pitRatingVsRhb.m_homeRuns, 13);  // 4 in 170 at-bats: 12.9 a 550
+    EXPECT_EQ(player->m_pitRatingVsLhb.m_homeRuns, 13);
+    g_importSeason = saved;
 }
 
 struct CPitcherCase {

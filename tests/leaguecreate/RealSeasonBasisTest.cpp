@@ -101,6 +101,21 @@ TEST_F(RealSeasonBasis, WalksLeaveOutTheIntentionalOnesOnBothSides) {
     }
 }
 
+// The pitching rows hold no doubles or triples: each pitcher allows the season's share of his
+// hits as each, 85 doubles and 6 triples of the batters' 440 hits (his triples spread by a draw of
+// two to four thirds of it), so that the pitchers allow as many as the batters hit.
+TEST_F(RealSeasonBasis, PitchersAllowTheSeasonsShareOfTheirHitsAsDoublesAndTriples) {
+    for (const char* pitcher : {"Ace", "Arm", "Pen"}) {
+        const CPlayer& player = Player(pitcher);
+        for (const CPitchingLine* side : {&player.m_pitRatingVsLhb, &player.m_pitRatingVsRhb}) {
+            const double hits = side->m_oppAvg * 550;
+            EXPECT_EQ(side->m_doubles, RoundHalfUp(85 / 440.0 * hits)) << pitcher;
+            EXPECT_GE(side->m_triples, RoundHalfUp(6 / 440.0 * hits * 2 / 3)) << pitcher;
+            EXPECT_LE(side->m_triples, RoundHalfUp(6 / 440.0 * hits * 4 / 3)) << pitcher;
+        }
+    }
+}
+
 TEST_F(RealSeasonBasis, ShortstopsRangeFollowsTheirRealPlays) {
     EXPECT_EQ(Player("Glove").m_position, 6);
     EXPECT_EQ(Player("Glove").m_range[6], 5);  // 5.3 plays a game, 18 % above the regulars
