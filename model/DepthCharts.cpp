@@ -131,6 +131,17 @@ void PickDefensiveReplacements() {
     }
 }
 
+// A player's real games at a fielding position. The statistics database keeps an outfielder's
+// games as one line, which the import holds at center field: where he has none at either corner,
+// a third of them count at each of the three places. (Counted whole at center field they made
+// every backup outfielder take a regular's share of the center fielder's starts, and none of
+// the corner men's.)
+int RealGamesAt(const CPlayer& player, int position) {
+    const CFieldingLine* real = player.m_fieldingReal;
+    const bool outfieldAsOne = position >= 7 && position <= 9 && real[6].m_games == 0 && real[8].m_games == 0;
+    return outfieldAsOne ? RoundHalfUp(real[7].m_games / 3.0) : real[position - 1].m_games;
+}
+
 // The share of starts a backup gets: in a replay league, and for a player of the real season
 // while it is in play, from his real games at the position; otherwise a few starts for the first
 // backup and the odd one for the others.
@@ -139,7 +150,7 @@ int BackupStartPct(const CPlayer& player, int position, int entry) {
     const bool realGames = IsReplayLeague() || (player.m_batReal.m_games != 0 && IsRealSeasonInPlay());
     if (realGames && position <= 9) {
         int games = g_league->m_gamesPerSeason;
-        int pct = games > 0 ? RoundHalfUp(player.m_fieldingReal[position - 1].m_games * 100.0 / games) : 0;
+        int pct = games > 0 ? RoundHalfUp(RealGamesAt(player, position) * 100.0 / games) : 0;
         int draw = RandomRange(10);
         if (pct - draw > 0) pct -= draw;
         if (pct > 50) pct = 40 + RandomRange(5);

@@ -90,6 +90,40 @@ TEST_F(DepthCharts, OutOfPositionStarterTakesARatedPlayer) {
     EXPECT_EQ(Entry(0, 8, 0).m_playerId, rated->m_playerId);
 }
 
+// A replay gives each backup his real games' share of the starts at a position. The statistics
+// database keeps an outfielder's games as one line (held at center field): they count a third at
+// each outfield place, so that the bench outfielders spell the corner men as often as the center
+// fielder. A database that tells the places apart keeps each place's own games.
+TEST_F(DepthCharts, ABackupOutfieldersRealGamesAsOneLineCountAThirdAtEachPlace) {
+    const struct {
+        const char* name;
+        int leftField, outfield, rightField;
+        int lowest[3], highest[3];  // the first backup's share at 7, 8 and 9
+    } cases[] = {
+        {"outfield games as one line", 0, 120, 0, {15, 15, 15}, {24, 24, 24}},   // 40 of 162: 25, less 1..10
+        {"left field games of their own", 81, 0, 0, {40, 1, 1}, {49, 3, 3}},     // 81 of 162: 50, less 1..10
+    };
+    m_league.m_leagueMode = 1;
+    BuildActiveFielders();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < g_players.GetSize(); ++i) {
+            CPlayer* player = g_players.GetItem<CPlayer>(i);
+            if (player == m_starters[player->m_position] || player->m_position < 7 || player->m_position > 9) continue;
+            player->m_batReal.m_games = 130;
+            player->m_fieldingReal[6].m_games = static_cast<uint16_t>(c.leftField);
+            player->m_fieldingReal[7].m_games = static_cast<uint16_t>(c.outfield);
+            player->m_fieldingReal[8].m_games = static_cast<uint16_t>(c.rightField);
+        }
+        m_team.AutoDepthCharts(true);
+        for (int position = 7; position <= 9; ++position) {
+            const int share = Entry(0, position, 2).m_startPct;
+            EXPECT_GE(share, c.lowest[position - 7]) << position;
+            EXPECT_LE(share, c.highest[position - 7]) << position;
+        }
+    }
+}
+
 class Lineups : public DepthCharts {};
 
 TEST_F(Lineups, BuildsFourOrdersFromTheChartStarters) {
