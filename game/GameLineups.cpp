@@ -148,6 +148,7 @@ void CGame::BuildLineup(int side) {
         CPlayer* player = team->m_players.GetItem<CPlayer>(i);
         if (player->m_isPitcher) SetPitcherStamina(player);
     }
+    SpareFinishingStarterFatigue(*this, starter, side);
     if (computer) m_pitcherSlot[side] = m_useDH ? 100 : PutPitcherInOrder(team, true);
 
     for (int slot = 0; slot < 9; ++slot) {

@@ -46,6 +46,12 @@ void DecideRealStarterUse(CGame& game, const CPlayer* starter, int side) {
     game.m_starterMayFinish[side] = RandomRange(1000) <= RoundHalfUp(1000 * rate);
 }
 
+void SpareFinishingStarterFatigue(const CGame& game, CPlayer* starter, int side) {
+    // More pitches than any game takes.
+    constexpr uint16_t kWholeGameStamina = 300;
+    if (starter && game.m_starterMayFinish[side]) starter->m_gameStamina = kWholeGameStamina;
+}
+
 bool HasRealWorkloadLeft(const CPlayer* pitcher, const CTeam* team, int strictness) {
     if (strictness == 0) return IsWithinRealPace(*pitcher, *team);
     if (strictness == 1) return IsWithinRealGames(*pitcher, *team);

@@ -21,6 +21,10 @@ bool RealSeasonUseApplies(const CGame& game);
 // finish. Draws nothing where the real season's use does not apply or he has no complete game.
 void DecideRealStarterUse(CGame& game, const CPlayer* starter, int side);
 
+// A starter whose draw lets him finish this start does not tire before its end: his real season's
+// rates already hold the late innings of the games he finished. Set after the game's staminas.
+void SpareFinishingStarterFatigue(const CGame& game, CPlayer* starter, int side);
+
 // Whether the pitcher may come out of the bullpen at a strictness: 0 while his games keep the
 // pace of his real season (IsWithinRealPace), 1 while they stay within what it allows at most
 // (IsWithinRealGames), 2 while they stay under what no real season allows (IsUnderMostRealGames).

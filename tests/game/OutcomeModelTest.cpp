@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/GameStateFixture.h"
+#include "game/RealSeasonUse.h"
 #include "ScriptedDraws.h"
 
 namespace {
@@ -98,6 +99,25 @@ TEST_F(PitchOutcome, ATiredPitcherIsMarkedTired) {
     draws.Draw(58666, 58666).Draw(300000, 300000).Draw(300000, 300000);
     G().PitchOutcome();
     EXPECT_EQ(G().m_pitcher->m_status, STATUS_TIRED);
+}
+
+// A starter whose start the real season's draw lets him finish keeps his rates to the end, as
+// his real season's did in the games he finished; another starter tires past his pitches.
+TEST_F(PitchOutcome, AStarterTheRealSeasonLetsFinishDoesNotTire) {
+    for (const uint8_t mayFinish : {uint8_t(1), uint8_t(0)}) {
+        SCOPED_TRACE(int(mayFinish));
+        CPlayer* starter = G().m_sidePitcher[G().m_fieldingSide];
+        G().m_pitcher = starter;
+        starter->m_status = STATUS_AVAILABLE;
+        starter->m_gameStamina = 100;
+        G().m_starterMayFinish[G().m_fieldingSide] = mayFinish;
+        SpareFinishingStarterFatigue(G(), starter, G().m_fieldingSide);
+        starter->m_gamePitches = 150;
+        CScriptedDraws draws;
+        draws.Draw(58666, 58666).Draw(300000, 300000).Draw(300000, 300000);
+        G().PitchOutcome();
+        EXPECT_EQ(starter->m_status == STATUS_TIRED, mayFinish == 0);
+    }
 }
 
 struct CCountCase {
