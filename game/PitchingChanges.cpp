@@ -142,6 +142,12 @@ namespace {
     return innings >= (outing != 0 ? outing : 2) && BatterReached(g) && CoinFlip();
 }
 
+// Whether the inning the side fields may be the last of a game of nine: the home side's ninth,
+// and the visitors' eighth while they trail, after which they may bat once more and lose.
+bool MayBeTheGamesLastInning(const CGame& g, int side) {
+    return g.m_inning >= 9 || (side == 0 && g.m_inning == 8 && situation::TrailMargin(g, side) > 0);
+}
+
 }  // namespace
 
 bool CGame::WantsPitchingChange(int side) {
@@ -168,9 +174,9 @@ bool CGame::WantsPitchingChange(int side) {
         return true;
     if (m_inning == 10) return true;
     // A real season's starter finishes the starts its draw gave him, barring a beating, and
-    // leaves the others before the ninth.
+    // leaves the others before an inning that may be the game's last.
     if (m_starterMayFinish[side]) return runs >= 6 && BatterReached(*this);
-    if (m_realStarter[side] && m_inning >= 9) return true;
+    if (m_realStarter[side] && MayBeTheGamesLastInning(*this, side)) return true;
     if (pitches < stamina + 10 - 10 * hook && situation::LeadMargin(*this, side) >= 4 && runs == 0) return false;
     uint8_t& wantCloser = m_wantCloser[side];
     if (m_inning >= 9 && leadingByOneToThree && (pitches - 5 * hook >= stamina || runs > 1)) {

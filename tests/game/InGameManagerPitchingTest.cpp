@@ -69,6 +69,46 @@ TEST_F(PitchingChanges, StarterDecisionFollowsItsRulesInOrder) {
     for (const Situation& s : cases) Check(s, Game().m_sidePitcher[1]);
 }
 
+// A real season's starter whose draw did not give him this start to finish leaves before an
+// inning that may be the game's last: the ninth, and the visitors' eighth while they trail.
+TEST_F(PitchingChanges, ARealStarterLeavesBeforeAnInningThatMayEndTheGameUnlessHeMayFinish) {
+    const struct {
+        const char* name;
+        int side, inning, away, home;
+        bool mayFinish;
+        bool expected;
+    } cases[] = {
+        {"visitors behind in the 8th", 0, 8, 1, 2, false, true},
+        {"visitors tied in the 8th", 0, 8, 2, 2, false, false},
+        {"visitors ahead in the 8th", 0, 8, 2, 1, false, false},
+        {"visitors behind in the 7th", 0, 7, 1, 2, false, false},
+        {"visitors behind in the 8th, his start to finish", 0, 8, 1, 2, true, false},
+        {"visitors ahead in the 9th", 0, 9, 2, 1, false, true},
+        {"home behind in the 8th", 1, 8, 2, 1, false, false},
+        {"home tied in the 9th", 1, 9, 2, 2, false, true},
+        {"home tied in the 9th, his start to finish", 1, 9, 2, 2, true, false},
+    };
+    for (const auto& c : cases) {
+        Calm();
+        CGame& g = Game();
+        g.m_inning = c.inning;
+        Score(c.away, c.home);
+        CPlayer* starter = g.m_sidePitcher[c.side];
+        g.m_pitcher = starter;
+        g.m_tendencies[3][c.side] = 0;
+        g.m_wantCloser[c.side] = 0;
+        g.m_realStarter[c.side] = 1;
+        g.m_starterMayFinish[c.side] = c.mayFinish;
+        starter->m_gamePitches = 80;
+        starter->m_gameStamina = 120;
+        starter->m_pitGame.m_inningsPitched = uint16_t(c.inning - 1);
+        starter->m_pitGame.m_hits = 5;
+        starter->m_pitGame.m_runs = 1;
+        CScriptedDraws random;
+        EXPECT_EQ(g.WantsPitchingChange(c.side), c.expected) << c.name;
+    }
+}
+
 TEST_F(PitchingChanges, ShakyStarterWithAGoodEraGradeNeedsTheCoin) {
     CPlayer* starter = Game().m_sidePitcher[1];
     starter->m_pitEraGrade = 7;
