@@ -35,7 +35,7 @@ test: build
 # own; only what those tests run is built.
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DQUAV_SANITIZE=ON
-	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target unit_tests fuzz_corpora
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target rules_tests unit_tests fuzz_corpora
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS) -R '$(SANITIZE_TESTS)'
 
 clean:

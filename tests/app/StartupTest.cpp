@@ -24,7 +24,7 @@
 #include "ui/Input.h"
 #include "platform/Random.h"
 #include "tests/gamescreens/WatchingUser.h"
-#include "tests/pbp/EventTally.h"
+#include "tests/pbp/screens/EventTally.h"
 #include "tests/model/SoundLeague.h"
 #include "TempFolder.h"
 

@@ -7,7 +7,6 @@
 #include "game/GameFixture.h"
 #include "model/InjuryType.h"
 #include "platform/File.h"
-#include "platform/Headless.h"
 #include "platform/Random.h"
 
 // A test on the fixture league (GameFixture.h), with or without the designated hitter, seeded,
@@ -16,7 +15,6 @@ class FixtureLeagueTest : public ::testing::Test {
 protected:
     explicit FixtureLeagueTest(bool useDH = true, unsigned seed = 20260612) : m_useDH(useDH), m_seed(seed) {}
     void SetUp() override {
-        Headless::Reset();
         m_savedFolder = g_programFolder;
         m_savedLeague = g_leagueName;
         m_root = game_fixture::CreateLeague(m_useDH);

@@ -5,7 +5,6 @@
 
 #include "game/Game.h"
 #include "game/FixtureLeagueTest.h"
-#include "platform/Headless.h"
 #include "platform/Random.h"
 
 // A quick-simulated league game between the fixture's clubs, set up and ready for its first

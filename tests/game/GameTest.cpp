@@ -9,7 +9,6 @@
 #include "game/Game.h"
 #include "model/League.h"
 #include "model/Team.h"
-#include "platform/Headless.h"
 #include "platform/Random.h"
 
 namespace {

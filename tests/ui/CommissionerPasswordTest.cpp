@@ -6,7 +6,7 @@
 #include "model/League.h"
 #include "core/Folders.h"
 #include "platform/File.h"
-#include "season/SeasonScreenFixture.h"
+#include "season/screens/SeasonScreenFixture.h"
 
 namespace {
 
