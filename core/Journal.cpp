@@ -954,6 +954,8 @@ struct CHeldStream {
 };
 
 ssize_t StreamRead(void* cookie, char* data, size_t size);
+// Up to size bytes of the stream's file at offset, as the save holds it or else as on disk.
+size_t ReadHeldStream(CHeldStream& stream, int64_t offset, char* data, size_t size);
 ssize_t StreamWrite(void* cookie, const char* data, size_t size);
 int StreamSeek(void* cookie, off64_t* offset, int whence);
 int StreamClose(void* cookie);
@@ -1057,6 +1059,14 @@ public:
         // What the buffer holds goes out (or, read ahead, is given back) first.
         const bool moved = std::fflush(stream) == 0 && StreamSeek(found->second, &place, whence) == 0;
         position = moved ? place : -1;
+        return true;
+    }
+
+    bool ReadAt(FILE* stream, int64_t offset, void* data, size_t size, size_t& got) override {
+        const auto found = m_cookies.find(stream);
+        if (found == m_cookies.end()) return false;
+        // What the buffer holds goes out (or, read ahead, is given back) first.
+        got = std::fflush(stream) == 0 ? ReadHeldStream(*found->second, offset, static_cast<char*>(data), size) : 0;
         return true;
     }
 
@@ -1303,18 +1313,20 @@ bool CJournal::Commit() {
     return committed;
 }
 
+size_t ReadHeldStream(CHeldStream& stream, int64_t offset, char* data, size_t size) {
+    if (CHeldFile* held = stream.m_journal->HeldFor(stream, false)) return held->Read(offset, data, size);
+    size_t got = 0;
+    const int fd = ::open(stream.m_path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        got = PreadSome(fd, data, size, offset);
+        ::close(fd);
+    }
+    return got;
+}
+
 ssize_t StreamRead(void* cookie, char* data, size_t size) {
     auto* stream = static_cast<CHeldStream*>(cookie);
-    size_t got = 0;
-    if (CHeldFile* held = stream->m_journal->HeldFor(*stream, false)) {
-        got = held->Read(stream->m_position, data, size);
-    } else {
-        const int fd = ::open(stream->m_path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd >= 0) {
-            got = PreadSome(fd, data, size, stream->m_position);
-            ::close(fd);
-        }
-    }
+    const size_t got = ReadHeldStream(*stream, stream->m_position, data, size);
     stream->m_position += static_cast<int64_t>(got);
     return static_cast<ssize_t>(got);
 }

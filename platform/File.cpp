@@ -51,6 +51,10 @@ unsigned CFile::Read(void* buffer, unsigned count) {
 unsigned CFile::ReadAt(int64_t offset, void* buffer, unsigned count) {
     if (!m_file || count == 0 || offset < 0) return 0;
     const int fd = fileno(m_file);
+    // A stream of a file held by a save has no descriptor. Read through the C library, a record
+    // would cost a whole buffer's copy around it; the store gives the record alone.
+    size_t held = 0;
+    if (fd < 0 && ReadHeldStreamAt(m_file, offset, buffer, count, held)) return static_cast<unsigned>(held);
     // What the stream holds read ahead is given back first (nothing, unless it was read before).
     if (fd < 0 || std::fflush(m_file) != 0) return Seek(offset, begin) == offset ? Read(buffer, count) : 0;
     unsigned done = 0;

@@ -340,6 +340,10 @@ bool SeekHeldStream(FILE* stream, int64_t offset, int whence, int64_t& position)
     return g_fileStore && g_fileStore->Seek(stream, offset, whence, position);
 }
 
+bool ReadHeldStreamAt(FILE* stream, int64_t offset, void* data, size_t size, size_t& got) {
+    return g_fileStore && g_fileStore->ReadAt(stream, offset, data, size, got);
+}
+
 bool WriteHeldPieces(FILE* stream, const std::vector<CFilePiece>& pieces, bool& written) {
     return g_fileStore && g_fileStore->WritePieces(stream, pieces, written);
 }

@@ -73,6 +73,10 @@ public:
     // Moves a stream it opened to a place (whence as for fseek) without the C library's read of
     // the block around it; false for a stream it did not open.
     virtual bool Seek(FILE* stream, int64_t offset, int whence, int64_t& position) = 0;
+    // Reads up to size bytes at offset through a stream it opened, into data alone (got: how
+    // many), without the C library's read of a whole buffer around them; the stream's place is
+    // left unspecified. False for a stream it did not open.
+    virtual bool ReadAt(FILE* stream, int64_t offset, void* data, size_t size, size_t& got) = 0;
     // Writes pieces as CFile::WritePieces does, straight from the caller's bytes, through a stream
     // it opened for writing whose buffer is empty (written: whether every piece was); false for
     // any other stream. The stream's position is left unspecified.
@@ -85,5 +89,7 @@ void ForgetResolvedPaths();
 bool HeldFileStatus(const std::string& resolved, bool& exists, int64_t& size);
 // Seeks a stream the store opened (position -1 when that failed); false for any other stream.
 bool SeekHeldStream(FILE* stream, int64_t offset, int whence, int64_t& position);
+// Reads at a place through a stream the store opened; false for any other stream.
+bool ReadHeldStreamAt(FILE* stream, int64_t offset, void* data, size_t size, size_t& got);
 // Writes pieces through a stream the store opened; false for any other stream.
 bool WriteHeldPieces(FILE* stream, const std::vector<CFilePiece>& pieces, bool& written);
