@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -219,6 +221,41 @@ TEST(Layers, EveryToleratedIncludeIsStillThere) {
         EXPECT_TRUE(present.count({file, target})) << file << " no longer includes \"" << target
                                                    << "\": take it off the list";
     }
+}
+
+// The build keeps the same line: the rules library is built from the folders of core, model and
+// the rules (CMakeLists.txt's RULES_FOLDERS, their screens/ sides left out), and rules_tests from
+// the tests of those folders, of the platform and of the tools, outside their screens/ and
+// backend/ sides: such a test includes no ui/, screen or app header, nor the headless backend's.
+TEST(Layers, TheRulesLibraryAndItsTestsHoldNoScreen) {
+    std::ifstream cmake(std::string(TEST_SOURCE_FOLDER) + "CMakeLists.txt");
+    const std::string text((std::istreambuf_iterator<char>(cmake)), std::istreambuf_iterator<char>());
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(text, match, std::regex(R"(set\(RULES_FOLDERS([^)]*)\))")));
+    std::set<std::string> built, layered;
+    std::istringstream words(match[1].str());
+    for (std::string folder; words >> folder;) built.insert(folder);
+    for (const CFolderLayer& entry : kFolders)
+        if (entry.layer >= Layer::Core && entry.layer <= Layer::Rules) layered.insert(entry.folder);
+    EXPECT_EQ(built, layered) << "the rules library's folders are those of core, model and the rules";
+
+    std::set<std::string> tested = built;
+    tested.insert({"platform", "tools"});
+    int checked = 0;
+    for (const CInclude& include : QuotedIncludes(TEST_SOURCE_FOLDER)) {
+        const std::string& file = include.file;
+        const size_t second = file.find('/', 6);
+        if (file.rfind("tests/", 0) != 0 || second == std::string::npos || !tested.count(file.substr(6, second - 6)) ||
+            file.find("/screens/") != std::string::npos || file.find("/backend/") != std::string::npos)
+            continue;
+        ++checked;
+        const std::string target = include.target.rfind("tests/", 0) == 0 ? include.target.substr(6) : include.target;
+        const Layer layer = LayerOf(FolderOf(target));
+        EXPECT_TRUE(layer < Layer::Ui || layer >= Layer::Top) << file << ":" << include.line << " includes \""
+            << include.target << "\": a test of rules_tests takes no window; it belongs in a screens/ side";
+        EXPECT_NE(target, "platform/Headless.h") << file << ":" << include.line << " reads the headless window";
+    }
+    EXPECT_GT(checked, 100);
 }
 
 TEST(Layers, TheCheckRefusesAnIncludeThatPointsUp) {

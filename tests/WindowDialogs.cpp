@@ -3,9 +3,9 @@
 #include "gamescreens/GameScreenView.h"
 #include "ui/Dialogs.h"
 
-// The tests of this program answer the rules' boxes and questions and show the watched games in
-// the (headless) window, as the game does once its window is open; a test of the rules alone puts
-// the silent dialogs and the quiet game view back.
+// The tests of this program (unit_tests) answer the rules' boxes and questions and show the
+// watched games in the (headless) window, as the game does once its window is open; the tests of
+// the rules (rules_tests) run with no window: the silent dialogs and the quiet game view.
 namespace {
 
 class CWindowDialogsEnvironment : public ::testing::Environment {
