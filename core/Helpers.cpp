@@ -15,37 +15,15 @@
 #include "platform/Paths.h"
 #include "platform/Random.h"
 
-// One more than r / 32767 x (n - 1) rounded half up, r the generator's number. This runs for
-// every draw of the game, so the common case is worked out in whole numbers, without the double
-// division: the exact quotient r (n - 1) / 32767 lies at least 1/65534 from any half (32767 is
-// odd), far beyond the error of the two double operations below for any int n (under 2^-20), so
-// both round to the same whole number. Anything else (n below 1, a scripted number outside the
-// generator's) takes the double arithmetic itself, rounded as RoundHalfUp rounds, without its
-// checks.
-namespace {
-
-int RangeOfDraw(int r, int n) {
-    return static_cast<int>((uint64_t(r) * unsigned(n - 1) * 2 + 32767) / 65534) + 1;
-}
-
-// A scripted source or a range below 1: the draw is made, and taken as it comes.
-[[gnu::noinline]] int RandomRangeOfAnyDraw(int n) {
+// A scripted source or a range below 1: the draw is made, and taken as it comes, in the double
+// arithmetic itself, rounded as RoundHalfUp rounds, without its checks.
+int RandomRangeOfAnyDraw(int n) {
     const int r = Rand(n);
-    if (n >= 1 && r >= 0 && r <= 32767) return RangeOfDraw(r, n);
+    if (n >= 1 && r >= 0 && r <= 32767) return random_draw::RangeOfDraw(r, n);
     const double x = r / 32767.0 * (n - 1);
     const int whole = static_cast<int>(x);
     return whole + (x - whole >= 0.5 ? 1 : 0) + 1;
 }
-
-}  // namespace
-
-int RandomRange(int n) {
-    if (random_state::g_scripted || n < 1) [[unlikely]]
-        return RandomRangeOfAnyDraw(n);
-    return RangeOfDraw(Rand(n), n);
-}
-
-bool CoinFlip() { return RandomRange(2) == 1; }
 
 // Whole part plus one when the fraction reaches a half; a negative value keeps its whole part.
 int RoundHalfUp(double x) {

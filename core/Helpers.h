@@ -2,11 +2,29 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/Random.h"
 #include "platform/String.h"
 
 // Random numbers and rounding. RandomRange is the only caller of the generator.
-int RandomRange(int n);
-bool CoinFlip();
+//
+// One more than r / 32767 x (n - 1) rounded half up, r the generator's number. This runs for
+// every draw of the game, so it is inline and the common case is worked out in whole numbers,
+// without the double division: the exact quotient r (n - 1) / 32767 lies at least 1/65534 from
+// any half (32767 is odd), far beyond the error of the two double operations of
+// RandomRangeOfAnyDraw for any int n (under 2^-20), so both round to the same whole number.
+// Anything else (n below 1, a scripted source) takes that double arithmetic.
+namespace random_draw {
+inline int RangeOfDraw(int r, int n) {
+    return static_cast<int>((uint64_t(r) * unsigned(n - 1) * 2 + 32767) / 65534) + 1;
+}
+}  // namespace random_draw
+[[gnu::noinline, gnu::cold]] int RandomRangeOfAnyDraw(int n);
+inline int RandomRange(int n) {
+    if (random_state::g_scripted || n < 1) [[unlikely]]
+        return RandomRangeOfAnyDraw(n);
+    return random_draw::RangeOfDraw(Rand(n), n);
+}
+inline bool CoinFlip() { return RandomRange(2) == 1; }
 int RoundHalfUp(double x);
 int RoundToHundred(double x);
 bool IsBetween(int value, int low, int high);
