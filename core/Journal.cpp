@@ -1007,11 +1007,14 @@ public:
         // be asked again (news files are opened once for every line). A file on disk is in a
         // folder too: only a new one has its folder looked for.
         if (!held || !held->m_exists) {
+            // A new file's folder was looked through as its path was resolved: its index tells
+            // that the name is not there, and that the folder is.
+            const bool missing = KnownMissing(resolved);
             struct stat info;
-            const bool found = ::stat(resolved.c_str(), &info) == 0;
+            const bool found = !missing && ::stat(resolved.c_str(), &info) == 0;
             if (found && S_ISDIR(info.st_mode)) return Fail(EISDIR);
             const bool file = found && S_ISREG(info.st_mode);
-            if (!file && !IsFolderOnDisk(FolderOf(resolved))) return Fail(ENOENT);
+            if (!file && !missing && !IsFolderOnDisk(FolderOf(resolved))) return Fail(ENOENT);
             held = &Hold(key, resolved, true, found ? &info : nullptr);
         }
         if (mode[0] == 'r' && !held->m_exists) return Fail(ENOENT);

@@ -1,5 +1,6 @@
 // The constructor: two team numbers become a game ready for its first pitch.
 #include <algorithm>
+#include <utility>
 
 #include "core/Helpers.h"
 #include "game/Game.h"
@@ -88,7 +89,27 @@ void SetupSeries(CGame& game) {
     }
 }
 
+// The place of the last game deleted, for the next game to take.
+void* g_spareGamePlace = nullptr;
+
 }  // namespace
+
+// A run of games deletes one and makes the next straight after. The next takes the place the
+// last one left, its pages already given by the system and still in the cache, rather than a
+// stretch of the heap that the allocator may have handed back and that each game would fault
+// in and zero page by page.
+void* CGame::operator new(std::size_t size, std::align_val_t alignment) {
+    if (size == sizeof(CGame) && g_spareGamePlace) return std::exchange(g_spareGamePlace, nullptr);
+    return ::operator new(size, alignment);
+}
+
+void CGame::operator delete(void* place, std::size_t size, std::align_val_t alignment) {
+    if (place && size == sizeof(CGame) && !g_spareGamePlace) {
+        g_spareGamePlace = place;
+        return;
+    }
+    ::operator delete(place, size, alignment);
+}
 
 CGame::CGame(int homeTeam, int awayTeam, int quickSim, int exhibition, int gameNumber) {
     CLeague& league = *g_league;

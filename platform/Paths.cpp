@@ -319,6 +319,17 @@ std::string ResolveKept(const std::string& given) {
 
 }  // namespace
 
+bool KnownMissing(const std::string& resolved) {
+    std::string folder, name;
+    SplitPath(resolved, folder, name);
+    if (IsSpecialPart(name)) return false;
+    CFolderStamp stamp;
+    if (!StampFolder(folder, stamp)) return false;
+    const std::lock_guard<std::mutex> guard(IndexLock());
+    const CFolderIndex* index = IndexAsOf(stamp);
+    return index && index->m_names.find(Lower(name)) == index->m_names.end();
+}
+
 std::string ResolvePath(const char* path) {
     std::string given = path ? path : "";
     std::replace(given.begin(), given.end(), '\\', '/');

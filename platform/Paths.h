@@ -41,6 +41,13 @@ bool RemoveFileNoted(const std::string& resolved);
 bool RenameFileNoted(const std::string& from, const std::string& to);
 bool MakeFolderNoted(const std::string& resolved);
 
+// Whether a resolved path is known to name nothing, in a folder that is there: the index of its
+// folder, current as the folder stands now, holds no entry of the name in any spelling. What
+// stat tells of a missing file, for the price of a look at the folder: the file system's search
+// of a large folder for a name it does not hold (every new box score and game log) costs twice
+// that. False when it cannot tell (the folder was not read, or has changed since).
+bool KnownMissing(const std::string& resolved);
+
 bool IsRegularFile(const char* path);
 bool IsFolder(const char* path);
 // Creates one folder; false when it exists already or cannot be made.

@@ -131,6 +131,28 @@ TEST_F(Paths, WhatAnotherProgramMakesOrRemovesIsSeen) {
     EXPECT_EQ(Resolve("news/TNEWS1.TXT"), "news/tnews1.txt");
 }
 
+// A name is known missing only from an index of its folder that is current: never for a name there
+// in any spelling, nor once another program has changed the folder, nor in a folder not read.
+TEST_F(Paths, ANameIsKnownMissingOnlyWhileItsFolderIsAsRead) {
+    ASSERT_TRUE(MakeFolder((m_root + "/BOX").c_str()));
+    ASSERT_TRUE(MakeFolder((m_root + "/news").c_str()));
+    MakeThrough("BOX/box1.txt");
+    const std::string box = m_root + "/BOX/";
+    EXPECT_FALSE(KnownMissing(m_root + "/news/tnews1.txt"));  // never looked through
+    EXPECT_EQ(Resolve("box/log2.txt"), "BOX/log2.txt");
+    EXPECT_TRUE(KnownMissing(box + "log2.txt"));
+    EXPECT_FALSE(KnownMissing(box + "box1.txt"));
+    EXPECT_FALSE(KnownMissing(box + "BOX1.TXT"));
+    EXPECT_FALSE(KnownMissing(box + "."));
+    MakeThrough("BOX/log2.txt");
+    EXPECT_FALSE(KnownMissing(box + "log2.txt"));
+    EXPECT_TRUE(KnownMissing(box + "log3.txt"));
+    Outside("BOX", "log3.txt", true);
+    EXPECT_FALSE(KnownMissing(box + "log3.txt"));
+    EXPECT_FALSE(KnownMissing(box + "log4.txt"));  // the index is old until read again
+    EXPECT_FALSE(KnownMissing(m_root + "/gone/log1.txt"));
+}
+
 // What the game itself makes, removes or renames is noted in the folder's index: the next lookup
 // in any case finds the change, also when two names differ only in case.
 TEST_F(Paths, WhatTheGameMakesRemovesOrRenamesIsFoundInAnyCase) {
