@@ -19,9 +19,11 @@
 // pitching; and the line before the league line gives the share of the major-league plate
 // appearances that players without a real-life season (made-up players) took, and how they hit;
 // the rows give each player's rating lines beside his games, starts, steals and the rest.
-// Beside the league line, two lines tell how the season used the players against their real-life
-// season: the regulars' shares of their real playing time and the part-timers who played much,
-// and the pitchers' games, complete games and relief appearances. --seed N seeds the random
+// Beside the league line, its rates against the real season's, and the players' real rates at
+// the plate appearances the season gave them, which part the use of the players from the part
+// the ratings and the games moved; two lines tell how the season used the players against their
+// real-life season: the regulars' shares of their real playing time and the part-timers who
+// played much, and the pitchers' games, complete games and relief appearances. --seed N seeds the random
 // numbers (12345 by default).
 #include <algorithm>
 #include <cctype>
@@ -103,25 +105,27 @@ bool AnyMinorLeagueGames() {
     return false;
 }
 
-// Batting counts summed over players.
-struct CBattingSums {
-    long long pa = 0, ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, so = 0, hbp = 0, sf = 0, r = 0, sb = 0, cs = 0;
-    void Add(const CBattingTotals& b) {
-        pa += b.m_plateAppearances;
-        ab += b.m_atBats;
-        h += b.m_hits;
-        d += b.m_doubles;
-        t += b.m_triples;
-        hr += b.m_homeRuns;
-        bb += b.m_walks;
-        so += b.m_strikeouts;
-        hbp += b.m_hitByPitch;
-        sf += b.m_sacrificeFlies;
-        r += b.m_runs;
-        sb += b.m_stolenBases;
-        cs += b.m_caughtStealing;
+// Batting counts summed over players, each line counted `weight` times.
+template <class Count>
+struct CBattingSumsOf {
+    Count pa = 0, ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, so = 0, hbp = 0, sf = 0, r = 0, sb = 0, cs = 0;
+    void Add(const CBattingTotals& b, Count weight = 1) {
+        pa += weight * b.m_plateAppearances;
+        ab += weight * b.m_atBats;
+        h += weight * b.m_hits;
+        d += weight * b.m_doubles;
+        t += weight * b.m_triples;
+        hr += weight * b.m_homeRuns;
+        bb += weight * b.m_walks;
+        so += weight * b.m_strikeouts;
+        hbp += weight * b.m_hitByPitch;
+        sf += weight * b.m_sacrificeFlies;
+        r += weight * b.m_runs;
+        sb += weight * b.m_stolenBases;
+        cs += weight * b.m_caughtStealing;
     }
 };
+using CBattingSums = CBattingSumsOf<long long>;
 
 // The season batting lines of every player summed, and the clubs' games.
 std::string LeagueLine() {
@@ -267,40 +271,62 @@ bool WritePlayersFile(const std::string& path) {
     return std::fclose(file) == 0;
 }
 
+// Rates of summed batting lines, with the runs per club game over `games`.
+template <class Count>
+struct CRates : CBattingSumsOf<Count> {
+    double games = 0;
+    double Of(Count count, Count whole) const { return double(count) / std::max<double>(double(whole), 1); }
+    double Avg() const { return Of(this->h, this->ab); }
+    double Obp() const { return Of(this->h + this->bb + this->hbp, this->ab + this->bb + this->hbp + this->sf); }
+    double Slg() const { return Of(this->h + this->d + 2 * this->t + 3 * this->hr, this->ab); }
+    double PerPa(Count count) const { return Of(count, this->pa); }
+    double PerGame(Count count) const { return double(count) / std::max(games, 1.0); }
+};
+
+// One rates line: each rate with its ratio to the same rate of `base`.
+template <class Count, class Base>
+std::string RatesAgainst(const CRates<Count>& rates, const CRates<Base>& base, bool running) {
+    const auto ratio = [](double a, double b) { return a / std::max(b, 1e-9); };
+    char line[512];
+    int length = std::snprintf(
+        line, sizeof line,
+        "AVG %.3f (%.3f), OBP %.3f (%.3f), SLG %.3f (%.3f), HR/PA %.4f (%.3f), SO/PA %.4f (%.3f), BB/PA %.4f (%.3f), "
+        "R/G %.2f (%.3f)",
+        rates.Avg(), ratio(rates.Avg(), base.Avg()), rates.Obp(), ratio(rates.Obp(), base.Obp()), rates.Slg(),
+        ratio(rates.Slg(), base.Slg()), rates.PerPa(rates.hr), ratio(rates.PerPa(rates.hr), base.PerPa(base.hr)),
+        rates.PerPa(rates.so), ratio(rates.PerPa(rates.so), base.PerPa(base.so)), rates.PerPa(rates.bb),
+        ratio(rates.PerPa(rates.bb), base.PerPa(base.bb)), rates.PerGame(rates.r),
+        ratio(rates.PerGame(rates.r), base.PerGame(base.r)));
+    if (running)
+        std::snprintf(line + length, sizeof line - size_t(length), ", SB/G %.3f (%.3f), CS/G %.3f (%.3f)",
+                      rates.PerGame(rates.sb), ratio(rates.PerGame(rates.sb), base.PerGame(base.sb)),
+                      rates.PerGame(rates.cs), ratio(rates.PerGame(rates.cs), base.PerGame(base.cs)));
+    return line;
+}
+
 // The season's rates beside the real-life season's of the same players (runs per club game over
-// the starts of each): the figures a change that moves the use of the players is held to.
+// the starts of each): the figures a change that moves the use of the players is held to. Then
+// the real-life rates of the players at the plate appearances this season gave them: their
+// ratio to the real season's is what the season's use of the players alone moved (more plate
+// appearances for the hitters of more home runs raise the home runs), and the season's own rates
+// against them what the ratings and the games moved.
 std::string RealLeagueLine() {
-    struct CRates : CBattingSums {
-        double games = 0;
-        double Avg() const { return double(h) / std::max(ab, 1LL); }
-        double Obp() const { return double(h + bb + hbp) / std::max(ab + bb + hbp + sf, 1LL); }
-        double Slg() const { return double(h + d + 2 * t + 3 * hr) / std::max(ab, 1LL); }
-        double PerPa(long long count) const { return double(count) / std::max(pa, 1LL); }
-        double RunsPerGame() const { return PerGame(r); }
-        double PerGame(long long count) const { return count / std::max(games, 1.0); }
-    } season, real;
+    CRates<long long> season, real;
+    CRates<double> used;
     for (int i = 0; i < g_players.GetSize(); ++i) {
         const CPlayer& player = *g_players.GetItem<CPlayer>(i);
         season.Add(player.m_batSeason);
         season.games += player.m_pitSeason.m_gamesStarted;
         real.Add(player.m_batReal);
         real.games += player.m_pitReal.m_gamesStarted;
+        if (player.m_batReal.m_plateAppearances > 0)
+            used.Add(player.m_batReal, double(player.m_batSeason.m_plateAppearances) / player.m_batReal.m_plateAppearances);
     }
-    char line[640];
-    const auto ratio = [](double a, double b) { return a / std::max(b, 1e-9); };
-    std::snprintf(line, sizeof line,
-                  "against the real season (ratio of real): AVG %.3f (%.3f), OBP %.3f (%.3f), SLG %.3f (%.3f), "
-                  "HR/PA %.4f (%.3f), SO/PA %.4f (%.3f), BB/PA %.4f (%.3f), R/G %.2f (%.3f), SB/G %.3f (%.3f), "
-                  "CS/G %.3f (%.3f)",
-                  season.Avg(), ratio(season.Avg(), real.Avg()), season.Obp(), ratio(season.Obp(), real.Obp()),
-                  season.Slg(), ratio(season.Slg(), real.Slg()), season.PerPa(season.hr),
-                  ratio(season.PerPa(season.hr), real.PerPa(real.hr)), season.PerPa(season.so),
-                  ratio(season.PerPa(season.so), real.PerPa(real.so)), season.PerPa(season.bb),
-                  ratio(season.PerPa(season.bb), real.PerPa(real.bb)), season.RunsPerGame(),
-                  ratio(season.RunsPerGame(), real.RunsPerGame()), season.PerGame(season.sb),
-                  ratio(season.PerGame(season.sb), real.PerGame(real.sb)), season.PerGame(season.cs),
-                  ratio(season.PerGame(season.cs), real.PerGame(real.cs)));
-    return line;
+    used.games = season.games;
+    return "against the real season (ratio of real): " + RatesAgainst(season, real, true) +
+           "\nthe players' real rates at the season's plate appearances (ratio of real): " +
+           RatesAgainst(used, real, false) + "\nthe season against its players' real rates at its plate appearances: " +
+           RatesAgainst(season, used, false);
 }
 
 // A pitcher's innings with their thirds.
