@@ -237,7 +237,11 @@ public:
     int ChooseRelieverRole(int side);
     int PickReliever(int role, int hand);
     void GatherRelievers(int role, int firstPass, int lastPass);
-    int PickAnyReliever(bool withRealWorkLeft = false);
+    int PickStarterBetweenStarts();
+    // Who PickAnyReliever may take: anyone, or only pitchers with real work left (rested, or
+    // rested or tired).
+    enum class ReliefScope { ANYONE, RESTED_WITH_REAL_WORK, WITH_REAL_WORK };
+    int PickAnyReliever(ReliefScope scope = ReliefScope::ANYONE);
     bool BatterCountsAsRightHanded();
     bool FindMatchupReliever();
     void AnnounceDefensiveChanges();

@@ -25,7 +25,9 @@ constexpr CompareFunc kComparators[] = {CompareValue<-1>, CompareValue<0>, Compa
 
 }  // namespace
 
+CompareFunc RankComparator(RankValue value) { return kComparators[value + 1]; }
+
 void RankPlayersBy(CObjectArray& list, RankValue value) {
     g_sortDescending = 1;
-    list.Sort(kComparators[value + 1]);
+    list.Sort(RankComparator(value));
 }

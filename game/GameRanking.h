@@ -15,3 +15,6 @@ enum RankValue {
 // Shell-sorts a list of players best first (g_sortDescending = 1) by one value, so that ties
 // keep the order the game's sort leaves them in.
 void RankPlayersBy(CObjectArray& list, RankValue value);
+
+// The comparator RankPlayersBy sorts by.
+CompareFunc RankComparator(RankValue value);

@@ -240,40 +240,69 @@ int CGame::PickReliever(int role, int hand) {
     CTeam* team = m_currentTeam;
     g_sortDescending = 1;
     // While a real season is in play the bullpen first looks among those its pace leaves work,
-    // then among those within what their real season allows, on the staff and then anywhere on
-    // the roster, and only then past it.
+    // then among the starters between their starts whose real season had them relieve, then
+    // among those within what their real season allows, on the staff and then anywhere on the
+    // roster, rested and then tired, and only then past it, where the pitchers of the role it
+    // turns to go by how much their real season used them.
     constexpr int kLastPass = kWorkloadPasses - 1;
+    bool pastTheirGames = false;
     if (RealSeasonUseApplies(*this) && HasRealPitchers(team->m_players)) {
-        GatherRelievers(role, 0, kLastPass - 1);
+        GatherRelievers(role, 0, 0);
         if (team->m_candidates.GetSize() == 0) {
-            if (const int id = PickAnyReliever(true)) return id;
+            if (const int id = PickStarterBetweenStarts()) return id;
+            GatherRelievers(role, 1, kLastPass - 1);
+        }
+        if (team->m_candidates.GetSize() == 0) {
+            if (const int id = PickAnyReliever(ReliefScope::RESTED_WITH_REAL_WORK)) return id;
+            if (const int id = PickAnyReliever(ReliefScope::WITH_REAL_WORK)) return id;
             GatherRelievers(role, kLastPass, kLastPass);
+            pastTheirGames = true;
         }
     } else {
         GatherRelievers(role, kLastPass, kLastPass);
     }
     if (team->m_candidates.GetSize() == 0) return PickAnyReliever();
-    RankPlayersBy(team->m_candidates, hand == 2 ? RANK_VS_RIGHT : RANK_VS_LEFT);
-    const bool anyOfThem = role == ROLE_MOP_UP || (role == ROLE_MIDDLE && !IsCloseGame());
+    const RankValue matchup = hand == 2 ? RANK_VS_RIGHT : RANK_VS_LEFT;
+    if (pastTheirGames) {
+        RankForPlaying(team->m_candidates, RankComparator(matchup));
+    } else {
+        RankPlayersBy(team->m_candidates, matchup);
+    }
+    const bool anyOfThem = !pastTheirGames && (role == ROLE_MOP_UP || (role == ROLE_MIDDLE && !IsCloseGame()));
     const CPlayer* chosen =
         anyOfThem ? PlayerAtRandomPosition(team->m_candidates) : team->m_candidates.GetItem<CPlayer>(0);
     team->m_candidates.RemoveAll();
     return chosen->m_playerId;
 }
 
-int CGame::PickAnyReliever(bool withRealWorkLeft) {
+int CGame::PickStarterBetweenStarts() {
+    CTeam* team = m_currentTeam;
+    const CTeamRecord& record = team->m_record;
+    const int size = record.m_rotationSize;
+    // Today's starter holds the turn the rotation stands at; the man after him starts next and
+    // the man before him started last. Of the others, the one whose start lies furthest back is
+    // asked first.
+    const int today = std::clamp<int>(record.m_nextStarter, 1, std::max(size, 1)) - 1;
+    for (int back = size - 2; back >= 2; --back) {
+        CPlayer* p = team->FindPlayer(record.m_staff[(today - back + size) % size]);
+        if (p && p->m_status == STATUS_AVAILABLE && IsWithinRealReliefPace(*p, *team)) return p->m_playerId;
+    }
+    return 0;
+}
+
+int CGame::PickAnyReliever(ReliefScope scope) {
     CTeam* team = m_currentTeam;
     CObjectArray& candidates = team->m_candidates;
     const bool blowout = IsBlowout();
     // While a real season is in play the first pass is tried at each strictness of the pace; asked
-    // for those with real work left, only at the first two, and only the rested.
+    // for those with real work left, only at the first two.
     const int paced = RealSeasonUseApplies(*this) ? kWorkloadPasses - 1 : 0;
-    const int lastPass = withRealWorkLeft ? 0 : 3;
+    const int lastPass = scope == ReliefScope::ANYONE ? 3 : 0;
     for (int pass = -paced; pass < lastPass && candidates.GetSize() == 0; ++pass) {
         for (int i = 0; i < team->m_players.GetSize(); ++i) {
             CPlayer* p = team->m_players.GetItem<CPlayer>(i);
             if (!MayEnterGame(p) || !NotInRotation(team, p->m_playerId)) continue;
-            if (withRealWorkLeft && p->m_status != STATUS_AVAILABLE) continue;
+            if (scope == ReliefScope::RESTED_WITH_REAL_WORK && p->m_status != STATUS_AVAILABLE) continue;
             if (pass < 0 && !HasRealWorkloadLeft(p, team, pass + paced)) continue;
             if (pass < 2 && !p->m_isPitcher) continue;
             // A blowout saves the closers for another day.

@@ -204,9 +204,10 @@ namespace {
         return inning >= 8 && close && (hook < 0 || CoinFlip() || !leading);
     }
     const bool wantCloser = g.m_wantCloser[side] != 0;
-    // A real season's reliever bats for himself until his usual outing is done, unless the game
-    // is close late.
-    if (RealSeasonUseApplies(g) && innings < RealReliefInnings(own) && !(inning >= 7 && close)) return false;
+    // A real season's reliever bats for himself until his usual outing is done, unless his club
+    // is level or behind in a close ninth or later.
+    if (RealSeasonUseApplies(g) && innings < RealReliefInnings(own) && !(inning >= 9 && !leading && close))
+        return false;
     if (!wantCloser && g.m_outs == 0 && (!situation::IsBlowout(g) || !leading)) return true;
     if ((!wantCloser || innings >= 1) && inning >= 5 &&
         (close || innings > 1 || (runnersOn && g.IsTrailingByOneToSeven(side))))

@@ -127,12 +127,12 @@ void PlacePositionPlayers(CTeam& team, int extras) {
 }
 
 // Five starters: regular starters first (while the real season is in play, its regulars that
-// its pace leaves work for, then, in a walk of its own, its starters still within what it allows
-// at most); once the list has been walked, anyone who can start.
+// its pace leaves work for, then, in walks of their own, the held passes of FitsHeldStarterPass);
+// once the list has been walked, anyone who can start.
 void PlaceStarters(CTeam& team) {
     const int size = team.m_candidates.GetSize();
     const bool realSeason = IsRealSeasonInPlay();
-    const int heldWalks = realSeason ? 1 : 0;
+    const int heldWalks = realSeason ? kHeldStarterPasses : 0;
     int placed = 0;
     for (int step = 0; step < 100 + heldWalks * size && placed < 5; ++step) {
         CPlayer* player = Candidate(team, step % size);
@@ -141,7 +141,7 @@ void PlaceStarters(CTeam& team) {
         const int walk = step / size;
         const bool regular = !realSeason || (IsEligibleRegular(*player) && IsWithinRealPace(*player, team));
         bool fits = walk == 0            ? starter && regular
-                    : walk <= heldWalks ? starter && IsWithinRealGames(*player, team)
+                    : walk <= heldWalks ? FitsHeldStarterPass(*player, team, walk)
                                         : starter || player->m_starterDuration > 0;
         if (fits && PlaceAt(team, *player, LEVEL_ACTIVE)) ++placed;
     }
@@ -266,12 +266,29 @@ bool HasRealPitchers(const CObjectArray& players) {
     return false;
 }
 
+namespace {
+
+// Whether games keep the pace of real games over the club's games played so far.
+bool KeepsRealPace(int games, int realGames, const CTeam& team) {
+    const int seasonGames = std::max<int>(g_league->m_gamesPerSeason, 1);
+    const double share = std::min(1.0, (team.m_record.m_gamesPlayed + 1.0) / seasonGames);
+    return games < realGames * share * kPaceMargin + kPaceGames;
+}
+
+}  // namespace
+
 bool IsWithinRealPace(const CPlayer& pitcher, const CTeam& team) {
     const int realGames = RealGamesHeldTo(pitcher, team);
     if (realGames < 0) return true;
-    const int seasonGames = std::max<int>(g_league->m_gamesPerSeason, 1);
-    const double share = std::min(1.0, (team.m_record.m_gamesPlayed + 1.0) / seasonGames);
-    return pitcher.m_pitSeason.m_games < realGames * share * kPaceMargin + kPaceGames &&
+    return KeepsRealPace(pitcher.m_pitSeason.m_games, realGames, team) && IsUnderRealGames(pitcher, realGames);
+}
+
+bool IsWithinRealReliefPace(const CPlayer& pitcher, const CTeam& team) {
+    const int realGames = RealGamesHeldTo(pitcher, team);
+    if (realGames < 0) return true;
+    const CPitchingTotals& season = pitcher.m_pitSeason;
+    const int realRelief = realGames - pitcher.m_pitReal.m_gamesStarted;
+    return realRelief > 0 && KeepsRealPace(season.m_games - season.m_gamesStarted, realRelief, team) &&
            IsUnderRealGames(pitcher, realGames);
 }
 
@@ -282,6 +299,11 @@ bool IsWithinRealGames(const CPlayer& pitcher, const CTeam& team) {
 
 bool IsUnderMostRealGames(const CPlayer& pitcher, const CTeam& team) {
     return RealGamesHeldTo(pitcher, team) < 0 || pitcher.m_pitSeason.m_games < kMostGames;
+}
+
+bool FitsHeldStarterPass(const CPlayer& pitcher, const CTeam& team, int pass) {
+    const bool starts = pass == 1 ? pitcher.m_role == 1 : pitcher.m_pitReal.m_gamesStarted > 0;
+    return starts && IsWithinRealGames(pitcher, team);
 }
 
 namespace {

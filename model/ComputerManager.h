@@ -57,6 +57,15 @@ bool IsWithinRealPace(const CPlayer& pitcher, const CTeam& team);
 bool IsWithinRealGames(const CPlayer& pitcher, const CTeam& team);
 // Whether such a pitcher is under the 88 games nobody's real season allows him to pass.
 bool IsUnderMostRealGames(const CPlayer& pitcher, const CTeam& team);
+// Whether such a pitcher's relief appearances keep the pace of his real ones as his games keep
+// IsWithinRealPace's, and his games stay within IsWithinRealGames: false for one whose real
+// season had him only start, or who is held to no real games; true where nobody is held.
+bool IsWithinRealReliefPace(const CPlayer& pitcher, const CTeam& team);
+// While a real season is in play the rotation and the active roster's starters are taken in two
+// held passes after its regulars: its starters within their real games (pass 1), then any pitcher
+// who started in it within his (pass 2), before any starter past them or one it never used.
+constexpr int kHeldStarterPasses = 2;
+bool FitsHeldStarterPass(const CPlayer& pitcher, const CTeam& team, int pass);
 // Sorts for the computer manager's choice of who plays: while a real season is in play, the
 // players it used most first, those it used alike (and those it did not use) in the order of
 // `compare`; otherwise by `compare` alone, best first.

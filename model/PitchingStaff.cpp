@@ -31,25 +31,27 @@ bool IsUnplaced(const CTeam& team, int id, bool countMiddle) {
 }
 
 // The rotation, best first: regular starters (while the real season is in play, its regulars
-// that its pace leaves work for, then its starters still within what it allows at most), then
-// other starters, then anyone able to start. Returns the index after the last candidate the last
-// pass looked at.
+// that its pace leaves work for, then the held passes of FitsHeldStarterPass), then other
+// starters, then anyone able to start. Returns the index after the last candidate the last pass
+// looked at.
 int PickRotation(CTeam& team) {
     const bool realSeason = IsRealSeasonInPlay();
     const int size = team.m_candidates.GetSize();
     int placed = 0;
     int next = 0;
-    for (int pass = 0; pass < 4 && placed < kRotationSize; ++pass) {
+    constexpr int kOtherStarters = kHeldStarterPasses + 1;
+    for (int pass = 0; pass <= kOtherStarters + 1 && placed < kRotationSize; ++pass) {
         for (int i = 0; i < size; ++i) {
             CPlayer* player = Candidate(team, i);
             next = i + 1;
             if (!NotInRotation(&team, player->m_playerId)) continue;
             bool starter = player->m_role == 1;
             const bool regular = !realSeason || (IsEligibleRegular(*player) && IsWithinRealPace(*player, team));
-            bool fits = pass == 0   ? starter && regular
-                        : pass == 1 ? starter && IsWithinRealGames(*player, team)
-                        : pass == 2 ? starter
-                                    : player->m_starterDuration > 0;
+            bool fits = pass == 0                 ? starter && regular
+                        : pass <= kHeldStarterPasses ? realSeason ? FitsHeldStarterPass(*player, team, pass)
+                                                                  : pass == 1 && starter
+                        : pass == kOtherStarters   ? starter
+                                                   : player->m_starterDuration > 0;
             if (!fits) continue;
             team.m_record.m_staff[kRotationFirst + placed++] = static_cast<uint16_t>(player->m_playerId);
             if (placed == kRotationSize) break;

@@ -245,23 +245,85 @@ TEST_F(PitchingChanges, ARealSeasonsBullpenSpreadsItsWorkAsItsRealSeasonAllows) 
     const struct {
         const char* name;
         int realGames, games;  // of middle man 2, off the staff
+        int status;            // of middle man 2
         int closerGames;
+        int setup2RealGames;   // setup man 2 is past them too
+        int role;
         int expected;
     } cases[] = {
-        {"the roster's pitcher with real work left", 40, 10, 29, F::MID2},
-        {"a made-up pitcher within his few games", 0, 1, 29, F::MID2},
-        {"a made-up pitcher past them: the staff past its real games", 0, 4, 29, F::CLOSER},
-        {"the closer at 88 games: the next of the staff", 0, 4, 88, F::SET1},
+        {"the roster's pitcher with real work left", 40, 10, STATUS_AVAILABLE, 29, 20, 3, F::MID2},
+        {"a made-up pitcher within his few games", 0, 1, STATUS_AVAILABLE, 29, 20, 3, F::MID2},
+        {"the roster's tired pitcher with real work left", 40, 10, STATUS_TIRED, 29, 20, 3, F::MID2},
+        {"a made-up pitcher past them: the staff past its real games", 0, 4, STATUS_AVAILABLE, 29, 20, 3, F::CLOSER},
+        {"the closer at 88 games: the next of the staff", 0, 4, STATUS_AVAILABLE, 88, 20, 3, F::SET1},
+        {"setup men past their games alike: the first", 0, 4, STATUS_AVAILABLE, 29, 20, 2, F::SET1},
+        {"setup men past their games: the one of more real games", 0, 4, STATUS_AVAILABLE, 29, 23, 2, F::SET2},
     };
     for (const auto& c : cases) {
         use(F::MID2, c.realGames, c.games);
+        P(1, F::MID2)->m_status = uint8_t(c.status);
         use(F::CLOSER, 20, c.closerGames);
-        EXPECT_EQ(Game().PickReliever(3, 2), P(1, c.expected)->m_playerId) << c.name;
+        use(F::SET2, c.setup2RealGames, 33);
+        EXPECT_EQ(Game().PickReliever(c.role, 2), P(1, c.expected)->m_playerId) << c.name;
         EXPECT_EQ(Club(1)->m_candidates.GetSize(), 0) << c.name;
     }
     // Without a real season's pitcher the club's closer comes in however much he has pitched.
     for (int member : {F::MOP1, F::MOP2, F::MID1, F::MID2, F::SET1, F::SET2, F::CLOSER}) use(member, 0, 100);
     EXPECT_EQ(Game().PickReliever(3, 2), P(1, F::CLOSER)->m_playerId);
+}
+
+// While a real season is in play a starter of the rotation whose real season had him relieve
+// comes out of the bullpen between his starts, as long as his relief appearances keep its pace:
+// after the relievers its pace leaves work for, before those it only allows, and never the man
+// who starts next or who started last.
+TEST_F(PitchingChanges, ARealSeasonsStarterRelievesBetweenHisStartsAsItHadHim) {
+    CScriptedDraws random;
+    Game().m_currentTeam = Club(1);
+    const auto use = [](int member, int realGames, int realStarts, int games, int starts) {
+        CPlayer* p = P(1, member);
+        p->m_pitReal.m_games = uint8_t(realGames);
+        p->m_pitReal.m_gamesStarted = uint8_t(realStarts);
+        p->m_pitSeason.m_games = uint8_t(games);
+        p->m_pitSeason.m_gamesStarted = uint8_t(starts);
+    };
+    // The club's first game of 162: a pace of a tenth over and two games.
+    g_league->m_gamesPerSeason = 162;
+    Club(1)->m_record.m_gamesPlayed = 0;
+    // The staff past what 20 real games allow; middle man 2 within his real games, past their pace.
+    for (int member : {F::MOP1, F::MOP2, F::SET1, F::SET2, F::CLOSER}) use(member, 20, 0, 29, 0);
+    use(F::MID2, 40, 0, 10, 0);
+    // Starter 1 starts today: starter 2 is next, starter 5 started last, 4 before him, 3 before that.
+    const struct {
+        const char* name;
+        int member;             // the starter with real relief appearances
+        int realGames, games;   // of them starts: 20 real, 5 this season
+        int status;
+        bool middle1Paced;      // middle man 1 keeps the pace of his real games
+        int expected;
+    } cases[] = {
+        {"the starter whose start lies furthest back", F::SP3, 30, 5, STATUS_AVAILABLE, false, F::SP3},
+        {"the starter before last", F::SP4, 30, 5, STATUS_AVAILABLE, false, F::SP4},
+        {"a tired starter: the reliever within his real games", F::SP3, 30, 5, STATUS_TIRED, false, F::MID2},
+        {"the next starter never", F::SP2, 30, 5, STATUS_AVAILABLE, false, F::MID2},
+        {"the last starter never", F::SP5, 30, 5, STATUS_AVAILABLE, false, F::MID2},
+        {"a starter who only started", F::SP3, 20, 5, STATUS_AVAILABLE, false, F::MID2},
+        {"a starter past his relief pace", F::SP3, 30, 8, STATUS_AVAILABLE, false, F::MID2},
+        {"a reliever within his pace first", F::SP3, 30, 5, STATUS_AVAILABLE, true, F::MID1},
+    };
+    for (const auto& c : cases) {
+        for (int member : {F::SP1, F::SP2, F::SP3, F::SP4, F::SP5}) {
+            use(member, 20, 20, 5, 5);
+            P(1, member)->m_status = STATUS_AVAILABLE;
+        }
+        use(c.member, c.realGames, 20, c.games, 5);
+        P(1, c.member)->m_status = uint8_t(c.status);
+        if (c.middle1Paced)
+            use(F::MID1, 40, 0, 2, 0);
+        else
+            use(F::MID1, 20, 0, 29, 0);
+        EXPECT_EQ(Game().PickReliever(3, 2), P(1, c.expected)->m_playerId) << c.name;
+        EXPECT_EQ(Club(1)->m_candidates.GetSize(), 0) << c.name;
+    }
 }
 
 TEST_F(PitchingChanges, RandomPickAmongMopUpMenStaysInsideTheList) {

@@ -1,5 +1,6 @@
 #include "tests/game/InGameManagerFixture.h"
 #include "ScriptedDraws.h"
+#include "game/RealSeasonUse.h"
 
 namespace {
 
@@ -15,17 +16,23 @@ protected:
         for (int member : kSpentRelievers) P(1, member)->m_status = STATUS_INJURED;
     }
 
-    // The home club's last reliever took over from the starter and is now past his pitch count
-    // (the pitch that passed it marked him tired).
-    CPlayer* LastRelieverTiresOnTheMound() {
+    // The home club's first middle reliever takes over from its pitcher.
+    CPlayer* SendInMiddleReliever() {
         CGame& g = Game();
-        SpendBullpen();
         CPlayer* reliever = P(1, F::MID1);
         g.m_humanPickedReliever = 1;
         g.m_humanReliever = reliever;
         g.ChangePitcher(1);
         g.m_humanPickedReliever = 0;
         g.m_humanReliever = nullptr;
+        return reliever;
+    }
+
+    // The home club's last reliever took over from the starter and is now past his pitch count
+    // (the pitch that passed it marked him tired).
+    CPlayer* LastRelieverTiresOnTheMound() {
+        SpendBullpen();
+        CPlayer* reliever = SendInMiddleReliever();
         reliever->m_gameStamina = 30;
         reliever->m_gamePitches = 40;
         reliever->m_status = STATUS_TIRED;
@@ -86,6 +93,33 @@ TEST_F(PitcherLeavesGame, ReliefInTheBullpenStillAllowsBattingForThePitcher) {
     HomePitcherDueUp(7);
     Score(2, 2);
     EXPECT_TRUE(Game().WantsPinchHitter(1));
+}
+
+// A real season's reliever of two-inning outings bats for himself after one inning, in the
+// seventh or eighth of a close game too; in the ninth of a close game his club does not lead, or
+// once his outing is done, he is batted for.
+TEST_F(PitcherLeavesGame, ARealSeasonsRelieverBatsForHimselfUntilHisOutingIsDoneBarringACloseNinth) {
+    CPlayer* reliever = SendInMiddleReliever();
+    reliever->m_pitReal.m_games = 40;
+    reliever->m_pitReal.m_inningsPitched = 74;
+    ASSERT_EQ(RealReliefInnings(reliever), 2);
+    const struct {
+        const char* name;
+        int inning, away, home, innings;
+        bool batsFor;
+    } cases[] = {
+        {"7th, tied, one inning pitched", 7, 2, 2, 1, false},
+        {"8th, a run behind, one inning pitched", 8, 3, 2, 1, false},
+        {"9th, tied, one inning pitched", 9, 2, 2, 1, true},
+        {"9th, a run behind, one inning pitched", 9, 3, 2, 1, true},
+        {"7th, tied, his two innings pitched", 7, 2, 2, 2, true},
+    };
+    for (const auto& c : cases) {
+        HomePitcherDueUp(c.inning);
+        Score(c.away, c.home);
+        reliever->m_pitGame.m_inningsPitched = uint16_t(c.innings);
+        EXPECT_EQ(Game().WantsPinchHitter(1), c.batsFor) << c.name;
+    }
 }
 
 // The pitcher, batting, was hurt and a pinch runner took his slot: whoever is left must take the

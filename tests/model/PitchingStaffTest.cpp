@@ -118,6 +118,37 @@ TEST_F(PitchingStaff, ReplayLeagueTakesIrregularStartersLast) {
     EXPECT_EQ(Staff()[18], 0);
 }
 
+// While a real season is in play the rotation takes its starters within their real games, then
+// any pitcher who started in it within his, and only then a starter past his games; a made-up
+// starter (held to none) comes last however good.
+TEST_F(PitchingStaff, ARealSeasonsRotationTakesWhoStartedInItWithinHisGamesBeforeAStarterPastThem) {
+    m_team.m_record.m_gamesPlayed = 81;
+    const auto pitcher = [this](int role, int value, int realGames, int realStarts, int games) {
+        CPlayer* p = NewPitcher(role, value);
+        p->m_pitReal.m_games = uint8_t(realGames);
+        p->m_pitReal.m_gamesStarted = uint8_t(realStarts);
+        p->m_pitSeason.m_games = uint8_t(games);
+        p->m_pitSeason.m_gamesStarted = uint8_t(games);
+        p->m_starterDuration = 2;
+        p->m_relieverDuration = 3;
+        Sign(p, LEVEL_ACTIVE);
+        return p;
+    };
+    CPlayer* madeUp = pitcher(1, 500, 0, 0, 10);
+    madeUp->m_inRealSeason = 0;
+    CPlayer* pastHisGames = pitcher(1, 450, 10, 10, 20);
+    CPlayer* starters[3];
+    for (int k = 0; k < 3; ++k) starters[k] = pitcher(1, 300 - k, 30, 30, 12);
+    pitcher(2, 420, 40, 0, 20);  // a reliever who never started
+    CPlayer* swingman = pitcher(2, 250, 30, 12, 5);
+    m_team.AutoPitchingStaff(true);
+    for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(Staff()[slot], starters[slot]->m_playerId) << slot;
+    EXPECT_EQ(Staff()[3], swingman->m_playerId);
+    EXPECT_EQ(Staff()[4], pastHisGames->m_playerId);
+    EXPECT_EQ(Staff()[18], madeUp->m_playerId);
+    ExpectNoOneInTwoRoles();
+}
+
 TEST_F(PitchingStaff, WithoutRebuildUsesTheListAsPrepared) {
     CPlayer* minorLeaguer = NewPitcher(1, 300);
     Sign(minorLeaguer, LEVEL_AAA);
