@@ -18,11 +18,14 @@ constexpr int kHitMilestones[] = {2000, 2500, 3000, 3500, 4000};
 constexpr const char* kHomerVerbs[] = {"slams", "hits", "crushes"};
 
 // The milestone this game crossed, when the total before it stood exactly one below; else 0.
+// The career total (a sum over every history row) is taken only for a player who added to it.
 template <size_t N>
-int MilestoneReached(const int (&milestones)[N], int careerTotal, int inGame) {
+int MilestoneReached(const int (&milestones)[N], const CPlayer& player, int (CPlayer::*careerTotal)() const,
+                     int inGame) {
     if (inGame <= 0) return 0;
+    const int total = (player.*careerTotal)();
     for (int milestone : milestones)
-        if (careerTotal - inGame == milestone - 1) return milestone;
+        if (total - inGame == milestone - 1) return milestone;
     return 0;
 }
 
@@ -84,9 +87,9 @@ void ReportPlayerFeats(const CPlayer& p, CTeam& club, const CTeam& opponent, boo
         w.ToLeague(cycle);
     }
     if (milestones) {
-        if (int m = MilestoneReached(kHomerMilestones, p.CareerHomeRuns(), homers))
+        if (int m = MilestoneReached(kHomerMilestones, p, &CPlayer::CareerHomeRuns, homers))
             w.ToLeague(" hits his " + IntToText(m) + "th career homer !!");
-        if (int m = MilestoneReached(kHitMilestones, p.CareerHits(), hits))
+        if (int m = MilestoneReached(kHitMilestones, p, &CPlayer::CareerHits, hits))
             w.ToLeague(" gets his " + IntToText(m) + "th career hit !!");
     }
     if (hits > 5) {
