@@ -25,18 +25,6 @@ int RandomRangeOfAnyDraw(int n) {
     return whole + (x - whole >= 0.5 ? 1 : 0) + 1;
 }
 
-// Whole part plus one when the fraction reaches a half; a negative value keeps its whole part.
-int RoundHalfUp(double x) {
-    // Beyond what an int holds (a damaged value from a file) the result is the nearest int;
-    // what is not a number rounds to 0.
-    if (std::isnan(x)) return 0;
-    x = std::clamp(x, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX) - 1);
-    // The conversion cuts toward zero, and x less its whole part is exact: the fraction modf
-    // would give, without its library call (this runs for every draw of the game).
-    const int whole = static_cast<int>(x);
-    return whole + (x - whole >= 0.5 ? 1 : 0);
-}
-
 int RoundToHundred(double x) { return RoundHalfUp(x / 100) * 100; }
 
 bool IsBetween(int value, int low, int high) { return low < value && value <= high; }

@@ -25,7 +25,20 @@ inline int RandomRange(int n) {
     return random_draw::RangeOfDraw(Rand(n), n);
 }
 inline bool CoinFlip() { return RandomRange(2) == 1; }
-int RoundHalfUp(double x);
+// Whole part plus one when the fraction reaches a half; a negative value keeps its whole part.
+// Inline: the ratings, grades and rates round through it thousands of times a game.
+inline int RoundHalfUp(double x) {
+    // Beyond what an int holds (a damaged value from a file) the result is the nearest int;
+    // what is not a number rounds to 0.
+    if (x != x) [[unlikely]]
+        return 0;
+    if (x < -2147483648.0) x = -2147483648.0;
+    if (x > 2147483646.0) x = 2147483646.0;
+    // The conversion cuts toward zero, and x less its whole part is exact: the fraction modf
+    // would give, without its library call.
+    const int whole = static_cast<int>(x);
+    return whole + (x - whole >= 0.5 ? 1 : 0);
+}
 int RoundToHundred(double x);
 bool IsBetween(int value, int low, int high);
 
