@@ -3,6 +3,7 @@
 // taking it down again.
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "core/Helpers.h"
 #include "game/Game.h"
@@ -237,18 +238,26 @@ void CMinorLeagueGame::MarkLineupStatus(CTeam* squad) {
 
 CMinorLeagueGame::~CMinorLeagueGame() {
     m_scoringRunners.RemoveAll();
+    // The fillers by address, looked up for every player of both squads.
+    std::vector<const CObject*> fillers;
+    for (int i = 0; i < m_fillers.GetSize(); ++i) fillers.push_back(m_fillers.GetAt(i));
+    std::sort(fillers.begin(), fillers.end());
+    const auto isFiller = [&fillers](const CObject* player) {
+        return std::binary_search(fillers.begin(), fillers.end(), player);
+    };
     for (CTeam* squad : m_teams) {
         if (!squad) continue;
         for (int i = 0; i < squad->m_players.GetSize(); ++i) {
             CPlayer* player = squad->m_players.GetItem<CPlayer>(i);
             if (player->m_status < STATUS_TIRED) player->m_status = STATUS_AVAILABLE;
             if (player->m_injuryStatus) player->m_status = STATUS_DAY_TO_DAY;
-            if (m_gameOver && !IsFiller(player)) {
+            if (m_gameOver && !isFiller(player)) {
                 player->m_batGame = CBattingLine{};
                 player->m_pitGame = CPitchingLine{};
             }
             // The filler pitchers go with the game: nobody is left pointing at one.
-            if (IsFiller(player->m_responsiblePitcher)) player->m_responsiblePitcher = nullptr;
+            if (player->m_responsiblePitcher && isFiller(player->m_responsiblePitcher))
+                player->m_responsiblePitcher = nullptr;
         }
     }
     for (CObArray& pitchers : m_pitchersUsed) pitchers.RemoveAll();
