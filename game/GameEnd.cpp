@@ -58,12 +58,14 @@ CGame::~CGame() {
     }
     if (league.m_currentDay == league.m_allStarDay) m_exhibition = 1;
     const bool counts = m_setupComplete && m_gameOver && !m_exhibition;
+    // The book as the game took it, or written out whole.
+    bool bookAsLeft = !m_recordsChanged;
 
     SettleStatusAfterGame(m_awayTeam);
     SettleStatusAfterGame(m_homeTeam);
     if (counts) {
         if (!league.m_inPostseason) UpdateTeamRecords();
-        if (m_recordsChanged) m_recordBook->WriteFile();
+        if (m_recordsChanged) bookAsLeft = m_recordBook->WriteFile();
         ReportGameFeats();
         SettleGameFinances();
         for (CTeam* team : {m_awayTeam, m_homeTeam}) {
@@ -95,7 +97,7 @@ CGame::~CGame() {
     delete m_awayTeam;
     delete m_homeTeam;
     delete m_park;
-    ReturnGameRecordBook(m_recordBook);
+    ReturnGameRecordBook(m_recordBook, bookAsLeft);
     m_recordBook = nullptr;
     if (watched) m_view->ShowParkAfterGame();
 

@@ -152,17 +152,31 @@ public:
     static CString TeamName(const CRecordEntry& entry);
 
 private:
+    friend CRecordBook* ReadGameRecordBook();
+    friend void ReturnGameRecordBook(CRecordBook* book, bool asLeft);
+
     // Reads the file over the start of the image; the bytes it gave in count.
     bool ReadImage(unsigned& count);
+    // Notes that the image is what records.dat holds as of now (see g_recordBookWrites).
+    void NoteAsOnDisk() const;
 
     bool m_readWhole = true;   // false once records.dat was there but could not be read
+    // Whether the image was what records.dat held when it was last read or written, and the
+    // league save, the count of books' writes and the file of then.
+    mutable bool m_onDisk = false;
+    mutable uint64_t m_diskEpoch = 0;
+    mutable uint64_t m_diskWrites = 0;
+    mutable CString m_diskPath;
 };
 
-// The book of a game, read from records.dat afresh, and its return when the game is over. A
-// returned book is read again by the next game rather than a book made anew: fresh memory of a
-// book's size costs a game more than all it does with the book.
+// The book of a game, as records.dat holds it, and its return when the game is over. Within one
+// league save a game takes the book the last game returned as records.dat holds it, unread:
+// nothing but a book's own write changes records.dat during a save. Otherwise it is read afresh
+// into a returned book rather than a book made anew: fresh memory of a book's size costs a game
+// more than all it does with the book. asLeft tells that the game left the book as it took it
+// or wrote it out whole: a book changed and not written is read again by the next game.
 CRecordBook* ReadGameRecordBook();
-void ReturnGameRecordBook(CRecordBook* book);
+void ReturnGameRecordBook(CRecordBook* book, bool asLeft);
 
 // What each entry of a block is, as the record book's screen, report and checks know it.
 enum RecordKind { RECORD_UNUSED, RECORD_SEASON, RECORD_ROOKIE_SEASON, RECORD_SINGLE_GAME };

@@ -29,7 +29,18 @@ bool CopyTail(CFile& old, CFile& scratch) {
     return true;
 }
 
+// Every write of records.dat by a book, counted: within one league save a book that held what
+// the file held at one count holds it still while the count stays the same.
+uint64_t g_recordBookWrites = 0;
+
 }  // namespace
+
+void CRecordBook::NoteAsOnDisk() const {
+    m_onDisk = IsLeagueSaveOpen();
+    m_diskEpoch = HeldFilesEpoch();
+    m_diskWrites = g_recordBookWrites;
+    m_diskPath = LeagueFilePath("records.dat");
+}
 
 bool CRecordBook::ReadImage(unsigned& count) {
     count = 0;
@@ -68,6 +79,7 @@ bool CRecordBook::ReadFileAfresh() {
     // A book that could not be read is left as a new one, whatever the failed read gave.
     if (!read) count = 0;
     std::memset(reinterpret_cast<char*>(static_cast<CRecordBookImage*>(this)) + count, 0, FILE_SIZE - count);
+    if (read) NoteAsOnDisk();
     return read;
 }
 
@@ -90,26 +102,39 @@ CRecordBook* ReadGameRecordBook() {
         book = std::move(spare.back());
         spare.pop_back();
     }
-    book->ReadFileAfresh();
+    // The last book returned, still what records.dat holds: a run of days plays its games in one
+    // save, and the book changes only in the games that set a record.
+    const bool asOnDisk = book->m_onDisk && IsLeagueSaveOpen() && book->m_diskEpoch == HeldFilesEpoch() &&
+                          book->m_diskWrites == g_recordBookWrites &&
+                          book->m_diskPath == LeagueFilePath("records.dat");
+    if (!asOnDisk) book->ReadFileAfresh();
     return book.release();
 }
 
-void ReturnGameRecordBook(CRecordBook* book) {
+void ReturnGameRecordBook(CRecordBook* book, bool asLeft) {
     // One game at a time is the rule; a second spare is kept for a game inside another.
     constexpr size_t kSpareBooks = 2;
     std::unique_ptr<CRecordBook> returned(book);
-    if (returned && SpareGameBooks().size() < kSpareBooks) SpareGameBooks().push_back(std::move(returned));
+    if (!returned) return;
+    if (!asLeft) returned->m_onDisk = false;
+    if (SpareGameBooks().size() < kSpareBooks) SpareGameBooks().push_back(std::move(returned));
 }
 
 bool CRecordBook::WriteFile() const {
     if (!m_readWhole) return true;
+    // Whatever comes of it, no other book holds what the file holds any more.
+    ++g_recordBookWrites;
+    m_onDisk = false;
     const CString path = LeagueFilePath("records.dat");
     // Within a league save the save's journal makes the write all or nothing: the image goes over
     // the start of the file, whose longer tail stays.
     if (IsLeagueSaveOpen()) {
         CFile file;
-        return file.Open(path, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite | CFile::typeBinary) &&
-               file.Write(static_cast<const CRecordBookImage*>(this), FILE_SIZE) && file.Flush();
+        const bool written =
+            file.Open(path, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite | CFile::typeBinary) &&
+            file.Write(static_cast<const CRecordBookImage*>(this), FILE_SIZE) && file.Flush();
+        if (written) NoteAsOnDisk();
+        return written;
     }
     const CString scratchPath = LeagueFilePath(kScratchName);
     bool written = false;

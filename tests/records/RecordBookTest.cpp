@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/Journal.h"
 #include "model/TempLeagueFolder.h"
 #include "platform/Paths.h"
 #include "records/RecordBook.h"
@@ -138,7 +140,7 @@ TEST_F(RecordBookFile, AGameBookShowsTheFileAsItIsNowAndNothingOfTheGameBefore) 
         SCOPED_TRACE(int(left));
         CRecordBook* before = ReadGameRecordBook();
         std::memset(static_cast<CRecordBookImage*>(before), 0x55, sizeof(CRecordBookImage));
-        ReturnGameRecordBook(before);
+        ReturnGameRecordBook(before, false);
 
         fs::remove_all(FilePath());
         if (left == Left::Whole || left == Left::Unreadable) WriteBytes(whole);
@@ -162,7 +164,67 @@ TEST_F(RecordBookFile, AGameBookShowsTheFileAsItIsNowAndNothingOfTheGameBefore) 
         } else {
             EXPECT_EQ(Bytes()[0], left == Left::Unreadable ? whole[0] : 77);
         }
-        ReturnGameRecordBook(book);
+        ReturnGameRecordBook(book, true);
+    }
+}
+
+// Within one save a game takes the book the game before returned, unread, while it is what
+// records.dat holds. Each row does something between two games of a save; the second game's book
+// shows the file as the save holds it whatever the first left in its own.
+TEST_F(RecordBookFile, AGameBookWithinASaveShowsTheFileAsTheSaveHoldsIt) {
+    enum class Between { Nothing, ChangedNotWritten, ChangedAndWritten, AnotherBookWritten, FileRemoved, NextSave };
+    for (const Between between : {Between::Nothing, Between::ChangedNotWritten, Between::ChangedAndWritten,
+                                  Between::AnotherBookWritten, Between::FileRemoved, Between::NextSave}) {
+        SCOPED_TRACE(int(between));
+        std::vector<char> whole(143424);
+        for (size_t i = 0; i < whole.size(); ++i) whole[i] = char(i * 7 % 251 + int(between));
+        WriteBytes(whole);
+        std::vector<char> expected = whole;
+        const char seventySeven[4] = {77, 0, 0, 0};
+
+        std::optional<CLeagueSave> save(std::in_place);
+        CRecordBook* first = ReadGameRecordBook();
+        const char* firstImage = reinterpret_cast<const char*>(static_cast<CRecordBookImage*>(first));
+        ASSERT_TRUE(std::equal(whole.begin(), whole.end(), firstImage));
+        bool asLeft = true;
+        switch (between) {
+            case Between::Nothing: break;
+            case Between::ChangedNotWritten:
+                first->LeagueEntry(0, 0)->m_value = 77;
+                asLeft = false;
+                break;
+            case Between::ChangedAndWritten:
+                first->LeagueEntry(0, 0)->m_value = 77;
+                asLeft = first->WriteFile();
+                std::copy(std::begin(seventySeven), std::end(seventySeven), expected.begin());
+                break;
+            case Between::AnotherBookWritten: {
+                CRecordBook other;
+                ASSERT_TRUE(other.ReadFile());
+                other.TeamEntry(1, 0)->m_value = 77;
+                ASSERT_TRUE(other.WriteFile());
+                std::copy(std::begin(seventySeven), std::end(seventySeven), expected.begin() + 9024);
+                break;
+            }
+            case Between::FileRemoved:
+                ASSERT_TRUE(DeleteFileAt(LeagueFilePath("records.dat")));
+                std::fill(expected.begin(), expected.end(), 0);
+                break;
+            case Between::NextSave:
+                ASSERT_TRUE(save->Commit());
+                save.reset();
+                expected[0] = 99;
+                WriteBytes(expected);
+                save.emplace();
+                break;
+        }
+        ReturnGameRecordBook(first, asLeft);
+
+        CRecordBook* second = ReadGameRecordBook();
+        const char* image = reinterpret_cast<const char*>(static_cast<CRecordBookImage*>(second));
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), image));
+        ReturnGameRecordBook(second, true);
+        ASSERT_TRUE(save->Commit());
     }
 }
 
