@@ -69,32 +69,20 @@ double RandomSideAverage(double real, bool vsRight) {
     return (RandomRange(40) + 200) / 1000.0;
 }
 
-// One count of the batting sides: computed per 550 of the side when it has more than 20
-// at-bats, held to its maximum, and a 0 replaced by the default.
-struct CBattingCount {
-    uint8_t CBattingLine::*byte;        // the 8-bit counts
-    int maximum;
-    int whenZero;
-};
-
-void DeriveSideCounts(CPlayer& player, CBattingLine& rating, const CBattingLine& real) {
-    const bool computed = real.m_atBats > 20;
-    const auto finish = [](int value, int maximum, int whenZero) {
-        value = std::min(value, maximum);
-        return value == 0 ? whenZero : value;
-    };
-    static constexpr CBattingCount kCounts[] = {
-        {&CBattingLine::m_doubles, 50, 10}, {&CBattingLine::m_triples, 20, 1}, {&CBattingLine::m_homeRuns, 90, 1}};
-    for (const CBattingCount& count : kCounts) {
-        const int value = computed ? Per550(real.*count.byte, real.m_atBats) : rating.*count.byte;
-        rating.*count.byte = Held<uint8_t>(finish(value, count.maximum, count.whenZero));
-    }
-    const int strikeouts = computed ? Per550(real.m_strikeouts, real.m_atBats) : rating.m_strikeouts;
-    rating.m_strikeouts = Held<uint16_t>(finish(strikeouts, 160, 100));
-    int walks = rating.m_walks;
-    if (computed && real.m_walks != 0)
-        walks = Per550(real.m_walks, real.m_atBats) - Per550(player.m_batReal.m_intentionalWalks, player.m_batReal.m_atBats);
-    rating.m_walks = Held<uint8_t>(finish(std::max(walks, 0), 180, 30));
+// The counts of a hitter of enough at-bats, per 550 of his season, each held to its maximum. The
+// database holds no split by the pitcher's hand: each side is the season in proportion
+// (SplitRealBatting), its counts rounded to whole ones, so the season's own rates are each
+// side's. Taken per side from the rounded shares, a count of one on a side of a third of the
+// at-bats became none there and the default (a home run for none, ten doubles, thirty walks)
+// on top of a whole one on the other side, and a season of none took the defaults on both:
+// the league's weakest hitters, its pitchers among them, hit more than they did.
+void DeriveSeasonCounts(CPlayer& player) {
+    const CBattingTotals& season = player.m_batReal;
+    const int atBats = season.m_atBats;
+    const auto held = [atBats](int count, int maximum) { return std::min(Per550(count, atBats), maximum); };
+    const int unintended = season.m_walks - std::min(season.m_intentionalWalks, season.m_walks);
+    SetBattingCounts(player, held(season.m_doubles, 50), held(season.m_triples, 20), held(season.m_homeRuns, 90),
+                     held(unintended, 180), held(season.m_strikeouts, 160));
 }
 
 void DeriveEnoughAtBats(CPlayer& player) {
@@ -113,16 +101,7 @@ void DeriveEnoughAtBats(CPlayer& player) {
         if (right.m_avg > .300) right.m_avg = .270;
     }
 
-    DeriveSideCounts(player, right, player.m_batRealVsRhp);
-    DeriveSideCounts(player, left, player.m_batRealVsLhp);
-    CBattingLine& overall = player.m_batRating;
-    const auto blend = [&](int l, int r) { return RoundHalfUp((l + 2.0 * r) / 3); };
-    overall.m_doubles = Held<uint8_t>(blend(left.m_doubles, right.m_doubles));
-    overall.m_triples = Held<uint8_t>(blend(left.m_triples, right.m_triples));
-    overall.m_homeRuns = Held<uint8_t>(blend(left.m_homeRuns, right.m_homeRuns));
-    overall.m_strikeouts = Held<uint16_t>(blend(left.m_strikeouts, right.m_strikeouts));
-    overall.m_walks = Held<uint8_t>(blend(left.m_walks, right.m_walks));
-
+    DeriveSeasonCounts(player);
     const CBattingTotals& season = player.m_batReal;
     if (season.m_atBats > 20) {
         int hitByPitch = Per550(season.m_hitByPitch, season.m_atBats);
@@ -130,7 +109,7 @@ void DeriveEnoughAtBats(CPlayer& player) {
         if (hitByPitch == 0) hitByPitch = 1;
         left.m_hitByPitch = right.m_hitByPitch = Held<uint8_t>(hitByPitch);
     }
-    overall.m_hitByPitch = left.m_hitByPitch;
+    player.m_batRating.m_hitByPitch = left.m_hitByPitch;
 }
 
 // ---- pitching ------------------------------------------------------------------------------

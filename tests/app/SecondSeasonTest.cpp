@@ -71,6 +71,10 @@ CNextGame NextGameOf(int club, const CLeague& league) {
 // finishing) and plays the first week of the new year. On disk afterwards the week is played
 // whole, the standings add up to the schedule's results, and the rookie is the club's.
 TEST_F(UserSession, PlayASeasonSignFreeAgentsDraftRookiesAndPlayTheNextYearsFirstWeek) {
+    // A season whose draws leave Baltimore out of the postseason: a human club that reaches it
+    // with more than 25 active players stops the run there ("Baltimore has too many players on
+    // the roster."), as the game asks, and this session does not script cutting the roster.
+    m_seed = 20261215;
     m_standingAnswers = {
         {"A ", "Player has been injured !", NO},   // go on simulating
         {"", " picks", {-VK_RETURN}},              // a computer pick shown one by one

@@ -7,6 +7,7 @@
 #include "core/Helpers.h"
 #include "leaguecreate/ImportSeason.h"
 #include "leaguecreate/RatingsConversion.h"
+#include "leaguecreate/StatsBuilders.h"
 #include "model/League.h"
 #include "model/Player.h"
 #include "platform/Random.h"
@@ -81,18 +82,17 @@ TEST_F(RatingsConversion, FewAtBatsTakeStepAveragesAndOneDrawPerCountForAllThree
     EXPECT_EQ(player->m_batRating.m_strikeouts, 220);
 }
 
-TEST_F(RatingsConversion, EnoughAtBatsTakeTheRealSidesWithRandomAveragesForShortSidesAndLimitedCounts) {
+TEST_F(RatingsConversion, EnoughAtBatsTakeTheSeasonsCountsOnBothSidesWithRandomAveragesForShortSidesAndLimits) {
     auto player = Batter(90, 8);
     player->m_batReal.m_hitByPitch = 10;
-    player->m_batReal.m_intentionalWalks = 2;
+    CBattingTotals& season = player->m_batReal;
+    season.m_doubles = 9;          // 55 per 550, limited to 50
+    season.m_homeRuns = 4;         // 24.4
+    season.m_strikeouts = 30;      // 183.3, limited to 160
+    season.m_walks = 10;           // 48.9 with the 2 intentional left out
+    season.m_intentionalWalks = 2;
     Side(player->m_batRealVsLhp, 30, .320);
     Side(player->m_batRealVsRhp, 60, .320);
-    player->m_batRealVsRhp.m_doubles = 4;       // 36.7 per 550
-    player->m_batRealVsRhp.m_homeRuns = 3;      // 27.5
-    player->m_batRealVsRhp.m_strikeouts = 12;   // 110
-    player->m_batRealVsRhp.m_walks = 6;         // 55 less 12 intentional
-    player->m_batRealVsLhp.m_doubles = 5;       // 91.7, limited to 50
-    player->m_batRealVsLhp.m_strikeouts = 10;   // 183.3, limited to 160
     {
         CScriptedDraws draws({{20, 10}});      // vs LHP, under 40 at-bats: .281 .. .300
         DeriveImportedRatings(*player);
@@ -101,16 +101,13 @@ TEST_F(RatingsConversion, EnoughAtBatsTakeTheRealSidesWithRandomAveragesForShort
     const CBattingLine& left = player->m_batRatingVsLhp;
     EXPECT_DOUBLE_EQ(left.m_avg, .290);
     EXPECT_DOUBLE_EQ(right.m_avg, .320);
-    EXPECT_EQ(right.m_doubles, 37);
-    EXPECT_EQ(right.m_triples, 1);   // none: the default
-    EXPECT_EQ(right.m_homeRuns, 28);
-    EXPECT_EQ(right.m_strikeouts, 110);
-    EXPECT_EQ(right.m_walks, 55 - 12);
-    EXPECT_EQ(left.m_doubles, 50);
-    EXPECT_EQ(left.m_strikeouts, 160);
-    EXPECT_EQ(left.m_walks, 30);     // no walks on the side: the default
-    EXPECT_EQ(player->m_batRating.m_doubles, 41);   // (50 + 2 x 37) / 3
-    EXPECT_EQ(player->m_batRating.m_walks, 39);   // (30 + 2 x 43) / 3, rounded
+    for (const CBattingLine* line : {&player->m_batRating, &player->m_batRatingVsLhp, &player->m_batRatingVsRhp}) {
+        EXPECT_EQ(line->m_doubles, 50);
+        EXPECT_EQ(line->m_triples, 0);   // none stays none
+        EXPECT_EQ(line->m_homeRuns, 24);
+        EXPECT_EQ(line->m_strikeouts, 160);
+        EXPECT_EQ(line->m_walks, 49);
+    }
     // Ten hit-by-pitch in 90 at-bats: 61 per 550, above 20, so 30 on both sides and overall.
     EXPECT_EQ(left.m_hitByPitch, 30);
     EXPECT_EQ(right.m_hitByPitch, 30);
@@ -133,6 +130,48 @@ TEST_F(RatingsConversion, EnoughAtBatsTakeTheRealSidesWithRandomAveragesForShort
         DeriveImportedRatings(*player);
     }
     EXPECT_DOUBLE_EQ(player->m_batRatingVsRhp.m_avg, .270);
+}
+
+// The database holds no split by the pitcher's hand: the import splits each season two thirds
+// to one third. Each side and the whole line count what the season did per 550 at-bats, however
+// the split rounds; the shares of one home run used to give 3 against right-handers and the
+// default 1 against left-handers, and a season of none 1 on each.
+TEST_F(RatingsConversion, EverySideCountsTheSeasonsRatesHoweverItsSplitRounds) {
+    struct CCase {
+        const char* name;
+        int atBats, doubles, triples, homeRuns, walks, strikeouts;
+        int perDoubles, perTriples, perHomeRuns, perWalks, perStrikeouts;
+    };
+    const CCase cases[] = {
+        {"a season of none", 300, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"one of each", 300, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2},
+        {"two of each", 300, 2, 2, 2, 2, 2, 4, 4, 4, 4, 4},
+        {"a regular's season", 550, 31, 4, 22, 58, 97, 31, 4, 22, 58, 97},
+        {"a part-timer's season", 100, 4, 1, 2, 7, 25, 22, 6, 11, 39, 138},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto player = Batter(c.atBats, 5);
+        CBattingTotals& season = player->m_batReal;
+        season.m_hits = static_cast<uint16_t>(c.atBats / 4);
+        season.m_doubles = static_cast<uint8_t>(c.doubles);
+        season.m_triples = static_cast<uint8_t>(c.triples);
+        season.m_homeRuns = static_cast<uint8_t>(c.homeRuns);
+        season.m_walks = static_cast<uint8_t>(c.walks);
+        season.m_strikeouts = static_cast<uint16_t>(c.strikeouts);
+        import_rows::SplitRealBatting(*player);
+        {
+            CLowestDraws lowest;
+            DeriveImportedRatings(*player);
+        }
+        for (const CBattingLine* line : {&player->m_batRating, &player->m_batRatingVsLhp, &player->m_batRatingVsRhp}) {
+            EXPECT_EQ(line->m_doubles, c.perDoubles);
+            EXPECT_EQ(line->m_triples, c.perTriples);
+            EXPECT_EQ(line->m_homeRuns, c.perHomeRuns);
+            EXPECT_EQ(line->m_walks, c.perWalks);
+            EXPECT_EQ(line->m_strikeouts, c.perStrikeouts);
+        }
+    }
 }
 
 TEST_F(RatingsConversion, PitchingSidesComeFromTheRealSplitsWithDefaultsForTheEmpty) {

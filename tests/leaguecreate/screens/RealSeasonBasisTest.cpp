@@ -87,11 +87,11 @@ TEST_F(RealSeasonBasis, WalksLeaveOutTheIntentionalOnesOnBothSides) {
     const int32_t* totals = g_league->m_leagueTotals;  // AB, PA, H, 2B, 3B, HR, BB, K, HBP
     EXPECT_EQ(totals[6], 170 - 20);
     EXPECT_EQ(totals[1], 1650 + 150 + 21);
-    // A batter's rating leaves out his own intentional walks.
+    // A batter's rating leaves out his own intentional walks, on each side at his season's rate.
     const CPlayer& glove = Player("Glove");
-    EXPECT_EQ(glove.m_batRatingVsRhp.m_walks,
-              RoundHalfUp(glove.m_batRealVsRhp.m_walks * 550.0 / glove.m_batRealVsRhp.m_atBats) -
-                  RoundHalfUp(10 * 550.0 / 450));
+    EXPECT_EQ(glove.m_batReal.m_atBats, 450);
+    for (const CBattingLine* side : {&glove.m_batRatingVsRhp, &glove.m_batRatingVsLhp})
+        EXPECT_EQ(side->m_walks, RoundHalfUp((glove.m_batReal.m_walks - 10) * 550.0 / 450));
     // A pitcher's, whose rows do not tell them apart, the league's share of them.
     for (const char* pitcher : {"Ace", "Arm", "Pen"}) {
         const CPlayer& player = Player(pitcher);
