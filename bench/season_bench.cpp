@@ -337,8 +337,8 @@ double Innings(const CPitchingTotals& p) { return p.m_inningsPitched + p.m_innin
 // plate appearances, 150 or more real innings) with their mean share of their real playing time
 // and how many got under half of it, and the part-timers (under 200 real plate appearances) who
 // got 400 or more with their share of all plate appearances; then the pitchers: the most games
-// of one who started under half of his, how many passed 1.25 times their real games and five,
-// and the complete games and relief appearances per club game beside the real ones.
+// of one who started under half of his, how many passed 1.25 times their real games and five
+// (and, apart, how many made-up pitchers passed five games), and the complete games and relief appearances per club game beside the real ones.
 std::string UsageLines() {
     double clubGames = 0, realClubGames = 0;
     for (int i = 0; i < g_players.GetSize(); ++i) {
@@ -348,6 +348,7 @@ std::string UsageLines() {
     }
     const double scale = clubGames / std::max(realClubGames, 1.0);
     int hitters = 0, hittersUnder = 0, pitchers = 0, pitchersUnder = 0, partTimers = 0, mostRelief = 0, pastReal = 0;
+    int madeUpPast = 0;
     double hitterShares = 0, pitcherShares = 0, partTimerPa = 0, pa = 0;
     double completeGames = 0, realCompleteGames = 0, relief = 0, realRelief = 0;
     for (int i = 0; i < g_players.GetSize(); ++i) {
@@ -373,7 +374,9 @@ std::string UsageLines() {
             pitchersUnder += share < 0.5;
         }
         if (pit.m_gamesStarted * 2 < pit.m_games) mostRelief = std::max<int>(mostRelief, pit.m_games);
-        pastReal += pit.m_games > 1.25 * real.m_games * scale + 5;
+        // A made-up pitcher has no real season to bound: he is counted apart.
+        const bool past = pit.m_games > 1.25 * real.m_games * scale + 5;
+        (IsMadeUp(player) ? madeUpPast : pastReal) += past;
         completeGames += pit.m_completeGames;
         realCompleteGames += real.m_completeGames;
         relief += pit.m_games - pit.m_gamesStarted;
@@ -384,12 +387,13 @@ std::string UsageLines() {
                   "regulars: %d hitters of 450+ real PA, mean share %.2f, %d under half; %d pitchers of 150+ real "
                   "IP, mean share %.2f, %d under half; part-timers (under 200 real PA) with 400+ PA: %d, %.1f %% of "
                   "the PA\n"
-                  "pitchers' usage: most games of a reliever %d, %d past 1.25 x real games + 5; complete games per "
+                  "pitchers' usage: most games of a reliever %d, %d past 1.25 x real games + 5 (made-up pitchers "
+                  "past five games apart: %d); complete games per "
                   "club game %.3f (real %.3f, ratio %.2f); relief appearances per club game %.2f (real %.2f, ratio "
                   "%.2f)",
                   hitters, hitterShares / std::max(hitters, 1), hittersUnder, pitchers,
                   pitcherShares / std::max(pitchers, 1), pitchersUnder, partTimers, 100 * partTimerPa / std::max(pa, 1.0),
-                  mostRelief, pastReal, completeGames / std::max(clubGames, 1.0),
+                  mostRelief, pastReal, madeUpPast, completeGames / std::max(clubGames, 1.0),
                   realCompleteGames / std::max(realClubGames, 1.0),
                   completeGames / std::max(clubGames, 1.0) / std::max(realCompleteGames / std::max(realClubGames, 1.0), 1e-9),
                   relief / std::max(clubGames, 1.0), realRelief / std::max(realClubGames, 1.0),

@@ -311,7 +311,12 @@ int CGame::PickAnyReliever(ReliefScope scope) {
         }
     }
     if (candidates.GetSize() == 0) return 0;
-    RankPlayersBy(candidates, RANK_VALUE);
+    // Past what their real season allows, the one it used most goes first, as in PickReliever.
+    if (scope == ReliefScope::ANYONE && paced != 0 && HasRealPitchers(team->m_players)) {
+        RankForPlaying(candidates, RankComparator(RANK_VALUE));
+    } else {
+        RankPlayersBy(candidates, RANK_VALUE);
+    }
     const CPlayer* chosen = blowout ? PlayerAtRandomPosition(candidates) : candidates.GetItem<CPlayer>(0);
     candidates.RemoveAll();
     return chosen->m_playerId;

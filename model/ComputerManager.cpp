@@ -253,10 +253,15 @@ int RealGamesHeldTo(const CPlayer& pitcher, const CTeam& team) {
     return HasRealPitchers(team.m_players) ? 0 : -1;
 }
 
-// The games a pitcher held to his real games stays under at most.
-bool IsUnderRealGames(const CPlayer& pitcher, int realGames) {
-    return pitcher.m_pitSeason.m_games < std::min(1.25 * realGames + 4, double(kMostGames));
+// The games a pitcher held to his real games stays under at most, with those still to come.
+bool IsUnderRealGames(const CPlayer& pitcher, int realGames, int gamesToCome = 0) {
+    return pitcher.m_pitSeason.m_games + gamesToCome < std::min(1.25 * realGames + 4, double(kMostGames));
 }
+
+// The rotation is made again each week, and a starter may start twice before then: he is taken
+// first while one more start leaves him under his real games, so that the second takes him at
+// most one past them.
+constexpr int kStartsBeforeTheNextRotation = 1;
 
 }  // namespace
 
@@ -302,8 +307,11 @@ bool IsUnderMostRealGames(const CPlayer& pitcher, const CTeam& team) {
 }
 
 bool FitsHeldStarterPass(const CPlayer& pitcher, const CTeam& team, int pass) {
-    const bool starts = pass == 1 ? pitcher.m_role == 1 : pitcher.m_pitReal.m_gamesStarted > 0;
-    return starts && IsWithinRealGames(pitcher, team);
+    const int realGames = RealGamesHeldTo(pitcher, team);
+    if (pass == 2) return pitcher.m_role == 1 && realGames == 0;
+    const bool starts = pass == 4 ? pitcher.m_pitReal.m_gamesStarted > 0 : pitcher.m_role == 1;
+    const int gamesToCome = pass == 1 ? kStartsBeforeTheNextRotation : 0;
+    return starts && (realGames < 0 || IsUnderRealGames(pitcher, realGames, gamesToCome));
 }
 
 namespace {

@@ -61,10 +61,12 @@ bool IsUnderMostRealGames(const CPlayer& pitcher, const CTeam& team);
 // IsWithinRealPace's, and his games stay within IsWithinRealGames: false for one whose real
 // season had him only start, or who is held to no real games; true where nobody is held.
 bool IsWithinRealReliefPace(const CPlayer& pitcher, const CTeam& team);
-// While a real season is in play the rotation and the active roster's starters are taken in two
-// held passes after its regulars: its starters within their real games (pass 1), then any pitcher
-// who started in it within his (pass 2), before any starter past them or one it never used.
-constexpr int kHeldStarterPasses = 2;
+// While a real season is in play the rotation and the active roster's starters are taken in four
+// held passes after its regulars: its starters whose next two starts leave them within their
+// real games at most one past them (pass 1), then a starter it never used (a made-up one: he has
+// no real games to pass; pass 2), then its starters still within their real games (pass 3), then
+// any pitcher who started in it within his (pass 4), before any starter past them.
+constexpr int kHeldStarterPasses = 4;
 bool FitsHeldStarterPass(const CPlayer& pitcher, const CTeam& team, int pass);
 // Sorts for the computer manager's choice of who plays: while a real season is in play, the
 // players it used most first, those it used alike (and those it did not use) in the order of

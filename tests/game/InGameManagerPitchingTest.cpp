@@ -267,6 +267,16 @@ TEST_F(PitchingChanges, ARealSeasonsBullpenSpreadsItsWorkAsItsRealSeasonAllows) 
         EXPECT_EQ(Game().PickReliever(c.role, 2), P(1, c.expected)->m_playerId) << c.name;
         EXPECT_EQ(Club(1)->m_candidates.GetSize(), 0) << c.name;
     }
+    // Nobody rested on the staff and nobody within his real games: of the tired, the one the real
+    // season used most, however the ratings rank them.
+    use(F::MID2, 0, 10);
+    use(F::CLOSER, 40, 60);
+    for (int member : {F::MOP1, F::MOP2, F::MID1, F::MID2, F::SET1, F::SET2, F::CLOSER})
+        P(1, member)->m_status = STATUS_TIRED;
+    EXPECT_EQ(Game().PickReliever(1, 2), P(1, F::CLOSER)->m_playerId);
+    EXPECT_EQ(Club(1)->m_candidates.GetSize(), 0);
+    for (int member : {F::MOP1, F::MOP2, F::MID1, F::MID2, F::SET1, F::SET2, F::CLOSER})
+        P(1, member)->m_status = STATUS_AVAILABLE;
     // Without a real season's pitcher the club's closer comes in however much he has pitched.
     for (int member : {F::MOP1, F::MOP2, F::MID1, F::MID2, F::SET1, F::SET2, F::CLOSER}) use(member, 0, 100);
     EXPECT_EQ(Game().PickReliever(3, 2), P(1, F::CLOSER)->m_playerId);
