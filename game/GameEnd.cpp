@@ -65,7 +65,9 @@ CGame::~CGame() {
     SettleStatusAfterGame(m_homeTeam);
     if (counts) {
         if (!league.m_inPostseason) UpdateTeamRecords();
-        if (m_recordsChanged) bookAsLeft = m_recordBook->WriteFile();
+        if (m_recordsChanged)
+            bookAsLeft = m_recordBook->WriteGameBlocks(m_awayTeam->m_record.m_teamNumber,
+                                                       m_homeTeam->m_record.m_teamNumber);
         ReportGameFeats();
         SettleGameFinances();
         for (CTeam* team : {m_awayTeam, m_homeTeam}) {

@@ -115,6 +115,11 @@ public:
     // existing longer records.dat held past the image, and swaps it in for records.dat. When
     // that cannot be done completely records.dat stays as it was and the result is false.
     bool WriteFile() const;
+    // A game's changes written out: both sub-league blocks and the two clubs' blocks, over a
+    // records.dat that holds the rest of the image already, as a game's book does when nothing
+    // but the game changed it since it was read or written (every record a game takes is one of
+    // its clubs' or of their sub-leagues'). Otherwise, or outside a league save, WriteFile.
+    bool WriteGameBlocks(int awayTeam, int homeTeam) const;
 
     // Sub-league L's block, or team number n's block (1..40); null outside.
     CRecordEntry* LeagueBlock(int subLeague) {
@@ -157,8 +162,10 @@ private:
 
     // Reads the file over the start of the image; the bytes it gave in count.
     bool ReadImage(unsigned& count);
-    // Notes that the image is what records.dat holds as of now (see g_recordBookWrites).
+    // Notes that the image is what records.dat holds as of now (see g_recordBookWrites), and
+    // whether it still is, unless the book itself was changed since.
     void NoteAsOnDisk() const;
+    bool HeldAsOnDisk() const;
 
     bool m_readWhole = true;   // false once records.dat was there but could not be read
     // Whether the image was what records.dat held when it was last read or written, and the

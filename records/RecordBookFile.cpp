@@ -42,6 +42,11 @@ void CRecordBook::NoteAsOnDisk() const {
     m_diskPath = LeagueFilePath("records.dat");
 }
 
+bool CRecordBook::HeldAsOnDisk() const {
+    return m_onDisk && IsLeagueSaveOpen() && m_diskEpoch == HeldFilesEpoch() && m_diskWrites == g_recordBookWrites &&
+           m_diskPath == LeagueFilePath("records.dat");
+}
+
 bool CRecordBook::ReadImage(unsigned& count) {
     count = 0;
     const CString path = LeagueFilePath("records.dat");
@@ -104,10 +109,7 @@ CRecordBook* ReadGameRecordBook() {
     }
     // The last book returned, still what records.dat holds: a run of days plays its games in one
     // save, and the book changes only in the games that set a record.
-    const bool asOnDisk = book->m_onDisk && IsLeagueSaveOpen() && book->m_diskEpoch == HeldFilesEpoch() &&
-                          book->m_diskWrites == g_recordBookWrites &&
-                          book->m_diskPath == LeagueFilePath("records.dat");
-    if (!asOnDisk) book->ReadFileAfresh();
+    if (!book->HeldAsOnDisk()) book->ReadFileAfresh();
     return book.release();
 }
 
@@ -150,5 +152,30 @@ bool CRecordBook::WriteFile() const {
     }
     if (written) written = RenameFileTo(scratchPath, path);
     if (!written) DeleteFileAt(scratchPath);
+    return written;
+}
+
+bool CRecordBook::WriteGameBlocks(int awayTeam, int homeTeam) const {
+    if (!m_readWhole) return true;
+    if (!HeldAsOnDisk()) return WriteFile();
+    CFile file;
+    // A file shorter than the image is written whole, as it would grow.
+    if (!file.Open(LeagueFilePath("records.dat"), CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite |
+                                                      CFile::typeBinary) ||
+        file.GetLength() < FILE_SIZE) {
+        file.Close();
+        return WriteFile();
+    }
+    ++g_recordBookWrites;
+    m_onDisk = false;
+    std::vector<CFile::CPiece> pieces = {{0, m_leagueBlocks, unsigned(sizeof m_leagueBlocks)}};
+    for (int team : {std::min(awayTeam, homeTeam), std::max(awayTeam, homeTeam)}) {
+        if (team < 1 || team > RECORD_TEAM_BLOCKS || pieces.back().m_data == m_teamBlocks[team - 1]) continue;
+        pieces.push_back({int64_t(reinterpret_cast<const char*>(m_teamBlocks[team - 1]) -
+                                  reinterpret_cast<const char*>(m_leagueBlocks)),
+                          m_teamBlocks[team - 1], unsigned(sizeof m_teamBlocks[0])});
+    }
+    const bool written = file.WritePieces(pieces) && file.Flush();
+    if (written) NoteAsOnDisk();
     return written;
 }

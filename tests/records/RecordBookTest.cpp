@@ -228,6 +228,42 @@ TEST_F(RecordBookFile, AGameBookWithinASaveShowsTheFileAsTheSaveHoldsIt) {
     }
 }
 
+// A game's book written after the game: the file is the book's image whatever came between its
+// taking and its writing. Within a save the game's blocks go over the rest the file holds; a
+// book another write overtook, a file shorter than the image and a write outside a save take
+// the whole image.
+TEST_F(RecordBookFile, AGameBookWrittenLeavesTheFileItsImage) {
+    enum class Case { InASave, OvertakenByAnotherBook, ShorterFile, OutsideASave };
+    for (const Case c : {Case::InASave, Case::OvertakenByAnotherBook, Case::ShorterFile, Case::OutsideASave}) {
+        SCOPED_TRACE(int(c));
+        std::vector<char> whole(143424);
+        for (size_t i = 0; i < whole.size(); ++i) whole[i] = char(i * 5 % 241 + int(c));
+        WriteBytes(c == Case::ShorterFile ? std::vector<char>(whole.begin(), whole.begin() + 5000) : whole);
+
+        std::optional<CLeagueSave> save;
+        if (c != Case::OutsideASave) save.emplace();
+        CRecordBook* book = ReadGameRecordBook();
+        if (c == Case::OvertakenByAnotherBook) {
+            CRecordBook other;
+            ASSERT_TRUE(other.ReadFile());
+            other.TeamEntry(5, 0)->m_value = 55;
+            ASSERT_TRUE(other.WriteFile());
+        }
+        book->LeagueEntry(1, 3)->m_value = 11;
+        book->TeamEntry(2, 4)->m_value = 22;
+        book->TeamEntry(7, 4)->m_value = 77;
+        ASSERT_TRUE(book->WriteGameBlocks(7, 2));
+        const char* image = reinterpret_cast<const char*>(static_cast<CRecordBookImage*>(book));
+        const std::vector<char> bytes = Bytes();
+        ASSERT_EQ(bytes.size(), 143424u);
+        EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), image));
+        ReturnGameRecordBook(book, true);
+        if (save) {
+            ASSERT_TRUE(save->Commit());
+        }
+    }
+}
+
 struct CAddress {
     bool m_team;
     int m_block;
