@@ -18,7 +18,10 @@ constexpr int USER_CLUB = 1;
 class DefaultLeagueRollover : public CopiedLeague {
 protected:
     void SetUp() override {
-        CopyLeague("car2000.lg", 7);
+        // A season whose draws leave the user's club out of the postseason: a human club that
+        // reaches it with more than 25 active players is refused its games there, as the game
+        // asks, and this test does not cut the roster for him.
+        CopyLeague("car2000.lg", 8);
         CTeam user;
         user.ReadRecord(USER_CLUB);
         user.m_record.m_humanControlled = 1;
