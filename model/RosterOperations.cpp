@@ -1,6 +1,9 @@
 #include "model/RosterOperations.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "core/Helpers.h"
 #include "model/ComputerManager.h"
@@ -71,8 +74,24 @@ CRosterSection LevelSlots(int level) {
 }
 
 bool SectionHolds(const CTeamRecord& record, CRosterSection section, int playerId) {
-    for (int slot = section.m_first; slot < section.m_first + section.m_count; ++slot)
-        if (record.m_rosterSlots[slot] == playerId) return true;
+    // A player's level is asked for every player of an organisation at each pass over its roster,
+    // a section at a time: the slots are compared eight at a time, without a branch for each.
+    using CSlotLanes = uint16_t __attribute__((vector_size(16)));
+    if (playerId < 0 || playerId > UINT16_MAX) return false;
+    const uint16_t id = static_cast<uint16_t>(playerId);
+    const char* slots = reinterpret_cast<const char*>(&record) + offsetof(CTeamRecord, m_rosterSlots);
+    int slot = section.m_first;
+    const int end = section.m_first + section.m_count;
+    for (; end - slot >= 8; slot += 8) {
+        CSlotLanes lanes;
+        std::memcpy(&lanes, slots + sizeof(uint16_t) * slot, sizeof lanes);
+        const auto equal = lanes == id;  // all ones in each lane that holds the id
+        uint64_t halves[2];
+        std::memcpy(halves, &equal, sizeof halves);
+        if ((halves[0] | halves[1]) != 0) return true;
+    }
+    for (; slot < end; ++slot)
+        if (record.m_rosterSlots[slot] == id) return true;
     return false;
 }
 

@@ -1,9 +1,29 @@
 #include "model/ComputerManager.h"
 #include "model/OrganisationFixture.h"
+#include "model/RosterOperations.h"
 
 namespace {
 
 class RosterOperations : public OrganisationFixture {};
+
+// Every slot of the record, holding an id alone: each section says it holds the id exactly when
+// the slot lies within it, and never holds an id outside what a slot can hold.
+TEST(RosterSections, EachSectionHoldsAPlayerInAnyOfItsSlotsAndNowhereElse) {
+    constexpr CRosterSection kSections[] = {ORGANISATION_SLOTS, ACTIVE_SLOTS, A_SLOTS,
+                                            AA_SLOTS,           AAA_SLOTS,    DISABLED_SLOTS};
+    CTeamRecord record{};
+    for (int slot = 0; slot < DISABLED_SLOTS.m_first + DISABLED_SLOTS.m_count; ++slot) {
+        record = CTeamRecord{};
+        record.m_rosterSlots[slot] = 65535;
+        for (const CRosterSection& section : kSections) {
+            const bool within = slot >= section.m_first && slot < section.m_first + section.m_count;
+            EXPECT_EQ(SectionHolds(record, section, 65535), within) << slot << " in " << section.m_first;
+            EXPECT_TRUE(SectionHolds(record, section, 0)) << slot;  // its other slots are empty
+            EXPECT_FALSE(SectionHolds(record, section, 65535 - 65536)) << slot;
+            EXPECT_FALSE(SectionHolds(record, section, 65535 + 65536)) << slot;
+        }
+    }
+}
 
 TEST_F(RosterOperations, NewPlayerJoinsTheActiveRosterAndHisHistoryNamesTheClub) {
     CPlayer* player = NewPitcher(1, 300);
