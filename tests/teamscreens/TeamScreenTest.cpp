@@ -105,7 +105,9 @@ TEST_F(TeamScreen, EachRosterListKeepsItsViewStatisticsAndOrder) {
     EXPECT_EQ(active.m_showReal, 1);
     EXPECT_EQ(CaptionOf(screen.m_buttons, 9), "Display 2000 Stats");
     ASSERT_EQ(active.Count(), 21);
-    for (int i = 1; i < active.Count(); ++i) EXPECT_LE(active.PlayerAt(i - 1)->LastName(), active.PlayerAt(i)->LastName());
+    // As texts: two CStrings have no <=, and theirs would compare where their bytes lie.
+    for (int i = 1; i < active.Count(); ++i)
+        EXPECT_LE(active.PlayerAt(i - 1)->LastName().str(), active.PlayerAt(i)->LastName().str());
     EXPECT_EQ(g_teamSortColumn, 21);
 
     ClickAt(kAllX, kRosterY);
