@@ -1,4 +1,5 @@
 #pragma once
+#include <compare>
 #include <string>
 #include <string_view>
 #include <cstddef>
@@ -43,7 +44,10 @@ public:
     friend bool operator==(const CString& a, const char* b) { return a.m_text == (b ? b : ""); }
     friend bool operator!=(const CString& a, const CString& b) { return a.m_text != b.m_text; }
     friend bool operator!=(const CString& a, const char* b) { return a.m_text != (b ? b : ""); }
-    friend bool operator<(const CString& a, const CString& b) { return a.m_text < b.m_text; }
+    // Ordered by their bytes, as strcmp; against a C string likewise (a null one is empty). Without
+    // these, <, <=, > and >= would convert both sides to pointers and compare where the texts lie.
+    friend std::strong_ordering operator<=>(const CString& a, const CString& b) { return a.m_text <=> b.m_text; }
+    friend std::strong_ordering operator<=>(const CString& a, const char* b) { return a.m_text <=> std::string_view(b ? b : ""); }
 
     // Byte-wise comparison as strcmp: <0, 0, >0.
     int Compare(const char* text) const;

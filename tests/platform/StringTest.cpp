@@ -33,3 +33,33 @@ TEST(CString, JoinsKeepEveryByteAndTakeANullTextAsEmpty) {
     };
     for (const Case& c : cases) EXPECT_EQ(c.joined.str(), c.expected) << c.label;
 }
+
+// Texts are ordered by their bytes, as strcmp orders them, whichever operator asks and whether the
+// other side is a text or a C string: never by where the two lie in memory. The second text of each
+// pair is made first, so that it lies before the first one wherever an address would decide.
+TEST(CString, EveryComparisonOrdersTheTextsNotWhereTheyLie) {
+    struct Case {
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {"Adams", "Baker"}, {"Baker", "Adams"}, {"Smith", "Smith"}, {"Smith", "Smithers"},
+        {"", "a"},          {"a", ""},          {"Z", "a"},         {"Jos\xE9", "Jose"},
+    };
+    for (const Case& c : cases) {
+        const CString second(c.second);
+        const CString first(c.first);
+        const int order = std::string(c.first).compare(c.second);
+        const std::string label = std::string(c.first) + " : " + c.second;
+        EXPECT_EQ(first < second, order < 0) << label;
+        EXPECT_EQ(first <= second, order <= 0) << label;
+        EXPECT_EQ(first > second, order > 0) << label;
+        EXPECT_EQ(first >= second, order >= 0) << label;
+        EXPECT_EQ(first < c.second, order < 0) << label;
+        EXPECT_EQ(first >= c.second, order >= 0) << label;
+        EXPECT_EQ(c.first > second, order > 0) << label;
+        EXPECT_EQ(c.first <= second, order <= 0) << label;
+        EXPECT_EQ(first == second, order == 0) << label;
+        EXPECT_EQ(c.first != second, order != 0) << label;
+    }
+}
