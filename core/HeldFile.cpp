@@ -152,8 +152,32 @@ const char* CHeldFile::DiskBytes(int64_t offset, size_t size) {
     return PreadSome(fd, bytes, size, offset) == size ? bytes : nullptr;
 }
 
+// Of bytes written over what the save holds already (a player written back at a run's end after
+// a trade wrote him, a club record after every game) only what differs from the file as the save
+// holds it is laid, as KeepChangesFromDisk keeps it: a piece laid whole would put every unchanged
+// byte of it into the journal and back into the file. False when the file as held cannot be had.
+bool CHeldFile::KeepChangesFromHeld(int64_t offset, const char* data, size_t size) {
+    const int64_t end = offset + static_cast<int64_t>(size);
+    if (end > m_length) return false;
+    thread_local std::vector<char> scratch;
+    char* const held = ScratchBytes(scratch, size);
+    size_t fromDisk = 0;
+    if (offset < m_keep) {
+        fromDisk = static_cast<size_t>(std::min(end, m_keep) - offset);
+        const char* const disk = DiskBytes(offset, fromDisk);
+        if (!disk) return false;
+        std::memcpy(held, disk, fromDisk);
+    }
+    std::memset(held + fromDisk, 0, size - fromDisk);
+    CopyPieces(offset, held, size);
+    ForEachChangedStretch(data, held, size, [&](size_t start, size_t stop) {
+        Lay(offset + static_cast<int64_t>(start), data + start, stop - start);
+    });
+    return true;
+}
+
 void CHeldFile::Write(int64_t offset, const char* data, size_t size) {
-    if (size == 0 || KeepChangesFromDisk(offset, data, size)) return;
+    if (size == 0 || KeepChangesFromDisk(offset, data, size) || KeepChangesFromHeld(offset, data, size)) return;
     Lay(offset, data, size);
 }
 
@@ -279,6 +303,12 @@ size_t CHeldFile::Read(int64_t offset, char* data, size_t size) {
         }
     }
     std::memset(data + fromDisk, 0, size - fromDisk);
+    CopyPieces(offset, data, size);
+    return size;
+}
+
+void CHeldFile::CopyPieces(int64_t offset, char* data, size_t size) const {
+    const int64_t end = offset + static_cast<int64_t>(size);
     auto it = m_pieces.upper_bound(offset);
     if (it != m_pieces.begin()) --it;
     for (; it != m_pieces.end() && it->first < end; ++it) {
@@ -286,7 +316,6 @@ size_t CHeldFile::Read(int64_t offset, char* data, size_t size) {
         const int64_t to = std::min(end, EndOf(*it));
         if (from < to) std::memcpy(data + (from - offset), it->second.data() + (from - it->first), size_t(to - from));
     }
-    return size;
 }
 
 void CHeldFile::Empty(bool exists) {

@@ -39,9 +39,9 @@ struct CHeldFile {
     CHeldFile& operator=(const CHeldFile&) = delete;
     ~CHeldFile();
 
-    // Bytes written at an offset; of a stretch the disk already holds only the kBlock-byte
-    // blocks that differ are kept, with the unchanged bytes between two of them at most
-    // kJoinedGap bytes apart.
+    // Bytes written at an offset; of a stretch the disk already holds, or the save does (within
+    // the file's length), only the kBlock-byte blocks that differ are kept, with the unchanged
+    // bytes between two of them at most kJoinedGap bytes apart.
     void Write(int64_t offset, const char* data, size_t size);
     // Writes pieces in their order, each as Write would, straight from the caller's bytes (one
     // with a negative offset is left out). Of pieces that lie back to back on bytes the disk
@@ -82,6 +82,9 @@ private:
     bool Overlaps(int64_t first, int64_t end) const;
     const char* DiskBytes(int64_t offset, size_t size);
     bool KeepChangesFromDisk(int64_t offset, const char* data, size_t size);
+    bool KeepChangesFromHeld(int64_t offset, const char* data, size_t size);
+    // Copies what the pieces hold of [offset, offset + size) over data.
+    void CopyPieces(int64_t offset, char* data, size_t size) const;
     bool KeepChangesOfRun(const CFilePiece* pieces, size_t count);
     // A run of pieces longer than this is compared piece by piece when the disk's bytes have to
     // be read rather than mapped.

@@ -547,7 +547,10 @@ TEST_F(LeagueSave, ChangedBlocksCloseTogetherAreKeptAsOnePiece) {
         {"the end of a record and the start of the next, in order",
          {{0, {kSize - 1}}, {1, {0}}},
          {{kShort, uint32_t(kSize - kShort + kBlock)}}},
-        {"a record written twice", {{1, {0}}, {1, {kSize - 1}}}, {{R, uint32_t(kSize)}}},
+        // The second write is compared with the record as the save holds it: only the blocks
+        // that differ from the disk are kept, whatever was written between.
+        {"a record written twice", {{1, {0}}, {1, {kSize - 1}}}, {{R, uint32_t(kBlock)}, {R + kShort, uint32_t(kSize - kShort)}}},
+        {"a record written twice, the second time as it was", {{1, {0}}, {1, {}}}, {{R, uint32_t(kBlock)}}},
     };
     for (const CCase& test : cases) {
         // The records as the case leaves them, each write changing the record as written last.
@@ -1099,8 +1102,9 @@ TEST_F(LeagueSave, PiecesWrittenTogetherLeaveTheFileAsWrittenOneByOne) {
 // Records handed to a save together (a club's players written back after a game) are compared
 // with the disk straight from the caller's bytes, and kept as one write of them all would keep
 // them: changed blocks either side of the border of two records back to back join when they lie
-// at most the joined gap apart. Records not back to back, a record the save holds already and
-// one past the file's end are each kept as written alone. Whatever the pieces, the commit and a
+// at most the joined gap apart. Records not back to back and one past the file's end are each
+// kept as written alone; a record the save holds already is compared with it as the save holds
+// it, its changed blocks joining those of its neighbour. Whatever the pieces, the commit and a
 // recovery from the journal leave the file as writing each record in its order does; so they do
 // for a short file, read from the disk, and for a long one, compared through a mapping.
 TEST_F(LeagueSave, RecordsWrittenTogetherJoinTheirChangedBlocksAcrossTheirBorders) {
@@ -1156,7 +1160,7 @@ TEST_F(LeagueSave, RecordsWrittenTogetherJoinTheirChangedBlocksAcrossTheirBorder
         {"a record the save holds already, then its neighbour",
          {{1, {100}}},
          {{1, {100, -1}}, {2, {0}}},
-         [&](int64_t R) { return CPieces{{R, uint32_t(R + kBlock)}}; }},
+         [&](int64_t R) { return CPieces{{R + kBlock, uint32_t(kBlock)}, {R + Short(R), tail(R) + uint32_t(kBlock)}}; }},
         {"the last record and one past the file's end",
          {},
          {{kRecords - 1, {-1}}, {kRecords, {0}}},
