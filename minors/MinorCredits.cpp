@@ -1,6 +1,7 @@
 // Booking a minor-league play: the batter's, pitcher's and runner's game lines and their level
 // rows, with the rates of the rows. No fielding statistic is kept in these games.
 #include "minors/MinorLeagueGame.h"
+#include "model/Team.h"
 
 void CMinorLeagueGame::CreditBatting(int pa, int ab, int h, int b1, int b2, int b3, int hr, int rbi, int bb, int k,
                                      int hbp, int sh, int sf) {
@@ -21,7 +22,7 @@ void CMinorLeagueGame::CreditBatting(int pa, int ab, int h, int b1, int b2, int 
         line->m_sacrificeFlies += sf;
         line->m_totalBases += totalBases;
     }
-    ComputeMinorBattingRates(m_batter);
+    m_batter->m_minorBattingRatesOwed = 1;
 }
 
 void CMinorLeagueGame::ComputeMinorBattingRates(CPlayer* player) {
@@ -66,7 +67,21 @@ void CMinorLeagueGame::CreditPitching(int bf, int ab, int outs, int h, int b2, i
         ++level.m_inningsPitched;
         level.m_inningsThirds -= 3;
     }
-    ComputeMinorPitchingRates(pitcher, m_level);
+    pitcher->m_minorPitchingRatesOwed = 1;
+}
+
+// Nothing in a game reads the rates of the level rows, and they follow from the counts alone:
+// made once at its end they are what making them after every credit made.
+void CMinorLeagueGame::ComputeOwedRates() {
+    for (CTeam* squad : m_teams) {
+        if (!squad) continue;
+        for (int i = 0; i < squad->m_players.GetSize(); ++i) {
+            CPlayer* player = squad->m_players.GetItem<CPlayer>(i);
+            if (player->m_minorBattingRatesOwed) ComputeMinorBattingRates(player);
+            if (player->m_minorPitchingRatesOwed) ComputeMinorPitchingRates(player, m_level);
+            player->m_minorBattingRatesOwed = player->m_minorPitchingRatesOwed = 0;
+        }
+    }
 }
 
 void CMinorLeagueGame::ComputeMinorPitchingRates(CPlayer* player, int level) {

@@ -26,7 +26,8 @@ public:
     CMinorLeagueGame(int homeTeam, int awayTeam, int level);
     // The same from the organisations' records and the park as the caller read them.
     CMinorLeagueGame(const CTeamRecord& home, const CTeamRecord& away, const CParkRecord& park, int level);
-    // Settles the statuses and deletes the filler players, whether the game ended or not.
+    // Settles the statuses and the rates of the level rows, and deletes the filler players,
+    // whether the game ended or not.
     ~CMinorLeagueGame() override;
     CMinorLeagueGame(const CMinorLeagueGame&) = delete;
     CMinorLeagueGame& operator=(const CMinorLeagueGame&) = delete;
@@ -100,6 +101,8 @@ public:
     void CreditFielding(int errors);
     void ComputeMinorBattingRates(CPlayer* player);
     void ComputeMinorPitchingRates(CPlayer* player, int level);
+    // The rates of the rows of every player of the squads credited since they were last made.
+    void ComputeOwedRates();
     int InningRow() const;
 
     // --- Pitching staff (MinorPitching.cpp) ---

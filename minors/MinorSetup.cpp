@@ -237,6 +237,7 @@ void CMinorLeagueGame::MarkLineupStatus(CTeam* squad) {
 }
 
 CMinorLeagueGame::~CMinorLeagueGame() {
+    ComputeOwedRates();
     m_scoringRunners.RemoveAll();
     // The fillers by address, looked up for every player of both squads.
     std::vector<const CObject*> fillers;

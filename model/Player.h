@@ -77,6 +77,9 @@ struct CPlayerGameState {
     // later one recomputes only the lines it changed.
     uint8_t m_battingRatesFresh;
     uint8_t m_pitchingRatesFresh;
+    // A minor-league game credited his level rows: their rates are made as it is taken down.
+    uint8_t m_minorBattingRatesOwed;
+    uint8_t m_minorPitchingRatesOwed;
     double m_awardScore;             // selection score for the awards and all-star teams
     CHitEvent m_homeRunLog[5];
     CHitEvent m_doubleLog[5];
