@@ -26,8 +26,8 @@ public:
     CMinorLeagueGame(int homeTeam, int awayTeam, int level);
     // The same from the organisations' records and the park as the caller read them.
     CMinorLeagueGame(const CTeamRecord& home, const CTeamRecord& away, const CParkRecord& park, int level);
-    // Settles the statuses and the rates of the level rows, and deletes the filler players,
-    // whether the game ended or not.
+    // Settles the statuses and the rates of the level rows, and gives up the filler players (kept
+    // for the fillers of the next games), whether the game ended or not.
     ~CMinorLeagueGame() override;
     CMinorLeagueGame(const CMinorLeagueGame&) = delete;
     CMinorLeagueGame& operator=(const CMinorLeagueGame&) = delete;

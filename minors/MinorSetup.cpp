@@ -36,6 +36,23 @@ struct CSquadNeed {
 constexpr CSquadNeed kSquadNeeds[] = {{11, 5}, {12, 5}, {13, 1}, {2, 2}, {3, 1}, {4, 1},
                                       {5, 1},  {6, 1},  {7, 1},  {8, 1}, {9, 1}};
 
+// The filler players of the games taken down, kept for the next games' fillers: a filler leaves
+// his past seasons and game logs empty, so that he is made new again without writing his whole
+// 13.9 KB. Made once and never destroyed, like the players' own storage.
+std::vector<CPlayer*>& SpareFillers() {
+    static auto* spare = new std::vector<CPlayer*>;
+    return *spare;
+}
+
+CPlayer* BlankFiller() {
+    std::vector<CPlayer*>& spare = SpareFillers();
+    if (spare.empty()) return nullptr;
+    CPlayer* player = spare.back();
+    spare.pop_back();
+    player->ClearAsNewWithoutPast();
+    return player;
+}
+
 bool IsAllZero(const CParkRecord& park) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(&park);
     return std::all_of(bytes, bytes + sizeof park, [](unsigned char b) { return b == 0; });
@@ -149,7 +166,7 @@ void CMinorLeagueGame::FillSquad(CTeam* squad) {
 }
 
 void CMinorLeagueGame::AddFillerPlayer(CTeam* squad, int code) {
-    CPlayer* filler = GenerateFillerPlayer(m_level, code, m_nextFillerId++);
+    CPlayer* filler = GenerateFillerPlayer(m_level, code, m_nextFillerId++, BlankFiller());
     m_fillers.Add(filler);
     squad->m_players.Add(filler);
 }
@@ -263,7 +280,8 @@ CMinorLeagueGame::~CMinorLeagueGame() {
     }
     for (CObArray& pitchers : m_pitchersUsed) pitchers.RemoveAll();
     for (CTeam* squad : m_teams) delete squad;
-    m_fillers.DeleteAll();
+    for (int i = 0; i < m_fillers.GetSize(); ++i) SpareFillers().push_back(m_fillers.GetItem<CPlayer>(i));
+    m_fillers.RemoveAll();
     delete m_park;
 }
 

@@ -229,6 +229,28 @@ void CPlayer::ResetGameState() {
     static_cast<CPlayerGameState&>(*this) = {};
 }
 
+void CPlayer::ClearAsNewWithoutPast() {
+    auto* record = reinterpret_cast<unsigned char*>(static_cast<CPlayerRecord*>(this));
+    constexpr std::size_t kPastFirst = offsetof(CPlayerRecord, m_batHistory);
+    constexpr std::size_t kPastEnd = offsetof(CPlayerRecord, m_pitcherOfMonthAwards);
+    std::memset(record, 0, kPastFirst);
+    std::memset(record + kPastEnd, 0, sizeof(CPlayerRecord) - kPastEnd);
+    static_cast<CPlayerGameState&>(*this) = {};
+    // Every member below, as the constructor leaves it: one added to the class is added here
+    // (the size tells when the class changed).
+    static_assert(sizeof(CPlayer) == 13864, "CPlayer changed: clear its new members here");
+    m_responsiblePitcher = nullptr;
+    m_batGame = {};
+    m_batScratch = {};
+    m_pitGame = {};
+    m_pitScratch = {};
+    m_scratchScore = 0;
+    std::fill(std::begin(m_teamTag), std::end(m_teamTag), 0);
+    m_previousLevel = 0;
+    m_derived = {};
+    m_ratingLinesVersion = 0;
+}
+
 int CPlayer::BattingGameLogCount() const { return std::clamp<int>(m_batGameLogCount, 0, kBattingGameLogCapacity); }
 
 int CPlayer::PitchingGameLogCount() const {

@@ -137,6 +137,9 @@ public:
     // Clears this game's lines and the per-game block after a game; the matchup lines, the
     // scratch score and the team tag stay.
     void ResetGameState();
+    // Makes a player who never had a past season nor a game log (a filler of a minor-league
+    // game) what a new one is, all zero, without writing the 7 KB of those, which he left zero.
+    void ClearAsNewWithoutPast();
 
     // The game logs and the season history hold a fixed number of entries. The adders refuse an
     // entry once the log is full (false) instead of writing into the next field; the counts

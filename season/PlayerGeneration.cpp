@@ -89,8 +89,9 @@ void PlaceInPlayers(CPlayer* player, int playerId) {
     g_players.SetAt(playerId - 1, player);
 }
 
-CPlayer* StartPlayer(uint8_t weak, uint8_t star) {
-    auto* player = new CPlayer;
+// Into blank, a player as new, or a new player.
+CPlayer* StartPlayer(uint8_t weak, uint8_t star, CPlayer* blank = nullptr) {
+    auto* player = blank ? blank : new CPlayer;
     g_generatedPlayer = player;
     g_generateWeak = weak;
     g_generateStar = star;
@@ -232,8 +233,8 @@ CPlayer* GenerateMinorLeaguePlayer(int code, int levelType) {
     return player;
 }
 
-CPlayer* GenerateFillerPlayer(int levelType, int code, int playerId) {
-    CPlayer* player = StartPlayer(0, 0);
+CPlayer* GenerateFillerPlayer(int levelType, int code, int playerId, CPlayer* blank) {
+    CPlayer* player = StartPlayer(0, 0, blank);
     GiveBirthday(*player, YoungBirthYear);
     player->m_experienceYears = 0;
     if (code >= 10) GeneratePitcher(code - 10);

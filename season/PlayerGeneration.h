@@ -22,8 +22,9 @@ void FillMinorsWithFictionalPlayers(CTeam* team);
 // code 2..9 a fielder, 10 a first baseman, 11 starter, 12 reliever, 13 closer; level type
 // 1 AAA, 2 AA, 3 A. Saved in a free record or a new one and placed in g_players.
 CPlayer* GenerateMinorLeaguePlayer(int code, int levelType);
-// An unsaved player for one minor-league game; the caller owns him.
-CPlayer* GenerateFillerPlayer(int levelType, int code, int playerId);
+// An unsaved player for one minor-league game, made in blank (a player as new, all zero) or,
+// without one, in a new player; the caller owns him.
+CPlayer* GenerateFillerPlayer(int levelType, int code, int playerId, CPlayer* blank = nullptr);
 
 // The first free record of the loaded players, else a new record at the end of players.dat.
 int FindFreePlayerSlot();

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "minors/MinorFixture.h"
 
@@ -108,6 +109,33 @@ TEST_F(MinorGames, SeededGamesOfLeagueSquadsEndAndAddUp) {
         Srand(1000 + seed);
         PlayAndCheck(seed % 2 ? 1 : 2, seed % 2 ? 2 : 1, seed % 2 ? 1 : 3);
     }
+}
+
+// Everything a game of filler squads left on its players, before it is taken down.
+std::vector<char> PlayFillerGame(int seed) {
+    Srand(seed);
+    CMinorLeagueGame game(1, 2, 2);
+    game.Play();
+    std::vector<char> left;
+    for (int side = 0; side < 2; ++side) {
+        const CTeam* squad = game.Squad(side);
+        for (int i = 0; i < squad->m_players.GetSize(); ++i) {
+            const CPlayer* p = squad->m_players.GetItem<CPlayer>(i);
+            const auto* record = reinterpret_cast<const char*>(&p->Record());
+            left.insert(left.end(), record, record + sizeof(CPlayerRecord));
+            left.push_back(char(p->m_gamePitches));
+            left.push_back(char(p->m_batGame.m_plateAppearances));
+        }
+    }
+    return left;
+}
+
+// The fillers a game gives up make the next game's: they come back as new, so that a seeded game
+// plays the same after games that left them tired, credited, hurt or derived.
+TEST_F(MinorGames, FillersGivenUpByEarlierGamesPlayAsNewOnes) {
+    const std::vector<char> first = PlayFillerGame(5);
+    for (int seed = 6; seed <= 8; ++seed) PlayFillerGame(seed);
+    EXPECT_TRUE(PlayFillerGame(5) == first);
 }
 
 // A league whose walks total is damaged to 1 makes nearly every batter walk, so that no inning
