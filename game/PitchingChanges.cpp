@@ -128,8 +128,8 @@ namespace {
     if (wantCloser) return false;
     // A real season's reliever of long outings finishes his usual outing before the late-game
     // calls may take him out.
-    if (RealSeasonUseApplies(g) && innings < RealReliefInnings(g.m_pitcher) && RealReliefInnings(g.m_pitcher) >= 2)
-        return false;
+    const int outing = RealSeasonUseApplies(g) ? RealReliefOuts(g.m_pitcher) : 0;
+    if (outing >= kLongReliefOuts && OutsPitched(g.m_pitcher) < outing) return false;
     if ((g.m_inning >= 8 && leadingByOneToThree && runnersOn && g.m_outs > 0 && RandomRange(5) == 1) ||
         (g.m_inning >= 9 && (leadingByOneToThree || situation::IsTied(g)) && !emptyWithTwoOut)) {
         wantCloser = 1;
@@ -138,8 +138,7 @@ namespace {
     if (runs >= 2 && situation::IsCloseGame(g) && g.m_inning > 5) return true;
     if ((leadingByOneToThree || situation::IsTied(g)) && g.m_inning >= 8 && runnersOn && g.FindMatchupReliever())
         return true;
-    const int outing = RealSeasonUseApplies(g) ? RealReliefInnings(g.m_pitcher) : 0;
-    return innings >= (outing != 0 ? outing : 2) && BatterReached(g) && CoinFlip();
+    return (outing != 0 ? OutsPitched(g.m_pitcher) >= outing : innings >= 2) && BatterReached(g) && CoinFlip();
 }
 
 // Whether the inning the side fields may be the last of a game of nine: the home side's ninth,

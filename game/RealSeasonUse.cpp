@@ -14,8 +14,15 @@ namespace {
 // his real rate of complete games so that about as many end as complete games.
 constexpr double kFinishDrawFactor = 1.7;
 
-// The usual relief outing of a pitcher who also started.
-constexpr int kSwingmanReliefInnings = 2;
+// The usual relief outing of a pitcher who also started: two innings.
+constexpr int kSwingmanReliefOuts = 6;
+
+// Outings of relievers who pitched more than an inning and a sixth a game are cut short more often
+// than they end where the reliever had his usual outs (the game ends, he is beaten, he tires): the
+// outs past that are asked for three times over, so that such relievers' outings come out about
+// as long as their real ones (and their games as many).
+constexpr double kLongReliefFrom = 3.5;
+constexpr double kLongReliefStretch = 2.0;
 
 }  // namespace
 
@@ -58,11 +65,16 @@ bool HasRealWorkloadLeft(const CPlayer* pitcher, const CTeam* team, int strictne
     return IsUnderMostRealGames(*pitcher, *team);
 }
 
-int RealReliefInnings(const CPlayer* pitcher) {
+int RealReliefOuts(const CPlayer* pitcher) {
     const CPitchingTotals& real = pitcher->m_pitReal;
     if (real.m_games == 0) return 0;
     // His innings in relief are not told apart from his starts'.
-    if (real.m_gamesStarted != 0) return kSwingmanReliefInnings;
-    const double perGame = (real.m_inningsPitched + real.m_inningsThirds / 3.0) / real.m_games;
-    return std::clamp(RoundHalfUp(perGame), 1, 4);
+    if (real.m_gamesStarted != 0) return kSwingmanReliefOuts;
+    const double perGame = (3.0 * real.m_inningsPitched + real.m_inningsThirds) / real.m_games;
+    const double beyond = std::max(0.0, perGame - kLongReliefFrom);
+    return std::clamp(RoundHalfUp(perGame + kLongReliefStretch * beyond), 3, 12);
+}
+
+int OutsPitched(const CPlayer* pitcher) {
+    return 3 * pitcher->m_pitGame.m_inningsPitched + pitcher->m_pitGame.m_inningsThirds;
 }

@@ -33,6 +33,12 @@ void SpareFinishingStarterFatigue(const CGame& game, CPlayer* starter, int side)
 constexpr int kWorkloadPasses = 3;
 bool HasRealWorkloadLeft(const CPlayer* pitcher, const CTeam* team, int strictness);
 
-// The innings of a reliever's usual outing: his real innings per game rounded (1 to 4); two for a
-// pitcher who also started; 0, none known, for one without real games.
-int RealReliefInnings(const CPlayer* pitcher);
+// The outs of a reliever's usual outing, 3 to 12: his real outs per game, those past three and a
+// half asked for three times over (see kLongReliefStretch); six for a pitcher who also started; 0,
+// none known, for one without real games.
+int RealReliefOuts(const CPlayer* pitcher);
+// A reliever of usual outings of this many outs or more finishes his outing before the late-game
+// calls may take him out.
+constexpr int kLongReliefOuts = 6;
+// The outs the pitcher has got in this game.
+int OutsPitched(const CPlayer* pitcher);

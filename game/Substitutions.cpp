@@ -206,7 +206,7 @@ namespace {
     const bool wantCloser = g.m_wantCloser[side] != 0;
     // A real season's reliever bats for himself until his usual outing is done, unless his club
     // is level or behind in a close ninth or later.
-    if (RealSeasonUseApplies(g) && innings < RealReliefInnings(own) && !(inning >= 9 && !leading && close))
+    if (RealSeasonUseApplies(g) && OutsPitched(own) < RealReliefOuts(own) && !(inning >= 9 && !leading && close))
         return false;
     if (!wantCloser && g.m_outs == 0 && (!situation::IsBlowout(g) || !leading)) return true;
     if ((!wantCloser || innings >= 1) && inning >= 5 &&

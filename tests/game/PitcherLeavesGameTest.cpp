@@ -95,29 +95,32 @@ TEST_F(PitcherLeavesGame, ReliefInTheBullpenStillAllowsBattingForThePitcher) {
     EXPECT_TRUE(Game().WantsPinchHitter(1));
 }
 
-// A real season's reliever of two-inning outings bats for himself after one inning, in the
+// A real season's reliever of an inning and a half a game has outings of seven outs (the outs past
+// three and a half asked for three times over): he bats for himself until he has them, in the
 // seventh or eighth of a close game too; in the ninth of a close game his club does not lead, or
 // once his outing is done, he is batted for.
 TEST_F(PitcherLeavesGame, ARealSeasonsRelieverBatsForHimselfUntilHisOutingIsDoneBarringACloseNinth) {
     CPlayer* reliever = SendInMiddleReliever();
     reliever->m_pitReal.m_games = 40;
-    reliever->m_pitReal.m_inningsPitched = 74;
-    ASSERT_EQ(RealReliefInnings(reliever), 2);
+    reliever->m_pitReal.m_inningsPitched = 60;
+    ASSERT_EQ(RealReliefOuts(reliever), 7);
     const struct {
         const char* name;
-        int inning, away, home, innings;
+        int inning, away, home, innings, thirds;
         bool batsFor;
     } cases[] = {
-        {"7th, tied, one inning pitched", 7, 2, 2, 1, false},
-        {"8th, a run behind, one inning pitched", 8, 3, 2, 1, false},
-        {"9th, tied, one inning pitched", 9, 2, 2, 1, true},
-        {"9th, a run behind, one inning pitched", 9, 3, 2, 1, true},
-        {"7th, tied, his two innings pitched", 7, 2, 2, 2, true},
+        {"7th, tied, one inning pitched", 7, 2, 2, 1, 0, false},
+        {"8th, a run behind, one inning pitched", 8, 3, 2, 1, 0, false},
+        {"7th, tied, two innings pitched", 7, 2, 2, 2, 0, false},
+        {"9th, tied, one inning pitched", 9, 2, 2, 1, 0, true},
+        {"9th, a run behind, one inning pitched", 9, 3, 2, 1, 0, true},
+        {"7th, tied, his seven outs got", 7, 2, 2, 2, 1, true},
     };
     for (const auto& c : cases) {
         HomePitcherDueUp(c.inning);
         Score(c.away, c.home);
         reliever->m_pitGame.m_inningsPitched = uint16_t(c.innings);
+        reliever->m_pitGame.m_inningsThirds = uint16_t(c.thirds);
         EXPECT_EQ(Game().WantsPinchHitter(1), c.batsFor) << c.name;
     }
 }

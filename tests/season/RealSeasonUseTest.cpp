@@ -91,16 +91,17 @@ TEST_F(RealSeasonUse, ItsRegularsPlayAndItsPitchersWorkAsTheRealSeasonUsedThem) 
     }
 }
 
-// A reliever's usual outing is his real innings per game, rounded and kept within 1-4; a pitcher
-// who also started has two (his relief innings are not told apart), one without real games none.
-TEST(RealReliefOuting, FollowsTheRealInningsPerGame) {
+// A reliever's usual outing is his real outs per game, those past three and a half counted three
+// times, rounded and kept within 3-12; a pitcher who also started has six (his relief innings are
+// not told apart), one without real games none.
+TEST(RealReliefOuting, FollowsTheRealOutsPerGame) {
     const struct {
         int games, starts, innings, thirds;
         int expected;
     } cases[] = {
-        {0, 0, 0, 0, 0},    {60, 0, 55, 1, 1}, {40, 0, 60, 0, 2}, {30, 0, 74, 2, 2},
-        {20, 0, 50, 0, 3},  {10, 0, 45, 0, 4}, {5, 0, 40, 0, 4},  {2, 0, 0, 1, 1},
-        {30, 5, 60, 0, 2},  {33, 33, 220, 0, 2}, {40, 1, 100, 0, 2},
+        {0, 0, 0, 0, 0},    {60, 0, 55, 1, 3},  {60, 0, 66, 2, 3},  {50, 0, 60, 0, 4},  {40, 0, 60, 0, 7},
+        {36, 0, 60, 0, 8},  {30, 0, 74, 2, 12}, {10, 0, 45, 0, 12}, {2, 0, 0, 1, 3},    {30, 5, 60, 0, 6},
+        {33, 33, 220, 0, 6}, {40, 1, 100, 0, 6},
     };
     for (const auto& c : cases) {
         CPlayer pitcher;
@@ -108,7 +109,7 @@ TEST(RealReliefOuting, FollowsTheRealInningsPerGame) {
         pitcher.m_pitReal.m_gamesStarted = uint8_t(c.starts);
         pitcher.m_pitReal.m_inningsPitched = uint16_t(c.innings);
         pitcher.m_pitReal.m_inningsThirds = uint16_t(c.thirds);
-        EXPECT_EQ(RealReliefInnings(&pitcher), c.expected) << c.games << " G, " << c.starts << " GS";
+        EXPECT_EQ(RealReliefOuts(&pitcher), c.expected) << c.games << " G, " << c.starts << " GS";
     }
 }
 
