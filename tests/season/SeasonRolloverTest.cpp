@@ -21,7 +21,7 @@ protected:
         // A season whose draws leave the user's club out of the postseason: a human club that
         // reaches it with more than 25 active players is refused its games there, as the game
         // asks, and this test does not cut the roster for him.
-        CopyLeague("car2000.lg", 8);
+        CopyLeague("car2000.lg", 9);
         CTeam user;
         user.ReadRecord(USER_CLUB);
         user.m_record.m_humanControlled = 1;
