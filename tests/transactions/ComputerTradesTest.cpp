@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "ScriptedDraws.h"
+#include "core/Helpers.h"
 #include "tests/transactions/ClubsFixture.h"
 #include "transactions/ComputerTrades.h"
 #include "transactions/TradeProposal.h"
@@ -92,3 +94,39 @@ TEST_F(ComputerTrades, ATurnPairsNeedsWithSurplusesAndFilesTheProposalForAUser) 
 }
 
 }  // namespace
+
+// The role averages a trade round measures clubs against: over the clubs, the five best starters
+// and relievers of each, its best closer and its best player of each position from catcher to
+// designated hitter, whatever order the organisation holds them in; ties at the edge of the five
+// count once; a category without a player stays 0.
+TEST_F(ComputerTrades, RoleAveragesTakeEachClubsBestOfEveryRole) {
+    g_players.DeleteAll();
+    MakeClubs(2, true);
+    // Club 1: seven starters (two tied at the fifth value, one below), three relievers, two
+    // closers, three catchers, a shortstop, pitchers also listed at a position.
+    for (int value : {300, 520, 410, 300, 600, 250, 450}) Join(1, NewPitcher(1, value), 4);
+    for (int value : {100, 150, 125}) Join(1, NewPitcher(2, value), 4);
+    for (int value : {90, 95}) Join(1, NewPitcher(3, value), 4);
+    for (int value : {200, 420, 380}) Join(1, NewPlayer(2, value), 4);
+    Join(1, NewPlayer(6, 333), 4);
+    // Club 2: two starters, a closer, a catcher and a designated hitter.
+    for (int value : {500, 200}) Join(2, NewPitcher(1, value), 4);
+    Join(2, NewPitcher(3, 60), 4);
+    Join(2, NewPlayer(2, 101), 4);
+    Join(2, NewPlayer(10, 250), 4);
+    m_league.ComputeRoleValueAverages();
+    const auto average = [](std::initializer_list<int> values) {
+        double sum = 0;
+        for (int value : values) sum += value;
+        return RoundHalfUp(sum / double(values.size()));
+    };
+    EXPECT_EQ(m_league.m_roleValueAverages[11], average({600, 520, 450, 410, 300, 500, 200}));
+    EXPECT_EQ(m_league.m_roleValueAverages[12], average({150, 125, 100}));
+    EXPECT_EQ(m_league.m_roleValueAverages[13], average({95, 60}));
+    EXPECT_EQ(m_league.m_roleValueAverages[2], average({420, 101}));
+    EXPECT_EQ(m_league.m_roleValueAverages[6], 333);
+    EXPECT_EQ(m_league.m_roleValueAverages[10], 250);
+    EXPECT_EQ(m_league.m_roleValueAverages[3], 0);
+    // Every pitcher stands at position 1, which is no category.
+    EXPECT_EQ(m_league.m_roleValueAverages[1], 0);
+}
