@@ -353,14 +353,14 @@ void CPlayer::ComputeTalentGrades() {
 }
 
 void CPlayer::ComputeActualGrades() {
-    DeriveRatings(true, false, nullptr);
-    BattingGrades(m_batScratch, m_batGradeVsLhp);
+    // The matchup lines against each hand without a park: the left-handers' read where it is
+    // kept, the right-handers' left in the scratch lines, as the grades always left them. The
+    // pitching grades read the rating lines as the derivation left them.
+    BattingGrades(MatchupBatting(true, nullptr), m_batGradeVsLhp);
     DeriveRatings(false, false, nullptr);
     BattingGrades(m_batScratch, m_batGradeVsRhp);
     BattingGrades(m_batRating, m_batGrade);
-    DeriveRatings(true, false, nullptr);
     PitchingGrades(m_pitRatingVsLhb, m_pitGradeVsLhb);
-    DeriveRatings(false, false, nullptr);
     PitchingGrades(m_pitRatingVsRhb, m_pitGradeVsRhb);
     PitchingGrades(m_pitRating, m_pitGrade);
 }
