@@ -155,6 +155,9 @@ public:
 
     // --- Outcome model (OutcomeModel.cpp) ---
     int PitchOutcome();
+    // The chances of the batter's plate appearance against the pitcher, before the calls and
+    // the pitcher's fatigue move them.
+    COutcomeChances MatchupChances(CPlayer& batter, CPlayer& pitcher, bool pitcherLeft, bool batsLeft);
     void MakeCount(int outcome);
 
     // --- Resolution (PlateAppearance.cpp) ---

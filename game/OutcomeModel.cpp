@@ -39,7 +39,27 @@ void COutcomeSharesKept::Begin() {
     m_keeping = true;
     std::memset(m_keys, 0, sizeof m_keys);
     std::fill(std::begin(m_batteryPitchers), std::end(m_batteryPitchers), nullptr);
+    for (CMatchup& matchup : m_matchups) matchup.m_batter = nullptr;
     m_league = LeagueShares();
+}
+
+unsigned COutcomeSharesKept::MatchupSlot(const CPlayer& batter, const CPlayer& pitcher) const {
+    const uint64_t key = uint64_t(reinterpret_cast<uintptr_t>(&batter)) * 0x9E3779B97F4A7C15u ^
+                         uint64_t(reinterpret_cast<uintptr_t>(&pitcher)) * 0xC2B2AE3D27D4EB4Fu;
+    static_assert(kMatchupSlots == 1 << 6);
+    return unsigned(key >> 58);
+}
+
+const COutcomeChances* COutcomeSharesKept::ChancesOf(const CPlayer& batter, const CPlayer& pitcher) const {
+    if (!m_keeping) return nullptr;
+    const CMatchup& matchup = m_matchups[MatchupSlot(batter, pitcher)];
+    return matchup.m_batter == &batter && matchup.m_pitcher == &pitcher ? &matchup.m_chances : nullptr;
+}
+
+void COutcomeSharesKept::KeepChances(const CPlayer& batter, const CPlayer& pitcher, const COutcomeChances& chances) {
+    if (!m_keeping) return;
+    // A later pair in the same slot takes it: the one before comes up again only now and then.
+    m_matchups[MatchupSlot(batter, pitcher)] = {&batter, &pitcher, chances};
 }
 
 const COutcomeShares& COutcomeSharesKept::League() {
@@ -85,17 +105,9 @@ int CGame::PitchOutcome() {
     batter.m_responsiblePitcher = &pitcher;
 
     const bool pitcherLeft = pitcher.m_throws == 'L';
-    const COutcomeShares& b = m_outcomeShares.Of(batter, false, pitcherLeft, m_park);
     const bool batsLeft = batter.m_bats == 'L' || (batter.m_bats == 'S' && !pitcherLeft);
-    const COutcomeShares& p = m_outcomeShares.Of(pitcher, true, batsLeft, m_park);
     m_batsRight = batsLeft ? 0 : 1;
-
-    double bAvg = b.m_share[SHARE_AVG];
-    double pAvg = p.m_share[SHARE_AVG];
-    if (pitcher.m_injuryStatus) pAvg += pitcher.m_effectivenessPct * 0.0015;
-    if (batter.m_injuryStatus) bAvg -= batter.m_effectivenessPct * 0.0015;
-
-    COutcomeChances c = CombineShares(b, p, m_outcomeShares.League(), bAvg, pAvg);
+    COutcomeChances c = MatchupChances(batter, pitcher, pitcherLeft, batsLeft);
 
     if (RandomRange(58666) < 10) return OUT_INTERFERENCE;
 
@@ -122,6 +134,21 @@ int CGame::PitchOutcome() {
         outcome = OUT_SINGLE;
     if (m_pitchingCall == CALL_INTENTIONAL_WALK) outcome = OUT_WALK;
     return outcome;
+}
+
+COutcomeChances CGame::MatchupChances(CPlayer& batter, CPlayer& pitcher, bool pitcherLeft, bool batsLeft) {
+    const bool hurt = batter.m_injuryStatus || pitcher.m_injuryStatus;
+    if (!hurt)
+        if (const COutcomeChances* kept = m_outcomeShares.ChancesOf(batter, pitcher)) return *kept;
+    const COutcomeShares& b = m_outcomeShares.Of(batter, false, pitcherLeft, m_park);
+    const COutcomeShares& p = m_outcomeShares.Of(pitcher, true, batsLeft, m_park);
+    double bAvg = b.m_share[SHARE_AVG];
+    double pAvg = p.m_share[SHARE_AVG];
+    if (pitcher.m_injuryStatus) pAvg += pitcher.m_effectivenessPct * 0.0015;
+    if (batter.m_injuryStatus) bAvg -= batter.m_effectivenessPct * 0.0015;
+    const COutcomeChances chances = CombineShares(b, p, m_outcomeShares.League(), bAvg, pAvg);
+    if (!hurt) m_outcomeShares.KeepChances(batter, pitcher, chances);
+    return chances;
 }
 
 void CGame::MakeCount(int outcome) {

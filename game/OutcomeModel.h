@@ -34,6 +34,11 @@ public:
     // The pitcher's wild-pitch and balk bars, from his matchup line against a left-handed
     // batter in the park; kept the same way for the two pitchers of the game on the mound.
     const CBatteryBars& BatteryOf(CPlayer& pitcher, const CParkRecord* park);
+    // The chances of a batter against a pitcher, neither of them hurt, from their kept shares and
+    // the league's: the same at every plate appearance of theirs while shares are kept. Null
+    // when none are kept for the two.
+    const COutcomeChances* ChancesOf(const CPlayer& batter, const CPlayer& pitcher) const;
+    void KeepChances(const CPlayer& batter, const CPlayer& pitcher, const COutcomeChances& chances);
 
 private:
     static constexpr int kSlots = 128;  // a game's batters and pitchers by hand, with room to spare
@@ -46,4 +51,13 @@ private:
     int m_batteryNext = 0;
     uintptr_t m_keys[kSlots]{};
     COutcomeShares m_shares[kSlots]{};
+    // A game's batters against its pitchers: a slot each, by the two players.
+    static constexpr int kMatchupSlots = 64;
+    struct CMatchup {
+        const CPlayer* m_batter;
+        const CPlayer* m_pitcher;
+        COutcomeChances m_chances;
+    };
+    CMatchup m_matchups[kMatchupSlots]{};
+    unsigned MatchupSlot(const CPlayer& batter, const CPlayer& pitcher) const;
 };
