@@ -7,6 +7,7 @@
 #include "core/Helpers.h"
 #include "core/Journal.h"
 #include "model/Comparators.h"
+#include "model/ComputerManager.h"
 #include "model/Contracts.h"
 #include "model/Finances.h"
 #include "model/League.h"
@@ -125,6 +126,19 @@ void FileForUser(const CTradeProposal& proposal, const CTeam& a, const CTeam& b)
 
 // The pairing of one partner: a need of A that B has to spare against a need of B that A has to
 // spare, with a player of each in the value band. True when the search is done.
+// Whether the proposal would move a player of a real season in play between two computer clubs:
+// its clubs keep the rosters of their year among themselves, or its regulars would lose their
+// places to the players they were traded for (a user's club may still trade with them).
+bool MovesRealSeasonPlayer(const CTradeProposal& proposal) {
+    if (!IsRealSeasonInPlay()) return false;
+    const auto ofRealSeason = [](int id) {
+        const CPlayer* player = id != 0 ? FindPlayer(id) : nullptr;
+        return player && (player->m_batReal.m_games != 0 || player->m_pitReal.m_games != 0);
+    };
+    return std::any_of(std::begin(proposal.m_offeredIds), std::end(proposal.m_offeredIds), ofRealSeason) ||
+           std::any_of(std::begin(proposal.m_wantedIds), std::end(proposal.m_wantedIds), ofRealSeason);
+}
+
 bool TryPartner(CTeam& a, CTeam& b) {
     bool found = false, done = false;
     for (int i = 0; i < ListCount(PROPOSER_NEEDS) && !found; ++i) {
@@ -155,7 +169,7 @@ bool TryPartner(CTeam& a, CTeam& b) {
             if (b.m_record.m_humanControlled) {
                 FileForUser(proposal, a, b);
                 done = true;
-            } else if (proposal.Evaluate().m_accepted) {
+            } else if (!MovesRealSeasonPlayer(proposal) && proposal.Evaluate().m_accepted) {
                 ForgetClubMeasure(proposal.m_offeringTeam);
                 ForgetClubMeasure(proposal.m_receivingTeam);
                 if (proposal.Execute()) {

@@ -93,6 +93,36 @@ TEST_F(ComputerTrades, ATurnPairsNeedsWithSurplusesAndFilesTheProposalForAUser) 
     }
 }
 
+// While a real season is in play two computer clubs trade none of its players between them: they
+// keep the rosters of their year, or its regulars lose their places to the players they were
+// traded for. Once it is over (its champion crowned) they trade as before (the seed makes one).
+// Late July: every club takes fifty turns.
+TEST_F(ComputerTrades, ComputerClubsOfARealSeasonInPlayKeepItsPlayers) {
+    for (const bool realSeasonInPlay : {false, true}) {
+        SCOPED_TRACE(realSeasonInPlay);
+        Build(401);
+        EditClub(2, [](CTeamRecord& r) { r.m_humanControlled = 0; });
+        std::vector<bool> inFirstClub;
+        for (int i = 0; i < g_players.GetSize(); ++i) {
+            CPlayer* player = g_players.GetItem<CPlayer>(i);
+            player->m_batReal.m_games = 100;
+            inFirstClub.push_back(InClub(1, player->m_playerId));
+        }
+        m_league.m_championTeam = realSeasonInPlay ? 0 : 3;
+        m_league.m_month = 7;
+        m_league.m_dayOfMonth = 28;
+        g_computerTradeFigures = CComputerTradeFigures{};
+        Srand(3);
+        GenerateComputerTrades();
+        int moved = 0;
+        for (int i = 0; i < g_players.GetSize(); ++i)
+            moved += InClub(1, g_players.GetItem<CPlayer>(i)->m_playerId) != inFirstClub[size_t(i)];
+        EXPECT_EQ(g_computerTradeFigures.tradesMade, realSeasonInPlay ? 0 : 1);
+        EXPECT_EQ(moved > 0, !realSeasonInPlay);
+        WriteTradeCount(0);
+    }
+}
+
 }  // namespace
 
 // The role averages a trade round measures clubs against: over the clubs, the five best starters
