@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -14,18 +16,51 @@ constexpr int kChartEntries = 5;
 constexpr int kMaxStarterPasses = 100;
 constexpr int kRatedStarterPasses = 10;
 
-// The starter chosen for each position code (2..10) and the chart being built.
-CPlayer* g_lineupWork[11];
+// What the charts read of a candidate, gathered once a ranking: the passes over every candidate
+// at every position of four charts read these few bytes side by side instead of the players.
+struct CChartCandidate {
+    const CPlayer* m_player;
+    int m_id;
+    int m_position;
+    // May start where the strict test asks it: while a real season is in play, only a regular.
+    bool m_mayStart;
+    // One of the starters chosen so far (a candidate with a starter's id counts as one), noted as
+    // each is chosen.
+    bool m_starts;
+    uint8_t m_range[10];  // by position code; 0 = cannot play there
+};
+
+// The candidates as ranked, the starter chosen for each position code (2..10) and the chart
+// being built.
+std::vector<CChartCandidate> g_chartCandidates;
+const CChartCandidate* g_lineupWork[11];
 CDepthChartEntry g_depthChartWork[kChartRows][kChartEntries];
-// Whether each candidate, by rank, is one of the starters chosen so far (a candidate with a
-// starter's id counts as one), noted as each is chosen, for the passes over every candidate at
-// every position.
-std::vector<char> g_candidateStarts;
 
-CPlayer* Candidate(const CTeam& team, int i) { return team.m_candidates.GetItem<CPlayer>(i); }
+void GatherChartCandidates(const CTeam& team) {
+    const bool realSeason = IsRealSeasonInPlay();
+    g_chartCandidates.clear();
+    for (int i = 0; i < team.m_candidates.GetSize(); ++i) {
+        const CPlayer& player = *team.m_candidates.GetItem<CPlayer>(i);
+        CChartCandidate candidate{&player, player.m_playerId, player.m_position,
+                                  !realSeason || IsEligibleRegular(player), false, {}};
+        std::copy(std::begin(player.m_range), std::end(player.m_range), candidate.m_range);
+        g_chartCandidates.push_back(candidate);
+    }
+}
 
-int RangeAt(const CPlayer* player, int position) {
-    return player && position >= 1 && position <= 9 ? player->m_range[position] : 0;
+int RangeAt(const CChartCandidate* candidate, int position) {
+    return candidate && position >= 1 && position <= 9 ? candidate->m_range[position] : 0;
+}
+
+// HasRangeAt of the candidate's player.
+bool IsRatedAt(const CChartCandidate& candidate, int position) {
+    if (position == 0 || position == 10) return true;
+    return position >= 1 && position <= 9 && candidate.m_range[position] > 0;
+}
+
+// CanPlayPosition(player, position, true) of the candidate's player.
+bool MayStartAt(const CChartCandidate& candidate, int position) {
+    return candidate.m_mayStart && (position == 0 || position == 10 || position == candidate.m_position);
 }
 
 int FirstOpenLineupPosition(bool useDh) {
@@ -37,16 +72,19 @@ int FirstOpenLineupPosition(bool useDh) {
 // The first ranked candidate who is not a starter yet and passes the test, noted as a starter
 // (he takes an open place).
 template <class Test>
-CPlayer* TakeFirstNonStarter(const CTeam& team, Test test) {
-    const int count = team.m_candidates.GetSize();
-    for (int i = 0; i < count; ++i) {
-        CPlayer* player = Candidate(team, i);
-        if (g_candidateStarts[i] || !test(*player)) continue;
-        for (int k = 0; k < count; ++k)
-            if (Candidate(team, k)->m_playerId == player->m_playerId) g_candidateStarts[k] = 1;
-        return player;
+const CChartCandidate* TakeFirstNonStarter(Test test) {
+    for (CChartCandidate& candidate : g_chartCandidates) {
+        if (candidate.m_starts || !test(candidate)) continue;
+        for (CChartCandidate& other : g_chartCandidates)
+            if (other.m_id == candidate.m_id) other.m_starts = true;
+        return &candidate;
     }
     return nullptr;
+}
+
+void ClearStarters() {
+    for (const CChartCandidate*& starter : g_lineupWork) starter = nullptr;
+    for (CChartCandidate& candidate : g_chartCandidates) candidate.m_starts = false;
 }
 
 // The designated hitter takes the field where he is the better fielder.
@@ -63,8 +101,8 @@ void SwapDesignatedHitterIn() {
 // the sum of the two ratings. Tried for every pair of fielding positions of every chart, and
 // nearly always left at once: made in place, where the positions are known.
 [[gnu::always_inline]] inline void ImproveStarterSwap(int a, int b) {
-    CPlayer* first = g_lineupWork[a];
-    CPlayer* second = g_lineupWork[b];
+    const CChartCandidate* first = g_lineupWork[a];
+    const CChartCandidate* second = g_lineupWork[b];
     if (!first || !second) return;
     if (RangeAt(first, a) < RangeAt(second, a) || RangeAt(first, b) < RangeAt(second, b)) return;
     if (RangeAt(second, a) == 0 || RangeAt(first, b) == 0) return;
@@ -76,29 +114,28 @@ void SwapDesignatedHitterIn() {
 
 // Fills g_lineupWork and the starters' entries of the chart. When the positions cannot all be
 // filled within the passes allowed (too few players are left) the chart gets no starters at all.
-void PickStarters(const CTeam& team, bool useDh) {
+void PickStarters(bool useDh) {
     const int last = useDh ? 10 : 9;
-    for (CPlayer*& starter : g_lineupWork) starter = nullptr;
-    g_candidateStarts.assign(team.m_candidates.GetSize(), 0);
+    ClearStarters();
     for (int position = 2; position <= last; ++position)
         g_lineupWork[position] =
-            TakeFirstNonStarter(team, [&](const CPlayer& p) { return CanPlayPosition(p, position, true); });
+            TakeFirstNonStarter([&](const CChartCandidate& c) { return MayStartAt(c, position); });
 
     for (int pass = 1; FirstOpenLineupPosition(useDh) != 0; ++pass) {
         int open = FirstOpenLineupPosition(useDh);
         bool rated = pass <= kRatedStarterPasses;
         g_lineupWork[open] =
-            TakeFirstNonStarter(team, [&](const CPlayer& p) { return !rated || HasRangeAt(p, open); });
+            TakeFirstNonStarter([&](const CChartCandidate& c) { return !rated || IsRatedAt(c, open); });
         if (pass == kMaxStarterPasses) {
-            for (CPlayer*& starter : g_lineupWork) starter = nullptr;
-            g_candidateStarts.assign(team.m_candidates.GetSize(), 0);
+            ClearStarters();
             return;
         }
     }
 
     // While a real season is in play a designated hitter of it is chosen as the hitter he was,
     // and stays at the plate whatever his fielding ratings say.
-    const bool swapDh = useDh && !(IsRealSeasonInPlay() && g_lineupWork[10] && g_lineupWork[10]->m_batReal.m_games != 0);
+    const bool swapDh = useDh && !(IsRealSeasonInPlay() && g_lineupWork[10] &&
+                                   g_lineupWork[10]->m_player->m_batReal.m_games != 0);
     if (swapDh) SwapDesignatedHitterIn();
     for (int a = 2; a <= 9; ++a)
         for (int b = 2; b <= 9; ++b) ImproveStarterSwap(a, b);
@@ -107,26 +144,25 @@ void PickStarters(const CTeam& team, bool useDh) {
     if (swapDh) SwapDesignatedHitterIn();
 
     for (int position = 2; position <= last; ++position)
-        g_depthChartWork[position][0].m_playerId = static_cast<uint16_t>(g_lineupWork[position]->m_playerId);
+        g_depthChartWork[position][0].m_playerId = static_cast<uint16_t>(g_lineupWork[position]->m_id);
 }
 
 // The candidates who are not starters, by rank: whom the replacements and backups come from.
-std::vector<const CPlayer*> g_nonStarters;
+std::vector<const CChartCandidate*> g_nonStarters;
 
-void ListNonStarters(const CTeam& team) {
+void ListNonStarters() {
     g_nonStarters.clear();
-    for (int i = 0; i < team.m_candidates.GetSize(); ++i)
-        if (!g_candidateStarts[i]) g_nonStarters.push_back(Candidate(team, i));
+    for (const CChartCandidate& candidate : g_chartCandidates)
+        if (!candidate.m_starts) g_nonStarters.push_back(&candidate);
 }
 
 void PickDefensiveReplacements() {
     for (int position = 2; position <= 9; ++position) {
-        const CPlayer* holder = g_lineupWork[position];
-        int best = RangeAt(holder, position);
-        for (const CPlayer* player : g_nonStarters) {
-            if (RangeAt(player, position) <= best) continue;
-            best = RangeAt(player, position);
-            g_depthChartWork[position][1].m_playerId = static_cast<uint16_t>(player->m_playerId);
+        int best = RangeAt(g_lineupWork[position], position);
+        for (const CChartCandidate* candidate : g_nonStarters) {
+            if (RangeAt(candidate, position) <= best) continue;
+            best = RangeAt(candidate, position);
+            g_depthChartWork[position][1].m_playerId = static_cast<uint16_t>(candidate->m_id);
         }
     }
 }
@@ -166,11 +202,11 @@ void PickDepthBackups(bool useDh) {
         const int lastEntry = position == 10 ? 2 : 4;
         int entry = 2;
         for (size_t i = 0; i < g_nonStarters.size() && entry <= lastEntry; ++i) {
-            const CPlayer* player = g_nonStarters[i];
-            if (!HasRangeAt(*player, position)) continue;
+            const CChartCandidate& candidate = *g_nonStarters[i];
+            if (!IsRatedAt(candidate, position)) continue;
             CDepthChartEntry& slot = g_depthChartWork[position][entry];
-            slot.m_playerId = static_cast<uint16_t>(player->m_playerId);
-            slot.m_startPct = static_cast<uint8_t>(BackupStartPct(*player, position, entry));
+            slot.m_playerId = static_cast<uint16_t>(candidate.m_id);
+            slot.m_startPct = static_cast<uint8_t>(BackupStartPct(*candidate.m_player, position, entry));
             ++entry;
         }
     }
@@ -198,11 +234,12 @@ void CTeam::AutoDepthCharts(bool rebuild) {
                 RankForPlaying(m_candidates, replay ? CmpPlayerReplayValueVsLeft : CmpPlayerValueVsLeft);
             else
                 RankForPlaying(m_candidates, replay ? CmpPlayerReplayValueVsRight : CmpPlayerValueVsRight);
+            GatherChartCandidates(*this);
         }
         for (auto& row : g_depthChartWork)
             for (CDepthChartEntry& entry : row) entry = CDepthChartEntry{};
-        PickStarters(*this, useDh);
-        ListNonStarters(*this);
+        PickStarters(useDh);
+        ListNonStarters();
         PickDefensiveReplacements();
         PickDepthBackups(useDh);
         for (int row = 0; row < kChartRows; ++row)
