@@ -62,6 +62,22 @@ void COutcomeSharesKept::KeepChances(const CPlayer& batter, const CPlayer& pitch
     m_matchups[MatchupSlot(batter, pitcher)] = {&batter, &pitcher, chances};
 }
 
+COutcomeChances COutcomeSharesKept::Chances(CPlayer& batter, CPlayer& pitcher, bool pitcherLeft, bool batsLeft,
+                                            const CParkRecord* park) {
+    const bool hurt = batter.m_injuryStatus || pitcher.m_injuryStatus;
+    if (!hurt)
+        if (const COutcomeChances* kept = ChancesOf(batter, pitcher)) return *kept;
+    const COutcomeShares& b = Of(batter, false, pitcherLeft, park);
+    const COutcomeShares& p = Of(pitcher, true, batsLeft, park);
+    double bAvg = b.m_share[SHARE_AVG];
+    double pAvg = p.m_share[SHARE_AVG];
+    if (pitcher.m_injuryStatus) pAvg += pitcher.m_effectivenessPct * 0.0015;
+    if (batter.m_injuryStatus) bAvg -= batter.m_effectivenessPct * 0.0015;
+    const COutcomeChances chances = CombineShares(b, p, League(), bAvg, pAvg);
+    if (!hurt) KeepChances(batter, pitcher, chances);
+    return chances;
+}
+
 const COutcomeShares& COutcomeSharesKept::League() {
     if (!m_keeping) m_league = LeagueShares();
     return m_league;
@@ -137,18 +153,7 @@ int CGame::PitchOutcome() {
 }
 
 COutcomeChances CGame::MatchupChances(CPlayer& batter, CPlayer& pitcher, bool pitcherLeft, bool batsLeft) {
-    const bool hurt = batter.m_injuryStatus || pitcher.m_injuryStatus;
-    if (!hurt)
-        if (const COutcomeChances* kept = m_outcomeShares.ChancesOf(batter, pitcher)) return *kept;
-    const COutcomeShares& b = m_outcomeShares.Of(batter, false, pitcherLeft, m_park);
-    const COutcomeShares& p = m_outcomeShares.Of(pitcher, true, batsLeft, m_park);
-    double bAvg = b.m_share[SHARE_AVG];
-    double pAvg = p.m_share[SHARE_AVG];
-    if (pitcher.m_injuryStatus) pAvg += pitcher.m_effectivenessPct * 0.0015;
-    if (batter.m_injuryStatus) bAvg -= batter.m_effectivenessPct * 0.0015;
-    const COutcomeChances chances = CombineShares(b, p, m_outcomeShares.League(), bAvg, pAvg);
-    if (!hurt) m_outcomeShares.KeepChances(batter, pitcher, chances);
-    return chances;
+    return m_outcomeShares.Chances(batter, pitcher, pitcherLeft, batsLeft, m_park);
 }
 
 void CGame::MakeCount(int outcome) {

@@ -39,6 +39,10 @@ public:
     // when none are kept for the two.
     const COutcomeChances* ChancesOf(const CPlayer& batter, const CPlayer& pitcher) const;
     void KeepChances(const CPlayer& batter, const CPlayer& pitcher, const COutcomeChances& chances);
+    // The chances of the batter's plate appearance against the pitcher in the park, before the
+    // calls and the pitcher's fatigue move them: kept for the two while neither is hurt.
+    COutcomeChances Chances(CPlayer& batter, CPlayer& pitcher, bool pitcherLeft, bool batsLeft,
+                            const CParkRecord* park);
 
 private:
     static constexpr int kSlots = 128;  // a game's batters and pitchers by hand, with room to spare

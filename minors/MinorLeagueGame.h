@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "game/OutcomeModel.h"
 #include "model/ObjectArray.h"
 #include "model/Player.h"
 #include "platform/Object.h"
@@ -278,6 +279,9 @@ public:
     int32_t m_priorStrikes = 0;
     int32_t m_pitcherLineupSlot[2] = {};
     int32_t m_level = 1;
+    // The shares and chances of the game's plate appearances and its pitchers' battery bars,
+    // kept while it is played.
+    COutcomeSharesKept m_outcomeShares;
     // The filler players of both squads (owned), told apart from the league's players by this
     // list rather than by their value, and numbered above every id of the league.
     CPlayerArray m_fillers;

@@ -39,6 +39,7 @@ void CMinorLeagueGame::Play() {
     // Nothing in these games changes a player's rating lines, hand, pitcher flag or role, nor
     // the park: each player's matchups are checked once and then taken as kept.
     const CRatingsHold ratingsHold;
+    m_outcomeShares.Begin();
     while (!m_gameOver) {
         m_scoringRunners.RemoveAll();
         if (!m_playMade && WantsPitchingChange(m_fieldingSide)) {

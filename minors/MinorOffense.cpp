@@ -158,12 +158,11 @@ void CMinorLeagueGame::RedrawCountForBatteryPlay() {
 bool CMinorLeagueGame::CheckWildPitchPassedBallBalk(int kind) {
     if (BasesEmpty()) return false;
     CPlayer& pitcher = *m_pitcher;
-    pitcher.DeriveRatings(true, false, m_parkInPlay);
-    const CPitchingLine& line = pitcher.m_pitScratch;
+    const CBatteryBars& bars = m_outcomeShares.BatteryOf(pitcher, m_parkInPlay);
     const CPlayer* catcher = FielderAt(POS_C);
     bool happened = false;
     if (kind == 0 || kind == 1) {
-        happened = kind == 0 ? RandomRange(500) <= RoundHalfUp(line.m_wildPitches / 0.7)
+        happened = kind == 0 ? RandomRange(500) <= bars.m_wildPitch
                              : RandomRange(450) <= (catcher ? catcher->m_passedBalls : 0);
         if (happened) {
             RedrawCountForBatteryPlay();
@@ -175,7 +174,7 @@ bool CMinorLeagueGame::CheckWildPitchPassedBallBalk(int kind) {
             // the count that already holds it.
             pitcher.m_gamePitches += m_balls + 1 + m_strikes;
         }
-    } else if (RandomRange(std::max<int>(line.m_battersFaced, 1)) <= line.m_balks) {
+    } else if (RandomRange(bars.m_balkRange) <= bars.m_balks) {
         happened = true;
         RedrawCountForBatteryPlay();
         pitcher.m_gameStrikes += m_strikes;

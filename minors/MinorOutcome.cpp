@@ -15,16 +15,9 @@ int CMinorLeagueGame::PitchOutcome() {
     batter.m_responsiblePitcher = &pitcher;
 
     const bool pitcherLeft = pitcher.m_throws == 'L';
-    batter.DeriveRatings(pitcherLeft, false, m_parkInPlay);
     const bool batsLeft = batter.m_bats == 'L' || (batter.m_bats == 'S' && !pitcherLeft);
-    pitcher.DeriveRatings(batsLeft, false, m_parkInPlay);
     m_batterBatsRight = batsLeft ? 0 : 1;
-
-    double bAvg = batter.m_batScratch.m_avg;
-    double pAvg = pitcher.m_pitScratch.m_oppAvg;
-    if (pitcher.m_injuryStatus) pAvg += pitcher.m_effectivenessPct * 0.0015;
-    if (batter.m_injuryStatus) bAvg -= batter.m_effectivenessPct * 0.0015;
-    COutcomeChances c = BaseOutcomeChances(batter.m_batScratch, pitcher.m_pitScratch, bAvg, pAvg);
+    COutcomeChances c = m_outcomeShares.Chances(batter, pitcher, pitcherLeft, batsLeft, m_parkInPlay);
 
     if (RandomRange(58666) < 10) return OUT_INTERFERENCE;
 

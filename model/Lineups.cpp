@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "model/Comparators.h"
@@ -69,12 +71,33 @@ void CTeam::AutoLineups(bool rebuild) {
 }
 
 void CTeam::AutoLineupOfChart(int wanted) {
-    for (const CLineupChart& chart : kLineupCharts) {
-        if (ChartOf(chart) == wanted) {
-            AutoLineup(chart.m_vsLeft, chart.m_useDh, false);
-        } else {
-            TakeLineupStarters(*this, chart);
-            m_candidates.RemoveAll();
+    const CLineupChart* wantedChart = nullptr;
+    for (const CLineupChart& chart : kLineupCharts)
+        if (ChartOf(chart) == wanted) wantedChart = &chart;
+    if (!wantedChart) return;
+    AutoLineup(wantedChart->m_vsLeft, wantedChart->m_useDh, false);
+    // Every other chart's starters as its lineup would leave them: each starter ends derived
+    // against the hand of the last chart he starts in and standing at his position in it. From
+    // the last chart back, each is set by the first chart that names him; the wanted chart's
+    // lineup has already set its own.
+    int settled[4 * 9];
+    int settledCount = 0;
+    const auto isSettled = [&](int id) { return std::find(settled, settled + settledCount, id) != settled + settledCount; };
+    for (auto chart = std::rbegin(kLineupCharts); chart != std::rend(kLineupCharts); ++chart) {
+        const bool lineupMade = &*chart == wantedChart;
+        // The chart's starters up to its first place without one, the later places first.
+        CPlayer* starters[11] = {};
+        int last = 1;
+        while (last < (chart->m_useDh ? 10 : 9) &&
+               (starters[last + 1] = FindPlayer(m_record.m_depthCharts[ChartOf(*chart)][last + 1][0].m_playerId)))
+            ++last;
+        for (int position = last; position >= 2; --position) {
+            CPlayer* starter = starters[position];
+            if (isSettled(starter->m_playerId)) continue;
+            settled[settledCount++] = starter->m_playerId;
+            if (lineupMade) continue;
+            starter->DeriveRatings(chart->m_vsLeft, false, nullptr);
+            starter->m_gamePosition = static_cast<uint8_t>(position);
         }
     }
 }
