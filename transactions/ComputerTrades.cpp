@@ -271,6 +271,7 @@ void GenerateComputerTrades() {
     // The computer-trades switch is the option byte of the second sub-league.
     if (!g_league->m_subLeagues[1].m_option) return;
     CLeagueSave save;
+    const CPendingTradesKept pendingTrades;
     g_league->ComputeRoleValueAverages();
     const bool lateJuly = g_league->m_dayOfMonth >= 28 && g_league->m_month == 7;
     const int chance = lateJuly ? 1 : 6;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "model/League.h"
 #include "model/RecordFile.h"
@@ -20,7 +21,40 @@ int CountFilled(const int32_t (&slots)[kTradeSlots]) {
     return static_cast<int>(std::count_if(std::begin(slots), std::end(slots), [](int32_t id) { return id != 0; }));
 }
 
+// The slots of the pending proposals of Trade.dat, while a CPendingTradesKept is alive: read at
+// the first question and again after any write of the file.
+struct CPendingTrades {
+    int m_holders = 0;
+    bool m_read = false;
+    std::vector<int32_t> m_slots;
+};
+CPendingTrades g_pendingTrades;
+
+void ForgetPendingTrades() {
+    g_pendingTrades.m_read = false;
+    g_pendingTrades.m_slots.clear();
+}
+
+void ReadPendingTrades() {
+    ForgetPendingTrades();
+    const int count = ReadTradeCount();
+    for (int i = 1; i <= count; ++i) {
+        CTradeProposal proposal;
+        proposal.Read(i);
+        if (proposal.m_closed) continue;
+        for (const int32_t* slots : {proposal.m_offeredIds, proposal.m_wantedIds})
+            g_pendingTrades.m_slots.insert(g_pendingTrades.m_slots.end(), slots, slots + kTradeSlots);
+    }
+    g_pendingTrades.m_read = true;
+}
+
 }  // namespace
+
+CPendingTradesKept::CPendingTradesKept() { ++g_pendingTrades.m_holders; }
+
+CPendingTradesKept::~CPendingTradesKept() {
+    if (--g_pendingTrades.m_holders == 0) ForgetPendingTrades();
+}
 
 CTradeProposal::CTradeProposal() { std::memset(static_cast<CTradeProposalRecord*>(this), 0, kRecordSize); }
 
@@ -32,6 +66,7 @@ void CTradeProposal::Read(int recordNumber) {
 }
 
 bool CTradeProposal::Write(int recordNumber) const {
+    ForgetPendingTrades();
     return WriteRecordAt(LeagueFilePath(TRADE_FILE), recordNumber, static_cast<const CTradeProposalRecord*>(this),
                          kRecordSize);
 }
@@ -61,6 +96,7 @@ int ReadTradeCount() {
 
 bool WriteTradeCount(int count) {
     const int32_t value = count;
+    ForgetPendingTrades();
     return WriteRecordAt(LeagueFilePath(TRADE_FILE), 0, &value, sizeof value);
 }
 
@@ -74,6 +110,11 @@ bool IsPlayerInProposal(int playerId, const CTradeProposal& proposal) {
 }
 
 bool IsPlayerFreeOfPendingTrades(int playerId) {
+    if (g_pendingTrades.m_holders > 0) {
+        if (!g_pendingTrades.m_read) ReadPendingTrades();
+        const std::vector<int32_t>& slots = g_pendingTrades.m_slots;
+        return std::find(slots.begin(), slots.end(), playerId) == slots.end();
+    }
     for (int i = 1; i <= ReadTradeCount(); ++i) {
         CTradeProposal proposal;
         proposal.Read(i);

@@ -101,3 +101,15 @@ bool AppendTradeProposal(const CTradeProposal& proposal);
 bool IsPlayerInProposal(int playerId, const CTradeProposal& proposal);
 // False when a pending proposal of Trade.dat names the player on either side.
 bool IsPlayerFreeOfPendingTrades(int playerId);
+
+// While one is alive, IsPlayerFreeOfPendingTrades reads the pending proposals once and keeps
+// them until Trade.dat is next written through CTradeProposal::Write or WriteTradeCount: a round
+// of computer trades asks after every candidate of every pairing, where a read of the file each
+// time opened it twice for every proposal it holds.
+class CPendingTradesKept {
+public:
+    CPendingTradesKept();
+    ~CPendingTradesKept();
+    CPendingTradesKept(const CPendingTradesKept&) = delete;
+    CPendingTradesKept& operator=(const CPendingTradesKept&) = delete;
+};

@@ -56,6 +56,24 @@ TEST_F(TradeFile, OnlyPendingProposalsHoldTheirPlayers) {
     EXPECT_FALSE(p.OmitsPlayer(5, 1));
 }
 
+// Kept for a round of computer trades, the pending players follow every write of the file: a
+// proposal filed, and one closed when it is written back.
+TEST_F(TradeFile, KeptPendingPlayersFollowEveryWriteOfTheFile) {
+    AppendTradeProposal(Proposal(5, 6));
+    const CPendingTradesKept kept;
+    EXPECT_FALSE(IsPlayerFreeOfPendingTrades(5));
+    EXPECT_TRUE(IsPlayerFreeOfPendingTrades(7));
+    AppendTradeProposal(Proposal(7, 8));
+    EXPECT_FALSE(IsPlayerFreeOfPendingTrades(7));
+    EXPECT_FALSE(IsPlayerFreeOfPendingTrades(8));
+    CTradeProposal closed = Proposal(5, 6);
+    closed.m_closed = 1;
+    ASSERT_TRUE(closed.Write(1));
+    EXPECT_TRUE(IsPlayerFreeOfPendingTrades(5));
+    EXPECT_TRUE(IsPlayerFreeOfPendingTrades(6));
+    EXPECT_FALSE(IsPlayerFreeOfPendingTrades(8));
+}
+
 // A damaged count is cut to the records the file holds: the expiry writes back no record past the
 // end of the file.
 TEST_F(TradeFile, ADamagedCountIsCutToTheRecordsHeld) {
