@@ -14,7 +14,8 @@
 class CGameLogFile {
 public:
     CGameLogFile() = default;
-    ~CGameLogFile() { Close(); }
+    // Closes the log; its buffer is kept for the next log's lines.
+    ~CGameLogFile();
     CGameLogFile(const CGameLogFile&) = delete;
     CGameLogFile& operator=(const CGameLogFile&) = delete;
 

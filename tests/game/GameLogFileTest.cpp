@@ -79,7 +79,7 @@ TEST(GameLogFile, HoldsTheBytesOfLineByLineWritesAndReadersSeeTheLogSoFarAfterAF
     EXPECT_EQ(ReadFile(path), expected);
 }
 
-TEST(GameLogFile, ADestroyedLogWritesItsLinesAndOpeningAnotherFileWritesTheFirst) {
+TEST(GameLogFile, ADestroyedLogWritesItsLinesAndOpeningAnotherFileWritesTheFirstAndTheNextLogOnlyItsOwn) {
     CTempFolder folder("gamelog");
     const std::string first = folder.Path() + "log1.txt", second = folder.Path() + "log2.txt";
     {
@@ -91,6 +91,14 @@ TEST(GameLogFile, ADestroyedLogWritesItsLinesAndOpeningAnotherFileWritesTheFirst
         EXPECT_EQ(ReadFile(first), "5  first\n");
     }
     EXPECT_EQ(ReadFile(second), "second\n");
+    // The next log writes its own lines alone, whatever the last one left behind it.
+    const std::string third = folder.Path() + "log8.txt";
+    {
+        CGameLogFile log;
+        ASSERT_TRUE(log.Open(third.c_str(), kCreate));
+        CLogLine(log, "1   ") << "third";
+    }
+    EXPECT_EQ(ReadFile(third), "1   third\n");
 }
 
 // A line grows the buffer wherever it reaches its end: the first line of a log, a line that
