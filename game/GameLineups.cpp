@@ -228,10 +228,8 @@ int CGame::PickPlayerForPosition(int position) {
         }
         if (team->m_candidates.GetSize() == 0) continue;
         // The last resort takes the first of them in roster order.
-        if (pass < 4) {
-            g_sortDescending = 1;
-            team->m_candidates.Sort(CmpPlayerValue);
-        }
+        // While a real season is in play, the one it used most (RankForPlaying).
+        if (pass < 4) RankForPlaying(team->m_candidates, CmpPlayerValue);
         const int id = team->m_candidates.GetItem<CPlayer>(0)->m_playerId;
         team->m_candidates.RemoveAll();
         return id;

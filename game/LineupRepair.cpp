@@ -49,7 +49,8 @@ int CGame::FindBenchPlayer(int position) {
             team->m_candidates.Add(p);
     }
     if (team->m_candidates.GetSize() == 0) return 0;
-    RankPlayersBy(team->m_candidates, RANK_VALUE);
+    // While a real season is in play, the one it used most (RankForPlaying).
+    RankForPlaying(team->m_candidates, RankComparator(RANK_VALUE));
     const int id = team->m_candidates.GetItem<CPlayer>(0)->m_playerId;
     team->m_candidates.RemoveAll();
     return id;

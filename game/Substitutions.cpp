@@ -6,6 +6,7 @@
 #include "game/GameSituation.h"
 #include "game/InGameManager.h"
 #include "game/RealSeasonUse.h"
+#include "model/ComputerManager.h"
 #include "model/League.h"
 #include "model/Team.h"
 
@@ -38,14 +39,28 @@ bool IsBenchHitter(const CPlayer* p) {
     return (p->m_status == STATUS_AVAILABLE || p->m_status == STATUS_DAY_TO_DAY) && !p->m_isPitcher;
 }
 
-// Bench hitters, best first against the pitcher's hand.
-void GatherBenchHitters(CTeam* team, const CPlayer* pitcher) {
+// A bench hitter who may bat for another: while a real season is in play the first choice is
+// held to those whose games keep the pace of their real games (IsWithinRealBenchPace), so that
+// the bench's work goes round it as the real season's did instead of to its best hitters by
+// rating, some of them rated from a handful of at-bats; only a bench with nobody within his pace
+// sends in anyone, the one the real season used most first.
+bool MayPinchHit(const CPlayer* p, const CTeam* team, bool held) {
+    return IsBenchHitter(p) && (!held || IsWithinRealBenchPace(*p, *team));
+}
+
+// The passes over the bench: the held one first while a real season is in play.
+int BenchPasses(const CGame& game) { return RealSeasonUseApplies(game) ? 2 : 1; }
+bool IsHeldPass(const CGame& game, int pass) { return pass == 0 && BenchPasses(game) == 2; }
+
+// Bench hitters, best first against the pitcher's hand (while a real season is in play, those it
+// used most first: RankForPlaying).
+void GatherBenchHitters(CTeam* team, const CPlayer* pitcher, bool held) {
     team->m_candidates.RemoveAll();
     for (int i = 0; i < team->m_players.GetSize(); ++i) {
         CPlayer* p = team->m_players.GetItem<CPlayer>(i);
-        if (IsBenchHitter(p)) team->m_candidates.Add(p);
+        if (MayPinchHit(p, team, held)) team->m_candidates.Add(p);
     }
-    RankPlayersBy(team->m_candidates, pitcher->m_throws == 'R' ? RANK_OFFENSE_VS_RIGHT : RANK_OFFENSE_VS_LEFT);
+    RankForPlaying(team->m_candidates, RankComparator(pitcher->m_throws == 'R' ? RANK_OFFENSE_VS_RIGHT : RANK_OFFENSE_VS_LEFT));
 }
 
 // A pitcher who could take over from the side's pitcher: one the bullpen can send in who has
@@ -241,27 +256,31 @@ bool CGame::FindPinchHitter() {
     // those who clear it; only when two of them share it does the ranking's order of ties decide.
     const RankValue rank = m_pitcher->m_throws == 'R' ? RANK_OFFENSE_VS_RIGHT : RANK_OFFENSE_VS_LEFT;
     CPlayer* best = nullptr;
-    bool tied = false;
-    for (int i = 0; i < team->m_players.GetSize(); ++i) {
-        CPlayer* p = team->m_players.GetItem<CPlayer>(i);
-        if (!IsBenchHitter(p) || HitterMatchupValue(p, m_pitcher) <= bar) continue;
-        const int value = p->m_valueByRole[rank];
-        if (best && value == best->m_valueByRole[rank]) tied = true;
-        if (!best || value > best->m_valueByRole[rank]) {
-            best = p;
-            tied = false;
+    for (int pass = 0; pass < BenchPasses(*this) && !best; ++pass) {
+        const bool held = IsHeldPass(*this, pass);
+        // Past the held pass, the real season's most used of those who clear the bar.
+        bool tied = pass > 0;
+        for (int i = 0; i < team->m_players.GetSize() && pass == 0; ++i) {
+            CPlayer* p = team->m_players.GetItem<CPlayer>(i);
+            if (!MayPinchHit(p, team, held) || HitterMatchupValue(p, m_pitcher) <= bar) continue;
+            const int value = p->m_valueByRole[rank];
+            if (best && value == best->m_valueByRole[rank]) tied = true;
+            if (!best || value > best->m_valueByRole[rank]) {
+                best = p;
+                tied = false;
+            }
         }
-    }
-    g_sortDescending = 1;
-    if (tied) {
-        GatherBenchHitters(team, m_pitcher);
-        best = nullptr;
-        for (int i = 0; i < team->m_candidates.GetSize() && !best; ++i) {
-            CPlayer* candidate = team->m_candidates.GetItem<CPlayer>(i);
-            if (HitterMatchupValue(candidate, m_pitcher) > bar) best = candidate;
+        g_sortDescending = 1;
+        if (tied) {
+            GatherBenchHitters(team, m_pitcher, held);
+            best = nullptr;
+            for (int i = 0; i < team->m_candidates.GetSize() && !best; ++i) {
+                CPlayer* candidate = team->m_candidates.GetItem<CPlayer>(i);
+                if (HitterMatchupValue(candidate, m_pitcher) > bar) best = candidate;
+            }
         }
+        team->m_candidates.RemoveAll();
     }
-    team->m_candidates.RemoveAll();
     if (!best) return false;
     m_humanPickedReliever = 1;
     m_humanReliever = best;
@@ -271,9 +290,12 @@ bool CGame::FindPinchHitter() {
 int CGame::BestPinchHitter() {
     CTeam* team = m_currentTeam;
     if (!m_pitcher) return 0;
-    GatherBenchHitters(team, m_pitcher);
-    const int id = team->m_candidates.GetSize() ? team->m_candidates.GetItem<CPlayer>(0)->m_playerId : 0;
-    team->m_candidates.RemoveAll();
+    int id = 0;
+    for (int pass = 0; pass < BenchPasses(*this) && id == 0; ++pass) {
+        GatherBenchHitters(team, m_pitcher, IsHeldPass(*this, pass));
+        id = team->m_candidates.GetSize() ? team->m_candidates.GetItem<CPlayer>(0)->m_playerId : 0;
+        team->m_candidates.RemoveAll();
+    }
     return id;
 }
 

@@ -53,6 +53,10 @@ bool HasRealPitchers(const CObjectArray& players);
 // one) is held to none, so he has two games. Anyone else always has. The club's working list
 // (m_players) tells whether it plays a real season: some pitcher of it has real games.
 bool IsWithinRealPace(const CPlayer& pitcher, const CTeam& team);
+// Whether a hitter of a club of a real season in play (in the regular season) may come off the
+// bench: his games keep the pace of his real games as IsWithinRealPace's; one without real
+// games (made-up) is held to none. Anyone else always may.
+bool IsWithinRealBenchPace(const CPlayer& hitter, const CTeam& team);
 // Whether such a pitcher's games stay under 1.25 times his real games and four, and under 88.
 bool IsWithinRealGames(const CPlayer& pitcher, const CTeam& team);
 // Whether such a pitcher is under the 88 games nobody's real season allows him to pass.

@@ -178,23 +178,68 @@ int RealGamesAt(const CPlayer& player, int position) {
     return outfieldAsOne ? RoundHalfUp(real[7].m_games / 3.0) : real[position - 1].m_games;
 }
 
-// The share of starts a backup gets: in a replay league, and for a player of the real season
-// while it is in play, from his real games at the position; otherwise a few starts for the first
-// backup and the odd one for the others.
-int BackupStartPct(const CPlayer& player, int position, int entry) {
+// The starts a player of the real season made there, as his plate appearances tell them (the
+// statistics database keeps no games started): a start brings about 4 plate appearances and a
+// game entered from the bench under one, so each game takes 0.8 and each start 3.2 more, at most
+// one start a game.
+constexpr double kBenchGamePlateAppearances = 0.8;
+constexpr double kStartPlateAppearances = 4.0;
+
+double RealStarts(const CPlayer& player) {
+    const CBattingTotals& real = player.m_batReal;
+    const double starts = (real.m_plateAppearances - kBenchGamePlateAppearances * real.m_games) /
+                          (kStartPlateAppearances - kBenchGamePlateAppearances);
+    return std::clamp(starts, 0.0, double(real.m_games));
+}
+
+// His real starts at a fielding position: his starts shared out as his real games in the field.
+double RealStartsAt(const CPlayer& player, int position) {
+    int fieldGames = 0;
+    for (int p = 2; p <= 9; ++p) fieldGames += RealGamesAt(player, p);
+    return fieldGames > 0 ? RealStarts(player) * RealGamesAt(player, position) / fieldGames : 0;
+}
+
+// The share of starts a backup of a club without a real season gets: a few for the first backup
+// (more behind the catcher) and the odd one for the others.
+int BackupStartPct(int position, int entry) {
     const bool catcherFirstBackup = position == 2 && entry == 2;
-    const bool realGames = IsReplayLeague() || (player.m_batReal.m_games != 0 && IsRealSeasonInPlay());
-    if (realGames && position <= 9) {
-        int games = g_league->m_gamesPerSeason;
-        int pct = games > 0 ? RoundHalfUp(RealGamesAt(player, position) * 100.0 / games) : 0;
-        int draw = RandomRange(10);
-        if (pct - draw > 0) pct -= draw;
-        if (pct > 50) pct = 40 + RandomRange(5);
-        if (pct == 0) pct = RandomRange(3);
-        return catcherFirstBackup ? pct + 10 : pct;
-    }
     if (entry > 2) return 1;
     return (catcherFirstBackup ? 15 : 5) + RandomRange(5);
+}
+
+// While a real season is in play the starter and the backups of a fielding position share its
+// starts as their real starts there: each backup starts his real starts' share of the club's
+// games, or of all their starts together where these pass the games, and the starter the rest,
+// so that a regular rests as often as his season had him rest. A backup comes in only where those
+// listed before him did not (the game tries them in order), so each one's chance is his share of
+// the starts the earlier ones leave. A made-up player has no real starts. A club none of whose
+// players there has a real season (a career league of made-up players) keeps the few starts.
+bool UsesRealStartShares(int position, int lastEntry) {
+    if (position > 9 || !(IsReplayLeague() || IsRealSeasonInPlay())) return false;
+    if (g_lineupWork[position] && g_lineupWork[position]->m_player->m_batReal.m_games != 0) return true;
+    for (int entry = 2; entry <= lastEntry; ++entry) {
+        const CPlayer* backup = FindPlayer(g_depthChartWork[position][entry].m_playerId);
+        if (backup && backup->m_batReal.m_games != 0) return true;
+    }
+    return false;
+}
+
+void SetRealStartShares(int position, int lastEntry) {
+    double starts[kChartEntries] = {};
+    double all = g_lineupWork[position] ? RealStarts(*g_lineupWork[position]->m_player) : 0;
+    for (int entry = 2; entry <= lastEntry; ++entry) {
+        const CPlayer* backup = FindPlayer(g_depthChartWork[position][entry].m_playerId);
+        starts[entry] = backup ? RealStartsAt(*backup, position) : 0;
+        all += starts[entry];
+    }
+    const double shared = std::max<double>(all, g_league->m_gamesPerSeason);
+    double left = 1;
+    for (int entry = 2; entry <= lastEntry; ++entry) {
+        const double share = shared > 0 ? starts[entry] / shared : 0;
+        const double chance = left > 0 ? share / left : 0;
+        g_depthChartWork[position][entry].m_startPct = static_cast<uint8_t>(std::clamp(RoundHalfUp(100 * chance), 0, 100));
+        left -= share;
+    }
 }
 
 void PickDepthBackups(bool useDh) {
@@ -204,11 +249,14 @@ void PickDepthBackups(bool useDh) {
         for (size_t i = 0; i < g_nonStarters.size() && entry <= lastEntry; ++i) {
             const CChartCandidate& candidate = *g_nonStarters[i];
             if (!IsRatedAt(candidate, position)) continue;
-            CDepthChartEntry& slot = g_depthChartWork[position][entry];
-            slot.m_playerId = static_cast<uint16_t>(candidate.m_id);
-            slot.m_startPct = static_cast<uint8_t>(BackupStartPct(*candidate.m_player, position, entry));
-            ++entry;
+            g_depthChartWork[position][entry++].m_playerId = static_cast<uint16_t>(candidate.m_id);
         }
+        if (UsesRealStartShares(position, entry - 1)) {
+            SetRealStartShares(position, entry - 1);
+            continue;
+        }
+        for (int e = 2; e < entry; ++e)
+            g_depthChartWork[position][e].m_startPct = static_cast<uint8_t>(BackupStartPct(position, e));
     }
 }
 

@@ -191,6 +191,68 @@ TEST_F(Substitutions, LatePinchHitterIsTheFirstRankedBenchBatWhoClearsTheBar) {
     }
 }
 
+// While a real season is in play the bench's work goes round it as the real season's did: a
+// pinch hitter comes first from the bench hitters whose games keep the pace of their real games,
+// and only a bench with nobody within his pace sends in anyone, the one the real season used most
+// first. Before, the best rated bat went up every time, some of them rated from a handful of
+// at-bats. The batter's 100 against a right-hander: 110 to beat.
+TEST_F(Substitutions, ARealSeasonsPinchHitterIsABenchBatWithinHisRealGames) {
+    struct Bat {
+        int member;
+        int value, realGames, realPlateAppearances, games;
+    };
+    const struct {
+        const char* name;
+        bool realSeason;
+        std::vector<Bat> bench;
+        int late, forThePitcher;
+    } cases[] = {
+        {"the better bat past his real games sits",
+         true,
+         {{F::BENCH_OF, 130, 10, 30, 20}, {F::BENCH_IF1, 115, 100, 250, 5}},
+         F::BENCH_IF1,
+         F::BENCH_IF1},
+        {"all past them: the one the season used most",
+         true,
+         {{F::BENCH_OF, 130, 10, 30, 20}, {F::BENCH_IF1, 115, 20, 60, 40}},
+         F::BENCH_IF1,
+         F::BENCH_IF1},
+        {"all past them, the most used under the bar", true, {{F::BENCH_OF, 130, 10, 30, 20}, {F::BENCH_IF1, 105, 20, 60, 40}},
+         F::BENCH_OF, F::BENCH_IF1},
+        {"no real season: the better bat", false, {{F::BENCH_OF, 130, 10, 30, 20}, {F::BENCH_IF1, 115, 100, 250, 5}},
+         F::BENCH_OF, F::BENCH_OF},
+    };
+    P(0, F::SP1)->m_pitReal.m_games = 30;  // the club plays a real season
+    Game().m_inning = 9;
+    Score(1, 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_league.m_championTeam = c.realSeason ? 0 : 1;
+        // The rest of the bench is worth nothing and past its real games.
+        for (int member : {F::DH, F::BENCH_C, F::BENCH_IF1, F::BENCH_IF2, F::BENCH_OF}) {
+            CPlayer* p = P(0, member);
+            p->m_valueByRole[4] = 0;
+            p->m_batReal.m_games = 5;
+            p->m_batReal.m_plateAppearances = 10;
+            p->m_batSeason.m_games = 30;
+        }
+        for (const Bat& bat : c.bench) {
+            CPlayer* p = P(0, bat.member);
+            p->m_valueByRole[4] = uint16_t(bat.value);
+            p->m_batReal.m_games = uint8_t(bat.realGames);
+            p->m_batReal.m_plateAppearances = uint16_t(bat.realPlateAppearances);
+            p->m_batSeason.m_games = uint8_t(bat.games);
+        }
+        BatterUp(2);
+        Game().m_batter->m_valueByRole[4] = 100;
+        CScriptedDraws random;
+        EXPECT_TRUE(Game().WantsPinchHitter(0));
+        EXPECT_EQ(Game().m_humanReliever, P(0, c.late));
+        Game().m_currentTeam = Club(0);
+        EXPECT_EQ(Game().BestPinchHitter(), P(0, c.forThePitcher)->m_playerId);
+    }
+}
+
 TEST_F(Substitutions, AllStarStartersArePinchHitAfterThreeTrips) {
     Game().m_gameNumber = ALL_STAR_GAME_NUMBER;
     BatterUp(4);

@@ -90,18 +90,86 @@ TEST_F(DepthCharts, OutOfPositionStarterTakesARatedPlayer) {
     EXPECT_EQ(Entry(0, 8, 0).m_playerId, rated->m_playerId);
 }
 
-// A replay gives each backup his real games' share of the starts at a position. The statistics
-// database keeps an outfielder's games as one line (held at center field): they count a third at
-// each outfield place, so that the bench outfielders spell the corner men as often as the center
-// fielder. A database that tells the places apart keeps each place's own games.
+// The share of starts a depth-chart entry gets, given that the game tries the backups in order
+// and the later ones come in only where the earlier ones did not.
+double StartShare(const CDepthChartEntry (&row)[5], int entry) {
+    double left = 1;
+    for (int e = 2; e < entry; ++e) left *= 1 - row[e].m_startPct / 100.0;
+    return left * row[entry].m_startPct / 100.0;
+}
+
+// Gives a player a real season of these games and plate appearances, played in the field at
+// the positions and games given.
+void GiveRealSeason(CPlayer* player, int games, int plateAppearances, std::vector<std::pair<int, int>> fielding) {
+    player->m_batReal.m_games = static_cast<uint8_t>(games);
+    player->m_batReal.m_plateAppearances = static_cast<uint16_t>(plateAppearances);
+    for (CFieldingLine& line : player->m_fieldingReal) line.m_games = 0;
+    for (auto [position, positionGames] : fielding)
+        player->m_fieldingReal[position - 1].m_games = static_cast<uint8_t>(positionGames);
+}
+
+// While a real season is in play a position's starts go as its players' real starts there (as
+// their plate appearances and games tell them: 0.8 a game and 3.2 more a start): each backup
+// starts his share of the club's games, or of all their starts where these pass the games, and
+// the starter rests as often as that leaves him. Before, a backup took his games at the position
+// over the club's, less a draw, substitute appearances included, and the first backup catcher
+// ten more: backups started too often and the regulars too seldom.
+TEST_F(DepthCharts, ARealSeasonsStartsAtAPositionGoAsItsPlayersRealStartsThere) {
+    struct Real {
+        int games, plateAppearances;
+        std::vector<std::pair<int, int>> fielding;
+    };
+    const struct {
+        const char* name;
+        Real starter, first, second;
+        double firstShare, secondShare;  // of the club's games
+    } cases[] = {
+        // 150 + 30 + 0 starts pass the 162 games: shared among the 180.
+        {"starts that pass the games", {150, 600, {{6, 150}}}, {60, 144, {{6, 60}}}, {40, 32, {{6, 40}}}, 30 / 180.0, 0},
+        // 101 + 30 + 25 starts: the backups their starts of the 162 games, the starter the rest.
+        {"a starter who rested", {120, 420, {{6, 120}}}, {60, 144, {{6, 60}}}, {50, 200, {{6, 25}, {5, 25}}}, 30 / 162.0,
+         25 / 162.0},
+        {"made-up backups have no real starts", {150, 600, {{6, 150}}}, {0, 0, {}}, {0, 0, {}}, 0, 0},
+    };
+    BuildActiveFielders();
+    GiveRealSeason(m_starters[10], 150, 600, {});  // the designated hitter stays the one
+    std::vector<CPlayer*> backups;
+    for (int i = 0; i < g_players.GetSize(); ++i) {
+        CPlayer* player = g_players.GetItem<CPlayer>(i);
+        if (player->m_position == 6 && player != m_starters[6]) backups.push_back(player);
+    }
+    ASSERT_EQ(backups.size(), 2u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GiveRealSeason(m_starters[6], c.starter.games, c.starter.plateAppearances, c.starter.fielding);
+        GiveRealSeason(backups[0], c.first.games, c.first.plateAppearances, c.first.fielding);
+        GiveRealSeason(backups[1], c.second.games, c.second.plateAppearances, c.second.fielding);
+        m_team.AutoDepthCharts(true);
+        for (int chart = 0; chart < 4; ++chart) {
+            const CDepthChartEntry(&row)[5] = m_team.m_record.m_depthCharts[chart][6];
+            EXPECT_EQ(row[0].m_playerId, m_starters[6]->m_playerId);
+            for (int entry = 2; entry <= 3; ++entry) {
+                const double expected = row[entry].m_playerId == backups[0]->m_playerId ? c.firstShare : c.secondShare;
+                EXPECT_NEAR(StartShare(row, entry), expected, 0.005) << chart << "/" << entry;
+            }
+        }
+    }
+}
+
+// The statistics database keeps an outfielder's games as one line (held at center field): they
+// count a third at each outfield place, so that the bench outfielders spell the corner men as
+// often as the center fielder. A database that tells the places apart keeps each place's own
+// games, and a backup takes no starts where he played none.
 TEST_F(DepthCharts, ABackupOutfieldersRealGamesAsOneLineCountAThirdAtEachPlace) {
     const struct {
         const char* name;
         int leftField, outfield, rightField;
-        int lowest[3], highest[3];  // the first backup's share at 7, 8 and 9
+        double share[3];  // each backup's share at 7, 8 and 9
     } cases[] = {
-        {"outfield games as one line", 0, 120, 0, {15, 15, 15}, {24, 24, 24}},   // 40 of 162: 25, less 1..10
-        {"left field games of their own", 81, 0, 0, {40, 1, 1}, {49, 3, 3}},     // 81 of 162: 50, less 1..10
+        // 90 starts each, 30 at each place; with the starter's 160, 220 at each place.
+        {"outfield games as one line", 0, 120, 0, {30 / 220.0, 30 / 220.0, 30 / 220.0}},
+        // 90 starts each, all in left field: 340 there.
+        {"left field games of their own", 81, 0, 0, {90 / 340.0, 0, 0}},
     };
     m_league.m_leagueMode = 1;
     BuildActiveFielders();
@@ -109,18 +177,18 @@ TEST_F(DepthCharts, ABackupOutfieldersRealGamesAsOneLineCountAThirdAtEachPlace) 
         SCOPED_TRACE(c.name);
         for (int i = 0; i < g_players.GetSize(); ++i) {
             CPlayer* player = g_players.GetItem<CPlayer>(i);
-            if (player == m_starters[player->m_position] || player->m_position < 7 || player->m_position > 9) continue;
-            player->m_batReal.m_games = 130;
-            player->m_fieldingReal[6].m_games = static_cast<uint16_t>(c.leftField);
-            player->m_fieldingReal[7].m_games = static_cast<uint16_t>(c.outfield);
-            player->m_fieldingReal[8].m_games = static_cast<uint16_t>(c.rightField);
+            if (player->m_position < 7 || player->m_position > 9) continue;
+            if (player == m_starters[player->m_position]) {
+                GiveRealSeason(player, 160, 650, {{player->m_position, 160}});
+                continue;
+            }
+            GiveRealSeason(player, 130, 392, {{7, c.leftField}, {8, c.outfield}, {9, c.rightField}});
         }
         m_team.AutoDepthCharts(true);
-        for (int position = 7; position <= 9; ++position) {
-            const int share = Entry(0, position, 2).m_startPct;
-            EXPECT_GE(share, c.lowest[position - 7]) << position;
-            EXPECT_LE(share, c.highest[position - 7]) << position;
-        }
+        for (int position = 7; position <= 9; ++position)
+            for (int entry = 2; entry <= 3; ++entry)
+                EXPECT_NEAR(StartShare(m_team.m_record.m_depthCharts[0][position], entry), c.share[position - 7], 0.005)
+                    << position << "/" << entry;
     }
 }
 
