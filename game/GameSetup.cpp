@@ -5,6 +5,7 @@
 #include "core/Helpers.h"
 #include "game/Game.h"
 #include "game/GameNotes.h"
+#include "game/RealSeasonUse.h"
 #include "model/League.h"
 #include "model/ParkRecord.h"
 #include "model/Team.h"
@@ -224,8 +225,9 @@ void CGame::PickStartingPitcher(int side) {
     const int next = std::clamp(int(record.m_nextStarter), 1, 5);
     if (record.m_nextStarter < 1) record.m_nextStarter = 1;
     if (!m_humanSubstitutions[side]) {
-        int staffSlot = next - 1;
-        if (next == record.m_rotationSize && record.m_staff[18] != 0 && RandomRange(100) < record.m_spotStartPct)
+        int staffSlot = RotationSlotForToday(*this, *team, next - 1);
+        if (staffSlot != next - 1) record.m_nextStarter = uint8_t(staffSlot + 1);
+        if (staffSlot == next - 1 && next == record.m_rotationSize && record.m_staff[18] != 0 && RandomRange(100) < record.m_spotStartPct)
             staffSlot = 18;
         team->m_fielders[0] = team->FindPlayer(record.m_staff[staffSlot]);
         if (m_seriesDecider && next > 1) {

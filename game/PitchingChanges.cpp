@@ -242,7 +242,8 @@ int CGame::PickReliever(int role, int hand) {
     // then among the starters between their starts whose real season had them relieve, then
     // among those within what their real season allows, on the staff and then anywhere on the
     // roster, rested and then tired, and only then past it, where the pitchers of the role it
-    // turns to go by how much their real season used them.
+    // turns to go by the games they have left under what their real season allows, the least
+    // past it first.
     constexpr int kLastPass = kWorkloadPasses - 1;
     bool pastTheirGames = false;
     if (RealSeasonUseApplies(*this) && HasRealPitchers(team->m_players)) {
@@ -263,7 +264,7 @@ int CGame::PickReliever(int role, int hand) {
     if (team->m_candidates.GetSize() == 0) return PickAnyReliever();
     const RankValue matchup = hand == 2 ? RANK_VS_RIGHT : RANK_VS_LEFT;
     if (pastTheirGames) {
-        RankForPlaying(team->m_candidates, RankComparator(matchup));
+        RankByRealGamesLeft(team->m_candidates, *team, RankComparator(matchup));
     } else {
         RankPlayersBy(team->m_candidates, matchup);
     }
@@ -310,9 +311,9 @@ int CGame::PickAnyReliever(ReliefScope scope) {
         }
     }
     if (candidates.GetSize() == 0) return 0;
-    // Past what their real season allows, the one it used most goes first, as in PickReliever.
+    // Past what their real season allows, the one least past it goes first, as in PickReliever.
     if (scope == ReliefScope::ANYONE && paced != 0 && HasRealPitchers(team->m_players)) {
-        RankForPlaying(candidates, RankComparator(RANK_VALUE));
+        RankByRealGamesLeft(candidates, *team, RankComparator(RANK_VALUE));
     } else {
         RankPlayersBy(candidates, RANK_VALUE);
     }

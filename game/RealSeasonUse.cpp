@@ -14,6 +14,9 @@ namespace {
 // his real rate of complete games so that about as many end as complete games.
 constexpr double kFinishDrawFactor = 1.7;
 
+// A rotation man this many starts behind his real pace may take the turn of one ahead of his.
+constexpr double kStartsBehindToTakeATurn = 1.0;
+
 // The usual relief outing of a pitcher who also started: two innings.
 constexpr int kSwingmanReliefOuts = 6;
 
@@ -51,6 +54,26 @@ void DecideRealStarterUse(CGame& game, const CPlayer* starter, int side) {
     if (real.m_completeGames == 0 || real.m_gamesStarted == 0) return;
     const double rate = std::min(1.0, kFinishDrawFactor * real.m_completeGames / real.m_gamesStarted);
     game.m_starterMayFinish[side] = RandomRange(1000) <= RoundHalfUp(1000 * rate);
+}
+
+int RotationSlotForToday(const CGame& game, const CTeam& team, int turn) {
+    if (!RealSeasonUseApplies(game)) return turn;
+    const CTeamRecord& record = team.m_record;
+    const CPlayer* due = team.FindPlayer(record.m_staff[turn]);
+    if (!due || RealStartsBehindPace(*due, team) > 0) return turn;
+    int chosen = turn;
+    double furthest = kStartsBehindToTakeATurn;
+    for (int slot = 0; slot < record.m_rotationSize; ++slot) {
+        const CPlayer* p = team.FindPlayer(record.m_staff[slot]);
+        if (!p || p->m_status != STATUS_AVAILABLE) continue;
+        const uint8_t* counts = p->m_pitchCounts;
+        if (counts[2] != 0 || counts[3] != 0 || counts[4] != 0) continue;
+        const double behind = RealStartsBehindPace(*p, team);
+        if (behind < furthest) continue;
+        furthest = behind;
+        chosen = slot;
+    }
+    return chosen;
 }
 
 void SpareFinishingStarterFatigue(const CGame& game, CPlayer* starter, int side) {

@@ -21,6 +21,13 @@ bool RealSeasonUseApplies(const CGame& game);
 // finish. Draws nothing where the real season's use does not apply or he has no complete game.
 void DecideRealStarterUse(CGame& game, const CPlayer* starter, int side);
 
+// The rotation slot (0-based) whose man starts today when the turn stands at `turn`: while a
+// real season is in play, a man ahead of his real season's pace of starts gives his turn to the
+// rested man of the rotation (no pitch in the last three days) furthest behind his, at least a
+// start behind it, so that the rotation is as long as its real season's was and nobody runs out
+// of his real starts early. Elsewhere the turn's own.
+int RotationSlotForToday(const CGame& game, const CTeam& team, int turn);
+
 // A starter whose draw lets him finish this start does not tire before its end: his real season's
 // rates already hold the late innings of the games he finished. Set after the game's staminas.
 void SpareFinishingStarterFatigue(const CGame& game, CPlayer* starter, int side);

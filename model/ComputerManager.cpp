@@ -273,14 +273,23 @@ bool HasRealPitchers(const CObjectArray& players) {
 
 namespace {
 
+// The share of the season the club's games played so far and the next one make.
+double SeasonShare(const CTeam& team) {
+    const int seasonGames = std::max<int>(g_league->m_gamesPerSeason, 1);
+    return std::min(1.0, (team.m_record.m_gamesPlayed + 1.0) / seasonGames);
+}
+
 // Whether games keep the pace of real games over the club's games played so far.
 bool KeepsRealPace(int games, int realGames, const CTeam& team) {
-    const int seasonGames = std::max<int>(g_league->m_gamesPerSeason, 1);
-    const double share = std::min(1.0, (team.m_record.m_gamesPlayed + 1.0) / seasonGames);
-    return games < realGames * share * kPaceMargin + kPaceGames;
+    return games < realGames * SeasonShare(team) * kPaceMargin + kPaceGames;
 }
 
 }  // namespace
+
+double RealStartsBehindPace(const CPlayer& pitcher, const CTeam& team) {
+    if (RealGamesHeldTo(pitcher, team) < 0) return 0;
+    return pitcher.m_pitReal.m_gamesStarted * SeasonShare(team) - pitcher.m_pitSeason.m_gamesStarted;
+}
 
 bool IsWithinRealPace(const CPlayer& pitcher, const CTeam& team) {
     const int realGames = RealGamesHeldTo(pitcher, team);
@@ -335,6 +344,34 @@ int CmpPlayerRealUse(const CObject* first, const CObject* second) {
 }
 
 }  // namespace
+
+namespace {
+
+// The club RankByRealGamesLeft ranks the pitchers of.
+const CTeam* g_gamesLeftTeam = nullptr;
+
+double RealGamesLeft(const CPlayer& pitcher, const CTeam& team) {
+    const int realGames = RealGamesHeldTo(pitcher, team);
+    if (realGames < 0) return kMostGames;
+    return std::min(1.25 * realGames + 4, double(kMostGames)) - pitcher.m_pitSeason.m_games;
+}
+
+// The games left first (the more first), then the tie-break.
+int CmpPitcherRealGamesLeft(const CObject* first, const CObject* second) {
+    const double a = RealGamesLeft(*static_cast<const CPlayer*>(first), *g_gamesLeftTeam);
+    const double b = RealGamesLeft(*static_cast<const CPlayer*>(second), *g_gamesLeftTeam);
+    if (a != b) return a > b ? -1 : 0;
+    return g_playingTieBreak(first, second);
+}
+
+}  // namespace
+
+void RankByRealGamesLeft(CObjectArray& list, const CTeam& team, CompareFunc compare) {
+    g_sortDescending = 1;
+    g_playingTieBreak = compare;
+    g_gamesLeftTeam = &team;
+    list.Sort(CmpPitcherRealGamesLeft);
+}
 
 void RankForPlaying(CObjectArray& list, CompareFunc compare) {
     g_sortDescending = 1;

@@ -57,6 +57,10 @@ bool IsWithinRealPace(const CPlayer& pitcher, const CTeam& team);
 // bench: his games keep the pace of his real games as IsWithinRealPace's; one without real
 // games (made-up) is held to none. Anyone else always may.
 bool IsWithinRealBenchPace(const CPlayer& hitter, const CTeam& team);
+// How many starts such a pitcher is behind the pace of his real starts over the club's games
+// played so far (negative when ahead of it; a pitcher held to no real games is as far ahead as
+// his starts); 0 where nobody is held.
+double RealStartsBehindPace(const CPlayer& pitcher, const CTeam& team);
 // Whether such a pitcher's games stay under 1.25 times his real games and four, and under 88.
 bool IsWithinRealGames(const CPlayer& pitcher, const CTeam& team);
 // Whether such a pitcher is under the 88 games nobody's real season allows him to pass.
@@ -76,5 +80,10 @@ bool FitsHeldStarterPass(const CPlayer& pitcher, const CTeam& team, int pass);
 // players it used most first, those it used alike (and those it did not use) in the order of
 // `compare`; otherwise by `compare` alone, best first.
 void RankForPlaying(CObjectArray& list, CompareFunc compare);
+// Sorts the pitchers of a club of a real season in play by the games they have left under what
+// their real season allows at most (IsWithinRealGames), the most first, those alike in the order
+// of `compare`: once its pitchers are past what their real seasons allow, the work goes to those
+// least past it. Pitchers nobody holds count as having every game left.
+void RankByRealGamesLeft(CObjectArray& list, const CTeam& team, CompareFunc compare);
 // A rating at a position; at 0 and 10 everyone counts as rated.
 bool HasRangeAt(const CPlayer& player, int position);

@@ -1,5 +1,7 @@
 #include "tests/game/InGameManagerFixture.h"
 
+#include "game/RealSeasonUse.h"
+
 namespace {
 
 using F = InGameManagerFixture;
@@ -240,37 +242,38 @@ TEST_F(PitchingChanges, ARealSeasonsBullpenSpreadsItsWorkAsItsRealSeasonAllows) 
         P(1, member)->m_pitReal.m_games = uint8_t(realGames);
         P(1, member)->m_pitSeason.m_games = uint8_t(games);
     };
-    // The staff past what 20 real games allow (1.25 x 20 + 4).
-    for (int member : {F::MOP1, F::MOP2, F::MID1, F::SET1, F::SET2, F::CLOSER}) use(member, 20, 29);
+    // The staff a game past what 20 real games allow (1.25 x 20 + 4).
+    for (int member : {F::MOP1, F::MOP2, F::MID1, F::SET1, F::SET2, F::CLOSER}) use(member, 20, 30);
     const struct {
         const char* name;
         int realGames, games;  // of middle man 2, off the staff
         int status;            // of middle man 2
         int closerGames;
-        int setup2RealGames;   // setup man 2 is past them too
+        int setup2RealGames, setup2Games;
         int role;
         int expected;
     } cases[] = {
-        {"the roster's pitcher with real work left", 40, 10, STATUS_AVAILABLE, 29, 20, 3, F::MID2},
-        {"a made-up pitcher within his few games", 0, 1, STATUS_AVAILABLE, 29, 20, 3, F::MID2},
-        {"the roster's tired pitcher with real work left", 40, 10, STATUS_TIRED, 29, 20, 3, F::MID2},
-        {"a made-up pitcher past them: the staff past its real games", 0, 4, STATUS_AVAILABLE, 29, 20, 3, F::CLOSER},
-        {"the closer at 88 games: the next of the staff", 0, 4, STATUS_AVAILABLE, 88, 20, 3, F::SET1},
-        {"setup men past their games alike: the first", 0, 4, STATUS_AVAILABLE, 29, 20, 2, F::SET1},
-        {"setup men past their games: the one of more real games", 0, 4, STATUS_AVAILABLE, 29, 23, 2, F::SET2},
+        {"the roster's pitcher with real work left", 40, 10, STATUS_AVAILABLE, 30, 20, 30, 3, F::MID2},
+        {"a made-up pitcher within his few games", 0, 1, STATUS_AVAILABLE, 30, 20, 30, 3, F::MID2},
+        {"the roster's tired pitcher with real work left", 40, 10, STATUS_TIRED, 30, 20, 30, 3, F::MID2},
+        {"a made-up pitcher past them: the staff's least past its real games", 0, 4, STATUS_AVAILABLE, 29, 20, 30, 3, F::CLOSER},
+        {"the closer at 88 games: the next of the staff", 0, 4, STATUS_AVAILABLE, 88, 20, 30, 3, F::SET1},
+        {"setup men as far past their games: the first", 0, 4, STATUS_AVAILABLE, 30, 20, 30, 2, F::SET1},
+        {"setup men past their games: the one least past them", 0, 4, STATUS_AVAILABLE, 30, 16, 24, 2, F::SET2},
+        {"setup men past their games: not the one of more real games", 0, 4, STATUS_AVAILABLE, 30, 23, 34, 2, F::SET1},
     };
     for (const auto& c : cases) {
         use(F::MID2, c.realGames, c.games);
         P(1, F::MID2)->m_status = uint8_t(c.status);
         use(F::CLOSER, 20, c.closerGames);
-        use(F::SET2, c.setup2RealGames, 33);
+        use(F::SET2, c.setup2RealGames, c.setup2Games);
         EXPECT_EQ(Game().PickReliever(c.role, 2), P(1, c.expected)->m_playerId) << c.name;
         EXPECT_EQ(Club(1)->m_candidates.GetSize(), 0) << c.name;
     }
-    // Nobody rested on the staff and nobody within his real games: of the tired, the one the real
-    // season used most, however the ratings rank them.
+    // Nobody rested on the staff and nobody within his real games: of the tired, the one least
+    // past what his real season allows, however the ratings rank them.
     use(F::MID2, 0, 10);
-    use(F::CLOSER, 40, 60);
+    use(F::CLOSER, 40, 52);
     for (int member : {F::MOP1, F::MOP2, F::MID1, F::MID2, F::SET1, F::SET2, F::CLOSER})
         P(1, member)->m_status = STATUS_TIRED;
     EXPECT_EQ(Game().PickReliever(1, 2), P(1, F::CLOSER)->m_playerId);
@@ -280,6 +283,38 @@ TEST_F(PitchingChanges, ARealSeasonsBullpenSpreadsItsWorkAsItsRealSeasonAllows) 
     // Without a real season's pitcher the club's closer comes in however much he has pitched.
     for (int member : {F::MOP1, F::MOP2, F::MID1, F::MID2, F::SET1, F::SET2, F::CLOSER}) use(member, 0, 100);
     EXPECT_EQ(Game().PickReliever(3, 2), P(1, F::CLOSER)->m_playerId);
+}
+
+// While a real season is in play a rotation man not behind his real season's pace of starts gives
+// his turn to the rested man of the rotation furthest behind his, a start or more behind it; one
+// who pitched in the last three days is passed over, and one behind his pace keeps his turn.
+TEST_F(PitchingChanges, ARealSeasonsRotationGivesTheTurnOfOneAheadOfHisRealStartsToOneBehind) {
+    m_league.m_gamesPerSeason = 100;
+    CTeam* club = Club(1);
+    club->m_record.m_gamesPlayed = 49;  // with today's game half the season
+    const auto starts = [](int member, int realStarts, int seasonStarts) {
+        CPlayer* p = P(1, member);
+        p->m_pitReal.m_games = p->m_pitReal.m_gamesStarted = uint8_t(realStarts);
+        p->m_pitSeason.m_games = p->m_pitSeason.m_gamesStarted = uint8_t(seasonStarts);
+    };
+    starts(F::SP1, 30, 12);  // three behind
+    starts(F::SP2, 30, 14);  // one behind
+    starts(F::SP3, 30, 15);  // on his pace
+    starts(F::SP4, 30, 15);
+    starts(F::SP5, 10, 8);  // three ahead
+    // Before the game: nobody is on the mound yet.
+    P(1, F::SP1)->m_status = STATUS_AVAILABLE;
+    EXPECT_EQ(RotationSlotForToday(Game(), *club, 4), 0);
+    EXPECT_EQ(RotationSlotForToday(Game(), *club, 2), 0);
+    EXPECT_EQ(RotationSlotForToday(Game(), *club, 1), 1);
+    P(1, F::SP1)->m_pitchCounts[2] = 95;  // pitched three days ago
+    EXPECT_EQ(RotationSlotForToday(Game(), *club, 4), 1);
+    P(1, F::SP2)->m_status = STATUS_TIRED;
+    EXPECT_EQ(RotationSlotForToday(Game(), *club, 4), 4);
+    // Outside a real season the turn stands.
+    P(1, F::SP1)->m_pitchCounts[2] = 0;
+    m_league.m_championTeam = 1;
+    EXPECT_EQ(RotationSlotForToday(Game(), *club, 4), 4);
 }
 
 // While a real season is in play a starter of the rotation whose real season had him relieve
