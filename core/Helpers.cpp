@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 
@@ -43,25 +44,37 @@ CString IntToGroupedText(int64_t value) {
 // Averages print without a leading zero (.275); only two-decimal values keep one (0.50).
 CString FloatToText(double value, int decimals) {
     if (decimals < 0) decimals = 0;
-    long double scaled = std::fabs(static_cast<long double>(value)) * std::pow(10.0L, decimals);
+    // The powers of ten a long double holds exactly, as the power function gives them: a box
+    // score writes some forty of these, and the power function costs more than the rest.
+    static constexpr long double kPowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                                   1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                                   1e14L, 1e15L, 1e16L, 1e17L, 1e18L};
+    const long double power =
+        decimals < int(std::size(kPowersOfTen)) ? kPowersOfTen[decimals] : std::pow(10.0L, decimals);
+    long double scaled = std::fabs(static_cast<long double>(value)) * power;
     long double rounded = std::floor(scaled + 0.5L);
     char digits[64];
-    // A whole number below 10^18 is held exactly and prints as the integer it is: a box score
-    // writes some forty of these, and printf's long double path costs thousands of instructions.
+    int length;
+    // A whole number below 10^18 is held exactly and prints as the integer it is, without
+    // printf's long double path.
     if (rounded < 1e18L)
-        *std::to_chars(digits, digits + sizeof digits - 1, static_cast<uint64_t>(rounded)).ptr = '\0';
+        length = int(std::to_chars(digits, digits + sizeof digits, static_cast<uint64_t>(rounded)).ptr - digits);
     else
-        std::snprintf(digits, sizeof digits, "%.0Lf", rounded);
-    std::string s = digits;
-    int integerDigits = static_cast<int>(s.size()) - decimals;
+        length = std::snprintf(digits, sizeof digits, "%.0Lf", rounded) < 0 ? 0 : int(std::strlen(digits));
+    const int integerDigits = length - decimals;
     std::string text;
-    if (integerDigits >= 1)
-        text = s.substr(0, static_cast<size_t>(integerDigits)) + "." + s.substr(static_cast<size_t>(integerDigits));
-    else
-        text = "." + std::string(static_cast<size_t>(-integerDigits), '0') + s;
-    if (decimals == 0 && !text.empty() && text.back() == '.') text.pop_back();
-    if (decimals == 2 && text[0] == '.') text = "0" + text;
-    return CString(text);
+    text.reserve(size_t(std::max(length, decimals)) + 3);
+    if (decimals == 2 && integerDigits < 1) text += '0';
+    if (integerDigits >= 1) {
+        text.append(digits, size_t(integerDigits));
+        if (decimals > 0) text += '.';
+        text.append(digits + integerDigits, size_t(decimals));
+    } else {
+        text += '.';
+        text.append(size_t(-integerDigits), '0');
+        text.append(digits, size_t(length));
+    }
+    return CString(std::move(text));
 }
 
 CString GamesBehindNumber(double gamesBehind) {
