@@ -232,18 +232,29 @@ void CGame::GatherRelievers(int role, int firstPass, int lastPass) {
             if (team->m_candidates.GetSize() != 0) return;
             if (tried == ROLE_MOP_UP) break;
         }
+        // While a real season is in play, a call that finds nobody of its role or below within
+        // his pace goes to the roles above before anyone passes his pace: its setup men and
+        // closer pitched in other innings too, and were left with their real games unused while
+        // those of few real games pitched far past theirs.
+        if (!paced || pass != 0) continue;
+        for (int tried = role + 1; tried <= ROLE_CLOSER; ++tried) {
+            team->m_candidates.RemoveAll();
+            AddStaffRange(team, kRoleSlots[tried]);
+            KeepOnly(team->m_candidates, available);
+            if (team->m_candidates.GetSize() != 0) return;
+        }
     }
 }
 
 int CGame::PickReliever(int role, int hand) {
     CTeam* team = m_currentTeam;
     g_sortDescending = 1;
-    // While a real season is in play the bullpen first looks among those its pace leaves work,
-    // then among the starters between their starts whose real season had them relieve, then
-    // among those within what their real season allows, on the staff and then anywhere on the
-    // roster, rested and then tired, and only then past it, where the pitchers of the role it
-    // turns to go by the games they have left under what their real season allows, the least
-    // past it first.
+    // While a real season is in play the bullpen first looks among those its pace leaves work (of
+    // the role called for and below it, then of the roles above), then among the starters between
+    // their starts whose real season had them relieve, then among those within what their real
+    // season allows, on the staff and then anywhere on the roster, rested and then tired, and only
+    // then past it, where the pitchers of the role it turns to go by the games they have left under
+    // what their real season allows, the least past it first.
     constexpr int kLastPass = kWorkloadPasses - 1;
     bool pastTheirGames = false;
     if (RealSeasonUseApplies(*this) && HasRealPitchers(team->m_players)) {

@@ -230,9 +230,10 @@ TEST_F(PitchingChanges, CloserRequestFallsBackThroughTheBullpen) {
 }
 
 // While a real season is in play a club's bullpen looks first among the pitchers its real season
-// leaves work for, on the staff and then anywhere on the roster, and only then at its staff past
-// what their real seasons allow; a pitcher of it without real games is held to a few; nobody
-// passes 88 games while another can pitch. A club of made-up pitchers keeps the rules of old.
+// leaves work for, of the role called for and below it and then of the roles above, then anywhere
+// on the roster, and only then at its staff past what their real seasons allow; a pitcher of it
+// without real games is held to a few; nobody passes 88 games while another can pitch. A club of
+// made-up pitchers keeps the rules of old.
 TEST_F(PitchingChanges, ARealSeasonsBullpenSpreadsItsWorkAsItsRealSeasonAllows) {
     CScriptedDraws random;
     Game().m_currentTeam = Club(1);
@@ -261,6 +262,9 @@ TEST_F(PitchingChanges, ARealSeasonsBullpenSpreadsItsWorkAsItsRealSeasonAllows) 
         {"setup men as far past their games: the first", 0, 4, STATUS_AVAILABLE, 30, 20, 30, 2, F::SET1},
         {"setup men past their games: the one least past them", 0, 4, STATUS_AVAILABLE, 30, 16, 24, 2, F::SET2},
         {"setup men past their games: not the one of more real games", 0, 4, STATUS_AVAILABLE, 30, 23, 34, 2, F::SET1},
+        {"no middle man within his pace: the closer within his", 0, 4, STATUS_AVAILABLE, 1, 20, 26, 1, F::CLOSER},
+        {"no setup man within his pace: the closer within his", 0, 4, STATUS_AVAILABLE, 1, 20, 26, 2, F::CLOSER},
+        {"nobody within his pace: a setup man within his games", 0, 4, STATUS_AVAILABLE, 30, 20, 26, 1, F::SET2},
     };
     for (const auto& c : cases) {
         use(F::MID2, c.realGames, c.games);
@@ -273,6 +277,7 @@ TEST_F(PitchingChanges, ARealSeasonsBullpenSpreadsItsWorkAsItsRealSeasonAllows) 
     // Nobody rested on the staff and nobody within his real games: of the tired, the one least
     // past what his real season allows, however the ratings rank them.
     use(F::MID2, 0, 10);
+    use(F::SET2, 20, 30);
     use(F::CLOSER, 40, 52);
     for (int member : {F::MOP1, F::MOP2, F::MID1, F::MID2, F::SET1, F::SET2, F::CLOSER})
         P(1, member)->m_status = STATUS_TIRED;
