@@ -124,8 +124,6 @@ void FileForUser(const CTradeProposal& proposal, const CTeam& a, const CTeam& b)
     g_league->m_tradeOfferArrived = 1;
 }
 
-// The pairing of one partner: a need of A that B has to spare against a need of B that A has to
-// spare, with a player of each in the value band. True when the search is done.
 // Whether the proposal would move a player of a real season in play between two computer clubs:
 // its clubs keep the rosters of their year among themselves, or its regulars would lose their
 // places to the players they were traded for (a user's club may still trade with them).
@@ -139,6 +137,8 @@ bool MovesRealSeasonPlayer(const CTradeProposal& proposal) {
            std::any_of(std::begin(proposal.m_wantedIds), std::end(proposal.m_wantedIds), ofRealSeason);
 }
 
+// The pairing of one partner: a need of A that B has to spare against a need of B that A has to
+// spare, with a player of each in the value band. True when the search is done.
 bool TryPartner(CTeam& a, CTeam& b) {
     bool found = false, done = false;
     for (int i = 0; i < ListCount(PROPOSER_NEEDS) && !found; ++i) {
