@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "core/Helpers.h"
 #include "core/Journal.h"
@@ -39,21 +40,25 @@ int DrawFromList(int list) {
     return g_tradeCategoryLists[list].GetItem<CTradeCategoryEntry>(RandomRange(ListCount(list)) - 1)->m_code;
 }
 
-// What a trade turn needs to know of a club: its record, its category values and the categories
-// where it is too thin to give a player away. A turn looks at up to 21 clubs and a late-July day
-// holds 1,500 turns, so each club is read and measured once a round, and again only after a trade
-// changed its organisation.
+// What a trade turn needs to know of a club: its record, its category values, the categories
+// where it is too thin to give a player away and its organisation's players by category, whom
+// every search for a trade candidate goes through. A turn looks at up to 21 clubs and a late-July
+// day holds 1,500 turns, so each club is read and measured once a round, and again only after a
+// trade changed its organisation (nothing else in a round changes a player's category).
 struct CClubMeasure {
     bool m_read = false;
     bool m_measured = false;
+    bool m_listed = false;
     CTeamRecord m_record{};
     int m_values[14] = {};
     bool m_thin[14] = {};
+    // By position code, each in the order of BuildOrganisationList.
+    std::vector<const CPlayer*> m_byCategory[14];
 };
 CClubMeasure g_clubMeasures[MAX_TEAMS + 1];
 
 void ForgetClubMeasures() {
-    for (CClubMeasure& measure : g_clubMeasures) measure.m_read = measure.m_measured = false;
+    for (CClubMeasure& measure : g_clubMeasures) measure.m_read = measure.m_measured = measure.m_listed = false;
 }
 
 void ForgetClubMeasure(int teamNumber) {
@@ -87,6 +92,24 @@ const CClubMeasure& MeasureClub(int teamNumber) {
     return measure;
 }
 
+// The organisation's players of the category of a club loaded for the round.
+const std::vector<const CPlayer*>& OrganisationAt(const CTeam& club, int category) {
+    CClubMeasure& measure = g_clubMeasures[club.m_record.m_teamNumber];
+    if (!measure.m_listed) {
+        CTeam team;
+        LoadClub(club.m_record.m_teamNumber, team);
+        team.BuildOrganisationList();
+        for (std::vector<const CPlayer*>& players : measure.m_byCategory) players.clear();
+        for (int i = 0; i < team.m_players.GetSize(); ++i) {
+            const CPlayer* player = team.m_players.GetItem<CPlayer>(i);
+            const int code = PlayerPositionCode(*player);
+            if (code >= 0 && code < 14) measure.m_byCategory[code].push_back(player);
+        }
+        measure.m_listed = true;
+    }
+    return measure.m_byCategory[category];
+}
+
 // Needs and surpluses of a club, codes 2..13 ascending. The proposing club counts a value equal
 // to the league's average as a need, the partner as a surplus.
 void FillNeedsAndSurpluses(const CClubMeasure& club, bool proposer, int needList, int surplusList) {
@@ -108,9 +131,8 @@ int FirstEmptySlot(const int32_t (&slots)[kTradeSlots]) {
     return -1;
 }
 
-void AddThrowIn(int32_t (&slots)[kTradeSlots], CTeam& giver, CTeam& other, int flag, const CTradeProposal& proposal) {
+void AddThrowIn(int32_t (&slots)[kTradeSlots], int id) {
     const int slot = FirstEmptySlot(slots);
-    const int id = FindThrowInPlayer(giver, other, flag, proposal);
     if (slot >= 0) slots[slot] = id;
 }
 
@@ -147,21 +169,30 @@ bool TryPartner(CTeam& a, CTeam& b) {
         for (int j = 0; j < ListCount(PARTNER_NEEDS) && !found; ++j) {
             const int f = DrawFromList(PARTNER_NEEDS);
             if (!TradeCategoryListContains(f, PROPOSER_SURPLUSES)) continue;
-            const int wanted = FindTradeCandidate(e, b, 0);
+            const int wanted = FindTradeCandidate(e, OrganisationAt(b, e), 0);
             if (wanted == 0) continue;
             const int value = FindPlayer(wanted)->m_value;
-            const int offered = FindTradeCandidate(f, a, value - RandomRange(30));
+            const int offered = FindTradeCandidate(f, OrganisationAt(a, f), value - RandomRange(30));
             if (offered == 0) continue;
             found = true;
 
             CTradeProposal proposal;
             proposal.m_offeredIds[0] = offered;
             proposal.m_wantedIds[0] = wanted;
-            if (RandomRange(2) == 1) proposal.m_offeredIds[1] = FindThrowInPlayer(a, b, 0, proposal);
-            if (RandomRange(2) == 1) proposal.m_wantedIds[1] = FindThrowInPlayer(b, a, 1, proposal);
+            // Between computer clubs a proposal whose first two players already move a real
+            // season's player is refused whatever is thrown in: its throw-ins are drawn for as
+            // always, but not looked for (the sort order left as the search leaves it).
+            const bool refused = !b.m_record.m_humanControlled && MovesRealSeasonPlayer(proposal);
+            const auto throwIn = [&](CTeam& giver, CTeam& other, int flag) {
+                if (!refused) return FindThrowInPlayer(giver, other, flag, proposal);
+                g_sortDescending = 1;
+                return 0;
+            };
+            if (RandomRange(2) == 1) proposal.m_offeredIds[1] = throwIn(a, b, 0);
+            if (RandomRange(2) == 1) proposal.m_wantedIds[1] = throwIn(b, a, 1);
             if (value > 400) {
-                AddThrowIn(proposal.m_wantedIds, b, a, 1, proposal);
-                if (CoinFlip()) AddThrowIn(proposal.m_wantedIds, b, a, 1, proposal);
+                AddThrowIn(proposal.m_wantedIds, throwIn(b, a, 1));
+                if (CoinFlip()) AddThrowIn(proposal.m_wantedIds, throwIn(b, a, 1));
             }
             proposal.m_offeringTeam = a.m_record.m_teamNumber;
             proposal.m_receivingTeam = b.m_record.m_teamNumber;
@@ -229,13 +260,11 @@ bool TeamIsThinAtCategory(int category, const CTeam& team) {
     return count < kEnough[category];
 }
 
-int FindTradeCandidate(int category, CTeam& team, int target) {
+int FindTradeCandidate(int category, const std::vector<const CPlayer*>& players, int target) {
     if (target == 0) target = CoinFlip() ? RandomRange(150) + 350 : RandomRange(150) + 200;
-    team.BuildOrganisationList();
     const double factor = CategoryFactor(category);
-    for (int i = 0; i < team.m_players.GetSize(); ++i) {
-        const CPlayer& player = *team.m_players.GetItem<CPlayer>(i);
-        if (PlayerPositionCode(player) != category) continue;
+    for (const CPlayer* candidate : players) {
+        const CPlayer& player = *candidate;
         if (target * factor < 0.97 * player.m_value && player.m_value < (target + 20) * factor &&
             IsPlayerFreeOfPendingTrades(player.m_playerId))
             return player.m_playerId;

@@ -1,7 +1,10 @@
 #pragma once
+#include <vector>
+
 #include "model/ObjectArray.h"
 #include "platform/Object.h"
 
+class CPlayer;
 class CTeam;
 class CTradeProposal;
 
@@ -37,9 +40,10 @@ void ComputeTeamCategoryValues(CTeam& team);
 // Too few players above 260 (times the category's factor) to give one away; over the working
 // list as it stands.
 bool TeamIsThinAtCategory(int category, const CTeam& team);
-// The first organisation player of the category inside the value band around the target (a
-// target of 0 is drawn) who is free of pending trades; 0 for none.
-int FindTradeCandidate(int category, CTeam& team, int target);
+// The first of the players (a club's organisation players of the category, in roster order)
+// inside the category's value band around the target (a target of 0 is drawn) who is free of
+// pending trades; 0 for none.
+int FindTradeCandidate(int category, const std::vector<const CPlayer*>& players, int target);
 // A cheap young player the club can add to the deal without needing him; 0 for none.
 int FindThrowInPlayer(CTeam& team, CTeam& other, int flag, const CTradeProposal& proposal);
 bool TradeCategoryListContains(int category, int list);

@@ -93,6 +93,37 @@ TEST_F(ComputerTrades, ATurnPairsNeedsWithSurplusesAndFilesTheProposalForAUser) 
     }
 }
 
+// The same turn with club 2 computer-managed while a real season is in play: the catcher and the
+// shortstop already make the proposal one the round refuses, so nothing is filed or traded, yet
+// every draw of its throw-ins (and the coin for a second above 400) is made as before, the sort
+// order is left as the throw-in search leaves it, and the turn goes on to its next partners (the
+// eighteen left are all club 1 itself).
+TEST_F(ComputerTrades, AProposalRefusedForItsFirstPlayersDrawsForItsThrowInsAsAlways) {
+    for (int value : {400, 401}) {
+        SCOPED_TRACE(value);
+        Build(value);
+        EditClub(2, [](CTeamRecord& r) { r.m_humanControlled = 0; });
+        for (int i = 0; i < g_players.GetSize(); ++i) g_players.GetItem<CPlayer>(i)->m_batReal.m_games = 100;
+        m_league.m_championTeam = 0;
+        std::vector<std::pair<int, int>> draws = {
+            {6, 1}, {3, 1}, {3, 2}, {10, 4}, {1, 1}, {2, 1}, {150, 35}, {30, value - 385}, {2, 2}, {2, 1}};
+        if (value > 400) draws.push_back({2, 2});
+        draws.insert(draws.end(), 18, {3, 1});
+        draws.insert(draws.end(), {{6, 2}, {6, 2}});
+        g_computerTradeFigures = CComputerTradeFigures{};
+        g_sortDescending = 0;
+        {
+            CScriptedDraws script(draws);
+            GenerateComputerTrades();
+        }
+        EXPECT_EQ(ReadTradeCount(), 0);
+        EXPECT_EQ(g_computerTradeFigures.tradesMade, 0);
+        EXPECT_TRUE(InClub(1, m_catchers[0]->m_playerId));
+        EXPECT_TRUE(InClub(2, m_shortstop->m_playerId));
+        EXPECT_EQ(g_sortDescending, 1);
+    }
+}
+
 // While a real season is in play two computer clubs trade none of its players between them: they
 // keep the rosters of their year, or its regulars lose their places to the players they were
 // traded for. Once it is over (its champion crowned) they trade as before (the seed makes one).
