@@ -18,7 +18,8 @@
 // real-life season as one CSV row: his regular season beside his real-life season, batting and
 // pitching; and the line before the league line gives the share of the major-league plate
 // appearances that players without a real-life season (made-up players) took, and how they hit;
-// the rows give each player's rating lines beside his games, starts, steals and the rest.
+// the rows give each player's rating lines beside his games, starts, steals and the rest, and the
+// club whose organisation holds him.
 // Beside the league line, its rates against the real season's, and the players' real rates at
 // the plate appearances the season gave them, which part the use of the players from the part
 // the ratings and the games moved; two lines tell how the season used the players against their
@@ -31,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "bench/BenchLeague.h"
@@ -222,8 +224,9 @@ void WriteBattingColumns(FILE* file, const CBattingTotals& b) {
 }
 
 void WritePitchingColumns(FILE* file, const CPitchingTotals& p) {
-    std::fprintf(file, ",%d,%d,%d.%d,%d,%d,%d,%d,%d,%.2f", p.m_games, p.m_gamesStarted, p.m_inningsPitched,
-                 p.m_inningsThirds, p.m_battersFaced, p.m_hits, p.m_homeRuns, p.m_walks, p.m_strikeouts, p.m_era);
+    std::fprintf(file, ",%d,%d,%d,%d.%d,%d,%d,%d,%d,%d,%.2f", p.m_games, p.m_gamesStarted, p.m_completeGames,
+                 p.m_inningsPitched, p.m_inningsThirds, p.m_battersFaced, p.m_hits, p.m_homeRuns, p.m_walks,
+                 p.m_strikeouts, p.m_era);
 }
 
 // The comma-separated columns, each with the prefix.
@@ -235,12 +238,20 @@ void WriteHeadings(FILE* file, const char* prefix, const std::string& columns) {
     }
 }
 
-// One row a player who batted or pitched in the majors this season or has a real-life season.
+// One row a player who batted or pitched in the majors this season or has a real-life season, with
+// the club whose organisation holds him at the end (0 for none).
 bool WritePlayersFile(const std::string& path) {
     FILE* file = std::fopen(path.c_str(), "w");
     if (!file) return false;
+    std::map<int, int> clubs;
+    for (int number = 1; number <= g_league->m_teamCount; ++number) {
+        CTeam team;
+        team.ReadRecord(number);
+        for (int slot = 0; slot < ORGANISATION_SLOTS.m_count; ++slot)
+            if (const int id = team.m_record.m_rosterSlots[ORGANISATION_SLOTS.m_first + slot]) clubs[id] = number;
+    }
     constexpr const char* kBatting = "G,GS,PA,AB,H,2B,3B,HR,BB,IBB,HBP,SO,SB,CS,AVG,OBP,SLG";
-    constexpr const char* kPitching = "G,GS,IP,BF,H,HR,BB,SO,ERA";
+    constexpr const char* kPitching = "G,GS,CG,IP,BF,H,HR,BB,SO,ERA";
     std::fprintf(file, "id,last,first,age,made_up,pitcher,position,range,speed,stealing,value,bat_rating_AVG,"
                        "bat_rating_2B,bat_rating_3B,bat_rating_HR,bat_rating_BB,bat_rating_SO,pit_rating_AVG,"
                        "pit_rating_2B,pit_rating_3B,pit_rating_HR,pit_rating_BB,pit_rating_SO");
@@ -248,7 +259,7 @@ bool WritePlayersFile(const std::string& path) {
     WriteHeadings(file, "bat_real_", kBatting);
     WriteHeadings(file, "pit_", kPitching);
     WriteHeadings(file, "pit_real_", kPitching);
-    std::fprintf(file, "\n");
+    std::fprintf(file, ",club\n");
     for (int i = 0; i < g_players.GetSize(); ++i) {
         const CPlayer& player = *g_players.GetItem<CPlayer>(i);
         const bool played = player.m_batSeason.m_plateAppearances > 0 || player.m_pitSeason.m_battersFaced > 0;
@@ -266,7 +277,8 @@ bool WritePlayersFile(const std::string& path) {
         WriteBattingColumns(file, player.m_batReal);
         WritePitchingColumns(file, player.m_pitSeason);
         WritePitchingColumns(file, player.m_pitReal);
-        std::fprintf(file, "\n");
+        const auto club = clubs.find(player.m_playerId);
+        std::fprintf(file, ",%d\n", club == clubs.end() ? 0 : club->second);
     }
     return std::fclose(file) == 0;
 }

@@ -120,7 +120,8 @@ namespace {
         wantCloser = 0;
         return true;
     }
-    if (runs >= 2 && situation::IsCloseGame(g) && BatterReached(g) && !wantCloser) return true;
+    // The rules below take him out by choice, which a spent bullpen leaves to the tired and beaten.
+    if (runs >= 2 && situation::IsCloseGame(g) && BatterReached(g) && !wantCloser) return !IsBullpenSpent(g, side);
     if (wantCloser && ((runs >= 3 && runnersOn) || innings >= 2)) {
         wantCloser = 0;
         return true;
@@ -130,15 +131,17 @@ namespace {
     // calls may take him out.
     const int outing = RealSeasonUseApplies(g) ? RealReliefOuts(g.m_pitcher) : 0;
     if (outing >= kLongReliefOuts && OutsPitched(g.m_pitcher) < outing) return false;
-    if ((g.m_inning >= 8 && leadingByOneToThree && runnersOn && g.m_outs > 0 && RandomRange(5) == 1) ||
-        (g.m_inning >= 9 && (leadingByOneToThree || situation::IsTied(g)) && !emptyWithTwoOut)) {
+    if (((g.m_inning >= 8 && leadingByOneToThree && runnersOn && g.m_outs > 0 && RandomRange(5) == 1) ||
+         (g.m_inning >= 9 && (leadingByOneToThree || situation::IsTied(g)) && !emptyWithTwoOut)) &&
+        !IsBullpenSpent(g, side)) {
         wantCloser = 1;
         return true;
     }
-    if (runs >= 2 && situation::IsCloseGame(g) && g.m_inning > 5) return true;
+    if (runs >= 2 && situation::IsCloseGame(g) && g.m_inning > 5) return !IsBullpenSpent(g, side);
     if ((leadingByOneToThree || situation::IsTied(g)) && g.m_inning >= 8 && runnersOn && g.FindMatchupReliever())
         return true;
-    return (outing != 0 ? OutsPitched(g.m_pitcher) >= outing : innings >= 2) && BatterReached(g) && CoinFlip();
+    return (outing != 0 ? OutsPitched(g.m_pitcher) >= outing : innings >= 2) && BatterReached(g) && CoinFlip() &&
+           !IsBullpenSpent(g, side);
 }
 
 // Whether the inning the side fields may be the last of a game of nine: the home side's ninth,
@@ -175,19 +178,24 @@ bool CGame::WantsPitchingChange(int side) {
     // A real season's starter finishes the starts its draw gave him, barring a beating, and
     // leaves the others before an inning that may be the game's last.
     if (m_starterMayFinish[side]) return runs >= 6 && BatterReached(*this);
-    if (m_realStarter[side] && MayBeTheGamesLastInning(*this, side)) return true;
+    // The rules below take him out by choice, before he tires, which a spent bullpen leaves undone.
+    if (m_realStarter[side] && MayBeTheGamesLastInning(*this, side))
+        return pitches > stamina || !IsBullpenSpent(*this, side);
     if (pitches < stamina + 10 - 10 * hook && situation::LeadMargin(*this, side) >= 4 && runs == 0) return false;
     uint8_t& wantCloser = m_wantCloser[side];
-    if (m_inning >= 9 && leadingByOneToThree && (pitches - 5 * hook >= stamina || runs > 1)) {
+    if (m_inning >= 9 && leadingByOneToThree && (pitches - 5 * hook >= stamina || runs > 1) &&
+        !IsBullpenSpent(*this, side)) {
         wantCloser = 1;
         return true;
     }
-    if (m_inning == 9 && runs > 0 && BatterReached(*this) && leadingByOneToThree) {
+    if (m_inning == 9 && runs > 0 && BatterReached(*this) && leadingByOneToThree && !IsBullpenSpent(*this, side)) {
         wantCloser = 1;
         return true;
     }
     const bool runnersOn = situation::RunnersOnBase(*this) > 0;
-    if (m_inning > 7 && leadingByOneToThree && runnersOn && pitches + 15 - 5 * hook >= stamina) return true;
+    if (m_inning > 7 && leadingByOneToThree && runnersOn && pitches + 15 - 5 * hook >= stamina &&
+        !IsBullpenSpent(*this, side))
+        return true;
     return pitches > stamina;
 }
 

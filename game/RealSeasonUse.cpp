@@ -88,6 +88,18 @@ bool HasRealWorkloadLeft(const CPlayer* pitcher, const CTeam* team, int strictne
     return IsUnderMostRealGames(*pitcher, *team);
 }
 
+bool IsBullpenSpent(const CGame& game, int side) {
+    const CTeam* team = game.Team(side);
+    if (!RealSeasonUseApplies(game) || !HasRealPitchers(team->m_players)) return false;
+    for (int i = 0; i < team->m_players.GetSize(); ++i) {
+        const CPlayer* p = team->m_players.GetItem<CPlayer>(i);
+        if (p->m_isPitcher && p->m_status == STATUS_AVAILABLE && NotInRotation(team, p->m_playerId) &&
+            IsWithinRealPace(*p, *team))
+            return false;
+    }
+    return true;
+}
+
 int RealReliefOuts(const CPlayer* pitcher) {
     const CPitchingTotals& real = pitcher->m_pitReal;
     if (real.m_games == 0) return 0;

@@ -40,6 +40,13 @@ void SpareFinishingStarterFatigue(const CGame& game, CPlayer* starter, int side)
 constexpr int kWorkloadPasses = 3;
 bool HasRealWorkloadLeft(const CPlayer* pitcher, const CTeam* team, int strictness);
 
+// Whether the side's bullpen is spent while a real season is in play: none of its pitchers out of
+// the rotation who may come in today keeps the pace of his real games (IsWithinRealPace). Its
+// manager then changes pitchers only for one tired or beaten, not by choice, so that the club's
+// pitchers appear about as often as its real season had them and nobody pitches far past his
+// real games. Never where the real season's use does not apply.
+bool IsBullpenSpent(const CGame& game, int side);
+
 // The outs of a reliever's usual outing, 3 to 12: his real outs per game, those past three and a
 // half asked for three times over (see kLongReliefStretch); six for a pitcher who also started; 0,
 // none known, for one without real games.

@@ -210,6 +210,9 @@ namespace {
         if ((inning == 5 || inning == 6) && runs >= 5 - hook) return true;
         // A real season's starter who may finish today bats for himself.
         if (g.m_starterMayFinish[side]) return false;
+        // With his bullpen spent he bats for himself but in a close ninth or later that his club
+        // does not lead.
+        if (IsBullpenSpent(g, side) && !(inning >= 9 && !leading && close)) return false;
         if (innings >= 9) return true;
         if (hits == 0) return false;
         if (pitches < stamina - 10 * hook && leading && runs == 0 && situation::BasesEmpty(g)) return false;
@@ -219,9 +222,10 @@ namespace {
         return inning >= 8 && close && (hook < 0 || CoinFlip() || !leading);
     }
     const bool wantCloser = g.m_wantCloser[side] != 0;
-    // A real season's reliever bats for himself until his usual outing is done, unless his club
-    // is level or behind in a close ninth or later.
-    if (RealSeasonUseApplies(g) && OutsPitched(own) < RealReliefOuts(own) && !(inning >= 9 && !leading && close))
+    // A real season's reliever bats for himself until his usual outing is done, and for as long as
+    // his bullpen is spent, unless his club is level or behind in a close ninth or later.
+    if ((IsBullpenSpent(g, side) || (RealSeasonUseApplies(g) && OutsPitched(own) < RealReliefOuts(own))) &&
+        !(inning >= 9 && !leading && close))
         return false;
     if (!wantCloser && g.m_outs == 0 && (!situation::IsBlowout(g) || !leading)) return true;
     if ((!wantCloser || innings >= 1) && inning >= 5 &&

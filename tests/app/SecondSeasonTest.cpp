@@ -74,7 +74,7 @@ TEST_F(UserSession, PlayASeasonSignFreeAgentsDraftRookiesAndPlayTheNextYearsFirs
     // A season whose draws leave Baltimore out of the postseason: a human club that reaches it
     // with more than 25 active players stops the run there ("Baltimore has too many players on
     // the roster."), as the game asks, and this session does not script cutting the roster.
-    m_seed = 20261218;
+    m_seed = 20261219;
     m_standingAnswers = {
         {"A ", "Player has been injured !", NO},   // go on simulating
         {"", " picks", {-VK_RETURN}},              // a computer pick shown one by one

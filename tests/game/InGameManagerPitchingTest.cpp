@@ -290,6 +290,47 @@ TEST_F(PitchingChanges, ARealSeasonsBullpenSpreadsItsWorkAsItsRealSeasonAllows) 
     EXPECT_EQ(Game().PickReliever(3, 2), P(1, F::CLOSER)->m_playerId);
 }
 
+// While a real season is in play a manager whose bullpen has nobody within the pace of his real
+// games leaves his pitcher in where the rules take him out by choice (the real starter before an
+// inning that may be the game's last, a reliever whose usual outing is done); the tired and the
+// beaten still go. One reliever within his pace opens the bullpen again.
+TEST_F(PitchingChanges, ARealSeasonsSpentBullpenLeavesItsPitcherInUnlessHeTiresOrIsBeaten) {
+    g_league->m_gamesPerSeason = 162;
+    Club(1)->m_record.m_gamesPlayed = 80;  // the pace of 20 real games: under 13
+    const auto use = [](int member, int games) {
+        CPlayer* p = P(1, member);
+        p->m_pitReal.m_games = 20;
+        p->m_pitReal.m_inningsPitched = 20;  // outings of three outs
+        p->m_pitSeason.m_games = uint8_t(games);
+    };
+    const struct {
+        Situation s;
+        bool starter;
+        int freshGames;  // of middle man 2
+    } cases[] = {
+        {{"starter, tied 9th, bullpen spent", 9, 2, 2, 0, 80, 120, 8, 5, 1, 7, false, 0, {}, false, false},
+         true, 20},
+        {{"starter, tied 9th, one within his pace", 9, 2, 2, 0, 80, 120, 8, 5, 1, 7, false, 0, {}, true, false},
+         true, 12},
+        {{"starter tired, bullpen spent", 9, 2, 2, 0, 121, 120, 8, 5, 1, 7, false, 0, {}, true, false}, true, 20},
+        {{"reliever's outing done, bullpen spent", 6, 1, 3, 0, 20, 60, 2, 2, 1, 1, false, 0, {{2, 1}}, false, false},
+         false, 20},
+        {{"outing done, one within his pace", 6, 1, 3, 0, 20, 60, 2, 2, 1, 1, false, 0, {{2, 1}}, true, false},
+         false, 12},
+        {{"reliever beaten, bullpen spent", 6, 4, 1, 0, 30, 60, 1, 3, 3, 1, false, 0, {}, true, false}, false, 20},
+    };
+    for (const auto& c : cases) {
+        for (int member : {F::MOP1, F::MOP2, F::MID1, F::SET1, F::SET2, F::CLOSER}) use(member, 20);
+        use(F::MID2, c.freshGames);
+        Game().m_realStarter[1] = 1;
+        Game().m_starterMayFinish[1] = 0;
+        Game().m_pitchersUsed[1].RemoveAll();
+        Game().m_pitchersUsed[1].Add(Game().m_sidePitcher[1]);
+        CPlayer* pitcher = c.starter ? Game().m_sidePitcher[1] : BringInReliever();
+        Check(c.s, pitcher);
+    }
+}
+
 // While a real season is in play a rotation man not behind his real season's pace of starts gives
 // his turn to the rested man of the rotation furthest behind his, a start or more behind it; one
 // who pitched in the last three days is passed over, and one behind his pace keeps his turn.

@@ -98,7 +98,9 @@ TEST_F(PitcherLeavesGame, ReliefInTheBullpenStillAllowsBattingForThePitcher) {
 // A real season's reliever of an inning and a half a game has outings of seven outs (the outs past
 // three and a half asked for three times over): he bats for himself until he has them, in the
 // seventh or eighth of a close game too; in the ninth of a close game his club does not lead, or
-// once his outing is done, he is batted for.
+// once his outing is done, he is batted for. With the bullpen spent (nobody within the pace of his
+// real games: here the made-up rest of it has pitched twice) he bats for himself past his outing
+// too, barring the close ninth.
 TEST_F(PitcherLeavesGame, ARealSeasonsRelieverBatsForHimselfUntilHisOutingIsDoneBarringACloseNinth) {
     CPlayer* reliever = SendInMiddleReliever();
     reliever->m_pitReal.m_games = 40;
@@ -107,16 +109,20 @@ TEST_F(PitcherLeavesGame, ARealSeasonsRelieverBatsForHimselfUntilHisOutingIsDone
     const struct {
         const char* name;
         int inning, away, home, innings, thirds;
+        bool spent;
         bool batsFor;
     } cases[] = {
-        {"7th, tied, one inning pitched", 7, 2, 2, 1, 0, false},
-        {"8th, a run behind, one inning pitched", 8, 3, 2, 1, 0, false},
-        {"7th, tied, two innings pitched", 7, 2, 2, 2, 0, false},
-        {"9th, tied, one inning pitched", 9, 2, 2, 1, 0, true},
-        {"9th, a run behind, one inning pitched", 9, 3, 2, 1, 0, true},
-        {"7th, tied, his seven outs got", 7, 2, 2, 2, 1, true},
+        {"7th, tied, one inning pitched", 7, 2, 2, 1, 0, false, false},
+        {"8th, a run behind, one inning pitched", 8, 3, 2, 1, 0, false, false},
+        {"7th, tied, two innings pitched", 7, 2, 2, 2, 0, false, false},
+        {"9th, tied, one inning pitched", 9, 2, 2, 1, 0, false, true},
+        {"9th, a run behind, one inning pitched", 9, 3, 2, 1, 0, false, true},
+        {"7th, tied, his seven outs got", 7, 2, 2, 2, 1, false, true},
+        {"7th, tied, his seven outs got, bullpen spent", 7, 2, 2, 2, 1, true, false},
+        {"9th, a run behind, his seven outs got, bullpen spent", 9, 3, 2, 2, 1, true, true},
     };
     for (const auto& c : cases) {
+        for (int member : kSpentRelievers) P(1, member)->m_pitSeason.m_games = c.spent ? 2 : 0;
         HomePitcherDueUp(c.inning);
         Score(c.away, c.home);
         reliever->m_pitGame.m_inningsPitched = uint16_t(c.innings);
