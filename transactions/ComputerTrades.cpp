@@ -31,7 +31,18 @@ enum { PROPOSER_NEEDS, PARTNER_SURPLUSES, PROPOSER_SURPLUSES, PARTNER_NEEDS };
 // Value thresholds are scaled by category: relievers and closers are worth less.
 double CategoryFactor(int code) { return code == 12 ? 0.7 : code == 13 ? 0.85 : 1.0; }
 
-void EmptyList(int list) { g_tradeCategoryLists[list].DeleteAll(); }
+// The entry of each category code, which every list points at: the lists are filled some
+// 250,000 times a regular season, with nothing to allocate. Made once and never destroyed.
+CTradeCategoryEntry* SharedEntry(int code) {
+    static CTradeCategoryEntry* const* entries = [] {
+        auto* made = new CTradeCategoryEntry*[14];
+        for (int c = 0; c < 14; ++c) made[c] = new CTradeCategoryEntry(c);
+        return made;
+    }();
+    return entries[code];
+}
+
+void EmptyList(int list) { g_tradeCategoryLists[list].RemoveAll(); }
 void EmptyAllLists() {
     for (int list = 0; list < 4; ++list) EmptyList(list);
 }
@@ -92,12 +103,12 @@ const CClubMeasure& MeasureClub(int teamNumber) {
     return measure;
 }
 
-// The organisation's players of the category of a club loaded for the round.
-const std::vector<const CPlayer*>& OrganisationAt(const CTeam& club, int category) {
-    CClubMeasure& measure = g_clubMeasures[club.m_record.m_teamNumber];
+// The organisation's players of the category of a club of the round.
+const std::vector<const CPlayer*>& OrganisationAt(int teamNumber, int category) {
+    CClubMeasure& measure = g_clubMeasures[teamNumber];
     if (!measure.m_listed) {
         CTeam team;
-        LoadClub(club.m_record.m_teamNumber, team);
+        LoadClub(teamNumber, team);
         team.BuildOrganisationList();
         for (std::vector<const CPlayer*>& players : measure.m_byCategory) players.clear();
         for (int i = 0; i < team.m_players.GetSize(); ++i) {
@@ -118,9 +129,8 @@ void FillNeedsAndSurpluses(const CClubMeasure& club, bool proposer, int needList
         const int value = club.m_values[code];
         const bool need = proposer ? value <= averages[code] : value < averages[code];
         const bool rich = proposer ? value > averages[code] : value >= averages[code];
-        if (need) g_tradeCategoryLists[needList].Add(new CTradeCategoryEntry(code));
-        if (rich && code != 10 && !club.m_thin[code])
-            g_tradeCategoryLists[surplusList].Add(new CTradeCategoryEntry(code));
+        if (need) g_tradeCategoryLists[needList].Add(SharedEntry(code));
+        if (rich && code != 10 && !club.m_thin[code]) g_tradeCategoryLists[surplusList].Add(SharedEntry(code));
     }
 }
 
@@ -160,8 +170,9 @@ bool MovesRealSeasonPlayer(const CTradeProposal& proposal) {
 }
 
 // The pairing of one partner: a need of A that B has to spare against a need of B that A has to
-// spare, with a player of each in the value band. True when the search is done.
-bool TryPartner(CTeam& a, CTeam& b) {
+// spare, with a player of each in the value band; the partner's club is loaded only for a
+// proposal. True when the search is done.
+bool TryPartner(CTeam& a, int partner) {
     bool found = false, done = false;
     for (int i = 0; i < ListCount(PROPOSER_NEEDS) && !found; ++i) {
         const int e = DrawFromList(PROPOSER_NEEDS);
@@ -169,13 +180,15 @@ bool TryPartner(CTeam& a, CTeam& b) {
         for (int j = 0; j < ListCount(PARTNER_NEEDS) && !found; ++j) {
             const int f = DrawFromList(PARTNER_NEEDS);
             if (!TradeCategoryListContains(f, PROPOSER_SURPLUSES)) continue;
-            const int wanted = FindTradeCandidate(e, OrganisationAt(b, e), 0);
+            const int wanted = FindTradeCandidate(e, OrganisationAt(partner, e), 0);
             if (wanted == 0) continue;
             const int value = FindPlayer(wanted)->m_value;
-            const int offered = FindTradeCandidate(f, OrganisationAt(a, f), value - RandomRange(30));
+            const int offered = FindTradeCandidate(f, OrganisationAt(a.m_record.m_teamNumber, f), value - RandomRange(30));
             if (offered == 0) continue;
             found = true;
 
+            CTeam b;
+            LoadClub(partner, b);
             CTradeProposal proposal;
             proposal.m_offeredIds[0] = offered;
             proposal.m_wantedIds[0] = wanted;
@@ -231,10 +244,8 @@ void TakeTurn(int teamNumber) {
             FillNeedsAndSurpluses(MeasureClub(partner), false, PARTNER_NEEDS, PARTNER_SURPLUSES);
             // A partner without a need or without a surplus ends the turn.
             if (ListCount(PARTNER_NEEDS) == 0 || ListCount(PARTNER_SURPLUSES) == 0) return;
-            CTeam b;
-            LoadClub(partner, b);
             // A trade carried out changed A's organisation: it is read again for the next use.
-            if (TryPartner(a, b)) return;
+            if (TryPartner(a, partner)) return;
         }
         if (tries >= kPartnerTries) return;
     }

@@ -29,7 +29,8 @@ public:
     int m_code;
 };
 // 0 the proposing club's needs, 1 the partner's surpluses, 2 the proposing club's surpluses,
-// 3 the partner's needs; each in ascending code order, owning its entries.
+// 3 the partner's needs; each in ascending code order, pointing at one entry of each code that
+// every list shares (a list owns none).
 extern CTradeCategoryList g_tradeCategoryLists[4];
 // A club's values by category code 2..13 (ComputeTeamCategoryValues).
 extern int g_teamCategoryValues[14];
