@@ -109,6 +109,9 @@ public:
     int FenceDistance(int direction) const;
 
     // --- Loop (GameLoop.cpp) ---
+    // Play's steps of a game's start and of the user jumping in, kept out of its loop.
+    [[gnu::noinline]] void BeginUnwatchedPlay(std::optional<CRatingsHold>& ratingsHold);
+    [[gnu::cold, gnu::noinline]] void JumpIn(std::optional<CRatingsHold>& ratingsHold);
     void NextBatter();
     void EndRunawayGame();
     void UpdateWarmups();
@@ -229,13 +232,16 @@ public:
     CString GameExchangeFilePath() const;
 
     // --- Computer manager in the game (ComputerManager*.cpp) ---
+    // The manager's calls and checks before each pitch, and what he does a few times a game, are
+    // functions of their own, called from Play's loop: inlined into it, they spread the code that
+    // every pitch runs over more of the instruction cache.
     void LoadManagerTendencies();
     void MakeComputerCall(int kind);
-    void ChoosePitchingCall();
-    void ChooseDefensiveAlignment();
-    void ChooseOffensiveCall();
-    bool WantsPitchingChange(int side);
-    void ChangePitcher(int side);
+    [[gnu::noinline]] void ChoosePitchingCall();
+    [[gnu::noinline]] void ChooseDefensiveAlignment();
+    [[gnu::noinline]] void ChooseOffensiveCall();
+    [[gnu::noinline]] bool WantsPitchingChange(int side);
+    [[gnu::noinline]] void ChangePitcher(int side);
     bool HasAvailablePlayer(int position);
     int ChooseRelieverRole(int side);
     int PickReliever(int role, int hand);
@@ -252,19 +258,19 @@ public:
     void SetLineupPosition(int slot, int position, CTeam* team, int side);
     bool IsLineupComplete(CTeam* team, int strict);
     void MarkLineupStatus(CTeam* team);
-    bool WantsPinchHitter(int side);
-    void MakePinchHitter(int side);
-    bool WantsPinchRunner(int side);
-    void MakePinchRunner(int side);
-    void AutoFixLineup();
-    void MakeDefensiveReplacements(int side);
+    [[gnu::noinline]] bool WantsPinchHitter(int side);
+    [[gnu::noinline]] void MakePinchHitter(int side);
+    [[gnu::noinline]] bool WantsPinchRunner(int side);
+    [[gnu::noinline]] void MakePinchRunner(int side);
+    [[gnu::noinline]] void AutoFixLineup();
+    [[gnu::noinline]] void MakeDefensiveReplacements(int side);
     int FirstUncoveredPosition();
     int FindBenchPlayer(int position);
-    void ReplaceInjuredRunner();
-    void ReplaceRunnerOnFirst();
-    void ReplaceBatter(int slot);
-    void ReplaceInjuredFielder();
-    void ReplacePitcher();
+    [[gnu::cold, gnu::noinline]] void ReplaceInjuredRunner();
+    [[gnu::cold, gnu::noinline]] void ReplaceRunnerOnFirst();
+    [[gnu::cold, gnu::noinline]] void ReplaceBatter(int slot);
+    [[gnu::cold, gnu::noinline]] void ReplaceInjuredFielder();
+    [[gnu::cold, gnu::noinline]] void ReplacePitcher();
 
     // --- Commentary and game log (pbp/) ---
     // Event reporting (EventReporting.cpp): the log first, then in a watched game the panel.
@@ -529,8 +535,9 @@ public:
     void NoteCareerHighs(std::span<const CCareerHighRow> table, const int* changes, CPlayer& player);
     void RankLeaguePlayers();
     void ComputeAttendance();
-    void PickPlayerOfTheGame();
-    void ProcessGameEnd();
+    // Once a game, out of Play's loop.
+    [[gnu::noinline]] void PickPlayerOfTheGame();
+    [[gnu::noinline]] void ProcessGameEnd();
     void UpdateTeamRecords();
     void CreditDecisions();
     void ReportGameFeats();
@@ -558,7 +565,7 @@ public:
     // a redraw.
     static constexpr int PROMPT_ALWAYS = -1;
     static constexpr int PROMPT_NEVER = -2;
-    void HandleInjury(int event, int promptSide, void (CGame::*replace)());
+    [[gnu::cold, gnu::noinline]] void HandleInjury(int event, int promptSide, void (CGame::*replace)());
     bool TryBuntCall(int& outcome);
     int BattingSlotOf(CTeam* team, int playerId) const;
     CPlayer* PlayerInSlot(CTeam* team, int slot) const;

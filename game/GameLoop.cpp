@@ -23,15 +23,7 @@ void CGame::Play() {
             m_game.m_outcomeShares.Forget();
         }
     } playEnd{*this};
-    if (m_quickSim && !m_simUntil) {
-        m_newsBatch.emplace();
-        ratingsHold.emplace();
-        m_outcomeShares.Begin();
-        m_tallyCredits = true;
-        for (const CTeam* team : {m_awayTeam, m_homeTeam})
-            for (int i = 0; i < team->m_players.GetSize(); ++i)
-                static_cast<const CPlayer*>(team->m_players[i])->PrefetchGameLines();
-    }
+    if (m_quickSim && !m_simUntil) BeginUnwatchedPlay(ratingsHold);
     if (KeepsGameLogs()) {
         WriteLogLine("~");
         LogHalfInningHeader(0);
@@ -65,27 +57,8 @@ void CGame::Play() {
             m_redraw = 1;
         }
 
-        if (m_simUntil && m_inning == m_simUntilInning) {
-            // The user jumps in: from here on the news reaches its files line by line.
-            m_newsBatch.reset();
-            ratingsHold.reset();
-            m_outcomeShares.Forget();
-            EndCreditTallies();
-            m_quickSim = 0;
-            m_simUntil = 0;
-            for (int side = 0; side < 2; ++side) {
-                m_humanOffense[side] = m_savedHumanFlags[side];
-                m_humanDefense[side] = m_savedHumanFlags[2 + side];
-                m_humanSubstitutions[side] = m_savedHumanFlags[4 + side];
-                m_humanBaseRunning[side] = m_savedHumanFlags[6 + side];
-            }
-            std::fill(std::begin(m_newFielders), std::end(m_newFielders), 0);
-            m_pitchingChangePending = 0;
-            m_view->LoadBackground(g_programFolder + "Graphics/bb1.bmp");
-            DrawScreen();
-            for (CPlayer* pitcher : m_sidePitcher)
-                if (pitcher) pitcher->m_introduced = 1;
-        }
+        if (m_simUntil && m_inning == m_simUntilInning) [[unlikely]]
+            JumpIn(ratingsHold);
 
         std::fill(std::begin(m_newFielders), std::end(m_newFielders), 0);
         m_playMade = 0;
@@ -180,6 +153,40 @@ void CGame::Play() {
             return;
         }
     }
+}
+
+// A game nobody watches posts its news at its end, keeps the shares its plate appearances are
+// drawn from, and tallies its credits (see Play).
+void CGame::BeginUnwatchedPlay(std::optional<CRatingsHold>& ratingsHold) {
+    m_newsBatch.emplace();
+    ratingsHold.emplace();
+    m_outcomeShares.Begin();
+    m_tallyCredits = true;
+    for (const CTeam* team : {m_awayTeam, m_homeTeam})
+        for (int i = 0; i < team->m_players.GetSize(); ++i)
+            static_cast<const CPlayer*>(team->m_players[i])->PrefetchGameLines();
+}
+
+// The user jumps in: from here on the news reaches its files line by line.
+void CGame::JumpIn(std::optional<CRatingsHold>& ratingsHold) {
+    m_newsBatch.reset();
+    ratingsHold.reset();
+    m_outcomeShares.Forget();
+    EndCreditTallies();
+    m_quickSim = 0;
+    m_simUntil = 0;
+    for (int side = 0; side < 2; ++side) {
+        m_humanOffense[side] = m_savedHumanFlags[side];
+        m_humanDefense[side] = m_savedHumanFlags[2 + side];
+        m_humanSubstitutions[side] = m_savedHumanFlags[4 + side];
+        m_humanBaseRunning[side] = m_savedHumanFlags[6 + side];
+    }
+    std::fill(std::begin(m_newFielders), std::end(m_newFielders), 0);
+    m_pitchingChangePending = 0;
+    m_view->LoadBackground(g_programFolder + "Graphics/bb1.bmp");
+    DrawScreen();
+    for (CPlayer* pitcher : m_sidePitcher)
+        if (pitcher) pitcher->m_introduced = 1;
 }
 
 // Whatever the league's files hold (rates that make every batter reach, or none), a game
