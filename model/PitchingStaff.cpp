@@ -62,9 +62,32 @@ int PickRotation(CTeam& team) {
     return next;
 }
 
+// While its real season is in play a club's spot starter is the pitcher out of the rotation
+// furthest behind the pace of his real starts, within his real games; none where nobody is
+// behind it: the rotation's fifth turns are not given to a pitcher of few real starts.
+void PickRealSeasonSpotStarter(CTeam& team) {
+    const CPlayer* chosen = nullptr;
+    double furthest = 0;
+    for (int i = 0; i < team.m_candidates.GetSize(); ++i) {
+        const CPlayer* player = Candidate(team, i);
+        if (!NotInRotation(&team, player->m_playerId) || !IsWithinRealGames(*player, team)) continue;
+        const double behind = RealStartsBehindPace(*player, team);
+        if (behind <= furthest) continue;
+        furthest = behind;
+        chosen = player;
+    }
+    if (!chosen) return;
+    team.m_record.m_staff[kSpotStarter] = static_cast<uint16_t>(chosen->m_playerId);
+    team.m_record.m_spotStartPct = kSpotStartPct;
+}
+
 void PickSpotStarter(CTeam& team, int from) {
     team.m_record.m_staff[kSpotStarter] = 0;
     team.m_record.m_spotStartPct = 0;
+    if (IsRealSeasonInPlay() && HasRealPitchers(team.m_players)) {
+        PickRealSeasonSpotStarter(team);
+        return;
+    }
     for (int i = from; i < team.m_candidates.GetSize(); ++i) {
         CPlayer* player = Candidate(team, i);
         if (player->m_role == 1 && NotInRotation(&team, player->m_playerId)) {

@@ -121,7 +121,9 @@ TEST_F(PitchingStaff, ReplayLeagueTakesIrregularStartersLast) {
 // While a real season is in play the rotation takes its starters whose next start leaves them
 // within their real games, then a made-up starter (who has no real games to pass) however good,
 // then its starters with one start left, then any pitcher who started in it within his games, and
-// only then a starter past his real games.
+// only then a starter past his real games. The spot starter is the pitcher out of the rotation
+// furthest behind the pace of his real starts within his real games, not the first starter left
+// (who is past his); with nobody behind it there is none.
 TEST_F(PitchingStaff, ARealSeasonsRotationTakesWhoStartedInItWithinHisGamesBeforeAStarterPastThem) {
     m_team.m_record.m_gamesPlayed = 81;
     const auto pitcher = [this](int role, int value, int realGames, int realStarts, int games) {
@@ -137,18 +139,26 @@ TEST_F(PitchingStaff, ARealSeasonsRotationTakesWhoStartedInItWithinHisGamesBefor
     };
     CPlayer* madeUp = pitcher(1, 500, 0, 0, 10);
     madeUp->m_inRealSeason = 0;
-    CPlayer* pastHisGames = pitcher(1, 450, 10, 10, 20);
+    pitcher(1, 450, 10, 10, 20);  // a starter past his real games
     CPlayer* oneStartLeft = pitcher(1, 440, 20, 20, 28);  // under 1.25 x 20 + 4 for one start
     CPlayer* starters[2];
     for (int k = 0; k < 2; ++k) starters[k] = pitcher(1, 300 - k, 30, 30, 12);
     pitcher(2, 420, 40, 0, 20);  // a reliever who never started
     CPlayer* swingman = pitcher(2, 250, 30, 12, 5);
+    CPlayer* behind = pitcher(2, 240, 20, 8, 4);  // behind the pace of his real starts
+    CPlayer* furthestBehind = pitcher(2, 230, 20, 10, 4);
     m_team.AutoPitchingStaff(true);
     for (int slot = 0; slot < 2; ++slot) EXPECT_EQ(Staff()[slot], starters[slot]->m_playerId) << slot;
     EXPECT_EQ(Staff()[2], madeUp->m_playerId);
     EXPECT_EQ(Staff()[3], oneStartLeft->m_playerId);
     EXPECT_EQ(Staff()[4], swingman->m_playerId);
-    EXPECT_EQ(Staff()[18], pastHisGames->m_playerId);
+    EXPECT_EQ(Staff()[18], furthestBehind->m_playerId);
+    ExpectNoOneInTwoRoles();
+    // Both ahead of the pace of their real starts.
+    for (CPlayer* p : {behind, furthestBehind}) p->m_pitSeason.m_games = p->m_pitSeason.m_gamesStarted = 6;
+    m_team.AutoPitchingStaff(true);
+    EXPECT_EQ(Staff()[4], swingman->m_playerId);
+    EXPECT_EQ(Staff()[18], 0);
     ExpectNoOneInTwoRoles();
 }
 
