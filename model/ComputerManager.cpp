@@ -1,6 +1,9 @@
 #include "model/ComputerManager.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "core/Helpers.h"
 #include "model/Comparators.h"
@@ -36,6 +39,36 @@ int GroupQuota(int code) {
 }
 
 bool IsActive(const CTeam& team, const CPlayer& player) { return !IsNotAtLevel(player.m_playerId, LEVEL_ACTIVE, team); }
+
+// The levels in the order CTeam::PlayerLevel tries them: a player named at two is at the first.
+constexpr int kLevelOrder[] = {LEVEL_ACTIVE, LEVEL_AAA, LEVEL_AA, LEVEL_A, LEVEL_DISABLED};
+
+// Each id's level as CTeam::PlayerLevel gives it, for a pass that asks it of every player of the
+// organisation while the slots stand still: one walk over the slots, instead of a search of the
+// five levels for every player.
+class CLevelsById {
+public:
+    explicit CLevelsById(const CTeam& team) {
+        for (int rank = 0; rank < int(std::size(kLevelOrder)); ++rank) {
+            const CRosterSection slots = LevelSlots(kLevelOrder[rank]);
+            for (int slot = slots.m_first; slot < slots.m_first + slots.m_count; ++slot) {
+                const int id = team.m_record.m_rosterSlots[slot];
+                if (id != 0) m_places.push_back({id, rank});
+                else if (m_emptyRank < 0) m_emptyRank = rank;  // where an id of 0 stands
+            }
+        }
+        std::sort(m_places.begin(), m_places.end());
+    }
+    int Of(int playerId) const {
+        if (playerId == 0) return m_emptyRank < 0 ? LEVEL_NONE : kLevelOrder[m_emptyRank];
+        const auto place = std::lower_bound(m_places.begin(), m_places.end(), std::pair<int, int>{playerId, 0});
+        return place != m_places.end() && place->first == playerId ? kLevelOrder[place->second] : LEVEL_NONE;
+    }
+
+private:
+    std::vector<std::pair<int, int>> m_places;  // (id, rank of the level), by id, then rank
+    int m_emptyRank = -1;
+};
 
 bool PlaceAt(CTeam& team, const CPlayer& player, int level) {
     return PutInFirstEmptySlot(team.m_record, LevelSlots(level), player.m_playerId);
@@ -177,7 +210,8 @@ bool PlacePitchers(CTeam& team, int relievers) {
 
 void FillActiveRoster(CTeam& team) {
     const int limit = g_league->m_activeRosterLimit;
-    GatherCandidates(team, [&](const CPlayer& p) { return team.PlayerLevel(p.m_playerId) == LEVEL_NONE; });
+    const CLevelsById levels(team);
+    GatherCandidates(team, [&](const CPlayer& p) { return levels.Of(p.m_playerId) == LEVEL_NONE; });
     for (int i = 0; i < team.m_candidates.GetSize() && team.CountActive() < limit; ++i)
         if (!PlaceAt(team, *Candidate(team, i), LEVEL_ACTIVE)) break;
 }
@@ -185,7 +219,8 @@ void FillActiveRoster(CTeam& team) {
 // AAA and AA take the players good enough for them while their groups have room; A takes the
 // best of the rest.
 void FillMinorLevel(CTeam& team, int level) {
-    GatherCandidates(team, [&](const CPlayer& p) { return team.PlayerLevel(p.m_playerId) == LEVEL_NONE; });
+    const CLevelsById levels(team);
+    GatherCandidates(team, [&](const CPlayer& p) { return levels.Of(p.m_playerId) == LEVEL_NONE; });
     const CRosterSection slots = LevelSlots(level);
     for (int i = 0; i < team.m_candidates.GetSize(); ++i) {
         if (CountSection(team.m_record, slots) >= kMinorLevelCapacity) break;
@@ -199,9 +234,10 @@ void FillMinorLevel(CTeam& team, int level) {
 // A player who lost his level because every level was full stays in the organisation without
 // a line: "promoted to" nowhere would tell the reader nothing true.
 void WriteLevelChangeNews(CTeam& team) {
+    const CLevelsById levels(team);
     for (int i = 0; i < team.m_players.GetSize(); ++i) {
         CPlayer* player = team.m_players.GetItem<CPlayer>(i);
-        int level = team.PlayerLevel(player->m_playerId);
+        int level = levels.Of(player->m_playerId);
         int previous = player->m_previousLevel;
         if (level == previous || previous == LEVEL_NONE || level == LEVEL_NONE) continue;
         CString verb = previous > level ? " was promoted from " : " was sent down from ";
@@ -407,8 +443,7 @@ bool IsNotAtLevel(int playerId, int level, const CTeam& team) {
 }
 
 int CTeam::PlayerLevel(int playerId) const {
-    constexpr int kOrder[] = {LEVEL_ACTIVE, LEVEL_AAA, LEVEL_AA, LEVEL_A, LEVEL_DISABLED};
-    for (int level : kOrder)
+    for (int level : kLevelOrder)
         if (!IsNotAtLevel(playerId, level, *this)) return level;
     return LEVEL_NONE;
 }
@@ -477,9 +512,10 @@ void CTeam::RunComputerManager() {
 void CTeam::AutoRoster() {
     BuildOrganisationList();
     if (m_players.GetSize() == 0) return;
+    const CLevelsById levels(*this);
     for (int i = 0; i < m_players.GetSize(); ++i) {
         CPlayer* player = m_players.GetItem<CPlayer>(i);
-        player->m_previousLevel = PlayerLevel(player->m_playerId);
+        player->m_previousLevel = levels.Of(player->m_playerId);
     }
     for (int level : {LEVEL_ACTIVE, LEVEL_AAA, LEVEL_AA, LEVEL_A}) ClearSection(m_record, LevelSlots(level));
     const bool expanded = g_league->m_activeRosterLimit == 40;

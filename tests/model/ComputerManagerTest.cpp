@@ -189,6 +189,30 @@ TEST_F(ComputerManager, LevelQueriesFollowTheSlots) {
     EXPECT_TRUE(IsNotAtLevel(1, 6, m_team));
 }
 
+// A damaged roster can name a player at two levels: the rebuild takes him as at the first of the
+// order (active, AAA, AA, A, disabled list) that names him, as PlayerLevel does, whichever slot
+// comes first.
+TEST_F(ComputerManager, APlayerNamedAtTwoLevelsWasAtTheFirstOfTheOrder) {
+    struct Case {
+        int slots[2];
+        int previous;
+    };
+    const Case cases[] = {
+        {{400, 300}, LEVEL_AAA}, {{300, 400}, LEVEL_AAA}, {{469, 349}, LEVEL_A},
+        {{450, 299}, LEVEL_ACTIVE}, {{360, 355}, LEVEL_AA}, {{460, 0}, LEVEL_DISABLED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slots[0]);
+        StartOver(m_league.m_leagueMode, m_league.m_championTeam);
+        BuildStandardOrganisation();
+        CPlayer* player = g_players.GetItem<CPlayer>(0);
+        for (int slot : c.slots)
+            if (slot != 0) m_team.m_record.m_rosterSlots[slot] = static_cast<uint16_t>(player->m_playerId);
+        m_team.AutoRoster();
+        EXPECT_EQ(player->m_previousLevel, c.previous);
+    }
+}
+
 TEST_F(ComputerManager, RosterLevelNamesNameTheAffiliates) {
     EXPECT_EQ(RosterLevelName(1, m_team), "the active roster");
     EXPECT_EQ(RosterLevelName(2, m_team), "AAA Hightown");
