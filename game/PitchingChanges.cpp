@@ -260,9 +260,10 @@ int CGame::PickReliever(int role, int hand) {
     // While a real season is in play the bullpen first looks among those its pace leaves work (of
     // the role called for and below it, then of the roles above), then among the starters between
     // their starts whose real season had them relieve, then among those within what their real
-    // season allows, on the staff and then anywhere on the roster, rested and then tired, and only
-    // then past it, where the pitchers of the role it turns to go by the games they have left under
-    // what their real season allows, the least past it first.
+    // season allows, on the staff and then anywhere on the roster, rested and then tired, then
+    // among the starters between their starts within it, and only then past it, where the
+    // pitchers of the role it turns to go by the games they have left under what their real
+    // season allows, the least past it first.
     constexpr int kLastPass = kWorkloadPasses - 1;
     bool pastTheirGames = false;
     if (RealSeasonUseApplies(*this) && HasRealPitchers(team->m_players)) {
@@ -274,6 +275,7 @@ int CGame::PickReliever(int role, int hand) {
         if (team->m_candidates.GetSize() == 0) {
             if (const int id = PickAnyReliever(ReliefScope::RESTED_WITH_REAL_WORK)) return id;
             if (const int id = PickAnyReliever(ReliefScope::WITH_REAL_WORK)) return id;
+            if (const int id = PickStarterBetweenStarts(true)) return id;
             GatherRelievers(role, kLastPass, kLastPass);
             pastTheirGames = true;
         }
@@ -294,7 +296,7 @@ int CGame::PickReliever(int role, int hand) {
     return chosen->m_playerId;
 }
 
-int CGame::PickStarterBetweenStarts() {
+int CGame::PickStarterBetweenStarts(bool withinRealGames) {
     CTeam* team = m_currentTeam;
     const CTeamRecord& record = team->m_record;
     const int size = record.m_rotationSize;
@@ -304,7 +306,10 @@ int CGame::PickStarterBetweenStarts() {
     const int today = std::clamp<int>(record.m_nextStarter, 1, std::max(size, 1)) - 1;
     for (int back = size - 2; back >= 2; --back) {
         CPlayer* p = team->FindPlayer(record.m_staff[(today - back + size) % size]);
-        if (p && p->m_status == STATUS_AVAILABLE && IsWithinRealReliefPace(*p, *team)) return p->m_playerId;
+        if (p && p->m_status == STATUS_AVAILABLE &&
+            (withinRealGames ? p->m_pitReal.m_games != 0 && IsWithinRealGames(*p, *team)
+                             : IsWithinRealReliefPace(*p, *team)))
+            return p->m_playerId;
     }
     return 0;
 }

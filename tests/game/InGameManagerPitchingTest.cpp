@@ -366,7 +366,8 @@ TEST_F(PitchingChanges, ARealSeasonsRotationGivesTheTurnOfOneAheadOfHisRealStart
 // While a real season is in play a starter of the rotation whose real season had him relieve
 // comes out of the bullpen between his starts, as long as his relief appearances keep its pace:
 // after the relievers its pace leaves work for, before those it only allows, and never the man
-// who starts next or who started last.
+// who starts next or who started last. Once nobody else is within what his real season allows,
+// a starter between his starts within his comes in before anyone past it.
 TEST_F(PitchingChanges, ARealSeasonsStarterRelievesBetweenHisStartsAsItHadHim) {
     CScriptedDraws random;
     Game().m_currentTeam = Club(1);
@@ -415,6 +416,22 @@ TEST_F(PitchingChanges, ARealSeasonsStarterRelievesBetweenHisStartsAsItHadHim) {
         EXPECT_EQ(Game().PickReliever(3, 2), P(1, c.expected)->m_playerId) << c.name;
         EXPECT_EQ(Club(1)->m_candidates.GetSize(), 0) << c.name;
     }
+    // Nobody out of the rotation within his real games: a starter between his starts within his
+    // comes in before anyone passes them, his relief pace spent or not; the one rested longest
+    // first, and never the next or the last.
+    for (int member : {F::MID1, F::MID2}) use(member, 20, 0, 29, 0);
+    for (int member : {F::SP1, F::SP2, F::SP3, F::SP4, F::SP5}) {
+        use(member, 20, 20, 5, 5);
+        P(1, member)->m_status = STATUS_AVAILABLE;
+    }
+    use(F::SP3, 30, 20, 8, 5);  // past the pace of his real relief
+    EXPECT_EQ(Game().PickReliever(3, 2), P(1, F::SP3)->m_playerId);
+    P(1, F::SP3)->m_status = STATUS_TIRED;
+    EXPECT_EQ(Game().PickReliever(3, 2), P(1, F::SP4)->m_playerId);
+    for (int member : {F::SP3, F::SP4}) use(member, 20, 20, 29, 5);  // at what 20 real games allow
+    EXPECT_NE(Game().PickReliever(3, 2), P(1, F::SP2)->m_playerId);
+    EXPECT_NE(Game().PickReliever(3, 2), P(1, F::SP5)->m_playerId);
+    EXPECT_EQ(Club(1)->m_candidates.GetSize(), 0);
 }
 
 TEST_F(PitchingChanges, RandomPickAmongMopUpMenStaysInsideTheList) {
