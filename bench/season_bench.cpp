@@ -191,7 +191,7 @@ struct CRatingsMet {
 
 // A player of the real season has a real-life line; made-up players (the generated minor
 // leaguers and rookies) have none.
-bool IsMadeUp(const CPlayer& player) { return !HasRealSeason(player); }
+bool IsMadeUp(const CPlayer& player) { return !player.HasRealSeason(); }
 
 std::string MadeUpShareLine() {
     long long pa = 0, madeUpPa = 0, madeUpAb = 0, madeUpHits = 0, madeUpBf = 0, bf = 0;

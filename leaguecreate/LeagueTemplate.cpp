@@ -186,7 +186,7 @@ std::vector<CPlayer*> RealPlayersByUse(CTeam& team, Test test) {
     std::vector<CPlayer*> players;
     for (int i = 0; i < team.m_players.GetSize(); ++i) {
         CPlayer* player = team.m_players.GetItem<CPlayer>(i);
-        if (HasRealSeason(*player) && test(*player)) players.push_back(player);
+        if (player->HasRealSeason() && test(*player)) players.push_back(player);
     }
     std::stable_sort(players.begin(), players.end(),
                      [](const CPlayer* a, const CPlayer* b) { return RealUse(*a) > RealUse(*b); });
@@ -265,7 +265,7 @@ void PlaceRealPlayersActive(CTeam& team) {
 void MarkMadeUpPlayers() {
     for (int k = 0; k < g_players.GetSize(); ++k) {
         CPlayer* player = g_players.GetItem<CPlayer>(k);
-        if (HasRealSeason(*player) || !player->m_inRealSeason) continue;
+        if (player->HasRealSeason() || !player->m_inRealSeason) continue;
         player->m_inRealSeason = 0;
         player->ComputeValues();
     }
@@ -297,8 +297,6 @@ bool WriteEmptyRecordBook() {
 }
 
 }  // namespace
-
-bool HasRealSeason(const CPlayer& player) { return player.m_batReal.m_games != 0 || player.m_pitReal.m_games != 0; }
 
 void DayToDate(int dayNumber, int& month, int& dayOfMonth) {
     static constexpr int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

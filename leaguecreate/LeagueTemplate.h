@@ -18,9 +18,6 @@ void DayToDate(int dayNumber, int& month, int& dayOfMonth);
 // Weekday of a date of the real calendar, 1 = Monday .. 7 = Sunday.
 int WeekdayOf(int year, int month, int dayOfMonth);
 
-// A player of the real season, imported with his real-life line; made-up players have none.
-bool HasRealSeason(const CPlayer& player);
-
 // Places the club's real outfielders at left, center and right field as their real fielding
 // makes most likely, so that each of its three regulars has a place of his own.
 void SpreadOutfielders(CTeam& team);

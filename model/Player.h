@@ -134,6 +134,9 @@ public:
     CString FirstName() const;
     CString Nickname() const;
 
+    // A player imported with a real season's line; made-up players have none.
+    bool HasRealSeason() const { return m_batReal.m_games != 0 || m_pitReal.m_games != 0; }
+
     // Clears this game's lines and the per-game block after a game; the matchup lines, the
     // scratch score and the team tag stay.
     void ResetGameState();

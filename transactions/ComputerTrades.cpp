@@ -163,7 +163,7 @@ bool MovesRealSeasonPlayer(const CTradeProposal& proposal) {
     if (!IsRealSeasonInPlay()) return false;
     const auto ofRealSeason = [](int id) {
         const CPlayer* player = id != 0 ? FindPlayer(id) : nullptr;
-        return player && (player->m_batReal.m_games != 0 || player->m_pitReal.m_games != 0);
+        return player && player->HasRealSeason();
     };
     return std::any_of(std::begin(proposal.m_offeredIds), std::end(proposal.m_offeredIds), ofRealSeason) ||
            std::any_of(std::begin(proposal.m_wantedIds), std::end(proposal.m_wantedIds), ofRealSeason);

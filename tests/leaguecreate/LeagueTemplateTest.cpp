@@ -174,7 +174,7 @@ TEST_F(LeagueTemplate, ActiveRostersHoldEachClubsMostUsedRealPlayers) {
             const CPlayer& player = *team.m_players.GetItem<CPlayer>(k);
             const int group = player.m_isPitcher ? 1 : 0;
             const bool active = team.PlayerLevel(player.m_playerId) == 1;
-            if (!HasRealSeason(player)) {
+            if (!player.HasRealSeason()) {
                 EXPECT_FALSE(active) << "made-up player " << player.m_playerId << " active for club " << n;
                 EXPECT_EQ(player.m_inRealSeason, 0) << player.m_playerId;
                 continue;
