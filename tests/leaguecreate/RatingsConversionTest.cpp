@@ -24,14 +24,20 @@ public:
 
 class RatingsConversion : public ::testing::Test {
 protected:
+    // Every case starts from a neutral import season, whatever a database loaded before it left.
     void SetUp() override {
         m_saved = g_league;
         g_league = &m_league;
         m_league.m_year = 1998;
         m_league.m_month = 4;
         m_league.m_dayOfMonth = 1;
+        m_savedSeason = g_importSeason;
+        ClearImportSeason();
     }
-    void TearDown() override { g_league = m_saved; }
+    void TearDown() override {
+        g_league = m_saved;
+        g_importSeason = m_savedSeason;
+    }
 
     static std::unique_ptr<CPlayer> Batter(int atBats, int position) {
         auto player = std::make_unique<CPlayer>();
@@ -48,6 +54,7 @@ protected:
 
     CLeague m_league;
     CLeague* m_saved = nullptr;
+    CImportSeason m_savedSeason;
 };
 
 TEST_F(RatingsConversion, FewAtBatsTakeStepAveragesAndOneDrawPerCountForAllThreeLines) {
@@ -233,7 +240,6 @@ TEST_F(RatingsConversion, PitchingSidesComeFromTheRealSplitsWithDefaultsForTheEm
 // rate of home runs an at-bat) scales them by its rates, and his doubles and triples are its
 // shares of his hits. A side without a home run takes his season's rate where he gave up any.
 TEST_F(RatingsConversion, FewInningsPitchersStandToTheirSeasonAsToAModernOne) {
-    const CImportSeason saved = g_importSeason;
     g_importSeason.m_average = .240;
     g_importSeason.m_doublesPerHit = .15;
     g_importSeason.m_triplesPerHit = .03;
@@ -273,7 +279,6 @@ TEST_F(RatingsConversion, FewInningsPitchersStandToTheirSeasonAsToAModernOne) {
     }
     EXPECT_EQ(player->m_pitRatingVsRhb.m_homeRuns, 13);  // 4 in 170 at-bats: 12.9 a 550
     EXPECT_EQ(player->m_pitRatingVsLhb.m_homeRuns, 13);
-    g_importSeason = saved;
 }
 
 struct CPitcherCase {
