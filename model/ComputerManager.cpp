@@ -289,9 +289,12 @@ int RealGamesHeldTo(const CPlayer& pitcher, const CTeam& team) {
     return HasRealPitchers(team.m_players) ? 0 : -1;
 }
 
-// The games a pitcher held to his real games stays under at most, with those still to come.
+// The games a pitcher held to his real games stays under: 1.25 times them and four, at most 88.
+double RealGamesBound(int realGames) { return std::min(1.25 * realGames + 4, double(kMostGames)); }
+
+// Whether a pitcher held to his real games stays under their bound, with those still to come.
 bool IsUnderRealGames(const CPlayer& pitcher, int realGames, int gamesToCome = 0) {
-    return pitcher.m_pitSeason.m_games + gamesToCome < std::min(1.25 * realGames + 4, double(kMostGames));
+    return pitcher.m_pitSeason.m_games + gamesToCome < RealGamesBound(realGames);
 }
 
 // The rotation is made again each week, and a starter may start twice before then: he is taken
@@ -389,7 +392,7 @@ const CTeam* g_gamesLeftTeam = nullptr;
 double RealGamesLeft(const CPlayer& pitcher, const CTeam& team) {
     const int realGames = RealGamesHeldTo(pitcher, team);
     if (realGames < 0) return kMostGames;
-    return std::min(1.25 * realGames + 4, double(kMostGames)) - pitcher.m_pitSeason.m_games;
+    return RealGamesBound(realGames) - pitcher.m_pitSeason.m_games;
 }
 
 // The games left first (the more first), then the tie-break.
