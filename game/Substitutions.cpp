@@ -1,5 +1,7 @@
 // The run-time batting order: a new player entering a slot, a player moving to another
 // position, the lineup tests, and the computer's pinch hitters and pinch runners.
+#include <utility>
+
 #include "core/Helpers.h"
 #include "game/Game.h"
 #include "game/GameRanking.h"
@@ -39,28 +41,90 @@ bool IsBenchHitter(const CPlayer* p) {
     return (p->m_status == STATUS_AVAILABLE || p->m_status == STATUS_DAY_TO_DAY) && !p->m_isPitcher;
 }
 
+// A pass's hold on the bench: none, or the hitters' real pace. Whether the club has real
+// pitchers, which the pace asks of hitters without real games, is looked up once for the pass
+// instead of for each of them.
+class CBenchHold {
+public:
+    CBenchHold() = default;
+    explicit CBenchHold(const CTeam* team) : m_team(team) {}
+    bool Admits(const CPlayer& hitter) {
+        if (!m_team) return true;
+        if (m_clubHasRealPitchers < 0 && hitter.m_batReal.m_games == 0)
+            m_clubHasRealPitchers = HasRealPitchers(m_team->m_players);
+        return IsWithinRealBenchPace(hitter, *m_team, m_clubHasRealPitchers == 1);
+    }
+
+private:
+    const CTeam* m_team = nullptr;  // null: no hold
+    int m_clubHasRealPitchers = -1;  // not looked up yet
+};
+
 // A bench hitter who may bat for another: while a real season is in play the first choice is
 // held to those whose games keep the pace of their real games (IsWithinRealBenchPace), so that
 // the bench's work goes round it as the real season's did instead of to its best hitters by
 // rating, some of them rated from a handful of at-bats; only a bench with nobody within his pace
 // sends in anyone, the one the real season used most first.
-bool MayPinchHit(const CPlayer* p, const CTeam* team, bool held) {
-    return IsBenchHitter(p) && (!held || IsWithinRealBenchPace(*p, *team));
-}
+bool MayPinchHit(const CPlayer* p, CBenchHold& hold) { return IsBenchHitter(p) && hold.Admits(*p); }
 
 // The passes over the bench: the held one first while a real season is in play.
 int BenchPasses(const CGame& game) { return RealSeasonUseApplies(game) ? 2 : 1; }
-bool IsHeldPass(const CGame& game, int pass) { return pass == 0 && BenchPasses(game) == 2; }
+CBenchHold HoldOfPass(const CGame& game, const CTeam* team, int pass) {
+    return pass == 0 && BenchPasses(game) == 2 ? CBenchHold(team) : CBenchHold();
+}
 
 // Bench hitters, best first against the pitcher's hand (while a real season is in play, those it
 // used most first: RankForPlaying).
-void GatherBenchHitters(CTeam* team, const CPlayer* pitcher, bool held) {
+void GatherBenchHitters(CTeam* team, const CPlayer* pitcher, CBenchHold& hold) {
     team->m_candidates.RemoveAll();
     for (int i = 0; i < team->m_players.GetSize(); ++i) {
         CPlayer* p = team->m_players.GetItem<CPlayer>(i);
-        if (MayPinchHit(p, team, held)) team->m_candidates.Add(p);
+        if (MayPinchHit(p, hold)) team->m_candidates.Add(p);
     }
     RankForPlaying(team->m_candidates, RankComparator(pitcher->m_throws == 'R' ? RANK_OFFENSE_VS_RIGHT : RANK_OFFENSE_VS_LEFT));
+}
+
+// The first of the bench hitters GatherBenchHitters ranks who bats better than the bar against
+// the pitcher. The ranking is a sort by one key (RankForPlaying's: the real season's use first
+// while one is in play, then the value against the pitcher's hand), so it decides who that is
+// only among hitters over the bar who share the highest key of those over it, and not even then
+// when the bench stands in the key's order already (the sort moves nobody): only then is the
+// bench gathered and sorted. This runs at most plate appearances of a close game's late innings.
+CPlayer* FirstRankedOverBar(CTeam* team, const CPlayer* pitcher, CBenchHold& hold, double bar) {
+    const RankValue rank = pitcher->m_throws == 'R' ? RANK_OFFENSE_VS_RIGHT : RANK_OFFENSE_VS_LEFT;
+    const bool realSeason = IsRealSeasonInPlay();
+    const auto key = [&](const CPlayer* p) {
+        return std::pair(realSeason ? RealSeasonUse(*p) : 0, int(p->m_valueByRole[rank]));
+    };
+    bool inOrder = true;
+    const CPlayer* previous = nullptr;
+    CPlayer* firstOver = nullptr;
+    CPlayer* bestOver = nullptr;
+    bool bestShared = false;
+    for (int i = 0; i < team->m_players.GetSize(); ++i) {
+        CPlayer* p = team->m_players.GetItem<CPlayer>(i);
+        if (!MayPinchHit(p, hold)) continue;
+        if (previous && key(p) > key(previous)) inOrder = false;
+        previous = p;
+        if (HitterMatchupValue(p, pitcher) <= bar) continue;
+        if (!firstOver) firstOver = p;
+        if (!bestOver || key(p) > key(bestOver)) {
+            bestOver = p;
+            bestShared = false;
+        } else if (key(p) == key(bestOver)) {
+            bestShared = true;
+        }
+    }
+    if (inOrder) return firstOver;
+    if (!bestShared) return bestOver;
+    GatherBenchHitters(team, pitcher, hold);
+    CPlayer* first = nullptr;
+    for (int i = 0; i < team->m_candidates.GetSize() && !first; ++i) {
+        CPlayer* candidate = team->m_candidates.GetItem<CPlayer>(i);
+        if (HitterMatchupValue(candidate, pitcher) > bar) first = candidate;
+    }
+    team->m_candidates.RemoveAll();
+    return first;
 }
 
 // A pitcher who could take over from the side's pitcher: one the bullpen can send in who has
@@ -192,9 +256,14 @@ namespace {
     if (situation::IsBlowout(g) && !pitcherDue &&
         ((situation::BasesEmpty(g) && CoinFlip() && CoinFlip()) || RandomRange(7) == 1))
         return true;
-    if (inning >= 7 && situation::IsCloseGame(g) && runnersOn && !pitcherDue && g.FindPinchHitter()) return true;
-    if (inning >= 9 && (situation::IsTrailingByOneToThree(g, side) || situation::IsTied(g)) && g.FindPinchHitter() &&
-        !pitcherDue)
+    // The search changes nothing but the pick it leaves: once it found nobody, it would again.
+    bool foundNobody = false;
+    if (inning >= 7 && situation::IsCloseGame(g) && runnersOn && !pitcherDue) {
+        if (g.FindPinchHitter()) return true;
+        foundNobody = true;
+    }
+    if (inning >= 9 && (situation::IsTrailingByOneToThree(g, side) || situation::IsTied(g)) && !foundNobody &&
+        g.FindPinchHitter() && !pitcherDue)
         return true;
     if (!pitcherDue || !HasFreshReliever(g.Team(side), g.m_pitchersUsed[side])) return false;
 
@@ -261,12 +330,12 @@ bool CGame::FindPinchHitter() {
     const RankValue rank = m_pitcher->m_throws == 'R' ? RANK_OFFENSE_VS_RIGHT : RANK_OFFENSE_VS_LEFT;
     CPlayer* best = nullptr;
     for (int pass = 0; pass < BenchPasses(*this) && !best; ++pass) {
-        const bool held = IsHeldPass(*this, pass);
+        CBenchHold hold = HoldOfPass(*this, team, pass);
         // Past the held pass, the real season's most used of those who clear the bar.
         bool tied = pass > 0;
         for (int i = 0; i < team->m_players.GetSize() && pass == 0; ++i) {
             CPlayer* p = team->m_players.GetItem<CPlayer>(i);
-            if (!MayPinchHit(p, team, held) || HitterMatchupValue(p, m_pitcher) <= bar) continue;
+            if (!MayPinchHit(p, hold) || HitterMatchupValue(p, m_pitcher) <= bar) continue;
             const int value = p->m_valueByRole[rank];
             if (best && value == best->m_valueByRole[rank]) tied = true;
             if (!best || value > best->m_valueByRole[rank]) {
@@ -275,14 +344,7 @@ bool CGame::FindPinchHitter() {
             }
         }
         g_sortDescending = 1;
-        if (tied) {
-            GatherBenchHitters(team, m_pitcher, held);
-            best = nullptr;
-            for (int i = 0; i < team->m_candidates.GetSize() && !best; ++i) {
-                CPlayer* candidate = team->m_candidates.GetItem<CPlayer>(i);
-                if (HitterMatchupValue(candidate, m_pitcher) > bar) best = candidate;
-            }
-        }
+        if (tied) best = FirstRankedOverBar(team, m_pitcher, hold, bar);
         team->m_candidates.RemoveAll();
     }
     if (!best) return false;
@@ -296,7 +358,8 @@ int CGame::BestPinchHitter() {
     if (!m_pitcher) return 0;
     int id = 0;
     for (int pass = 0; pass < BenchPasses(*this) && id == 0; ++pass) {
-        GatherBenchHitters(team, m_pitcher, IsHeldPass(*this, pass));
+        CBenchHold hold = HoldOfPass(*this, team, pass);
+        GatherBenchHitters(team, m_pitcher, hold);
         id = team->m_candidates.GetSize() ? team->m_candidates.GetItem<CPlayer>(0)->m_playerId : 0;
         team->m_candidates.RemoveAll();
     }

@@ -336,10 +336,10 @@ bool IsWithinRealPace(const CPlayer& pitcher, const CTeam& team) {
     return KeepsRealPace(pitcher.m_pitSeason.m_games, realGames, team) && IsUnderRealGames(pitcher, realGames);
 }
 
-bool IsWithinRealBenchPace(const CPlayer& hitter, const CTeam& team) {
+bool IsWithinRealBenchPace(const CPlayer& hitter, const CTeam& team, bool clubHasRealPitchers) {
     if (g_league->m_inPostseason || !IsRealSeasonInPlay()) return true;
     const int realGames = hitter.m_batReal.m_games;
-    if (realGames == 0 && !HasRealPitchers(team.m_players)) return true;
+    if (realGames == 0 && !clubHasRealPitchers) return true;
     return KeepsRealPace(hitter.m_batSeason.m_games, realGames, team);
 }
 

@@ -55,8 +55,10 @@ bool HasRealPitchers(const CObjectArray& players);
 bool IsWithinRealPace(const CPlayer& pitcher, const CTeam& team);
 // Whether a hitter of a club of a real season in play (in the regular season) may come off the
 // bench: his games keep the pace of his real games as IsWithinRealPace's; one without real
-// games (made-up) is held to none. Anyone else always may.
-bool IsWithinRealBenchPace(const CPlayer& hitter, const CTeam& team);
+// games (made-up) is held to none. Anyone else always may. Whether the club has real pitchers
+// (HasRealPitchers of its working list), asked of the hitters without real games, is the
+// caller's, looked up once for the bench.
+bool IsWithinRealBenchPace(const CPlayer& hitter, const CTeam& team, bool clubHasRealPitchers);
 // How many starts such a pitcher is behind the pace of his real starts over the club's games
 // played so far (negative when ahead of it; a pitcher held to no real games is as far ahead as
 // his starts); 0 where nobody is held.
