@@ -241,15 +241,13 @@ public:
     [[gnu::noinline]] void ChooseDefensiveAlignment();
     [[gnu::noinline]] void ChooseOffensiveCall();
     [[gnu::noinline]] bool WantsPitchingChange(int side);
+    // The manager's rules for taking his pitcher out, before an exhausted bullpen has its say.
+    bool PitchingRulesCallForChange(int side);
     [[gnu::noinline]] void ChangePitcher(int side);
     bool HasAvailablePlayer(int position);
     int ChooseRelieverRole(int side);
     int PickReliever(int role, int hand);
     void GatherRelievers(int role, int firstPass, int lastPass);
-    // A starter of the rotation between his starts (not the next man nor the last) whose relief
-    // appearances keep the pace of his real ones, or with `withinRealGames` one who pitched in the
-    // real season and whose games stay within what it allows; 0 for none.
-    int PickStarterBetweenStarts(bool withinRealGames = false);
     // Who PickAnyReliever may take: anyone, or only pitchers with real work left (rested, or
     // rested or tired).
     enum class ReliefScope { ANYONE, RESTED_WITH_REAL_WORK, WITH_REAL_WORK };

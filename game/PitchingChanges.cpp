@@ -153,6 +153,18 @@ bool MayBeTheGamesLastInning(const CGame& g, int side) {
 }  // namespace
 
 bool CGame::WantsPitchingChange(int side) {
+    if (!PitchingRulesCallForChange(side)) return false;
+    // With its bullpen exhausted a side keeps its pitcher, tired or beaten, within the bounds of
+    // IsBullpenExhausted: any change would send in a pitcher past what his real season allows.
+    // Its draws are made as ever; a pitcher who must go goes.
+    const CPlayer* p = m_pitcher;
+    if (m_needsNewPitcher[side] || !p || m_gameNumber == ALL_STAR_GAME_NUMBER) return true;
+    const CPitcherDay day(p);
+    return day.m_pitches > day.m_stamina + kExhaustedBullpenPitches || day.m_runs >= kExhaustedBullpenRuns ||
+           !IsBullpenExhausted(*this, side);
+}
+
+bool CGame::PitchingRulesCallForChange(int side) {
     m_humanPickedReliever = 0;
     m_humanReliever = nullptr;
     m_currentTeam = Team(side);
@@ -269,13 +281,13 @@ int CGame::PickReliever(int role, int hand) {
     if (RealSeasonUseApplies(*this) && HasRealPitchers(team->m_players)) {
         GatherRelievers(role, 0, 0);
         if (team->m_candidates.GetSize() == 0) {
-            if (const int id = PickStarterBetweenStarts()) return id;
+            if (const int id = StarterBetweenStarts(*team)) return id;
             GatherRelievers(role, 1, kLastPass - 1);
         }
         if (team->m_candidates.GetSize() == 0) {
             if (const int id = PickAnyReliever(ReliefScope::RESTED_WITH_REAL_WORK)) return id;
             if (const int id = PickAnyReliever(ReliefScope::WITH_REAL_WORK)) return id;
-            if (const int id = PickStarterBetweenStarts(true)) return id;
+            if (const int id = StarterBetweenStarts(*team, true)) return id;
             GatherRelievers(role, kLastPass, kLastPass);
             pastTheirGames = true;
         }
@@ -294,24 +306,6 @@ int CGame::PickReliever(int role, int hand) {
         anyOfThem ? PlayerAtRandomPosition(team->m_candidates) : team->m_candidates.GetItem<CPlayer>(0);
     team->m_candidates.RemoveAll();
     return chosen->m_playerId;
-}
-
-int CGame::PickStarterBetweenStarts(bool withinRealGames) {
-    CTeam* team = m_currentTeam;
-    const CTeamRecord& record = team->m_record;
-    const int size = record.m_rotationSize;
-    // Today's starter holds the turn the rotation stands at; the man after him starts next and
-    // the man before him started last. Of the others, the one whose start lies furthest back is
-    // asked first.
-    const int today = std::clamp<int>(record.m_nextStarter, 1, std::max(size, 1)) - 1;
-    for (int back = size - 2; back >= 2; --back) {
-        CPlayer* p = team->FindPlayer(record.m_staff[(today - back + size) % size]);
-        if (p && p->m_status == STATUS_AVAILABLE &&
-            (withinRealGames ? p->m_pitReal.m_games != 0 && IsWithinRealGames(*p, *team)
-                             : IsWithinRealReliefPace(*p, *team)))
-            return p->m_playerId;
-    }
-    return 0;
 }
 
 int CGame::PickAnyReliever(ReliefScope scope) {

@@ -4,6 +4,7 @@
 
 #include "core/Helpers.h"
 #include "game/Game.h"
+#include "game/InGameManager.h"
 #include "model/ComputerManager.h"
 #include "model/League.h"
 #include "model/Team.h"
@@ -98,6 +99,34 @@ bool IsBullpenSpent(const CGame& game, int side) {
             return false;
     }
     return true;
+}
+
+int StarterBetweenStarts(const CTeam& team, bool withinRealGames) {
+    const CTeamRecord& record = team.m_record;
+    const int size = record.m_rotationSize;
+    // Today's starter holds the turn the rotation stands at; the man after him starts next and
+    // the man before him started last. Of the others, the one whose start lies furthest back is
+    // asked first.
+    const int today = std::clamp<int>(record.m_nextStarter, 1, std::max(size, 1)) - 1;
+    for (int back = size - 2; back >= 2; --back) {
+        const CPlayer* p = team.FindPlayer(record.m_staff[(today - back + size) % size]);
+        if (p && p->m_status == STATUS_AVAILABLE &&
+            (withinRealGames ? p->m_pitReal.m_games != 0 && IsWithinRealGames(*p, team)
+                             : IsWithinRealReliefPace(*p, team)))
+            return p->m_playerId;
+    }
+    return 0;
+}
+
+bool IsBullpenExhausted(const CGame& game, int side) {
+    const CTeam* team = game.Team(side);
+    if (!RealSeasonUseApplies(game) || !HasRealPitchers(team->m_players)) return false;
+    for (int i = 0; i < team->m_players.GetSize(); ++i) {
+        const CPlayer* p = team->m_players.GetItem<CPlayer>(i);
+        if (p->m_isPitcher && MayEnterGame(p) && NotInRotation(team, p->m_playerId) && IsWithinRealGames(*p, *team))
+            return false;
+    }
+    return StarterBetweenStarts(*team, true) == 0;
 }
 
 int RealReliefOuts(const CPlayer* pitcher) {

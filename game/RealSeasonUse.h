@@ -47,6 +47,21 @@ bool HasRealWorkloadLeft(const CPlayer* pitcher, const CTeam* team, int strictne
 // real games. Never where the real season's use does not apply.
 bool IsBullpenSpent(const CGame& game, int side);
 
+// A starter of the rotation between his starts (not the next man nor the last) whose relief
+// appearances keep the pace of his real ones, or with `withinRealGames` one who pitched in the
+// real season and whose games stay within what it allows; 0 for none.
+int StarterBetweenStarts(const CTeam& team, bool withinRealGames = false);
+
+// Whether the side's bullpen is exhausted while a real season is in play: nobody who may come in
+// today, out of the rotation or a starter between his starts, is within what his real season
+// allows (IsWithinRealGames), so that any change sends in a pitcher past it. The pitcher on the
+// mound then stays, tired or beaten, while he is within kExhaustedBullpenPitches of his stamina
+// and has given up fewer than kExhaustedBullpenRuns: clubs whose real year had few relief
+// appearances, a starter of theirs hurt, otherwise sent those of few real games far past theirs.
+bool IsBullpenExhausted(const CGame& game, int side);
+constexpr int kExhaustedBullpenPitches = 20;
+constexpr int kExhaustedBullpenRuns = 6;
+
 // The outs of a reliever's usual outing, 3 to 12: his real outs per game, those past three and a
 // half asked for three times over (see kLongReliefStretch); six for a pitcher who also started; 0,
 // none known, for one without real games.

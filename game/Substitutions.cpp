@@ -280,8 +280,9 @@ namespace {
         // A real season's starter who may finish today bats for himself.
         if (g.m_starterMayFinish[side]) return false;
         // With his bullpen spent he bats for himself but in a close ninth or later that his club
-        // does not lead.
-        if (IsBullpenSpent(g, side) && !(inning >= 9 && !leading && close)) return false;
+        // does not lead; with it exhausted, always.
+        if (IsBullpenSpent(g, side) && (!(inning >= 9 && !leading && close) || IsBullpenExhausted(g, side)))
+            return false;
         if (innings >= 9) return true;
         if (hits == 0) return false;
         if (pitches < stamina - 10 * hook && leading && runs == 0 && situation::BasesEmpty(g)) return false;
@@ -292,9 +293,10 @@ namespace {
     }
     const bool wantCloser = g.m_wantCloser[side] != 0;
     // A real season's reliever bats for himself until his usual outing is done, and for as long as
-    // his bullpen is spent, unless his club is level or behind in a close ninth or later.
+    // his bullpen is spent, unless his club is level or behind in a close ninth or later; for as
+    // long as it is exhausted, always.
     if ((IsBullpenSpent(g, side) || (RealSeasonUseApplies(g) && OutsPitched(own) < RealReliefOuts(own))) &&
-        !(inning >= 9 && !leading && close))
+        (!(inning >= 9 && !leading && close) || IsBullpenExhausted(g, side)))
         return false;
     if (!wantCloser && g.m_outs == 0 && (!situation::IsBlowout(g) || !leading)) return true;
     if ((!wantCloser || innings >= 1) && inning >= 5 &&

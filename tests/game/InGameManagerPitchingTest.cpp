@@ -51,6 +51,24 @@ protected:
         Game().m_pitchersUsed[1].Add(reliever);
         return reliever;
     }
+    // A real season's case at the 80th of 162 games: the bullpen's men of 20 real games (outings
+    // of three outs) have pitched `restGames`, middle man 2 `freshGames`; on the mound the real
+    // starter, or middle man 1 after him.
+    void CheckRealSeasonCase(const Situation& s, bool starter, int restGames, int freshGames) {
+        g_league->m_gamesPerSeason = 162;
+        Club(1)->m_record.m_gamesPlayed = 80;
+        for (int member : {F::MOP1, F::MOP2, F::MID1, F::MID2, F::SET1, F::SET2, F::CLOSER}) {
+            CPlayer* p = P(1, member);
+            p->m_pitReal.m_games = 20;
+            p->m_pitReal.m_inningsPitched = 20;
+            p->m_pitSeason.m_games = uint8_t(member == F::MID2 ? freshGames : restGames);
+        }
+        Game().m_realStarter[1] = 1;
+        Game().m_starterMayFinish[1] = 0;
+        Game().m_pitchersUsed[1].RemoveAll();
+        Game().m_pitchersUsed[1].Add(Game().m_sidePitcher[1]);
+        Check(s, starter ? Game().m_sidePitcher[1] : BringInReliever());
+    }
 };
 
 TEST_F(PitchingChanges, StarterDecisionFollowsItsRulesInOrder) {
@@ -295,14 +313,7 @@ TEST_F(PitchingChanges, ARealSeasonsBullpenSpreadsItsWorkAsItsRealSeasonAllows) 
 // inning that may be the game's last, a reliever whose usual outing is done); the tired and the
 // beaten still go. One reliever within his pace opens the bullpen again.
 TEST_F(PitchingChanges, ARealSeasonsSpentBullpenLeavesItsPitcherInUnlessHeTiresOrIsBeaten) {
-    g_league->m_gamesPerSeason = 162;
-    Club(1)->m_record.m_gamesPlayed = 80;  // the pace of 20 real games: under 13
-    const auto use = [](int member, int games) {
-        CPlayer* p = P(1, member);
-        p->m_pitReal.m_games = 20;
-        p->m_pitReal.m_inningsPitched = 20;  // outings of three outs
-        p->m_pitSeason.m_games = uint8_t(games);
-    };
+    // The pace of 20 real games at the 80th game of 162: under 13.
     const struct {
         Situation s;
         bool starter;
@@ -319,16 +330,30 @@ TEST_F(PitchingChanges, ARealSeasonsSpentBullpenLeavesItsPitcherInUnlessHeTiresO
          false, 12},
         {{"reliever beaten, bullpen spent", 6, 4, 1, 0, 30, 60, 1, 3, 3, 1, false, 0, {}, true, false}, false, 20},
     };
-    for (const auto& c : cases) {
-        for (int member : {F::MOP1, F::MOP2, F::MID1, F::SET1, F::SET2, F::CLOSER}) use(member, 20);
-        use(F::MID2, c.freshGames);
-        Game().m_realStarter[1] = 1;
-        Game().m_starterMayFinish[1] = 0;
-        Game().m_pitchersUsed[1].RemoveAll();
-        Game().m_pitchersUsed[1].Add(Game().m_sidePitcher[1]);
-        CPlayer* pitcher = c.starter ? Game().m_sidePitcher[1] : BringInReliever();
-        Check(c.s, pitcher);
-    }
+    for (const auto& c : cases) CheckRealSeasonCase(c.s, c.starter, 20, c.freshGames);
+}
+
+// While a real season is in play a manager whose bullpen has nobody within what his real season
+// allows (here 1.25 x 20 real games and four: 29) keeps his pitcher, tired or beaten, while he is
+// within 20 pitches of his stamina and has given up fewer than six runs; one reliever within his
+// real games, past his pace or not, opens the bullpen again. The rules' draws are made as ever.
+TEST_F(PitchingChanges, ARealSeasonsExhaustedBullpenKeepsItsPitcherTiredOrBeaten) {
+    const struct {
+        Situation s;
+        bool starter;
+        int freshGames;  // of middle man 2
+    } cases[] = {
+        {{"starter tired, bullpen exhausted", 6, 2, 2, 0, 121, 120, 5, 5, 1, 7, false, 0, {}, false, false}, true, 30},
+        {{"starter 20 pitches past his stamina", 6, 2, 2, 0, 140, 120, 5, 5, 1, 7, false, 0, {}, false, false}, true, 30},
+        {{"starter 21 pitches past it", 6, 2, 2, 0, 141, 120, 5, 5, 1, 7, false, 0, {}, true, false}, true, 30},
+        {{"starter tired, one within his real games", 6, 2, 2, 0, 121, 120, 5, 5, 1, 7, false, 0, {}, true, false}, true, 28},
+        {{"starter beaten, bullpen exhausted", 5, 5, 0, 1, 60, 120, 4, 8, 5, 1, false, 0, {}, false, false}, true, 30},
+        {{"reliever tired, bullpen exhausted", 6, 1, 3, 0, 61, 60, 1, 2, 1, 1, false, 0, {}, false, false}, false, 30},
+        {{"reliever beaten, bullpen exhausted", 6, 4, 1, 0, 30, 60, 1, 3, 3, 1, false, 0, {}, false, false}, false, 30},
+        {{"reliever beaten for six", 6, 7, 1, 0, 30, 60, 1, 6, 6, 1, false, 0, {}, true, false}, false, 30},
+        {{"reliever beaten, one within his real games", 6, 4, 1, 0, 30, 60, 1, 3, 3, 1, false, 0, {}, true, false}, false, 28},
+    };
+    for (const auto& c : cases) CheckRealSeasonCase(c.s, c.starter, 30, c.freshGames);
 }
 
 // While a real season is in play a rotation man not behind his real season's pace of starts gives

@@ -100,7 +100,8 @@ TEST_F(PitcherLeavesGame, ReliefInTheBullpenStillAllowsBattingForThePitcher) {
 // seventh or eighth of a close game too; in the ninth of a close game his club does not lead, or
 // once his outing is done, he is batted for. With the bullpen spent (nobody within the pace of his
 // real games: here the made-up rest of it has pitched twice) he bats for himself past his outing
-// too, barring the close ninth.
+// too, barring the close ninth; with it exhausted (nobody within what his real season allows:
+// five games of the made-up rest) in the close ninth too.
 TEST_F(PitcherLeavesGame, ARealSeasonsRelieverBatsForHimselfUntilHisOutingIsDoneBarringACloseNinth) {
     CPlayer* reliever = SendInMiddleReliever();
     reliever->m_pitReal.m_games = 40;
@@ -109,20 +110,21 @@ TEST_F(PitcherLeavesGame, ARealSeasonsRelieverBatsForHimselfUntilHisOutingIsDone
     const struct {
         const char* name;
         int inning, away, home, innings, thirds;
-        bool spent;
+        int restGames;  // of the rest of the bullpen
         bool batsFor;
     } cases[] = {
-        {"7th, tied, one inning pitched", 7, 2, 2, 1, 0, false, false},
-        {"8th, a run behind, one inning pitched", 8, 3, 2, 1, 0, false, false},
-        {"7th, tied, two innings pitched", 7, 2, 2, 2, 0, false, false},
-        {"9th, tied, one inning pitched", 9, 2, 2, 1, 0, false, true},
-        {"9th, a run behind, one inning pitched", 9, 3, 2, 1, 0, false, true},
-        {"7th, tied, his seven outs got", 7, 2, 2, 2, 1, false, true},
-        {"7th, tied, his seven outs got, bullpen spent", 7, 2, 2, 2, 1, true, false},
-        {"9th, a run behind, his seven outs got, bullpen spent", 9, 3, 2, 2, 1, true, true},
+        {"7th, tied, one inning pitched", 7, 2, 2, 1, 0, 0, false},
+        {"8th, a run behind, one inning pitched", 8, 3, 2, 1, 0, 0, false},
+        {"7th, tied, two innings pitched", 7, 2, 2, 2, 0, 0, false},
+        {"9th, tied, one inning pitched", 9, 2, 2, 1, 0, 0, true},
+        {"9th, a run behind, one inning pitched", 9, 3, 2, 1, 0, 0, true},
+        {"7th, tied, his seven outs got", 7, 2, 2, 2, 1, 0, true},
+        {"7th, tied, his seven outs got, bullpen spent", 7, 2, 2, 2, 1, 2, false},
+        {"9th, a run behind, his seven outs got, bullpen spent", 9, 3, 2, 2, 1, 2, true},
+        {"9th, a run behind, his seven outs got, bullpen exhausted", 9, 3, 2, 2, 1, 5, false},
     };
     for (const auto& c : cases) {
-        for (int member : kSpentRelievers) P(1, member)->m_pitSeason.m_games = c.spent ? 2 : 0;
+        for (int member : kSpentRelievers) P(1, member)->m_pitSeason.m_games = uint8_t(c.restGames);
         HomePitcherDueUp(c.inning);
         Score(c.away, c.home);
         reliever->m_pitGame.m_inningsPitched = uint16_t(c.innings);
