@@ -1,5 +1,8 @@
 // The computer's repair of a fielding lineup that lost positions to pinch hitters and pinch
 // runners, and its late defensive replacements from the depth chart.
+#include <bit>
+#include <cstdint>
+
 #include "game/Game.h"
 #include "game/GameRanking.h"
 #include "game/InGameManager.h"
@@ -16,10 +19,14 @@ bool IsEmptySlot(const CTeam* team, int slot) { return team->m_battingOrder[slot
 }  // namespace
 
 int CGame::FirstUncoveredPosition() {
+    // The positions the slots hold, one bit each, from one walk over the slots instead of one
+    // for each position asked.
+    uint32_t held = 0;
+    for (const CLineupEntry& entry : m_currentTeam->m_battingOrder)
+        held |= entry.m_position < 32 ? 1u << entry.m_position : 0u;
     const int last = m_useDH ? POS_DH : POS_RF;
-    for (int position = POS_C; position <= last; ++position)
-        if (SlotOfPosition(position) < 0) return position;
-    return 0;
+    const uint32_t open = ~held & ((2u << last) - (1u << POS_C));
+    return open != 0 ? std::countr_zero(open) : 0;
 }
 
 int CGame::SlotOfPosition(int position) {

@@ -84,48 +84,61 @@ void GatherBenchHitters(CTeam* team, const CPlayer* pitcher, CBenchHold& hold) {
     RankForPlaying(team->m_candidates, RankComparator(pitcher->m_throws == 'R' ? RANK_OFFENSE_VS_RIGHT : RANK_OFFENSE_VS_LEFT));
 }
 
-// The first of the bench hitters GatherBenchHitters ranks who bats better than the bar against
-// the pitcher. The ranking is a sort by one key (RankForPlaying's: the real season's use first
-// while one is in play, then the value against the pitcher's hand), so it decides who that is
-// only among hitters over the bar who share the highest key of those over it, and not even then
-// when the bench stands in the key's order already (the sort moves nobody): only then is the
-// bench gathered and sorted. This runs at most plate appearances of a close game's late innings.
-CPlayer* FirstRankedOverBar(CTeam* team, const CPlayer* pitcher, CBenchHold& hold, double bar) {
-    const RankValue rank = pitcher->m_throws == 'R' ? RANK_OFFENSE_VS_RIGHT : RANK_OFFENSE_VS_LEFT;
-    const bool realSeason = IsRealSeasonInPlay();
-    const auto key = [&](const CPlayer* p) {
-        return std::pair(realSeason ? RealSeasonUse(*p) : 0, int(p->m_valueByRole[rank]));
-    };
-    bool inOrder = true;
-    const CPlayer* previous = nullptr;
-    CPlayer* firstOver = nullptr;
-    CPlayer* bestOver = nullptr;
-    bool bestShared = false;
-    for (int i = 0; i < team->m_players.GetSize(); ++i) {
-        CPlayer* p = team->m_players.GetItem<CPlayer>(i);
-        if (!MayPinchHit(p, hold)) continue;
-        if (previous && key(p) > key(previous)) inOrder = false;
-        previous = p;
-        if (HitterMatchupValue(p, pitcher) <= bar) continue;
-        if (!firstOver) firstOver = p;
-        if (!bestOver || key(p) > key(bestOver)) {
-            bestOver = p;
-            bestShared = false;
-        } else if (key(p) == key(bestOver)) {
-            bestShared = true;
+// A bench hitter's place in RankForPlaying's order against a pitcher's hand, the larger first:
+// the real season's use first while one is in play, then the value against the hand.
+using CPlayingKey = std::pair<int, int>;
+CPlayingKey PlayingKey(const CPlayer& p, RankValue rank, bool realSeason) {
+    return {realSeason ? RealSeasonUse(p) : 0, int(p.m_valueByRole[rank])};
+}
+
+// Of the bench hitters that GatherBenchHitters ranks, seen in the roster's order, the first of
+// the ranking who bats better than the bar. The ranking is a sort by one key, so it decides who
+// that is only among the hitters over the bar who share the highest key of those over it, and
+// not even then when the bench stands in the key's order already (the sort moves nobody): only
+// then do they have to be gathered and sorted.
+class CFirstRankedOverBar {
+public:
+    void See(CPlayer* p, CPlayingKey key, bool overBar) {
+        if (m_seen && key > m_lastKey) m_inOrder = false;
+        m_seen = true;
+        m_lastKey = key;
+        if (!overBar) return;
+        if (!m_firstOver) m_firstOver = p;
+        if (!m_bestOver || key > m_bestKey) {
+            m_bestOver = p;
+            m_bestKey = key;
+            m_bestShared = false;
+        } else if (key == m_bestKey) {
+            m_bestShared = true;
         }
     }
-    if (inOrder) return firstOver;
-    if (!bestShared) return bestOver;
-    GatherBenchHitters(team, pitcher, hold);
-    CPlayer* first = nullptr;
-    for (int i = 0; i < team->m_candidates.GetSize() && !first; ++i) {
-        CPlayer* candidate = team->m_candidates.GetItem<CPlayer>(i);
-        if (HitterMatchupValue(candidate, pitcher) > bar) first = candidate;
+    // The one over the bar with the highest key, or null; whether another shares it.
+    CPlayer* BestOver() const { return m_bestOver; }
+    bool BestShared() const { return m_bestShared; }
+    // The first of the ranking over the bar, or null: the bench is gathered and sorted only when
+    // the walk cannot tell.
+    CPlayer* First(CTeam* team, const CPlayer* pitcher, CBenchHold& hold, double bar) const {
+        if (m_inOrder) return m_firstOver;
+        if (!m_bestShared) return m_bestOver;
+        GatherBenchHitters(team, pitcher, hold);
+        CPlayer* first = nullptr;
+        for (int i = 0; i < team->m_candidates.GetSize() && !first; ++i) {
+            CPlayer* candidate = team->m_candidates.GetItem<CPlayer>(i);
+            if (HitterMatchupValue(candidate, pitcher) > bar) first = candidate;
+        }
+        team->m_candidates.RemoveAll();
+        return first;
     }
-    team->m_candidates.RemoveAll();
-    return first;
-}
+
+private:
+    bool m_seen = false;
+    bool m_inOrder = true;
+    CPlayingKey m_lastKey;
+    CPlayer* m_firstOver = nullptr;
+    CPlayer* m_bestOver = nullptr;
+    CPlayingKey m_bestKey;
+    bool m_bestShared = false;
+};
 
 // A pitcher who could take over from the side's pitcher: one the bullpen can send in who has
 // not pitched in this game. The tired man on the mound counts for the pitching change, but
@@ -327,28 +340,32 @@ bool CGame::FindPinchHitter() {
     m_humanReliever = nullptr;
     if (!m_batter || !m_pitcher) return false;
     const double bar = 1.1 * HitterMatchupValue(m_batter, m_pitcher);
-    // The first of the ranked bench hitters who clears the bar has the highest ranking value of
-    // those who clear it; only when two of them share it does the ranking's order of ties decide.
     const RankValue rank = m_pitcher->m_throws == 'R' ? RANK_OFFENSE_VS_RIGHT : RANK_OFFENSE_VS_LEFT;
-    CPlayer* best = nullptr;
-    for (int pass = 0; pass < BenchPasses(*this) && !best; ++pass) {
-        CBenchHold hold = HoldOfPass(*this, team, pass);
-        // Past the held pass, the real season's most used of those who clear the bar.
-        bool tied = pass > 0;
-        for (int i = 0; i < team->m_players.GetSize() && pass == 0; ++i) {
-            CPlayer* p = team->m_players.GetItem<CPlayer>(i);
-            if (!MayPinchHit(p, hold) || HitterMatchupValue(p, m_pitcher) <= bar) continue;
-            const int value = p->m_valueByRole[rank];
-            if (best && value == best->m_valueByRole[rank]) tied = true;
-            if (!best || value > best->m_valueByRole[rank]) {
-                best = p;
-                tied = false;
-            }
-        }
-        g_sortDescending = 1;
-        if (tied) best = FirstRankedOverBar(team, m_pitcher, hold, bar);
-        team->m_candidates.RemoveAll();
+    const bool realSeason = IsRealSeasonInPlay();
+    // The passes over the bench in one walk: the first pass takes the best of its bench over the
+    // bar by value, and only when two share the best value the first of its ranking over the bar;
+    // past the held pass, the first of the whole bench's ranking (the real season's most used).
+    const bool held = BenchPasses(*this) == 2;
+    CBenchHold hold = HoldOfPass(*this, team, 0);
+    CFirstRankedOverBar byValue, firstPassRanked, benchRanked;
+    for (int i = 0; i < team->m_players.GetSize(); ++i) {
+        CPlayer* p = team->m_players.GetItem<CPlayer>(i);
+        if (!IsBenchHitter(p)) continue;
+        const bool overBar = HitterMatchupValue(p, m_pitcher) > bar;
+        const CPlayingKey key = PlayingKey(*p, rank, realSeason);
+        if (held) benchRanked.See(p, key, overBar);
+        if (!hold.Admits(*p)) continue;
+        byValue.See(p, {0, key.second}, overBar);
+        firstPassRanked.See(p, key, overBar);
     }
+    g_sortDescending = 1;
+    CPlayer* best = byValue.BestOver();
+    if (best && byValue.BestShared()) best = firstPassRanked.First(team, m_pitcher, hold, bar);
+    if (!best && held) {
+        CBenchHold none;
+        best = benchRanked.First(team, m_pitcher, none, bar);
+    }
+    team->m_candidates.RemoveAll();
     if (!best) return false;
     m_humanPickedReliever = 1;
     m_humanReliever = best;

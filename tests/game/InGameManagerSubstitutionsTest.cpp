@@ -168,6 +168,8 @@ TEST_F(Substitutions, LatePinchHitterIsTheFirstRankedBenchBatWhoClearsTheBar) {
         {"a higher value beats a bonus", {{F::BENCH_IF1, 'L', 105}, {F::BENCH_IF2, 'R', 112}}, F::BENCH_IF2},
         // Ties keep the ranking's order, in which the outfielder moves ahead of the infielder.
         {"equal values: the ranking's first", {{F::BENCH_IF1, 'R', 120}, {F::BENCH_OF, 'R', 120}}, F::BENCH_OF},
+        // A bench already in the ranking's order keeps it: the roster's first of the two.
+        {"equal values in the ranking's order", {{F::DH, 'R', 120}, {F::BENCH_C, 'R', 120}}, F::DH},
         {"equal values, only one clears", {{F::BENCH_IF1, 'L', 105}, {F::BENCH_OF, 'R', 105}}, F::BENCH_IF1},
         {"nobody clears", {{F::BENCH_IF1, 'R', 109}, {F::BENCH_OF, 'S', 110}}, 0},
     };
