@@ -136,11 +136,21 @@ void Chop(CString& text) {
     if (!text.IsEmpty()) text = text.Left(text.GetLength() - 1);
 }
 
+// The text of the last box score written: the next one is written into its storage rather than
+// into a string grown afresh for every game, some 8 KB a copy at a time.
+CString& BoxScoreText() {
+    static CString text;
+    return text;
+}
+
 class CBoxScoreWriter {
 public:
-    explicit CBoxScoreWriter(CGame& game) : m_game(game), m_postseason(g_league->m_inPostseason != 0) {}
+    CBoxScoreWriter(CGame& game, CString& text)
+        : m_game(game), m_postseason(g_league->m_inPostseason != 0), m_text(text) {
+        m_text.Empty();
+    }
 
-    CString Write() {
+    const CString& Write() {
         WriteHeadings();
         WriteLineScore();
         for (int side = 0; side < 2; ++side) WriteBatting(side);
@@ -440,7 +450,7 @@ private:
 
     CGame& m_game;
     const bool m_postseason;
-    CString m_text;
+    CString& m_text;
 };
 
 }  // namespace
@@ -452,7 +462,7 @@ void CGame::WriteBoxScore(int leagueGame) {
     if (!file.Open(LeagueFilePath("box\\box" + IntToText(number) + ".txt"),
                    CFile::modeCreate | CFile::modeWrite | CStdioFile::typeText))
         return;
-    file.WriteString(CBoxScoreWriter(*this).Write());
+    file.WriteString(CBoxScoreWriter(*this, BoxScoreText()).Write());
     file.Close();
     // A watched game shows what was written.
     if (!m_quickSim || m_simUntil) m_view->ShowBoxScore(number);

@@ -244,7 +244,7 @@ public:
     uint8_t m_closerIn[2] = {};
     uint8_t m_playerPicked = 0;
     uint8_t m_teamsReady = 0;
-    CTeam* m_teams[2] = {};          // owned: the two squads
+    CTeam* m_teams[2] = {};          // owned: the two squads, handed on to later games at the end
     CTeam* m_currentTeam = nullptr;
     int32_t m_outcome = 0;
     int32_t m_balls = 0;

@@ -53,6 +53,23 @@ CPlayer* BlankFiller() {
     return player;
 }
 
+// The squads of the games taken down, kept for the next games' squads: a new one costs a large
+// allocation from a heap that a season's saves keep full of the files they hold. Made once and
+// never destroyed, like the fillers.
+std::vector<CTeam*>& SpareSquads() {
+    static auto* spare = new std::vector<CTeam*>;
+    return *spare;
+}
+
+CTeam* NewSquad() {
+    std::vector<CTeam*>& spare = SpareSquads();
+    if (spare.empty()) return new CTeam;
+    CTeam* squad = spare.back();
+    spare.pop_back();
+    squad->ClearAsNew();
+    return squad;
+}
+
 bool IsAllZero(const CParkRecord& park) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(&park);
     return std::all_of(bytes, bytes + sizeof park, [](unsigned char b) { return b == 0; });
@@ -96,6 +113,10 @@ void PlayMinorLeagueGames(const CTeamRecord& home, const CTeamRecord& away) {
 void CGame::PlayClubsMinorLeagueGames() const { PlayMinorLeagueGames(m_homeTeam->m_record, m_awayTeam->m_record); }
 
 void CMinorLeagueGame::SetUp(const CTeamRecord& home, const CTeamRecord& away, const CParkRecord& park) {
+    // The lists of the game take their room at once instead of growing an item at a time.
+    m_fillers.Reserve(2 * kSquadSize);
+    for (CObArray& pitchers : m_pitchersUsed) pitchers.Reserve(kSquadSize);
+    m_scoringRunners.Reserve(4);
     m_park = new CParkRecord(park);
     // A league without park 31 plays its minor-league games in a neutral park rather than one
     // that halves every rate a park scales.
@@ -126,7 +147,7 @@ void CMinorLeagueGame::SetUpTeams(const CTeamRecord& home, const CTeamRecord& aw
     m_nextFillerId = std::max(kFirstFillerId, g_players.GetSize() + 1);
 
     for (int side = 0; side < 2; ++side) {
-        CTeam* squad = new CTeam;
+        CTeam* squad = NewSquad();
         m_teams[side] = squad;
         const uint16_t* slots = organisations[side]->m_rosterSlots + LevelFirstSlot(m_level);
         int next = kActiveFirstSlot;
@@ -258,6 +279,7 @@ CMinorLeagueGame::~CMinorLeagueGame() {
     m_scoringRunners.RemoveAll();
     // The fillers by address, looked up for every player of both squads.
     std::vector<const CObject*> fillers;
+    fillers.reserve(size_t(m_fillers.GetSize()));
     for (int i = 0; i < m_fillers.GetSize(); ++i) fillers.push_back(m_fillers.GetAt(i));
     std::sort(fillers.begin(), fillers.end());
     const auto isFiller = [&fillers](const CObject* player) {
@@ -279,7 +301,8 @@ CMinorLeagueGame::~CMinorLeagueGame() {
         }
     }
     for (CObArray& pitchers : m_pitchersUsed) pitchers.RemoveAll();
-    for (CTeam* squad : m_teams) delete squad;
+    for (CTeam* squad : m_teams)
+        if (squad) SpareSquads().push_back(squad);
     for (int i = 0; i < m_fillers.GetSize(); ++i) SpareFillers().push_back(m_fillers.GetItem<CPlayer>(i));
     m_fillers.RemoveAll();
     delete m_park;

@@ -1,5 +1,8 @@
 #include "model/Team.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "model/League.h"
 #include "model/RecordFile.h"
 
@@ -12,6 +15,15 @@ CTeam::CTeam() : m_record{}, m_battingOrder{}, m_fielders{} {}
 CTeam::~CTeam() {
     m_players.RemoveAll();
     m_candidates.RemoveAll();
+}
+
+void CTeam::ClearAsNew() {
+    m_record = {};
+    std::fill(std::begin(m_battingOrder), std::end(m_battingOrder), CLineupEntry{});
+    m_players.RemoveAll();
+    m_candidates.RemoveAll();
+    std::fill(std::begin(m_fielders), std::end(m_fielders), nullptr);
+    std::fill(std::begin(m_foundAt), std::end(m_foundAt), 0);
 }
 
 void CTeam::ReadRecord(int teamNumber) {

@@ -16,6 +16,8 @@ public:
     ~CTeam() override;
     CTeam(const CTeam&) = delete;
     CTeam& operator=(const CTeam&) = delete;
+    // Makes it what a new team is, keeping the storage its lists had grown to.
+    void ClearAsNew();
 
     // Team n of Teams.dat. A missing file leaves the record as it is; a record cut short by the
     // end of the file keeps the bytes the file does not hold.

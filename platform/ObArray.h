@@ -20,6 +20,8 @@ public:
     void RemoveAt(int index, int count = 1) { m_items.erase(m_items.begin() + index, m_items.begin() + index + count); }
     void RemoveAll() { m_items.clear(); }
     void SetSize(int size) { m_items.resize(static_cast<size_t>(size), nullptr); }
+    // Room for count items: adding up to that many allocates nothing more.
+    void Reserve(int count) { m_items.reserve(static_cast<size_t>(count)); }
 
 private:
     std::vector<CObject*> m_items;
