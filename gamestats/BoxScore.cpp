@@ -250,8 +250,7 @@ private:
                 m_text += ',';
             }
             m_text.Delete(m_text.GetLength() - 1);  // the last comma, or the blank when none
-            const int width = m_text.GetLength() - start;
-            if (width < 34) m_text += CString(' ', 34 - width);
+            AppendBlanksTo(start, 34);
             const std::array<int, kBattingColumns> values = BattingColumns(player->m_batGame);
             for (int c = 0; c < kBattingColumns; ++c) {
                 AppendNumber(m_text, values[c]);
@@ -376,45 +375,74 @@ private:
         const CObArray& pitchers = m_game.m_pitchersUsed[side];
         for (int i = 0; i < pitchers.GetSize(); ++i) {
             const CPlayer* pitcher = static_cast<const CPlayer*>(pitchers.GetAt(i));
-            Line(PitchingLine(side, pitcher));
+            WritePitchingLine(side, pitcher);
         }
     }
 
-    CString PitchingLine(int side, const CPlayer* pitcher) const {
+    // A pitcher's line goes straight into the text, piece by piece, as a batter's does.
+    void WritePitchingLine(int side, const CPlayer* pitcher) {
         const bool won = pitcher == m_game.m_winningPitcher;
         const bool lost = pitcher == m_game.m_losingPitcher;
         const bool saved = pitcher == m_game.m_savePitcher;
-        CString line = PlayerLink(pitcher) + "  " + InitialAndLastName(pitcher) + kLinkMark;
-        if (won) line += " W";
-        if (lost) line += " L";
-        if (saved) line += " S";
-        if (m_game.IsLeading(side) && pitcher->m_saveChance) line += " H";
-        PadRight(line, 31);
+        const int start = m_text.GetLength();
+        m_text += PlayerLink(pitcher);
+        m_text += "  ";
+        m_text += InitialAndLastName(pitcher);
+        m_text += kLinkMark;
+        if (won) m_text += " W";
+        if (lost) m_text += " L";
+        if (saved) m_text += " S";
+        if (m_game.IsLeading(side) && pitcher->m_saveChance) m_text += " H";
+        AppendBlanksTo(start, 31);
 
         const CPitchingLine& game = pitcher->m_pitGame;
-        CString innings = IntToText(game.m_inningsPitched);
-        if (game.m_inningsThirds != 0) innings += "." + IntToText(game.m_inningsThirds);
-        if (innings.GetLength() == 1) innings = "  " + innings;
-        line += innings + " ";
+        const int inningsStart = m_text.GetLength();
+        AppendNumber(m_text, game.m_inningsPitched);
+        if (game.m_inningsThirds != 0) {
+            m_text += '.';
+            AppendNumber(m_text, game.m_inningsThirds);
+        }
+        if (m_text.GetLength() - inningsStart == 1) m_text.Insert(inningsStart, "  ");
+        m_text += ' ';
         for (int value : {int(game.m_hits), int(game.m_runs), int(game.m_earnedRuns), int(game.m_walks),
                           int(game.m_strikeouts)})
-            line += PadLeft(IntToText(value), 2) + " ";
-        for (int value : {int(pitcher->m_gamePitches), int(pitcher->m_gameStrikes)})
-            line += PadLeft(IntToText(value), 3) + " ";
+            AppendRightAligned(value, 2);
+        for (int value : {int(pitcher->m_gamePitches), int(pitcher->m_gameStrikes)}) AppendRightAligned(value, 3);
 
         const CPitchingLine& post = pitcher->m_pitPostseason;
         const CPitchingTotals& season = pitcher->m_pitSeason;
         CString era = FloatToText(m_postseason ? post.m_era : season.m_era, 2);
         if (era.GetLength() > 0 && era[0] == '.') era = "0" + era;
-        line += PadLeft(era, 5);
+        if (era.GetLength() < 5) m_text += CString(' ', 5 - era.GetLength());
+        m_text += era;
         const int wins = m_postseason ? post.m_wins : season.m_wins;
         const int losses = m_postseason ? post.m_losses : season.m_losses;
         const int saves = m_postseason ? post.m_saves : season.m_saves;
-        if (won || lost)
-            line += "  " + IntToText(wins) + "-" + IntToText(losses);
-        else if (saved)
-            line += "  " + IntToText(saves) + " SV";
-        return line;
+        if (won || lost) {
+            m_text += "  ";
+            AppendNumber(m_text, wins);
+            m_text += '-';
+            AppendNumber(m_text, losses);
+        } else if (saved) {
+            m_text += "  ";
+            AppendNumber(m_text, saves);
+            m_text += " SV";
+        }
+        m_text += '\n';
+    }
+
+    // Blanks after what the text holds from start on, up to width characters of it.
+    void AppendBlanksTo(int start, int width) {
+        for (int length = m_text.GetLength() - start; length < width; ++length) m_text += ' ';
+    }
+
+    // A number right-aligned in width characters, and a blank.
+    void AppendRightAligned(int value, int width) {
+        const int start = m_text.GetLength();
+        AppendNumber(m_text, value);
+        const int length = m_text.GetLength() - start;
+        if (length < width) m_text.Insert(start, CString(' ', width - length));
+        m_text += ' ';
     }
 
     void WriteTimeAndCrowd() {
