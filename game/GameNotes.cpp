@@ -58,6 +58,22 @@ CString NthWord(int n, const CString& text) {
     return space < 0 ? CString() : rest.Left(space);
 }
 
+namespace {
+
+// Where the first blank followed by another lies in the text, or its size: every other byte is
+// looked at, and both neighbours of a blank among them (a search for the pair stopped at every
+// blank of a note).
+size_t FirstDoubleBlank(std::string_view text) {
+    for (size_t i = 1; i < text.size(); i += 2) {
+        if (text[i] != ' ') continue;
+        if (text[i - 1] == ' ') return i - 1;
+        if (i + 1 < text.size() && text[i + 1] == ' ') return i;
+    }
+    return text.size();
+}
+
+}  // namespace
+
 // Word k is what NthWord(k) gives, but the text is not walked word by word: a long note cost as
 // much as a whole inning. A line takes words, each with a blank after it, until it is longer than
 // 80. The words run one blank apart in the text up to its first empty word, so a line's next word
@@ -67,18 +83,11 @@ void AppendWordsToLines(const char* text, CObjectArray& lines, CNoteLine*& line)
     const std::string_view words(text);
     if (!line) line = NewNoteLine();
     // The words end at the first empty one: a blank at the start, two in a row, a blank at the end.
-    size_t end = std::min(words.find("  "), words.size());
+    size_t end = FirstDoubleBlank(words);
     if (end == words.size() && end > 0 && words[end - 1] == ' ') --end;
     if (end == 0 || words[0] == ' ') return;
-    // The words from..to and a blank. The text ends in a zero, so the line takes all of it from
-    // the first word, and gives back what lies past the last: no copy of the words on the way.
-    const auto copy = [&](size_t from, size_t to) {
-        CString& taken = line->m_text;
-        const int length = taken.GetLength() + static_cast<int>(to - from);
-        taken += words.data() + from;
-        taken.Delete(length, taken.GetLength() - length);
-        taken += ' ';
-    };
+    // The words from..to and a blank, straight from the text.
+    const auto copy = [&](size_t from, size_t to) { line->m_text.Append(words.substr(from, to - from)) += ' '; };
     const auto closeLine = [&] {
         line->m_text += "\n";
         lines.Add(line);

@@ -29,6 +29,7 @@ public:
     CString& operator+=(const CString& other) { m_text += other.m_text; return *this; }
     CString& operator+=(const char* text) { if (text) m_text += text; return *this; }
     CString& operator+=(char ch) { m_text += ch; return *this; }
+    CString& Append(std::string_view text) { m_text += text; return *this; }
 
     // A chain of + appends into the one string the chain started, and the result is moved out,
     // never copied.

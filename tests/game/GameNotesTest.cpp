@@ -41,6 +41,8 @@ TEST(GameNotes, AddTheWordsOfEachTextUpToAnEmptyWord) {
         {"One", "two three", "", "four"},
         {"A double  space ends the text there", "but the next text goes on"},
         {" A leading space adds nothing"},
+        // Two blanks at an odd and at an even place, first, and last.
+        {"a  b", "ab  c", "  x", "y  "},
         {"Trailing space "},
         {"Ninety-nine words in a row make the notes run over several lines of eighty characters each",
          "and the lines close only once they are longer than eighty characters, never in the middle of a word"},
