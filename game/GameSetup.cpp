@@ -227,7 +227,8 @@ void CGame::PickStartingPitcher(int side) {
     if (!m_humanSubstitutions[side]) {
         int staffSlot = RotationSlotForToday(*this, *team, next - 1);
         if (staffSlot != next - 1) record.m_nextStarter = uint8_t(staffSlot + 1);
-        if (staffSlot == next - 1 && next == record.m_rotationSize && record.m_staff[18] != 0 && RandomRange(100) < record.m_spotStartPct)
+        if (staffSlot == next - 1 && next == record.m_rotationSize && record.m_staff[18] != 0 &&
+            RandomRange(100) < record.m_spotStartPct && MayTakeTheSpotStart(*this, *team))
             staffSlot = 18;
         team->m_fielders[0] = team->FindPlayer(record.m_staff[staffSlot]);
         if (m_seriesDecider && next > 1) {

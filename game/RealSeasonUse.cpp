@@ -1,6 +1,7 @@
 #include "game/RealSeasonUse.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/Helpers.h"
 #include "game/Game.h"
@@ -61,12 +62,15 @@ int RotationSlotForToday(const CGame& game, const CTeam& team, int turn) {
     if (!RealSeasonUseApplies(game)) return turn;
     const CTeamRecord& record = team.m_record;
     const CPlayer* due = team.FindPlayer(record.m_staff[turn]);
-    if (!due || RealStartsBehindPace(*due, team) > 0) return turn;
+    if (!due) return turn;
+    const bool dueWithinGames = IsWithinRealGames(*due, team);
+    if (dueWithinGames && RealStartsBehindPace(*due, team) > 0) return turn;
     int chosen = turn;
-    double furthest = kStartsBehindToTakeATurn;
+    // One past what his real season allows gives his turn to any rested man within his.
+    double furthest = dueWithinGames ? kStartsBehindToTakeATurn : std::numeric_limits<double>::lowest();
     for (int slot = 0; slot < record.m_rotationSize; ++slot) {
         const CPlayer* p = team.FindPlayer(record.m_staff[slot]);
-        if (!p || p->m_status != STATUS_AVAILABLE) continue;
+        if (!p || p->m_status != STATUS_AVAILABLE || !IsWithinRealGames(*p, team)) continue;
         const uint8_t* counts = p->m_pitchCounts;
         if (counts[2] != 0 || counts[3] != 0 || counts[4] != 0) continue;
         const double behind = RealStartsBehindPace(*p, team);
@@ -75,6 +79,13 @@ int RotationSlotForToday(const CGame& game, const CTeam& team, int turn) {
         chosen = slot;
     }
     return chosen;
+}
+
+bool MayTakeTheSpotStart(const CGame& game, const CTeam& team) {
+    constexpr int kSpotStarterSlot = 18;
+    if (!RealSeasonUseApplies(game)) return true;
+    const CPlayer* spot = team.FindPlayer(team.m_record.m_staff[kSpotStarterSlot]);
+    return spot && IsWithinRealGames(*spot, team);
 }
 
 void SpareFinishingStarterFatigue(const CGame& game, CPlayer* starter, int side) {

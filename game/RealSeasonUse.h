@@ -25,8 +25,16 @@ void DecideRealStarterUse(CGame& game, const CPlayer* starter, int side);
 // real season is in play, a man ahead of his real season's pace of starts gives his turn to the
 // rested man of the rotation (no pitch in the last three days) furthest behind his, at least a
 // start behind it, so that the rotation is as long as its real season's was and nobody runs out
-// of his real starts early. Elsewhere the turn's own.
+// of his real starts early; a man past what his real season allows (IsWithinRealGames: his
+// relief appearances since the rotation was made may have taken him there) gives it to the
+// rested man furthest behind his pace, however far. Only men within theirs take a turn.
+// Elsewhere the turn's own.
 int RotationSlotForToday(const CGame& game, const CTeam& team, int turn);
+
+// Whether the club's spot starter may take the turn his draw gave him: while a real season is in
+// play, not once past what his real season allows (IsWithinRealGames), where the relief
+// appearances since he was named may have taken him.
+bool MayTakeTheSpotStart(const CGame& game, const CTeam& team);
 
 // A starter whose draw lets him finish this start does not tire before its end: his real season's
 // rates already hold the late innings of the games he finished. Set after the game's staminas.

@@ -359,7 +359,7 @@ TEST_F(PitchingChanges, ARealSeasonsExhaustedBullpenKeepsItsPitcherTiredOrBeaten
 // While a real season is in play a rotation man not behind his real season's pace of starts gives
 // his turn to the rested man of the rotation furthest behind his, a start or more behind it; one
 // who pitched in the last three days is passed over, and one behind his pace keeps his turn.
-TEST_F(PitchingChanges, ARealSeasonsRotationGivesTheTurnOfOneAheadOfHisRealStartsToOneBehind) {
+TEST_F(PitchingChanges, ARealSeasonsRotationGivesTheTurnOfOneAheadOfHisRealStartsOrPastHisGamesToOneBehind) {
     m_league.m_gamesPerSeason = 100;
     CTeam* club = Club(1);
     club->m_record.m_gamesPlayed = 49;  // with today's game half the season
@@ -382,10 +382,26 @@ TEST_F(PitchingChanges, ARealSeasonsRotationGivesTheTurnOfOneAheadOfHisRealStart
     EXPECT_EQ(RotationSlotForToday(Game(), *club, 4), 1);
     P(1, F::SP2)->m_status = STATUS_TIRED;
     EXPECT_EQ(RotationSlotForToday(Game(), *club, 4), 4);
+    // Past what his real season allows (17 games of 10: his relief appearances took him there) he
+    // gives his turn to a rested man within his, however far behind his pace, and none past his
+    // takes it; with nobody left, he keeps it.
+    P(1, F::SP5)->m_pitSeason.m_games = 17;
+    EXPECT_EQ(RotationSlotForToday(Game(), *club, 4), 3);
+    P(1, F::SP4)->m_pitSeason.m_games = 42;
+    EXPECT_EQ(RotationSlotForToday(Game(), *club, 4), 2);
+    P(1, F::SP3)->m_status = STATUS_TIRED;
+    EXPECT_EQ(RotationSlotForToday(Game(), *club, 4), 4);
+    // Nor does a spot starter past his take the spot turn his draw gave him.
+    club->m_record.m_staff[18] = P(1, F::SP5)->m_playerId;
+    EXPECT_FALSE(MayTakeTheSpotStart(Game(), *club));
+    P(1, F::SP5)->m_pitSeason.m_games = 16;
+    EXPECT_TRUE(MayTakeTheSpotStart(Game(), *club));
     // Outside a real season the turn stands.
     P(1, F::SP1)->m_pitchCounts[2] = 0;
+    P(1, F::SP5)->m_pitSeason.m_games = 17;
     m_league.m_championTeam = 1;
     EXPECT_EQ(RotationSlotForToday(Game(), *club, 4), 4);
+    EXPECT_TRUE(MayTakeTheSpotStart(Game(), *club));
 }
 
 // While a real season is in play a starter of the rotation whose real season had him relieve
