@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr const char* kNewsPrefix = "1     ";
+constexpr std::string_view kNewsPrefix = "1     ";
 
 bool PassesRookieRule(const CPlayer& player, RookieRule rule) {
     switch (rule) {
@@ -298,8 +298,10 @@ std::vector<CHeldTakes> g_heldTakes;
 class CGatheredRecordNews : public CRecordNews {
 public:
     void Announce(CTeam& club, const CRecordCheck&, const char* leagueText, const char* teamText) override {
-        Gather(m_league, LeagueNewsLine(club, leagueText).View());
-        Gather(LinesOf(club), ClubNewsLine(teamText).View());
+        // The lines of LeagueNewsLine and ClubNewsLine, put together where they are gathered.
+        const CLogText abbreviation = FieldName(club.m_record.m_abbreviation, sizeof club.m_record.m_abbreviation);
+        NextLine(m_league).append(kNewsPrefix).append(abbreviation.View()).append(": ").append(leagueText);
+        NextLine(LinesOf(club)).append(kNewsPrefix).append(teamText);
         AppendGameNote(teamText);
     }
     void Write() {
@@ -314,9 +316,10 @@ public:
     }
 
 private:
-    static void Gather(std::string& lines, std::string_view line) {
+    // The lines gathered, ready for one more after them.
+    static std::string& NextLine(std::string& lines) {
         if (!lines.empty()) lines += '\n';
-        lines += line;
+        return lines;
     }
     std::string& LinesOf(CTeam& club) {
         for (auto& [gathered, lines] : m_clubs)
