@@ -29,6 +29,16 @@ constexpr int kSwingmanReliefOuts = 6;
 constexpr double kLongReliefFrom = 3.5;
 constexpr double kLongReliefStretch = 2.0;
 
+// Whether a pitcher of the club out of the rotation passes `admits`.
+template <typename Admits>
+bool AnyOutOfRotation(const CTeam& team, Admits admits) {
+    for (int i = 0; i < team.m_players.GetSize(); ++i) {
+        const CPlayer* p = team.m_players.GetItem<CPlayer>(i);
+        if (p->m_isPitcher && NotInRotation(&team, p->m_playerId) && admits(*p)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool RealSeasonUseApplies(const CGame& game) {
@@ -103,13 +113,9 @@ bool HasRealWorkloadLeft(const CPlayer* pitcher, const CTeam* team, int strictne
 bool IsBullpenSpent(const CGame& game, int side) {
     const CTeam* team = game.Team(side);
     if (!RealSeasonUseApplies(game) || !HasRealPitchers(team->m_players)) return false;
-    for (int i = 0; i < team->m_players.GetSize(); ++i) {
-        const CPlayer* p = team->m_players.GetItem<CPlayer>(i);
-        if (p->m_isPitcher && p->m_status == STATUS_AVAILABLE && NotInRotation(team, p->m_playerId) &&
-            IsWithinRealPace(*p, *team))
-            return false;
-    }
-    return true;
+    return !AnyOutOfRotation(*team, [team](const CPlayer& p) {
+        return p.m_status == STATUS_AVAILABLE && IsWithinRealPace(p, *team);
+    });
 }
 
 int StarterBetweenStarts(const CTeam& team, bool withinRealGames) {
@@ -132,12 +138,8 @@ int StarterBetweenStarts(const CTeam& team, bool withinRealGames) {
 bool IsBullpenExhausted(const CGame& game, int side) {
     const CTeam* team = game.Team(side);
     if (!RealSeasonUseApplies(game) || !HasRealPitchers(team->m_players)) return false;
-    for (int i = 0; i < team->m_players.GetSize(); ++i) {
-        const CPlayer* p = team->m_players.GetItem<CPlayer>(i);
-        if (p->m_isPitcher && MayEnterGame(p) && NotInRotation(team, p->m_playerId) && IsWithinRealGames(*p, *team))
-            return false;
-    }
-    return StarterBetweenStarts(*team, true) == 0;
+    return !AnyOutOfRotation(*team, [team](const CPlayer& p) { return MayEnterGame(&p) && IsWithinRealGames(p, *team); }) &&
+           StarterBetweenStarts(*team, true) == 0;
 }
 
 int RealReliefOuts(const CPlayer* pitcher) {

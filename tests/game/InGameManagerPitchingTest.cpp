@@ -51,6 +51,13 @@ protected:
         Game().m_pitchersUsed[1].Add(reliever);
         return reliever;
     }
+    // A situation of a real season's case, with who is on the mound (the real starter, or middle
+    // man 1 after him) and the games middle man 2 has pitched.
+    struct RealSeasonCase {
+        Situation s;
+        bool starter;
+        int freshGames;
+    };
     // A real season's case at the 80th of 162 games: the bullpen's men of 20 real games (outings
     // of three outs) have pitched `restGames`, middle man 2 `freshGames`; on the mound the real
     // starter, or middle man 1 after him.
@@ -314,11 +321,7 @@ TEST_F(PitchingChanges, ARealSeasonsBullpenSpreadsItsWorkAsItsRealSeasonAllows) 
 // beaten still go. One reliever within his pace opens the bullpen again.
 TEST_F(PitchingChanges, ARealSeasonsSpentBullpenLeavesItsPitcherInUnlessHeTiresOrIsBeaten) {
     // The pace of 20 real games at the 80th game of 162: under 13.
-    const struct {
-        Situation s;
-        bool starter;
-        int freshGames;  // of middle man 2
-    } cases[] = {
+    const RealSeasonCase cases[] = {
         {{"starter, tied 9th, bullpen spent", 9, 2, 2, 0, 80, 120, 8, 5, 1, 7, false, 0, {}, false, false},
          true, 20},
         {{"starter, tied 9th, one within his pace", 9, 2, 2, 0, 80, 120, 8, 5, 1, 7, false, 0, {}, true, false},
@@ -338,11 +341,7 @@ TEST_F(PitchingChanges, ARealSeasonsSpentBullpenLeavesItsPitcherInUnlessHeTiresO
 // within 20 pitches of his stamina and has given up fewer than six runs; one reliever within his
 // real games, past his pace or not, opens the bullpen again. The rules' draws are made as ever.
 TEST_F(PitchingChanges, ARealSeasonsExhaustedBullpenKeepsItsPitcherTiredOrBeaten) {
-    const struct {
-        Situation s;
-        bool starter;
-        int freshGames;  // of middle man 2
-    } cases[] = {
+    const RealSeasonCase cases[] = {
         {{"starter tired, bullpen exhausted", 6, 2, 2, 0, 121, 120, 5, 5, 1, 7, false, 0, {}, false, false}, true, 30},
         {{"starter 20 pitches past his stamina", 6, 2, 2, 0, 140, 120, 5, 5, 1, 7, false, 0, {}, false, false}, true, 30},
         {{"starter 21 pitches past it", 6, 2, 2, 0, 141, 120, 5, 5, 1, 7, false, 0, {}, true, false}, true, 30},
