@@ -332,6 +332,10 @@ bool CGame::WantsPinchHitter(int side) {
     // rule: the rest of this pass asks nothing more.
     if (m_inning < 7 && !pitcherDue && m_gameNumber != ALL_STAR_GAME_NUMBER && !situation::IsBlowout(*this))
         return false;
+    // While a real season is in play a hitter behind the pace of his real plate appearances is not
+    // batted for by choice: the bench's better rated bats took the late turns of the weak-hitting
+    // regulars who came up most, and with them plate appearances their year had given them.
+    if (!pitcherDue && RealSeasonUseApplies(*this) && IsBehindRealPlateAppearances(*m_batter, *team)) return false;
     return PinchHitterRulesHold(*this, side, pitcherDue);
 }
 

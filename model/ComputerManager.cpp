@@ -343,6 +343,11 @@ bool IsWithinRealBenchPace(const CPlayer& hitter, const CTeam& team, bool clubHa
     return KeepsRealPace(hitter.m_batSeason.m_games, realGames, team);
 }
 
+bool IsBehindRealPlateAppearances(const CPlayer& hitter, const CTeam& team) {
+    if (g_league->m_inPostseason || !IsRealSeasonInPlay()) return false;
+    return hitter.m_batSeason.m_plateAppearances < hitter.m_batReal.m_plateAppearances * SeasonShare(team);
+}
+
 bool IsWithinRealReliefPace(const CPlayer& pitcher, const CTeam& team) {
     const int realGames = RealGamesHeldTo(pitcher, team);
     if (realGames < 0) return true;

@@ -59,6 +59,10 @@ bool IsWithinRealPace(const CPlayer& pitcher, const CTeam& team);
 // (HasRealPitchers of its working list), asked of the hitters without real games, is the
 // caller's, looked up once for the bench.
 bool IsWithinRealBenchPace(const CPlayer& hitter, const CTeam& team, bool clubHasRealPitchers);
+// Whether a hitter of a club of a real season in play (in the regular season) is behind the pace
+// of his real plate appearances over the club's games played so far; false for one without any
+// and anywhere nobody is held.
+bool IsBehindRealPlateAppearances(const CPlayer& hitter, const CTeam& team);
 // How many starts such a pitcher is behind the pace of his real starts over the club's games
 // played so far (negative when ahead of it; a pitcher held to no real games is as far ahead as
 // his starts); 0 where nobody is held.

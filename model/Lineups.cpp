@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "model/Comparators.h"
+#include "model/ComputerManager.h"
 #include "model/Team.h"
 
 namespace {
@@ -62,6 +63,26 @@ void FillSlot(CTeam& team, CLineupEntry* lineup, int slot, CompareFunc compare) 
         lineup[slot].m_playerId = static_cast<uint16_t>(player->m_playerId);
         lineup[slot].m_position = player->m_gamePosition;
     }
+}
+
+// A hitter's real plate appearances per game, nought for one without a real season (or none).
+double RealPlateAppearancesPerGame(const CPlayer* player) {
+    if (!player) return 0;
+    const CBattingTotals& real = player->m_batReal;
+    return real.m_games > 0 ? double(real.m_plateAppearances) / real.m_games : 0;
+}
+
+// While a real season is in play the hitters bat in the order of their real plate appearances
+// per game, the most first, as their places in its batting orders gave them: ranked by ratings,
+// its sluggers batted third to fifth whatever their places had been and took the plate
+// appearances of the men who had led off. Hitters alike, and those without a real season, keep
+// the order the ratings gave them; the pitcher's slot stays last.
+void OrderAsRealSeason(const CTeam& team, CLineupEntry* lineup, int hitters) {
+    if (!IsRealSeasonInPlay()) return;
+    std::stable_sort(lineup, lineup + hitters, [&team](const CLineupEntry& a, const CLineupEntry& b) {
+        return RealPlateAppearancesPerGame(team.FindPlayer(a.m_playerId)) >
+               RealPlateAppearancesPerGame(team.FindPlayer(b.m_playerId));
+    });
 }
 
 }  // namespace
@@ -132,6 +153,7 @@ bool CTeam::AutoLineup(bool vsLeft, bool useDh, bool rebuild) {
         if (CPlayer* last = NextLineupCandidate(*this, lineup))
             lineup[8] = {static_cast<uint16_t>(last->m_playerId), last->m_gamePosition, 0};
     }
+    OrderAsRealSeason(*this, lineup, useDh ? 9 : 8);
     for (int slot = 0; slot < 9; ++slot) m_record.m_lineups[chart][slot] = lineup[slot];
     m_candidates.RemoveAll();
     if (rebuild) m_players.RemoveAll();

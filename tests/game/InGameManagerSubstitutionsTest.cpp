@@ -255,6 +255,48 @@ TEST_F(Substitutions, ARealSeasonsPinchHitterIsABenchBatWithinHisRealGames) {
     }
 }
 
+// While a real season is in play a hitter behind the pace of his real plate appearances over his
+// club's games is not batted for by choice: the bench's better rated bats took the late turns of
+// the weak-hitting regulars who came up most in their year, and with them their plate
+// appearances. Tied in the ninth, a bench bat of 130 against the batter's 100; the club has played
+// 80 of its 162 games, so a hitter of 600 real plate appearances keeps his pace from 300.
+TEST_F(Substitutions, ARealSeasonsHitterBehindHisRealPlateAppearancesIsNotBattedFor) {
+    const struct {
+        const char* name;
+        bool realSeason;
+        int realPlateAppearances, plateAppearances;
+        bool battedFor;
+    } cases[] = {
+        {"behind his pace", true, 600, 120, false},
+        {"at his pace", true, 600, 300, true},
+        {"without real plate appearances", true, 0, 120, true},
+        {"no real season", false, 600, 120, true},
+    };
+    P(0, F::SP1)->m_pitReal.m_games = 30;  // the club plays a real season
+    m_league.m_gamesPerSeason = 162;
+    Club(0)->m_record.m_gamesPlayed = 80;
+    Game().m_inning = 9;
+    Score(1, 1);
+    for (int member : {F::DH, F::BENCH_C, F::BENCH_IF1, F::BENCH_IF2, F::BENCH_OF}) P(0, member)->m_valueByRole[4] = 0;
+    CPlayer* bench = P(0, F::BENCH_OF);
+    bench->m_valueByRole[4] = 130;
+    bench->m_batReal.m_games = 100;
+    bench->m_batReal.m_plateAppearances = 250;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_league.m_championTeam = c.realSeason ? 0 : 1;
+        BatterUp(2);
+        CPlayer* batter = Game().m_batter;
+        batter->m_valueByRole[4] = 100;
+        batter->m_batReal.m_games = uint8_t(c.realPlateAppearances / 4);
+        batter->m_batReal.m_plateAppearances = uint16_t(c.realPlateAppearances);
+        batter->m_batSeason.m_plateAppearances = uint16_t(c.plateAppearances);
+        CScriptedDraws random;
+        EXPECT_EQ(Game().WantsPinchHitter(0), c.battedFor);
+        EXPECT_EQ(Game().m_humanReliever, c.battedFor ? bench : nullptr);
+    }
+}
+
 TEST_F(Substitutions, AllStarStartersArePinchHitAfterThreeTrips) {
     Game().m_gameNumber = ALL_STAR_GAME_NUMBER;
     BatterUp(4);

@@ -240,6 +240,49 @@ TEST_F(Lineups, ThirdHitterIsTheBestBatterAgainstThePitchersHand) {
     EXPECT_EQ(m_team.m_record.m_lineups[2][2].m_position, 6);
 }
 
+// While a real season is in play the starters bat in the order of their real plate appearances
+// per game, the most first, as their places in its batting orders gave them: ranked by ratings,
+// its sluggers took the plate appearances of the men who led off. Those alike, and those
+// without a real season, keep the ratings' order; the pitcher's slot stays last.
+TEST_F(Lineups, ARealSeasonsStartersBatInTheOrderOfTheirRealPlateAppearancesPerGame) {
+    BuildActiveFielders();
+    m_team.AutoDepthCharts(true);
+    m_team.AutoLineups(true);
+    CLineupEntry rated[4][9];
+    std::copy(&m_team.m_record.m_lineups[0][0], &m_team.m_record.m_lineups[0][0] + 36, &rated[0][0]);
+    // The catcher came up most a game, the designated hitter least; the right fielder has none.
+    for (int position = 2; position <= 10; ++position) {
+        const int perGameTenths = position == 9 ? 0 : 46 - 2 * position;
+        m_starters[position]->m_batReal.m_games = position == 9 ? 0 : 100;
+        m_starters[position]->m_batReal.m_plateAppearances = static_cast<uint16_t>(10 * perGameTenths);
+    }
+    const struct {
+        const char* name;
+        bool realSeason;
+    } cases[] = {{"a real season", true}, {"a career league after its first season", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_league.m_championTeam = c.realSeason ? 0 : 3;
+        m_team.AutoLineups(true);
+        for (int lineup = 0; lineup < 4; ++lineup) {
+            const bool dh = lineup % 2 == 1;
+            const CLineupEntry* order = m_team.m_record.m_lineups[lineup];
+            if (!c.realSeason) {
+                for (int slot = 0; slot < 9; ++slot) EXPECT_EQ(order[slot].m_playerId, rated[lineup][slot].m_playerId);
+                continue;
+            }
+            std::vector<int> positions = {2, 3, 4, 5, 6, 7, 8};
+            if (dh) positions.push_back(10);
+            positions.push_back(9);
+            for (size_t slot = 0; slot < positions.size(); ++slot)
+                EXPECT_EQ(order[slot].m_playerId, m_starters[positions[slot]]->m_playerId) << lineup << "/" << slot;
+            if (!dh) {
+                EXPECT_EQ(order[8].m_playerId, 0) << lineup;
+            }
+        }
+    }
+}
+
 // What the lineups leave on a player besides the lineup itself.
 struct CLineupMarks {
     uint8_t m_gamePosition;
