@@ -10,8 +10,18 @@
 // Every block kept is one the C library gave, so a block of new may still be freed by free and
 // one of malloc deleted. A thread keeps at most kKeptBytes of a size. The sanitizer builds keep
 // the library's own new and delete, which they watch.
+//
+// The heap grows kHeapGrowth at a time, and each stretch it grows by is offered to the system
+// for huge pages (2 MB) as it comes: a save that holds a season's box scores and logs keeps
+// taking fresh memory, and each of its 4 KB pages cost a fault of its own the first time it was
+// written (a season game of the default league with logs faulted some five times at its end),
+// while a huge page costs one fault for 512 of them and far fewer misses of the address cache.
+// Only a hint: where the system has no huge pages to give, the heap is as it was.
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -49,6 +59,26 @@ struct CKeptBlock {
 thread_local CKeptBlock* t_kept[kClasses];
 thread_local uint32_t t_keptCount[kClasses];
 
+constexpr uintptr_t kPage = 4096;
+constexpr size_t kHeapGrowth = size_t(16) << 20;
+// The end of the heap (the program break) when a block was last taken; 0 before the first.
+std::atomic<uintptr_t> g_heapEnd{0};
+
+// Offers what the heap grew by since the last block was taken for huge pages.
+void AdviseHeapGrowth() {
+    const auto end = reinterpret_cast<uintptr_t>(::sbrk(0));
+    uintptr_t last = g_heapEnd.load(std::memory_order_relaxed);
+    if (end == last || !g_heapEnd.compare_exchange_strong(last, end)) return;
+    if (last == 0) {
+        ::mallopt(M_TOP_PAD, int(kHeapGrowth));
+        return;
+    }
+    // A heap given back in part (end < last) is offered again as it grows back.
+    if (end < last) return;
+    const uintptr_t from = last & ~(kPage - 1);
+    ::madvise(reinterpret_cast<void*>(from), end - from, MADV_HUGEPAGE);
+}
+
 void* TakeBlock(size_t n) {
     if (n <= kLargestKept) {
         const size_t c = ClassOfRequest(n);
@@ -58,7 +88,9 @@ void* TakeBlock(size_t n) {
             return block;
         }
     }
-    return std::malloc(n);
+    void* block = std::malloc(n);
+    AdviseHeapGrowth();
+    return block;
 }
 
 // Keeps a block whose class holds at least usable bytes, or frees it.
