@@ -171,7 +171,7 @@ struct CKeptTaker {
 };
 
 // A slot per player id: a taker made of the same names, club and date is the same.
-CKeptTaker g_keptTakers[64];
+CKeptTaker g_keptTakers[1024];
 
 }  // namespace
 
@@ -345,16 +345,18 @@ void WriteHeldTakes() {
 }
 
 // A game's announcements: league and club news and the game notes. While a game nobody watches
-// is played (its credits tallied, its news batched to its end) they wait, and are written with
-// its end or before anything else reaches the news or the notes (HoldNews): the announcements'
-// code runs a few times in a row instead of in the middle of plays.
+// is played (its news batched to its end), up to the records of its pitchers' decisions at its
+// end, they wait, and are written with the end of its play or before anything else reaches the
+// news or the notes (HoldNews): the announcements' code runs a few times in a row instead of in
+// the middle of plays, and each file's lines are written at once. The checks they name are
+// tables' rows, which outlive the game.
 class CGameRecordNews : public CRecordNews {
 public:
     explicit CGameRecordNews(CGame& game) : m_game(game) {}
     [[gnu::cold]] void Takes(const CPlayer& player, CTeam& club, int count, const CRecordCheck& check, bool league,
                              bool team) override {
         if (check.m_setsNewHolder) m_game.m_newRecordHolder = 1;
-        if (!m_game.m_tallyCredits || !m_game.m_newsBatch) {
+        if (!m_game.m_newsBatch) {
             CRecordNews::Takes(player, club, count, check, league, team);
             return;
         }

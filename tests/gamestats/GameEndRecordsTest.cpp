@@ -86,21 +86,44 @@ class DecisionRecords : public AccountingFixture {
 protected:
     CPlayer& Starter(int side) { return *static_cast<CPlayer*>(G().m_pitchersUsed[side].GetAt(0)); }
     CRecordEntry& HomeClub(int k) { return *Book().TeamEntry(2, k); }
+    // The home starter wins his sixth, which ties the club's wins record of another pitcher and
+    // stays below the league's; returns him.
+    CPlayer& WinSixth() {
+        CPlayer& winner = Starter(1);
+        G().m_winningPitcher = &winner;
+        winner.m_pitSeason.m_wins = 6;
+        HomeClub(23).m_value = 6;
+        HomeClub(23).m_playerId = 999;
+        League(23).m_value = 20;
+        return winner;
+    }
 };
 
 TEST_F(DecisionRecords, TheSixthWinAnnouncesTheClubsWinsRecord) {
-    CPlayer& winner = Starter(1);
-    G().m_winningPitcher = &winner;
-    winner.m_pitSeason.m_wins = 6;
-    HomeClub(23).m_value = 6;
-    HomeClub(23).m_playerId = 999;
-    League(23).m_value = 20;
+    const CPlayer& winner = WinSixth();
     G().CreditDecisions();
     EXPECT_EQ(HomeClub(23).m_playerId, winner.m_playerId);
     EXPECT_EQ(League(23).m_value, 20);
     EXPECT_EQ(NewsLines("news\\tnews2.txt"),
               std::vector<std::string>{"1     " + Name(&winner) + " sets a new season Team-Record for Wins with 6 !!!"});
     EXPECT_TRUE(G().m_recordsChanged);
+}
+
+// In a game nobody watches (its news batched) the announcements of the decisions' records wait,
+// its credits' tallies ended, until the next note or news line: they then come first, as they
+// would have in a watched game, and reach the same news files.
+TEST_F(DecisionRecords, AtTheEndOfAGameNobodyWatchesTheyComeBeforeTheNextNote) {
+    G().m_newsBatch.emplace();
+    G().EndCreditTallies();
+    const CPlayer& winner = WinSixth();
+    G().CreditDecisions();
+    EXPECT_EQ(HomeClub(23).m_playerId, winner.m_playerId);
+    EXPECT_EQ(Notes(), "");
+    AppendGameNote("Then the next note.");
+    EXPECT_EQ(Notes(), Name(&winner) + " sets a new season Team-Record for Wins with 6 !!! Then the next note. ");
+    G().m_newsBatch.reset();
+    EXPECT_EQ(NewsLines("news\\tnews2.txt"),
+              std::vector<std::string>{"1     " + Name(&winner) + " sets a new season Team-Record for Wins with 6 !!!"});
 }
 
 // Losses are announced from the eleventh.
