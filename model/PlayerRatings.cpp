@@ -3,6 +3,7 @@
 // everything else is derived from them here.
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 
@@ -100,32 +101,64 @@ constexpr CGradeScale Reversed(const CGradeScale& scale) {
 // Actual grades: five is about average.
 int GradeFrom(double x) { return std::max(0, Round(x)); }
 
+// Round(x / 10.0) of a score of 0 to 100, worked out once.
+const auto kScoreTenths = [] {
+    std::array<uint8_t, 101> tenths{};
+    for (int x = 0; x <= 100; ++x) tenths[size_t(x)] = static_cast<uint8_t>(Round(x / 10.0));
+    return tenths;
+}();
+
 int HitsGrade(double average, bool pitching) {
     const double above = (average * 1000 - 150) / 2.5;
     const int x = std::clamp(Round(pitching ? 50 - above + 50 : above), 0, 100);
-    return Round(x / 10.0);
+    return kScoreTenths[size_t(x)];
 }
 
 // Batting counts score up from zero; pitching counts allowed score down from ten.
 double CountScore(int count, double average) { return count / average * 50 / 10; }
 double AllowedScore(int count, double average) { return (50 - count / average * 50 + 50) / 10; }
 
+// The grade of each count below kTabledCounts on one score and league average, worked out once
+// as GradeFrom gives it: a player's grades are taken again whenever his ratings change (the
+// minor-league games' filler players, made anew for every game, take theirs each), and each
+// took a division or two. A count past the table is worked out.
+class CCountGrades {
+public:
+    CCountGrades(double (*score)(int, double), double average) : m_score(score), m_average(average) {
+        for (int count = 0; count < kTabledCounts; ++count) m_grades[size_t(count)] = int16_t(GradeFrom(score(count, average)));
+    }
+    int operator()(int count) const {
+        return count >= 0 && count < kTabledCounts ? m_grades[size_t(count)] : GradeFrom(m_score(count, m_average));
+    }
+
+private:
+    static constexpr int kTabledCounts = 512;
+    double (*m_score)(int, double);
+    double m_average;
+    std::array<int16_t, kTabledCounts> m_grades;
+};
+
+const CCountGrades kDoublesHit(CountScore, 28), kTriplesHit(CountScore, 5), kHomeRunsHit(CountScore, 20),
+    kWalksTaken(CountScore, 60), kStrikeoutsMade(CountScore, 95);
+const CCountGrades kDoublesAllowed(AllowedScore, 28), kTriplesAllowed(AllowedScore, 5),
+    kHomeRunsAllowed(AllowedScore, 20), kWalksAllowed(AllowedScore, 60), kStrikeoutsTaken(AllowedScore, 95);
+
 void BattingGrades(const CBattingLine& line, uint8_t* grades) {
     grades[kHits] = HitsGrade(line.m_avg, false);
-    grades[kDoubles] = GradeFrom(CountScore(line.m_doubles, 28));
-    grades[kTriples] = std::min(20, GradeFrom(CountScore(line.m_triples, 5)));
-    grades[kHomeRuns] = GradeFrom(CountScore(line.m_homeRuns, 20));
-    grades[kWalks] = GradeFrom(CountScore(line.m_walks, 60));
-    grades[kStrikeouts] = std::min(20, GradeFrom(AllowedScore(line.m_strikeouts, 95)));
+    grades[kDoubles] = kDoublesHit(line.m_doubles);
+    grades[kTriples] = std::min(20, kTriplesHit(line.m_triples));
+    grades[kHomeRuns] = kHomeRunsHit(line.m_homeRuns);
+    grades[kWalks] = kWalksTaken(line.m_walks);
+    grades[kStrikeouts] = std::min(20, kStrikeoutsTaken(line.m_strikeouts));
 }
 
 void PitchingGrades(const CPitchingLine& line, uint8_t* grades) {
     grades[kHits] = HitsGrade(line.m_oppAvg, true);
-    grades[kDoubles] = GradeFrom(AllowedScore(line.m_doubles, 28));
-    grades[kTriples] = GradeFrom(AllowedScore(line.m_triples, 5));
-    grades[kHomeRuns] = GradeFrom(AllowedScore(line.m_homeRuns, 20));
-    grades[kWalks] = GradeFrom(AllowedScore(line.m_walks, 60));
-    grades[kStrikeouts] = GradeFrom(CountScore(line.m_strikeouts, 95));
+    grades[kDoubles] = kDoublesAllowed(line.m_doubles);
+    grades[kTriples] = kTriplesAllowed(line.m_triples);
+    grades[kHomeRuns] = kHomeRunsAllowed(line.m_homeRuns);
+    grades[kWalks] = kWalksAllowed(line.m_walks);
+    grades[kStrikeouts] = kStrikeoutsMade(line.m_strikeouts);
 }
 
 // "Avoiding Runs": the first ERA limit the ERA stays below gives 10, 9, ... 1; else 0.
