@@ -74,10 +74,13 @@ int RotationSlotForToday(const CGame& game, const CTeam& team, int turn) {
     const CPlayer* due = team.FindPlayer(record.m_staff[turn]);
     if (!due) return turn;
     const bool dueWithinGames = IsWithinRealGames(*due, team);
-    if (dueWithinGames && RealStartsBehindPace(*due, team) > 0) return turn;
+    const double dueBehind = RealStartsBehindPace(*due, team);
+    if (dueWithinGames && dueBehind > 0) return turn;
     int chosen = turn;
-    // One past what his real season allows gives his turn to any rested man within his.
-    double furthest = dueWithinGames ? kStartsBehindToTakeATurn : std::numeric_limits<double>::lowest();
+    // One past what his real season allows gives his turn to any rested man within his; one ahead
+    // of his pace to a man a start less far along his.
+    double furthest = dueWithinGames ? std::min(kStartsBehindToTakeATurn, dueBehind + kStartsBehindToTakeATurn)
+                                     : std::numeric_limits<double>::lowest();
     for (int slot = 0; slot < record.m_rotationSize; ++slot) {
         const CPlayer* p = team.FindPlayer(record.m_staff[slot]);
         if (!p || p->m_status != STATUS_AVAILABLE || !IsWithinRealGames(*p, team)) continue;
@@ -127,7 +130,7 @@ int StarterBetweenStarts(const CTeam& team, bool withinRealGames) {
     const int today = std::clamp<int>(record.m_nextStarter, 1, std::max(size, 1)) - 1;
     for (int back = size - 2; back >= 2; --back) {
         const CPlayer* p = team.FindPlayer(record.m_staff[(today - back + size) % size]);
-        if (p && p->m_status == STATUS_AVAILABLE &&
+        if (p && (p->m_status == STATUS_AVAILABLE || p->m_status == STATUS_TIRED) &&
             (withinRealGames ? p->m_pitReal.m_games != 0 && IsWithinRealGames(*p, team)
                              : IsWithinRealReliefPace(*p, team)))
             return p->m_playerId;

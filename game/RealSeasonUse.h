@@ -22,13 +22,14 @@ bool RealSeasonUseApplies(const CGame& game);
 void DecideRealStarterUse(CGame& game, const CPlayer* starter, int side);
 
 // The rotation slot (0-based) whose man starts today when the turn stands at `turn`: while a
-// real season is in play, a man ahead of his real season's pace of starts gives his turn to the
+// real season is in play, a man not behind his real season's pace of starts gives his turn to the
 // rested man of the rotation (no pitch in the last three days) furthest behind his, at least a
-// start behind it, so that the rotation is as long as its real season's was and nobody runs out
-// of his real starts early; a man past what his real season allows (IsWithinRealGames: his
-// relief appearances since the rotation was made may have taken him there) gives it to the
-// rested man furthest behind his pace, however far. Only men within theirs take a turn.
-// Elsewhere the turn's own.
+// start behind it or a start less far along it than he is, so that the rotation is as long as its
+// real season's was, nobody runs out of his real starts early and a man of few real starts does
+// not spend on starts the games it had him relieve in; a man past what it allows
+// (IsWithinRealGames: his relief appearances since the rotation was made may have taken him
+// there) gives it to the rested man furthest behind his pace, however far. Only men within
+// theirs take a turn. Elsewhere the turn's own.
 int RotationSlotForToday(const CGame& game, const CTeam& team, int turn);
 
 // Whether the club's spot starter may take the turn his draw gave him: while a real season is in
@@ -55,9 +56,11 @@ bool HasRealWorkloadLeft(const CPlayer* pitcher, const CTeam* team, int strictne
 // real games. Never where the real season's use does not apply.
 bool IsBullpenSpent(const CGame& game, int side);
 
-// A starter of the rotation between his starts (not the next man nor the last) whose relief
-// appearances keep the pace of his real ones, or with `withinRealGames` one who pitched in the
-// real season and whose games stay within what it allows; 0 for none.
+// A starter of the rotation between his starts (not the next man nor the last), rested or tired,
+// whose relief appearances keep the pace of his real ones, or with `withinRealGames` one who
+// pitched in the real season and whose games stay within what it allows; 0 for none. (Asked to
+// be rested as well, the starters of 1954 relieved 205 times where their year had them relieve
+// 513, and the relievers of few real games went past theirs.)
 int StarterBetweenStarts(const CTeam& team, bool withinRealGames = false);
 
 // Whether the side's bullpen is exhausted while a real season is in play: nobody who may come in

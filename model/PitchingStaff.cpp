@@ -30,10 +30,37 @@ bool IsUnplaced(const CTeam& team, int id, bool countMiddle) {
            (!countMiddle || NotMiddleReliever(&team, id));
 }
 
+// A pitcher this many starts behind the pace of his real starts takes a place of the rotation
+// before the held passes.
+constexpr double kStartsBehindForAPlace = 1.0;
+
+// While a real season is in play the places its regular starters leave go first to the pitchers
+// who started in it and are furthest behind the pace of their real starts, a start or more,
+// within their real games: the held passes took the club's relievers of a start or two and its
+// men of few real games, who spent on starts the games their real season had them relieve in,
+// and the bullpen's work then went past what the real seasons of those left allow.
+void PlaceStartersBehindTheirPace(CTeam& team, int& placed) {
+    while (placed < kRotationSize) {
+        CPlayer* chosen = nullptr;
+        double furthest = kStartsBehindForAPlace;
+        for (int i = 0; i < team.m_candidates.GetSize(); ++i) {
+            CPlayer* player = Candidate(team, i);
+            if (!NotInRotation(&team, player->m_playerId) || !FitsHeldStarterPass(*player, team, kHeldStarterPasses))
+                continue;
+            const double behind = RealStartsBehindPace(*player, team);
+            if (behind < furthest) continue;
+            furthest = behind;
+            chosen = player;
+        }
+        if (!chosen) return;
+        team.m_record.m_staff[kRotationFirst + placed++] = static_cast<uint16_t>(chosen->m_playerId);
+    }
+}
+
 // The rotation, best first: regular starters (while the real season is in play, its regulars
-// that its pace leaves work for, then the held passes of FitsHeldStarterPass), then other
-// starters, then anyone able to start. Returns the index after the last candidate the last pass
-// looked at.
+// that its pace leaves work for, then those behind the pace of their real starts, then the held
+// passes of FitsHeldStarterPass), then other starters, then anyone able to start. Returns the
+// index after the last candidate the last pass looked at.
 int PickRotation(CTeam& team) {
     const bool realSeason = IsRealSeasonInPlay();
     const int size = team.m_candidates.GetSize();
@@ -41,6 +68,7 @@ int PickRotation(CTeam& team) {
     int next = 0;
     constexpr int kOtherStarters = kHeldStarterPasses + 1;
     for (int pass = 0; pass <= kOtherStarters + 1 && placed < kRotationSize; ++pass) {
+        if (pass == 1 && realSeason) PlaceStartersBehindTheirPace(team, placed);
         for (int i = 0; i < size; ++i) {
             CPlayer* player = Candidate(team, i);
             next = i + 1;

@@ -356,8 +356,9 @@ TEST_F(PitchingChanges, ARealSeasonsExhaustedBullpenKeepsItsPitcherTiredOrBeaten
 }
 
 // While a real season is in play a rotation man not behind his real season's pace of starts gives
-// his turn to the rested man of the rotation furthest behind his, a start or more behind it; one
-// who pitched in the last three days is passed over, and one behind his pace keeps his turn.
+// his turn to the rested man of the rotation furthest behind his, a start or more behind it or a
+// start less far along it than he is; one who pitched in the last three days is passed over, and
+// one behind his pace keeps his turn.
 TEST_F(PitchingChanges, ARealSeasonsRotationGivesTheTurnOfOneAheadOfHisRealStartsOrPastHisGamesToOneBehind) {
     m_league.m_gamesPerSeason = 100;
     CTeam* club = Club(1);
@@ -379,8 +380,13 @@ TEST_F(PitchingChanges, ARealSeasonsRotationGivesTheTurnOfOneAheadOfHisRealStart
     EXPECT_EQ(RotationSlotForToday(Game(), *club, 1), 1);
     P(1, F::SP1)->m_pitchCounts[2] = 95;  // pitched three days ago
     EXPECT_EQ(RotationSlotForToday(Game(), *club, 4), 1);
+    // Three ahead, he gives it to a man on his pace (the last of them).
     P(1, F::SP2)->m_status = STATUS_TIRED;
+    EXPECT_EQ(RotationSlotForToday(Game(), *club, 4), 3);
+    // On his own pace, he keeps it from those on theirs.
+    P(1, F::SP5)->m_pitSeason.m_games = P(1, F::SP5)->m_pitSeason.m_gamesStarted = 5;
     EXPECT_EQ(RotationSlotForToday(Game(), *club, 4), 4);
+    P(1, F::SP5)->m_pitSeason.m_gamesStarted = 8;
     // Past what his real season allows (17 games of 10: his relief appearances took him there) he
     // gives his turn to a rested man within his, however far behind his pace, and none past his
     // takes it; with nobody left, he keeps it.
@@ -435,7 +441,8 @@ TEST_F(PitchingChanges, ARealSeasonsStarterRelievesBetweenHisStartsAsItHadHim) {
     } cases[] = {
         {"the starter whose start lies furthest back", F::SP3, 30, 5, STATUS_AVAILABLE, false, F::SP3},
         {"the starter before last", F::SP4, 30, 5, STATUS_AVAILABLE, false, F::SP4},
-        {"a tired starter: the reliever within his real games", F::SP3, 30, 5, STATUS_TIRED, false, F::MID2},
+        {"a tired starter too", F::SP3, 30, 5, STATUS_TIRED, false, F::SP3},
+        {"a hurt starter: the reliever within his real games", F::SP3, 30, 5, STATUS_INJURED, false, F::MID2},
         {"the next starter never", F::SP2, 30, 5, STATUS_AVAILABLE, false, F::MID2},
         {"the last starter never", F::SP5, 30, 5, STATUS_AVAILABLE, false, F::MID2},
         {"a starter who only started", F::SP3, 20, 5, STATUS_AVAILABLE, false, F::MID2},
@@ -466,7 +473,7 @@ TEST_F(PitchingChanges, ARealSeasonsStarterRelievesBetweenHisStartsAsItHadHim) {
     }
     use(F::SP3, 30, 20, 8, 5);  // past the pace of his real relief
     EXPECT_EQ(Game().PickReliever(3, 2), P(1, F::SP3)->m_playerId);
-    P(1, F::SP3)->m_status = STATUS_TIRED;
+    P(1, F::SP3)->m_status = STATUS_INJURED;
     EXPECT_EQ(Game().PickReliever(3, 2), P(1, F::SP4)->m_playerId);
     for (int member : {F::SP3, F::SP4}) use(member, 20, 20, 29, 5);  // at what 20 real games allow
     EXPECT_NE(Game().PickReliever(3, 2), P(1, F::SP2)->m_playerId);

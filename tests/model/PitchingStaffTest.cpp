@@ -119,11 +119,13 @@ TEST_F(PitchingStaff, ReplayLeagueTakesIrregularStartersLast) {
 }
 
 // While a real season is in play the rotation takes its starters whose next start leaves them
-// within their real games, then a made-up starter (who has no real games to pass) however good,
-// then its starters with one start left, then any pitcher who started in it within his games, and
-// only then a starter past his real games. The spot starter is the pitcher out of the rotation
-// furthest behind the pace of his real starts within his real games, not the first starter left
-// (who is past his); with nobody behind it there is none.
+// within their real games, then the pitchers who started in it a start or more behind the pace of
+// their real starts within their games, the furthest behind first, then a made-up starter (who
+// has no real games to pass) however good, then its starters with one start left, then any
+// pitcher who started in it within his games, and only then a starter past his real games. The
+// spot starter is the pitcher out of the rotation furthest behind the pace of his real starts
+// within his real games, not the first starter left (who is past his); with nobody behind it
+// there is none.
 TEST_F(PitchingStaff, ARealSeasonsRotationTakesWhoStartedInItWithinHisGamesBeforeAStarterPastThem) {
     m_team.m_record.m_gamesPlayed = 81;
     const auto pitcher = [this](int role, int value, int realGames, int realStarts, int games) {
@@ -144,9 +146,10 @@ TEST_F(PitchingStaff, ARealSeasonsRotationTakesWhoStartedInItWithinHisGamesBefor
     CPlayer* starters[2];
     for (int k = 0; k < 2; ++k) starters[k] = pitcher(1, 300 - k, 30, 30, 12);
     pitcher(2, 420, 40, 0, 20);  // a reliever who never started
-    CPlayer* swingman = pitcher(2, 250, 30, 12, 5);
-    CPlayer* behind = pitcher(2, 240, 20, 8, 4);  // behind the pace of his real starts
-    CPlayer* furthestBehind = pitcher(2, 230, 20, 10, 4);
+    // With today's game 82 of 162: behind the pace of their real starts, each by less than one.
+    CPlayer* swingman = pitcher(2, 250, 30, 12, 6);
+    CPlayer* behind = pitcher(2, 240, 20, 8, 4);
+    CPlayer* furthestBehind = pitcher(2, 230, 20, 10, 5);
     m_team.AutoPitchingStaff(true);
     for (int slot = 0; slot < 2; ++slot) EXPECT_EQ(Staff()[slot], starters[slot]->m_playerId) << slot;
     EXPECT_EQ(Staff()[2], madeUp->m_playerId);
@@ -159,6 +162,16 @@ TEST_F(PitchingStaff, ARealSeasonsRotationTakesWhoStartedInItWithinHisGamesBefor
     m_team.AutoPitchingStaff(true);
     EXPECT_EQ(Staff()[4], swingman->m_playerId);
     EXPECT_EQ(Staff()[18], 0);
+    ExpectNoOneInTwoRoles();
+    // A start or more behind it (10 x 82 / 162 = 5.06 real starts by now, of 4), one takes the
+    // rotation's place that the held passes would have given: the swingman, a fraction behind
+    // his, is left the spot starts.
+    furthestBehind->m_pitSeason.m_games = furthestBehind->m_pitSeason.m_gamesStarted = 4;
+    m_team.AutoPitchingStaff(true);
+    EXPECT_EQ(Staff()[2], furthestBehind->m_playerId);
+    EXPECT_EQ(Staff()[3], madeUp->m_playerId);
+    EXPECT_EQ(Staff()[4], oneStartLeft->m_playerId);
+    EXPECT_EQ(Staff()[18], swingman->m_playerId);
     ExpectNoOneInTwoRoles();
 }
 
