@@ -4,7 +4,6 @@
 #include <memory>
 #include <new>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "core/Journal.h"
@@ -26,7 +25,6 @@ class CRecordBook;
 struct CRecordCheck;
 class CRecordTakerOnce;
 class CRecordCheckTable;
-struct CCareerHighRow;
 struct CParkRecord;
 struct CPlayerRecord;
 
@@ -524,16 +522,13 @@ public:
     bool CheckInjury(CPlayer* player, int kind);
     const CInjuryType* PickInjuryType(int kindCode, int days);
     void ReportInjury(CPlayer* player, CTeam* team, int kind);
-    // Record checks and career highs during play (gamestats/RecordChecks.cpp): one check of a
-    // player's count against the book, the checks of a table whose gate this call's changes
-    // open, one announcement, and the career-high notes of a table.
+    // Record checks during play (gamestats/RecordChecks.cpp): one check of a player's count
+    // against the book, the checks of a table whose gate this call's changes open, and one
+    // announcement.
     void CheckPlayerRecord(CPlayer& player, CTeam& club, int count, const CRecordCheck& check,
                            CRecordTakerOnce& taker);
     void RunRecordChecks(const CRecordCheckTable& table, const int* changes, CPlayer& player, CTeam& club);
     void PostRecordNews(CTeam& club, const CString& leagueText, const CString& teamText);
-    void NoteCareerGameHigh(CPlayer& player, int change, int gameValue, uint8_t& best, int threshold,
-                            uint8_t& noted, const char* text);
-    void NoteCareerHighs(std::span<const CCareerHighRow> table, const int* changes, CPlayer& player);
     void RankLeaguePlayers();
     void ComputeAttendance();
     // Once a game, out of Play's loop.

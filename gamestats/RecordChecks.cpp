@@ -410,21 +410,10 @@ void CGame::RunRecordChecks(const CRecordCheckTable& table, const int* changes, 
 }
 
 // Rare within a game: most calls come from NoteCareerHighs once a count passed the best.
-[[gnu::cold]] void CGame::NoteCareerGameHigh(CPlayer& player, int change, int gameValue, uint8_t& best,
-                                             int threshold, uint8_t& noted, const char* text) {
+void NoteCareerGameHigh(CPlayer& player, int change, int gameValue, uint8_t& best, int threshold, uint8_t& noted,
+                        const char* text) {
     if (change <= 0 || gameValue <= best) return;
     best = uint8_t(gameValue);
     if (gameValue > threshold && !noted) AppendGameNote(NewsName(player) + text);
     noted = 1;
-}
-
-void CGame::NoteCareerHighs(std::span<const CCareerHighRow> table, const int* changes, CPlayer& player) {
-    // Most credits leave a count they change at or below the player's best.
-    for (const CCareerHighRow& row : table) {
-        if (changes[row.m_gate] <= 0) continue;
-        const int gameValue = row.m_count(player);
-        if (gameValue > player.*row.m_best) [[unlikely]]
-            NoteCareerGameHigh(player, changes[row.m_gate], gameValue, player.*row.m_best, row.m_threshold,
-                               player.*row.m_noted, row.m_text);
-    }
 }

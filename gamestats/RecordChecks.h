@@ -1,6 +1,6 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "model/Player.h"
 #include "records/RecordBook.h"
@@ -156,3 +156,23 @@ struct CCareerHighRow {
     int m_threshold;
     const char* m_text;                      // the note after his name
 };
+
+// A count that passed the player's best: the new best, and its note in the game notes when it
+// passes the threshold and none of the kind was made in this game.
+[[gnu::cold]] void NoteCareerGameHigh(CPlayer& player, int change, int gameValue, uint8_t& best, int threshold,
+                                      uint8_t& noted, const char* text);
+
+// The career-high notes of a table for a credit's changes. Most credits leave a count they
+// change at or below the player's best: inline where a table's rows are known, each row is a
+// comparison of two of the player's fields.
+template <size_t N>
+[[gnu::always_inline]] inline void NoteCareerHighs(const CCareerHighRow (&table)[N], const int* changes,
+                                                   CPlayer& player) {
+    for (const CCareerHighRow& row : table) {
+        if (changes[row.m_gate] <= 0) continue;
+        const int gameValue = row.m_count(player);
+        if (gameValue > player.*row.m_best) [[unlikely]]
+            NoteCareerGameHigh(player, changes[row.m_gate], gameValue, player.*row.m_best, row.m_threshold,
+                               player.*row.m_noted, row.m_text);
+    }
+}
