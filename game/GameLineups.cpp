@@ -76,6 +76,18 @@ void CountLineupGames(CPlayer* player, int position, int side) {
     }
 }
 
+// A backup this many starts behind the pace of his real starts at a position catches up on them.
+constexpr double kStartsBehindToCatchUp = 1.0;
+
+// While a real season is in play a backup a start or more behind the pace of his real starts at
+// the position takes the start from a regular not behind the pace of his own: a backup's share
+// of the starts is of the whole season, and those on the roster for part of it (in 1968 the
+// hitters of under 200 real plate appearances) made half their real starts.
+bool CatchesUpOnRealStarts(const CPlayer* backup, const CPlayer* regular, int position, const CTeam& team) {
+    return backup && regular && RealStartsBehindPaceAt(*backup, position, team) >= kStartsBehindToCatchUp &&
+           RealStartsBehindPaceAt(*regular, 0, team) <= 0;
+}
+
 }  // namespace
 
 void CGame::BuildLineup(int side) {
@@ -103,7 +115,9 @@ void CGame::BuildLineup(int side) {
                 const CDepthChartEntry& backup = record.m_depthCharts[chart][entry.m_position][e];
                 if (backup.m_playerId == 0) continue;
                 const int r = RandomRange(100);
-                if (!(backup.m_startPct > r || (regular && regular->m_injuryStatus && CoinFlip()))) continue;
+                const bool catchUp = CatchesUpOnRealStarts(team->FindPlayer(backup.m_playerId), regular,
+                                                           entry.m_position, *team);
+                if (!(backup.m_startPct > r || catchUp || (regular && regular->m_injuryStatus && CoinFlip()))) continue;
                 // A depth chart may still name a player who has left the active roster since: he
                 // cannot take the slot, or the game would send a batter who is not there.
                 if (IsInBattingOrder(backup.m_playerId, team) || !team->FindPlayer(backup.m_playerId)) continue;

@@ -348,6 +348,13 @@ bool IsBehindRealPlateAppearances(const CPlayer& hitter, const CTeam& team) {
     return hitter.m_batSeason.m_plateAppearances < hitter.m_batReal.m_plateAppearances * SeasonShare(team);
 }
 
+double RealStartsBehindPaceAt(const CPlayer& hitter, int position, const CTeam& team) {
+    if (g_league->m_inPostseason || !IsRealSeasonInPlay() || hitter.m_batReal.m_games == 0) return 0;
+    const double real = position == 0 ? RealStarts(hitter) : RealStartsAt(hitter, position);
+    const int starts = position == 0 ? hitter.m_batSeason.m_gamesStarted : hitter.m_fielding[position].m_gamesStarted;
+    return real * SeasonShare(team) - starts;
+}
+
 bool IsWithinRealReliefPace(const CPlayer& pitcher, const CTeam& team) {
     const int realGames = RealGamesHeldTo(pitcher, team);
     if (realGames < 0) return true;

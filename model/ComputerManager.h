@@ -63,6 +63,15 @@ bool IsWithinRealBenchPace(const CPlayer& hitter, const CTeam& team, bool clubHa
 // of his real plate appearances over the club's games played so far; false for one without any
 // and anywhere nobody is held.
 bool IsBehindRealPlateAppearances(const CPlayer& hitter, const CTeam& team);
+// The starts a hitter of the real season made, as his plate appearances and games tell them (the
+// statistics database keeps no games started), all told and at a fielding position (shared out
+// as his real games in the field).
+double RealStarts(const CPlayer& player);
+double RealStartsAt(const CPlayer& player, int position);
+// How many starts a hitter of a club of a real season in play (in the regular season) is behind
+// the pace of his real starts at a fielding position over the club's games played so far (all
+// his starts where position is 0); 0 anywhere nobody is held.
+double RealStartsBehindPaceAt(const CPlayer& hitter, int position, const CTeam& team);
 // How many starts such a pitcher is behind the pace of his real starts over the club's games
 // played so far (negative when ahead of it; a pitcher held to no real games is as far ahead as
 // his starts); 0 where nobody is held.

@@ -178,7 +178,9 @@ int RealGamesAt(const CPlayer& player, int position) {
     return outfieldAsOne ? RoundHalfUp(real[7].m_games / 3.0) : real[position - 1].m_games;
 }
 
-// The starts a player of the real season made there, as his plate appearances tell them (the
+}  // namespace
+
+// The starts a player of the real season made, as his plate appearances tell them (the
 // statistics database keeps no games started): a start brings about 4 plate appearances and a
 // game entered from the bench under one, so each game takes 0.8 and each start 3.2 more, at most
 // one start a game.
@@ -198,6 +200,8 @@ double RealStartsAt(const CPlayer& player, int position) {
     for (int p = 2; p <= 9; ++p) fieldGames += RealGamesAt(player, p);
     return fieldGames > 0 ? RealStarts(player) * RealGamesAt(player, position) / fieldGames : 0;
 }
+
+namespace {
 
 // The share of starts a backup of a club without a real season gets: a few for the first backup
 // (more behind the catcher) and the odd one for the others.

@@ -297,6 +297,52 @@ TEST_F(Substitutions, ARealSeasonsHitterBehindHisRealPlateAppearancesIsNotBatted
     }
 }
 
+// While a real season is in play a backup a start or more behind the pace of his real starts at
+// a position starts there in place of a regular who is not behind the pace of his own: a backup's
+// share of the starts is of the whole season, and those on the roster for part of it made half
+// their real starts. Half the season played: the backup's 30 real starts at shortstop (60 games,
+// 144 plate appearances) make 15 by now, the regular's 150 (150 games, 600) make 75.
+TEST_F(Substitutions, ARealSeasonsBackupBehindHisRealStartsTakesTheStartOfARegularAheadOfHis) {
+    const struct {
+        const char* name;
+        bool realSeason;
+        int backupStarts, regularStarts;
+        bool backupTakesIt;
+    } cases[] = {
+        {"backup behind, regular ahead", true, 0, 80, true},
+        {"backup less than a start behind", true, 15, 80, false},
+        {"regular behind his own pace", true, 0, 70, false},
+        {"no real season", false, 0, 80, false},
+    };
+    m_league.m_gamesPerSeason = 162;
+    CTeam* club = Club(1);
+    club->m_record.m_gamesPlayed = 80;
+    CPlayer* regular = P(1, F::SHORT);
+    CPlayer* backup = P(1, F::BENCH_IF1);
+    regular->m_batReal.m_games = 150;
+    regular->m_batReal.m_plateAppearances = 600;
+    backup->m_batReal.m_games = 60;
+    backup->m_batReal.m_plateAppearances = 144;
+    for (CFieldingLine& line : backup->m_fieldingReal) line.m_games = 0;
+    backup->m_fieldingReal[POS_SS - 1].m_games = 60;
+    for (auto& chart : club->m_record.m_depthCharts) {
+        chart[POS_SS][0] = CDepthChartEntry{uint16_t(regular->m_playerId), 0, 0};
+        chart[POS_SS][2] = CDepthChartEntry{uint16_t(backup->m_playerId), 0, 0};  // no share of the draws
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_league.m_championTeam = c.realSeason ? 0 : 1;
+        for (CPlayer* p : {regular, backup}) p->m_status = STATUS_AVAILABLE;
+        backup->m_fielding[POS_SS].m_gamesStarted = uint8_t(c.backupStarts);
+        regular->m_batSeason.m_gamesStarted = uint8_t(c.regularStarts);
+        Game().BuildLineup(1);
+        const CPlayer* starter = nullptr;
+        for (const CLineupEntry& entry : club->m_battingOrder)
+            if (entry.m_position == POS_SS) starter = club->FindPlayer(entry.m_playerId);
+        EXPECT_EQ(starter, c.backupTakesIt ? backup : regular);
+    }
+}
+
 TEST_F(Substitutions, AllStarStartersArePinchHitAfterThreeTrips) {
     Game().m_gameNumber = ALL_STAR_GAME_NUMBER;
     BatterUp(4);
