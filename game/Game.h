@@ -24,7 +24,6 @@ class CTeam;
 class CRecordBook;
 struct CRecordCheck;
 class CRecordTakerOnce;
-class CRecordCheckTable;
 struct CParkRecord;
 struct CPlayerRecord;
 
@@ -523,11 +522,9 @@ public:
     const CInjuryType* PickInjuryType(int kindCode, int days);
     void ReportInjury(CPlayer* player, CTeam* team, int kind);
     // Record checks during play (gamestats/RecordChecks.cpp): one check of a player's count
-    // against the book, the checks of a table whose gate this call's changes open, and one
-    // announcement.
+    // against the book, and one announcement.
     void CheckPlayerRecord(CPlayer& player, CTeam& club, int count, const CRecordCheck& check,
                            CRecordTakerOnce& taker);
-    void RunRecordChecks(const CRecordCheckTable& table, const int* changes, CPlayer& player, CTeam& club);
     void PostRecordNews(CTeam& club, const CString& leagueText, const CString& teamText);
     void RankLeaguePlayers();
     void ComputeAttendance();

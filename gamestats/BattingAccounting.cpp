@@ -62,7 +62,7 @@ constexpr CCareerHighRow kBattingCareerHighs[] = {
 };
 // clang-format on
 
-constexpr CRecordCheckTable kBattingRecords(kBattingRecordRows);
+static_assert(EntriesInBook(kBattingRecordRows), "a check names an entry outside the book");
 
 constexpr unsigned kCareerHighGates = GatesOf(kBattingCareerHighs);
 constexpr unsigned kRecordGates = GatesOf(kBattingRecordRows);
@@ -139,7 +139,8 @@ void CGame::CreditBatting(int pa, int ab, int h, int b1, int b2, int b3, int hr,
 
     if ((sh | sf | rbi) != 0 && m_pitcher) CreditPitcher(batter, *m_pitcher, c);
     AddToSeason(batter.m_batSeason, c);
-    if (OpensAny<kRecordGates>(c) && GameCounts(*this)) RunRecordChecks(kBattingRecords, c, batter, *Team(m_battingSide));
+    if (OpensAny<kRecordGates>(c) && GameCounts(*this))
+        RunRecordChecks(*this, *m_recordBook, m_inning, kBattingRecordRows, c, batter, *Team(m_battingSide));
 
     unsigned lines = 0;
     if (m_runnersInScoringPosition) {

@@ -47,7 +47,7 @@ constexpr CCareerHighRow kPitchingCareerHighs[] = {
 };
 // clang-format on
 
-constexpr CRecordCheckTable kPitchingRecords(kPitchingRecordRows);
+static_assert(EntriesInBook(kPitchingRecordRows), "a check names an entry outside the book");
 
 constexpr unsigned kCareerHighGates = GatesOf(kPitchingCareerHighs);
 constexpr unsigned kRecordGates = GatesOf(kPitchingRecordRows);
@@ -190,7 +190,8 @@ void CGame::CreditPitching(int bf, int ab, int outs, int h, int b1, int b2, int 
     season.m_hitBatsmen += hbp;
     season.m_wildPitches += wp;
     season.m_balks += bk;
-    if (OpensAny<kRecordGates>(c) && GameCounts(*this)) RunRecordChecks(kPitchingRecords, c, p, *Team(m_fieldingSide));
+    if (OpensAny<kRecordGates>(c) && GameCounts(*this))
+        RunRecordChecks(*this, *m_recordBook, m_inning, kPitchingRecordRows, c, p, *Team(m_fieldingSide));
 
     CCreditTally* const tally = CreditTallyOf(p, takesBack);
     if (!tally) [[unlikely]] {

@@ -210,34 +210,6 @@ void CGame::PostRecordNews(CTeam& club, const CString& leagueText, const CString
 
 namespace {
 
-// The entries a check holds a count against: the league's, and the club's where the check has
-// one (or null).
-struct CCheckedEntries {
-    CRecordEntry* m_league;
-    CRecordEntry* m_team;
-};
-
-// The check's entries, when the count reaches the ones it compares first: the club's gate, then
-// the club's entry, or without one the league's. The blocks are the club's sub-league's (never
-// null) and the club's (null for a club outside the book: the all-star clubs), the check's entries
-// in them. Most counts stop here.
-// Inline in the loop of the checks: it runs for every row a play opens.
-[[gnu::always_inline]] inline std::optional<CCheckedEntries> ReachedEntries(CRecordEntry* leagueBlock,
-                                                                            CRecordEntry* teamBlock, int count,
-                                                                            const CRecordCheck& check) {
-    if (check.m_teamGate != NO_RECORD_ENTRY && (!teamBlock || count < teamBlock[check.m_teamGate].m_value))
-        return std::nullopt;
-    CRecordEntry* team = nullptr;
-    if (check.m_teamEntry != NO_RECORD_ENTRY) {
-        if (!teamBlock) return std::nullopt;
-        team = &teamBlock[check.m_teamEntry];
-        if (count < team->m_value) return std::nullopt;
-    }
-    CRecordEntry* league = &leagueBlock[check.m_leagueEntry];
-    if (!team && (count < check.m_leagueFrom || count < league->m_value)) return std::nullopt;
-    return CCheckedEntries{league, team};
-}
-
 // The announcements of a check whose count passed an entry to the player: rare, so kept apart
 // from the checks of every play.
 [[gnu::cold, gnu::noinline]] void AnnounceTakes(const CPlayer& player, CTeam& club, int count,
@@ -393,20 +365,10 @@ void CGame::CheckPlayerRecord(CPlayer& player, CTeam& club, int count, const CRe
     if (CheckRecord(*m_recordBook, player, club, count, check, news, taker)) m_recordsChanged = 1;
 }
 
-void CGame::RunRecordChecks(const CRecordCheckTable& table, const int* changes, CPlayer& player, CTeam& club) {
-    uint32_t rows = table.RowsOpenedBy(changes, m_inning);
-    // Every check holds the count against an entry of the sub-league's block.
-    CRecordEntry* leagueBlock = m_recordBook->LeagueBlock(club.m_record.m_subLeague);
-    if (rows == 0 || !leagueBlock) return;
-    CRecordEntry* teamBlock = m_recordBook->TeamBlock(club.m_record.m_teamNumber);
-    CRecordTakerOnce taker(player, club);
-    CGameRecordNews news(*this);
-    for (; rows != 0; rows &= rows - 1) {
-        const CRecordCheckRow& row = table.Row(std::countr_zero(rows));
-        const int count = row.m_count(player);
-        if (const auto entries = ReachedEntries(leagueBlock, teamBlock, count, row.m_check))
-            if (TakeRecord(*entries, player, club, count, row.m_check, news, taker)) m_recordsChanged = 1;
-    }
+void TakeCheckedRecord(CGame& game, const CCheckedEntries& entries, const CPlayer& player, CTeam& club, int count,
+                       const CRecordCheck& check, CRecordTakerOnce& taker) {
+    CGameRecordNews news(game);
+    if (TakeRecord(entries, player, club, count, check, news, taker)) game.m_recordsChanged = 1;
 }
 
 // Rare within a game: most calls come from NoteCareerHighs once a count passed the best.

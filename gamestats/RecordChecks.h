@@ -1,8 +1,11 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "model/Player.h"
+#include "model/Team.h"
 #include "records/RecordBook.h"
 
 // One record kept during a game. A record with a team entry encloses the league record of the
@@ -50,41 +53,13 @@ struct CRecordCheckRow {
     CRecordCheck m_check;
 };
 
-// An accounting's table of checks with its rows listed by the change that opens them, so that a
-// call looks only at the rows its positive changes open (most calls open one or two of about
-// twenty), in the table's order.
-class CRecordCheckTable {
-public:
-    template <size_t N>
-    consteval CRecordCheckTable(const CRecordCheckRow (&rows)[N]) : m_rows(rows) {
-        static_assert(N <= 32, "a table's rows are bits of a 32-bit set");
-        for (size_t i = 0; i < N; ++i) {
-            const CRecordCheckRow& row = rows[i];
-            if (!EntriesInBook(row.m_check)) throw "a check names an entry outside the book";
-            if (m_rowsOf[row.m_gate] == 0) m_gates[m_gateCount++] = uint8_t(row.m_gate);
-            m_rowsOf[row.m_gate] |= 1u << i;
-            if (row.m_innings == NINE_INNINGS) m_nineInningsRows |= 1u << i;
-            if (row.m_innings == EXTRA_INNINGS) m_extraInningsRows |= 1u << i;
-        }
-    }
-
-    // The rows a call's changes open in this inning, bit i for row i.
-    uint32_t RowsOpenedBy(const int* changes, int inning) const {
-        uint32_t rows = 0;
-        for (int i = 0; i < m_gateCount; ++i)
-            if (changes[m_gates[i]] > 0) rows |= m_rowsOf[m_gates[i]];
-        return rows & ~(inning > 9 ? m_nineInningsRows : m_extraInningsRows);
-    }
-    const CRecordCheckRow& Row(int i) const { return m_rows[i]; }
-
-private:
-    const CRecordCheckRow* m_rows;
-    uint32_t m_rowsOf[kCreditChanges] = {};  // by change: the rows it opens
-    uint8_t m_gates[kCreditChanges] = {};    // the changes that open a row, each once
-    int m_gateCount = 0;
-    uint32_t m_nineInningsRows = 0;          // checked in the first nine innings only
-    uint32_t m_extraInningsRows = 0;         // checked in extra innings only
-};
+// Whether every check of a table names entries in the book's blocks.
+template <size_t N>
+constexpr bool EntriesInBook(const CRecordCheckRow (&rows)[N]) {
+    for (const CRecordCheckRow& row : rows)
+        if (!EntriesInBook(row.m_check)) return false;
+    return true;
+}
 
 // Where the announcements of record checks go: the league news line after the club's
 // abbreviation and the club's news line, both without their style mark.
@@ -131,6 +106,64 @@ private:
 // taker is the player's for the club.
 bool CheckRecord(CRecordBook& book, const CPlayer& player, CTeam& club, int count, const CRecordCheck& check,
                  CRecordNews& news, CRecordTakerOnce& taker);
+
+// The entries a check holds a count against: the league's, and the club's where the check has
+// one (or null).
+struct CCheckedEntries {
+    CRecordEntry* m_league;
+    CRecordEntry* m_team;
+};
+
+// The check's entries, when the count reaches the ones it compares first: the club's gate, then
+// the club's entry, or without one the league's. The blocks are the club's sub-league's (never
+// null) and the club's (null for a club outside the book: the all-star clubs), the check's entries
+// in them. Most counts stop here.
+// Inline in the checks of a table: it runs for every row a play opens.
+[[gnu::always_inline]] inline std::optional<CCheckedEntries> ReachedEntries(CRecordEntry* leagueBlock,
+                                                                            CRecordEntry* teamBlock, int count,
+                                                                            const CRecordCheck& check) {
+    if (check.m_teamGate != NO_RECORD_ENTRY && (!teamBlock || count < teamBlock[check.m_teamGate].m_value))
+        return std::nullopt;
+    CRecordEntry* team = nullptr;
+    if (check.m_teamEntry != NO_RECORD_ENTRY) {
+        if (!teamBlock) return std::nullopt;
+        team = &teamBlock[check.m_teamEntry];
+        if (count < team->m_value) return std::nullopt;
+    }
+    CRecordEntry* league = &leagueBlock[check.m_leagueEntry];
+    if (!team && (count < check.m_leagueFrom || count < league->m_value)) return std::nullopt;
+    return CCheckedEntries{league, team};
+}
+
+// The take of a check in a game whose count reached its entries: the rookie rule, the takes and
+// their announcements (held back while the game's news is batched), and the book marked changed.
+class CGame;
+void TakeCheckedRecord(CGame& game, const CCheckedEntries& entries, const CPlayer& player, CTeam& club, int count,
+                       const CRecordCheck& check, CRecordTakerOnce& taker);
+
+// A credit's checks in a game: each row of the table whose change is positive (and whose innings
+// are the game's), in the table's order, its count against the book's entries of the club's
+// sub-league and of the club. Inline where the table is known: a row is a test of its change and
+// a comparison of the player's count with its entries, without a call through the row. Most
+// credits open one or two rows of about twenty, and most counts stay below their entries.
+template <size_t N>
+[[gnu::always_inline]] inline void RunRecordChecks(CGame& game, CRecordBook& book, int inning,
+                                                   const CRecordCheckRow (&rows)[N], const int* changes,
+                                                   CPlayer& player, CTeam& club) {
+    // Every check holds the count against an entry of the sub-league's block.
+    CRecordEntry* leagueBlock = book.LeagueBlock(club.m_record.m_subLeague);
+    if (!leagueBlock) return;
+    CRecordEntry* teamBlock = book.TeamBlock(club.m_record.m_teamNumber);
+    CRecordTakerOnce taker(player, club);
+    const InningsRule leftOut = inning > 9 ? NINE_INNINGS : EXTRA_INNINGS;
+    const auto check = [&](const CRecordCheckRow& row) __attribute__((always_inline)) {
+        if (changes[row.m_gate] <= 0 || row.m_innings == leftOut) return;
+        const int count = row.m_count(player);
+        if (const auto entries = ReachedEntries(leagueBlock, teamBlock, count, row.m_check))
+            TakeCheckedRecord(game, *entries, player, club, count, row.m_check, taker);
+    };
+    [&]<size_t... I>(std::index_sequence<I...>) { (check(rows[I]), ...); }(std::make_index_sequence<N>{});
+}
 
 // A player and his club as news lines and game notes name them: without link marks or control
 // characters, whatever an editor put into the names.

@@ -35,7 +35,7 @@ constexpr CCareerHighRow kRunnerCareerHighs[] = {
 };
 // clang-format on
 
-constexpr CRecordCheckTable kRunnerRecords(kRunnerRecordRows);
+static_assert(EntriesInBook(kRunnerRecordRows), "a check names an entry outside the book");
 // Only a run opens the career highs: the other credits do not even call for them.
 static_assert(GatesOf(kRunnerCareerHighs) == 1u << RUN_R);
 
@@ -58,7 +58,8 @@ void CGame::CreditRunner(int runs, int stolenBases, int caughtStealing, CPlayer*
         m_pitcher->m_pitSeason.m_stolenBases += stolenBases;
         m_pitcher->m_pitSeason.m_caughtStealing += caughtStealing;
     }
-    if (GameCounts(*this)) RunRecordChecks(kRunnerRecords, c, r, *Team(m_battingSide));
+    if (GameCounts(*this))
+        RunRecordChecks(*this, *m_recordBook, m_inning, kRunnerRecordRows, c, r, *Team(m_battingSide));
     AddRunning(r.m_batByMonth[MonthLineIndex(g_league->m_month)], c);
     if (m_closeAndLate) AddRunning(r.m_batCloseLate, c);
     AddRunning(m_pitcher && m_pitcher->m_throws == 'R' ? r.m_batVsRhp : r.m_batVsLhp, c);
