@@ -115,12 +115,12 @@ void CGame::BuildLineup(int side) {
                 const CDepthChartEntry& backup = record.m_depthCharts[chart][entry.m_position][e];
                 if (backup.m_playerId == 0) continue;
                 const int r = RandomRange(100);
-                const bool catchUp = CatchesUpOnRealStarts(team->FindPlayer(backup.m_playerId), regular,
-                                                           entry.m_position, *team);
-                if (!(backup.m_startPct > r || catchUp || (regular && regular->m_injuryStatus && CoinFlip()))) continue;
                 // A depth chart may still name a player who has left the active roster since: he
                 // cannot take the slot, or the game would send a batter who is not there.
-                if (IsInBattingOrder(backup.m_playerId, team) || !team->FindPlayer(backup.m_playerId)) continue;
+                const CPlayer* backupPlayer = team->FindPlayer(backup.m_playerId);
+                const bool catchUp = CatchesUpOnRealStarts(backupPlayer, regular, entry.m_position, *team);
+                if (!(backup.m_startPct > r || catchUp || (regular && regular->m_injuryStatus && CoinFlip()))) continue;
+                if (IsInBattingOrder(backup.m_playerId, team) || !backupPlayer) continue;
                 entry.m_playerId = backup.m_playerId;
                 if (slot >= 2 && slot <= 4) RaiseSubstituteInOrder(slot + 1, team);
                 break;

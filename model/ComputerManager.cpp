@@ -279,12 +279,16 @@ constexpr double kPaceMargin = 1.1;
 constexpr int kPaceGames = 2;
 constexpr int kMostGames = 88;
 
+// Whether clubs are held to their real season's use: in the regular season of a real season in
+// play.
+bool HoldsToRealSeason() { return !g_league->m_inPostseason && IsRealSeasonInPlay(); }
+
 // The real games a pitcher's use is held to, -1 where none is. A club of a real season in play
 // holds its pitchers to their real games in its regular season; one of them without any (a
 // made-up pitcher, or one the real season never used) is held to none, so that he pitches only
 // where its real pitchers leave work. Clubs of made-up players hold nobody.
 int RealGamesHeldTo(const CPlayer& pitcher, const CTeam& team) {
-    if (g_league->m_inPostseason || !IsRealSeasonInPlay()) return -1;
+    if (!HoldsToRealSeason()) return -1;
     if (pitcher.m_pitReal.m_games != 0) return pitcher.m_pitReal.m_games;
     return HasRealPitchers(team.m_players) ? 0 : -1;
 }
@@ -337,19 +341,19 @@ bool IsWithinRealPace(const CPlayer& pitcher, const CTeam& team) {
 }
 
 bool IsWithinRealBenchPace(const CPlayer& hitter, const CTeam& team, bool clubHasRealPitchers) {
-    if (g_league->m_inPostseason || !IsRealSeasonInPlay()) return true;
+    if (!HoldsToRealSeason()) return true;
     const int realGames = hitter.m_batReal.m_games;
     if (realGames == 0 && !clubHasRealPitchers) return true;
     return KeepsRealPace(hitter.m_batSeason.m_games, realGames, team);
 }
 
 bool IsBehindRealPlateAppearances(const CPlayer& hitter, const CTeam& team) {
-    if (g_league->m_inPostseason || !IsRealSeasonInPlay()) return false;
+    if (!HoldsToRealSeason()) return false;
     return hitter.m_batSeason.m_plateAppearances < hitter.m_batReal.m_plateAppearances * SeasonShare(team);
 }
 
 double RealStartsBehindPaceAt(const CPlayer& hitter, int position, const CTeam& team) {
-    if (g_league->m_inPostseason || !IsRealSeasonInPlay() || hitter.m_batReal.m_games == 0) return 0;
+    if (!HoldsToRealSeason() || hitter.m_batReal.m_games == 0) return 0;
     const double real = position == 0 ? RealStarts(hitter) : RealStartsAt(hitter, position);
     const int starts = position == 0 ? hitter.m_batSeason.m_gamesStarted : hitter.m_fielding[position].m_gamesStarted;
     return real * SeasonShare(team) - starts;
