@@ -1083,14 +1083,38 @@ public:
         return true;
     }
 
+    bool ReadFileAt(const std::string& resolved, int64_t offset, void* data, size_t size, size_t& got) override {
+        CHeldFile* held = HeldExisting(resolved);
+        if (!held) return false;
+        got = held->Read(offset, static_cast<char*>(data), size);
+        return true;
+    }
+
+    bool WriteFileAt(const std::string& resolved, int64_t offset, const void* data, size_t size) override {
+        CHeldFile* held = HeldExisting(resolved);
+        if (!held) return false;
+        held->Write(offset, static_cast<const char*>(data), size);
+        return true;
+    }
+
     int OpenStreams() const { return static_cast<int>(m_cookies.size()); }
 
     bool Holds(const std::string& resolved) const override {
         return m_active && resolved.size() > m_folder.size() + 1 && resolved.compare(0, m_folder.size(), m_folder) == 0 &&
-               resolved[m_folder.size()] == '/' && resolved.substr(m_folder.size() + 1) != JOURNAL_FILE;
+               resolved[m_folder.size()] == '/' && resolved.compare(m_folder.size() + 1, std::string::npos, JOURNAL_FILE) != 0;
     }
 
 private:
+    // The file the save holds at a resolved path when it holds one that exists, else nullptr.
+    CHeldFile* HeldExisting(const std::string& resolved) {
+        if (!Holds(resolved)) return nullptr;
+        thread_local std::string key;
+        key = resolved;
+        for (char& c : key)
+            if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        CHeldFile* held = Find(key);
+        return held && held->m_exists ? held : nullptr;
+    }
 
     static bool Fail(int error) {
         errno = error;

@@ -1,10 +1,18 @@
 #include "model/RecordFile.h"
 
+#include <string>
+
 #include "platform/File.h"
+#include "platform/Paths.h"
 
 unsigned ReadRecordAt(const char* path, int recordNumber, void* record, unsigned size) {
     if (recordNumber < 0) return 0;
-    return CRecordReader(path).Read(recordNumber, record, size);
+    const std::string resolved = ResolvePath(path);
+    const int64_t offset = static_cast<int64_t>(recordNumber) * size;
+    size_t got = 0;
+    if (ReadHeldFileAt(resolved, offset, record, size, got)) return static_cast<unsigned>(got);
+    CFile file;
+    return file.OpenResolved(resolved, CFile::modeRead | CFile::typeBinary) ? file.ReadAt(offset, record, size) : 0;
 }
 
 CRecordReader::CRecordReader(const char* path) { m_file.Open(path, CFile::modeRead | CFile::typeBinary); }
@@ -16,10 +24,12 @@ unsigned CRecordReader::Read(int recordNumber, void* record, unsigned size) {
 
 bool WriteRecordAt(const char* path, int recordNumber, const void* record, unsigned size) {
     if (recordNumber < 0) return false;
-    CFile file;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite | CFile::typeBinary))
-        return false;
+    const std::string resolved = ResolvePath(path);
     const int64_t offset = static_cast<int64_t>(recordNumber) * size;
+    if (size > 0 && WriteHeldFileAt(resolved, offset, record, size)) return true;
+    CFile file;
+    if (!file.OpenResolved(resolved, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite | CFile::typeBinary))
+        return false;
     if (file.Seek(offset, CFile::begin) != offset) return false;
     return file.Write(record, size) && file.Flush();
 }

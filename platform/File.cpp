@@ -12,9 +12,10 @@
 
 CFile::~CFile() { Close(); }
 
-bool CFile::Open(const char* path, unsigned flags) {
+bool CFile::Open(const char* path, unsigned flags) { return OpenResolved(ResolvePath(path), flags); }
+
+bool CFile::OpenResolved(const std::string& resolved, unsigned flags) {
     Close();
-    std::string resolved = ResolvePath(path);
     bool write = (flags & (modeWrite | modeReadWrite)) != 0;
     if (!write) {
         m_file = OpenResolvedFile(resolved, "rb");

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +41,8 @@ public:
 
     // modeCreate without modeNoTruncate empties an existing file; with it, keeps its contents.
     bool Open(const char* path, unsigned flags);
+    // Opens a path that ResolvePath gave.
+    bool OpenResolved(const std::string& resolved, unsigned flags);
     void Close();
     bool IsOpen() const { return m_file != nullptr; }
     int64_t Seek(int64_t offset, SeekPosition from);

@@ -369,10 +369,15 @@ struct CRefusedOpens {
 };
 CRefusedOpens g_refusedOpens;
 
-bool OpenRefused(const std::string& resolved, const char* mode) {
+// Whether opens of a resolved path are set to be refused, for reading, writing or both.
+bool OpensMayBeRefused(const std::string& resolved) {
     const std::string& name = g_refusedOpens.m_name;
-    if (name.empty() || resolved.size() < name.size() || resolved.compare(resolved.size() - name.size(), name.size(), name) != 0)
-        return false;
+    return !name.empty() && resolved.size() >= name.size() &&
+           resolved.compare(resolved.size() - name.size(), name.size(), name) == 0;
+}
+
+bool OpenRefused(const std::string& resolved, const char* mode) {
+    if (!OpensMayBeRefused(resolved)) return false;
     const bool writing = mode[0] != 'r' || std::strchr(mode, '+') != nullptr;
     if (!(writing ? g_refusedOpens.m_writing : g_refusedOpens.m_reading)) return false;
     if (g_refusedOpens.m_allowed > 0) {
@@ -384,6 +389,14 @@ bool OpenRefused(const std::string& resolved, const char* mode) {
 }
 
 }  // namespace
+
+bool ReadHeldFileAt(const std::string& resolved, int64_t offset, void* data, size_t size, size_t& got) {
+    return g_fileStore && !OpensMayBeRefused(resolved) && g_fileStore->ReadFileAt(resolved, offset, data, size, got);
+}
+
+bool WriteHeldFileAt(const std::string& resolved, int64_t offset, const void* data, size_t size) {
+    return g_fileStore && !OpensMayBeRefused(resolved) && g_fileStore->WriteFileAt(resolved, offset, data, size);
+}
 
 void FailFileOpens(const char* name, bool reading, bool writing, int allowedFirst) {
     g_refusedOpens = {name ? name : "", reading, writing, allowedFirst};

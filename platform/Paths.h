@@ -88,6 +88,11 @@ public:
     // it opened for writing whose buffer is empty (written: whether every piece was); false for
     // any other stream. The stream's position is left unspecified.
     virtual bool WritePieces(FILE* stream, const std::vector<CFilePiece>& pieces, bool& written) = 0;
+    // Reads up to size bytes at offset of a file it holds as one that exists (got: how many), or
+    // writes size bytes there, as opening it, seeking there and reading or writing would, without
+    // a stream; false for any other path.
+    virtual bool ReadFileAt(const std::string& resolved, int64_t offset, void* data, size_t size, size_t& got) = 0;
+    virtual bool WriteFileAt(const std::string& resolved, int64_t offset, const void* data, size_t size) = 0;
 };
 void SetFileStore(CFileStore* store);
 // Drops the resolutions kept for the store's paths (when it begins or ends holding files).
@@ -100,3 +105,10 @@ bool SeekHeldStream(FILE* stream, int64_t offset, int whence, int64_t& position)
 bool ReadHeldStreamAt(FILE* stream, int64_t offset, void* data, size_t size, size_t& got);
 // Writes pieces through a stream the store opened; false for any other stream.
 bool WriteHeldPieces(FILE* stream, const std::vector<CFilePiece>& pieces, bool& written);
+// Reads or writes a place of a resolved path that the store holds as a file that exists, as an
+// open of it for reading (or for writing without emptying it), a seek and a read (or a write and
+// a flush) would: a record read or written costs no stream. False when the store leaves the path
+// to the disk, does not hold it yet or holds no file there, or when opens of it may be refused
+// (FailFileOpens): the caller then opens it.
+bool ReadHeldFileAt(const std::string& resolved, int64_t offset, void* data, size_t size, size_t& got);
+bool WriteHeldFileAt(const std::string& resolved, int64_t offset, const void* data, size_t size);

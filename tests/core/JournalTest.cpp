@@ -130,6 +130,42 @@ TEST_F(LeagueSave, ChangesAreReadBackDuringTheSaveAndReachTheDiskOnlyAtItsEnd) {
     EXPECT_FALSE(OnDisk(JOURNAL_FILE));
 }
 
+TEST_F(LeagueSave, RecordsOfHeldFilesReadAndWriteAsThroughAnOpenFile) {
+    PutOnDisk("Teams.dat", "aaaabbbb");
+    PutOnDisk("Park.dat", "pppp");
+    CLeagueSave save;
+    ASSERT_TRUE(WriteRecordAt(LeagueFilePath("teams.dat"), 0, "AAAA", 4));
+    // Held now: a record past the end reads what is there, the rest of the buffer kept.
+    char record[5] = "....";
+    EXPECT_EQ(ReadRecordAt(LeagueFilePath("TEAMS.DAT"), 1, record, 4), 4u);
+    EXPECT_STREQ(record, "bbbb");
+    std::memcpy(record, "....", 4);
+    EXPECT_EQ(ReadRecordAt(LeagueFilePath("Teams.dat"), 2, record, 4), 0u);
+    EXPECT_STREQ(record, "....");
+    ASSERT_TRUE(WriteRecordAt(LeagueFilePath("Teams.dat"), 3, "DDDD", 4));
+    EXPECT_EQ(Read(LeagueFilePath("Teams.dat")), std::string("AAAAbbbb") + std::string(4, '\0') + "DDDD");
+
+    // A file the save removed reads as none, and a record written makes it again.
+    EXPECT_EQ(ReadRecordAt(LeagueFilePath("Park.dat"), 0, record, 4), 4u);
+    ASSERT_TRUE(DeleteFileAt(LeagueFilePath("Park.dat")));
+    std::memcpy(record, "....", 4);
+    EXPECT_EQ(ReadRecordAt(LeagueFilePath("Park.dat"), 0, record, 4), 0u);
+    EXPECT_STREQ(record, "....");
+    ASSERT_TRUE(WriteRecordAt(LeagueFilePath("Park.dat"), 1, "QQQQ", 4));
+    EXPECT_EQ(Read(LeagueFilePath("Park.dat")), std::string(4, '\0') + "QQQQ");
+
+    // Opens the system refuses are refused for held files too.
+    FailFileOpens("Teams.dat", true, true);
+    std::memcpy(record, "....", 4);
+    EXPECT_EQ(ReadRecordAt(LeagueFilePath("Teams.dat"), 0, record, 4), 0u);
+    EXPECT_STREQ(record, "....");
+    EXPECT_FALSE(WriteRecordAt(LeagueFilePath("Teams.dat"), 0, "XXXX", 4));
+    FailFileOpens("", false, false);
+    ASSERT_TRUE(save.Commit());
+    EXPECT_EQ(Disk("Teams.dat"), std::string("AAAAbbbb") + std::string(4, '\0') + "DDDD");
+    EXPECT_EQ(Disk("Park.dat"), std::string(4, '\0') + "QQQQ");
+}
+
 TEST_F(LeagueSave, FilesOutsideTheLeagueAndFoldersThatDoNotExistAreLeftToTheDisk) {
     CLeagueSave save;
     Append(g_programFolder + "outside.txt", "now\n");
