@@ -6,6 +6,7 @@
 #include "game/Game.h"
 #include "game/GameNotes.h"
 #include "game/RealSeasonUse.h"
+#include "model/ComputerManager.h"
 #include "model/League.h"
 #include "model/ParkRecord.h"
 #include "model/Team.h"
@@ -136,6 +137,12 @@ CGame::CGame(int homeTeam, int awayTeam, int quickSim, int exhibition, int gameN
         m_awayTeam = LoadTeam(*this, 0, awayTeam, teamsFile);
         m_homeTeam = LoadTeam(*this, 1, homeTeam, teamsFile);
     }
+    // The players' lines come from memory while the park, the record book and the log are read,
+    // ready for the lineups and the first pitch.
+    const bool realSeason = IsRealSeasonInPlay();
+    for (const CTeam* team : {m_awayTeam, m_homeTeam})
+        for (int i = 0; i < team->m_players.GetSize(); ++i)
+            static_cast<const CPlayer*>(team->m_players[i])->PrefetchGameLines(realSeason);
     if (MayNotCount(*this)) {
         NoteClubPlayers(*this, m_awayTeam);
         NoteClubPlayers(*this, m_homeTeam);

@@ -126,8 +126,9 @@ public:
     bool WriteRecord(int recordNumber) const;
 
     // Asks for the lines of the record and game state that a game reads or writes, so that they
-    // come from memory side by side rather than one stall at a time at their first touch.
-    void PrefetchGameLines() const;
+    // come from memory side by side rather than one stall at a time at their first touch; with
+    // realSeason, the lines of the real season's use too.
+    void PrefetchGameLines(bool realSeason) const;
 
     // Names read within their 15-byte fields (a full-width name has no terminator).
     CString LastName() const;

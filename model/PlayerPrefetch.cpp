@@ -26,12 +26,14 @@ void Prefetch(const First& first, const Last& last) {
 
 }  // namespace
 
-void CPlayer::PrefetchGameLines() const {
-    // Everyone: the game state and tally, names and grades, streaks and career bests, and the
-    // check of the derived rating lines.
+void CPlayer::PrefetchGameLines(bool realSeason) const {
+    // Everyone: the game state and tally, names and grades, streaks and career bests, the
+    // availability (status, position in the game, recent pitches), and the check of the derived
+    // rating lines.
     PrefetchBytes(static_cast<const CPlayerGameState*>(this), sizeof(CPlayerGameState));
     Prefetch(m_lastName, m_fieldingPct);
     Prefetch(m_pitcherOfMonthAwards, m_hitStreak);
+    Prefetch(m_inRealSeason, m_status);
     Prefetch(m_ratingLinesVersion, m_derived.m_checkedPark);
     // The batting lines a plate appearance adds to, and the ratings it is drawn from.
     Prefetch(m_batSeason, m_batSeason);
@@ -39,8 +41,15 @@ void CPlayer::PrefetchGameLines() const {
     Prefetch(m_batRating, m_batPostseason);
     Prefetch(m_batThisWeek, m_batRisp);
     if (m_position >= 1 && m_position <= 10) Prefetch(m_fielding[m_position], m_fielding[m_position]);
+    // While a real season is in play the lineups and the manager weigh the real season's use:
+    // the real batting line and the real games at each position.
+    if (realSeason) {
+        Prefetch(m_batReal, m_batReal);
+        Prefetch(m_fieldingReal[0], m_fieldingReal[8]);
+    }
     if (!m_isPitcher) return;
     Prefetch(m_pitSeason, m_pitSeason);
+    if (realSeason) Prefetch(m_pitReal.m_inningsPitched, m_pitReal.m_gamesStarted);
     Prefetch(m_pitVsLhb, m_pitVsRhb);
     Prefetch(m_pitRating, m_pitAway);
 }
