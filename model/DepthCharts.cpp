@@ -33,6 +33,8 @@ struct CChartCandidate {
 // The candidates as ranked, the starter chosen for each position code (2..10) and the chart
 // being built.
 std::vector<CChartCandidate> g_chartCandidates;
+// Whether an id stands more than once among the candidates (a list built twice over).
+bool g_candidateIdsRepeat = false;
 const CChartCandidate* g_lineupWork[11];
 CDepthChartEntry g_depthChartWork[kChartRows][kChartEntries];
 
@@ -46,6 +48,10 @@ void GatherChartCandidates(const CTeam& team) {
         std::copy(std::begin(player.m_range), std::end(player.m_range), candidate.m_range);
         g_chartCandidates.push_back(candidate);
     }
+    g_candidateIdsRepeat = false;
+    for (size_t i = 1; i < g_chartCandidates.size() && !g_candidateIdsRepeat; ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (g_chartCandidates[j].m_id == g_chartCandidates[i].m_id) g_candidateIdsRepeat = true;
 }
 
 int RangeAt(const CChartCandidate* candidate, int position) {
@@ -75,8 +81,10 @@ template <class Test>
 const CChartCandidate* TakeFirstNonStarter(Test test) {
     for (CChartCandidate& candidate : g_chartCandidates) {
         if (candidate.m_starts || !test(candidate)) continue;
-        for (CChartCandidate& other : g_chartCandidates)
-            if (other.m_id == candidate.m_id) other.m_starts = true;
+        candidate.m_starts = true;
+        if (g_candidateIdsRepeat)
+            for (CChartCandidate& other : g_chartCandidates)
+                if (other.m_id == candidate.m_id) other.m_starts = true;
         return &candidate;
     }
     return nullptr;
@@ -98,17 +106,20 @@ void SwapDesignatedHitterIn() {
 
 // A and B change places when A, at least as good at both positions, belongs at b: it is his
 // own position, or B's own is a, or his margin over B is larger at b than at a, which raises
-// the sum of the two ratings. Tried for every pair of fielding positions of every chart, and
-// nearly always left at once: made in place, where the positions are known.
+// the sum of the two ratings. Tried for every pair of fielding positions (2..9) of every chart,
+// and nearly always left at once: made in place, where the positions are known. A position
+// with itself changes nothing.
 [[gnu::always_inline]] inline void ImproveStarterSwap(int a, int b) {
     const CChartCandidate* first = g_lineupWork[a];
     const CChartCandidate* second = g_lineupWork[b];
-    if (!first || !second) return;
-    if (RangeAt(first, a) < RangeAt(second, a) || RangeAt(first, b) < RangeAt(second, b)) return;
-    if (RangeAt(second, a) == 0 || RangeAt(first, b) == 0) return;
-    int marginAtA = RangeAt(first, a) - RangeAt(second, a);
-    int marginAtB = RangeAt(first, b) - RangeAt(second, b);
-    if (first->m_position == b || second->m_position == a || marginAtB > marginAtA)
+    if (a == b || !first || !second) return;
+    const int firstAtA = first->m_range[a];
+    const int firstAtB = first->m_range[b];
+    const int secondAtA = second->m_range[a];
+    const int secondAtB = second->m_range[b];
+    if (firstAtA < secondAtA || firstAtB < secondAtB) return;
+    if (secondAtA == 0 || firstAtB == 0) return;
+    if (first->m_position == b || second->m_position == a || firstAtB - secondAtB > firstAtA - secondAtA)
         std::swap(g_lineupWork[a], g_lineupWork[b]);
 }
 
@@ -246,7 +257,19 @@ void SetRealStartShares(int position, int lastEntry) {
     }
 }
 
-void PickDepthBackups(bool useDh) {
+// How a chart's backups got their start percentages, by position: the last entry filled, and
+// whether they share the real starts (no draw) or drew the few starts.
+struct CBackupStarts {
+    int m_lastEntry[kChartRows];
+    bool m_realShares[kChartRows];
+};
+
+void DrawBackupStartPcts(int position, int lastEntry) {
+    for (int e = 2; e <= lastEntry; ++e)
+        g_depthChartWork[position][e].m_startPct = static_cast<uint8_t>(BackupStartPct(position, e));
+}
+
+void PickDepthBackups(bool useDh, CBackupStarts& made) {
     for (int position = 2; position <= (useDh ? 10 : 9); ++position) {
         const int lastEntry = position == 10 ? 2 : 4;
         int entry = 2;
@@ -255,13 +278,30 @@ void PickDepthBackups(bool useDh) {
             if (!IsRatedAt(candidate, position)) continue;
             g_depthChartWork[position][entry++].m_playerId = static_cast<uint16_t>(candidate.m_id);
         }
-        if (UsesRealStartShares(position, entry - 1)) {
-            SetRealStartShares(position, entry - 1);
-            continue;
-        }
-        for (int e = 2; e < entry; ++e)
-            g_depthChartWork[position][e].m_startPct = static_cast<uint8_t>(BackupStartPct(position, e));
+        made.m_lastEntry[position] = entry - 1;
+        made.m_realShares[position] = UsesRealStartShares(position, entry - 1);
+        if (made.m_realShares[position]) SetRealStartShares(position, entry - 1);
+        else DrawBackupStartPcts(position, entry - 1);
     }
+}
+
+// A chart of the same candidates in the same order as one made before is that chart again: its
+// starters, replacements, backups and real shares come from nothing else. Only the few starts
+// its backups get are drawn again, as PickDepthBackups draws them.
+void RemakeChart(const CDepthChartEntry (&made)[kChartRows][kChartEntries], const CBackupStarts& starts,
+                 bool useDh) {
+    for (int row = 0; row < kChartRows; ++row)
+        for (int entry = 0; entry < kChartEntries; ++entry) g_depthChartWork[row][entry] = made[row][entry];
+    for (int position = 2; position <= (useDh ? 10 : 9); ++position)
+        if (!starts.m_realShares[position]) DrawBackupStartPcts(position, starts.m_lastEntry[position]);
+}
+
+// Whether the ranking left the candidates in the order they were gathered in.
+bool RankedAsGathered(const CObjectArray& candidates) {
+    if (size_t(candidates.GetSize()) != g_chartCandidates.size()) return false;
+    for (int i = 0; i < candidates.GetSize(); ++i)
+        if (candidates.GetAt(i) != g_chartCandidates[size_t(i)].m_player) return false;
+    return true;
 }
 
 }  // namespace
@@ -275,6 +315,9 @@ void CTeam::AutoDepthCharts(bool rebuild) {
         if (!player->m_isPitcher && player->m_status != 5) m_candidates.Add(player);
     }
     const bool replay = IsReplayLeague();
+    // The charts against right-handers (0 and 1) as made, for those against left-handers (2, 3).
+    CBackupStarts backupStarts[2];
+    bool rankedAsAgainstRight = false;
     for (int chart = 0; chart < 4; ++chart) {
         const bool useDh = chart % 2 == 1;
         const bool vsLeft = chart >= 2;
@@ -286,14 +329,19 @@ void CTeam::AutoDepthCharts(bool rebuild) {
                 RankForPlaying(m_candidates, replay ? CmpPlayerReplayValueVsLeft : CmpPlayerValueVsLeft);
             else
                 RankForPlaying(m_candidates, replay ? CmpPlayerReplayValueVsRight : CmpPlayerValueVsRight);
-            GatherChartCandidates(*this);
+            rankedAsAgainstRight = vsLeft && RankedAsGathered(m_candidates);
+            if (!rankedAsAgainstRight) GatherChartCandidates(*this);
         }
-        for (auto& row : g_depthChartWork)
-            for (CDepthChartEntry& entry : row) entry = CDepthChartEntry{};
-        PickStarters(useDh);
-        ListNonStarters();
-        PickDefensiveReplacements();
-        PickDepthBackups(useDh);
+        if (rankedAsAgainstRight) {
+            RemakeChart(m_record.m_depthCharts[chart - 2], backupStarts[chart - 2], useDh);
+        } else {
+            for (auto& row : g_depthChartWork)
+                for (CDepthChartEntry& entry : row) entry = CDepthChartEntry{};
+            PickStarters(useDh);
+            ListNonStarters();
+            PickDefensiveReplacements();
+            PickDepthBackups(useDh, backupStarts[chart % 2]);
+        }
         for (int row = 0; row < kChartRows; ++row)
             for (int entry = 0; entry < kChartEntries; ++entry)
                 m_record.m_depthCharts[chart][row][entry] = g_depthChartWork[row][entry];

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "core/HeldFile.h"
@@ -247,7 +249,10 @@ void CPlayer::ClearAsNewWithoutPast() {
     m_scratchScore = 0;
     std::fill(std::begin(m_teamTag), std::end(m_teamTag), 0);
     m_previousLevel = 0;
-    m_derived = {};
+    // The kept lines are read only after they are made again, so a filler forgets only what they
+    // were made from and which of them are kept (all that comes before them), not the lines.
+    static_assert(std::is_trivially_copyable_v<CDerivedRatings>);
+    std::memset(static_cast<void*>(&m_derived), 0, offsetof(CDerivedRatings, m_batMatchups));
     m_ratingLinesVersion = 0;
 }
 

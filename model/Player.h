@@ -142,7 +142,8 @@ public:
     // scratch score and the team tag stay.
     void ResetGameState();
     // Makes a player who never had a past season nor a game log (a filler of a minor-league
-    // game) what a new one is, all zero, without writing the 7 KB of those, which he left zero.
+    // game) what a new one is, all zero, without writing the 7 KB of those, which he left zero,
+    // nor the rating lines he kept, which are made again before they are read.
     void ClearAsNewWithoutPast();
 
     // The game logs and the season history hold a fixed number of entries. The adders refuse an
@@ -253,6 +254,7 @@ private:
         // four made without a park, the last four in a park with the factors above.
         bool m_matchupKept[8]{};
         const CParkRecord* m_checkedPark = nullptr;
+        // The lines, read only where the fields above say they are kept.
         CBattingLine m_batMatchups[8]{};
         CPitchingLine m_pitMatchups[8]{};
         CBattingLine m_batLines[3]{};   // the six rating lines as the derivation left them

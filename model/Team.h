@@ -67,7 +67,7 @@ private:
     void BuildList(CRosterSection section);
     int CountSlots(CRosterSection section) const;
     // Where FindPlayer last found an id, by the id's remainder: a hint, checked before use.
-    mutable int m_foundAt[32]{};
+    mutable int m_foundAt[128]{};
 
 public:
     // The computer manager, roster operations and upkeep

@@ -67,6 +67,40 @@ TEST_F(DepthCharts, DesignatedHitterTakesTheFieldWhereHeIsBetter) {
     EXPECT_EQ(Entry(0, 5, 0).m_playerId, m_starters[5]->m_playerId);  // no DH in chart 0
 }
 
+// Each chart draws the few starts of its backups of its own, chart after chart and position
+// after position, also where those against left-handers hold the players of those against
+// right-handers.
+TEST_F(DepthCharts, EachChartDrawsItsBackupsStartsOfItsOwn) {
+    BuildActiveFielders();
+    {
+        CScriptedDraws draws;
+        for (int chart = 0; chart < 4; ++chart)
+            for (int position = 2; position <= (chart % 2 == 1 ? 10 : 9); ++position)
+                draws.Draw(1 + (chart + position) % 5, 5);
+        m_team.AutoDepthCharts(true);
+    }
+    for (int chart = 0; chart < 4; ++chart) {
+        for (int row = 2; row <= (chart % 2 == 1 ? 10 : 9); ++row) {
+            EXPECT_EQ(Entry(chart, row, 0).m_playerId, Entry(chart % 2, row, 0).m_playerId) << chart << "/" << row;
+            EXPECT_EQ(Entry(chart, row, 2).m_playerId, Entry(chart % 2, row, 2).m_playerId) << chart << "/" << row;
+            EXPECT_EQ(Entry(chart, row, 2).m_startPct, (row == 2 ? 15 : 5) + 1 + (chart + row) % 5) << chart << "/" << row;
+        }
+    }
+}
+
+// A backup who ranks above the starter against left-handers starts in their charts only.
+TEST_F(DepthCharts, AHitterBetterAgainstLeftHandersStartsInTheirChartsOnly) {
+    BuildActiveFielders();
+    CPlayer* platoon = ActiveFielder(6, 100);
+    platoon->m_valueByRole[0] = 500;  // his value against left-handers
+    m_team.AutoDepthCharts(true);
+    for (int chart = 0; chart < 4; ++chart) {
+        const CPlayer* starter = chart >= 2 ? platoon : m_starters[6];
+        EXPECT_EQ(Entry(chart, 6, 0).m_playerId, starter->m_playerId) << chart;
+        EXPECT_NE(Entry(chart, 6, 2).m_playerId, starter->m_playerId) << chart;
+    }
+}
+
 TEST_F(DepthCharts, TooFewPlayersGiveNoStartersButStillBackups) {
     for (int position = 2; position <= 7; ++position) ActiveFielder(position, 300 - position)->m_range[8] = 2;
     m_team.m_record.m_lineups[0][0] = {77, 8, 0};
