@@ -247,7 +247,7 @@ CFileStore* g_fileStore = nullptr;
 
 bool IsSpecialPart(const std::string& part) { return part.empty() || part == "." || part == ".."; }
 
-std::string ResolveKept(const std::string& given);
+std::string ResolveKept(const std::string& given, bool* wasKept = nullptr);
 
 // given (with '/' only) does not exist as spelled: its folder is resolved first, then its last
 // part is looked up there without regard to case. Parts that exist in no spelling keep the
@@ -301,18 +301,27 @@ std::string ResolveOnDisk(const std::string& given) {
     return ResolveMissing(given);
 }
 
+// Changes whenever the kept resolutions are dropped.
+uint64_t g_keptResolutionsEpoch = 0;
+
 // A path (with '/' only) resolved on disk, or as kept; its folders are kept too (a new box
 // score's folder is found once). The path found is kept as its own resolution as well: a path
-// that LeagueFilePath gave is resolved again by the open that takes it.
-std::string ResolveKept(const std::string& given) {
+// that LeagueFilePath gave is resolved again by the open that takes it. wasKept (when asked)
+// tells whether the resolution is kept.
+std::string ResolveKept(const std::string& given, bool* wasKept) {
+    if (wasKept) *wasKept = false;
     if (!g_fileStore) return ResolveOnDisk(given);
     auto& kept = KeptResolutions();
     const auto found = kept.find(given);
-    if (found != kept.end()) return found->second;
+    if (found != kept.end()) {
+        if (wasKept) *wasKept = true;
+        return found->second;
+    }
     std::string resolved = ResolveOnDisk(given);
     if (g_fileStore->Holds(resolved)) {
         kept.emplace(given, resolved);
         if (resolved != given) kept.emplace(resolved, resolved);
+        if (wasKept) *wasKept = true;
     }
     return resolved;
 }
@@ -331,12 +340,22 @@ bool KnownMissing(const std::string& resolved) {
 }
 
 std::string ResolvePath(const char* path) {
-    std::string given = path ? path : "";
-    std::replace(given.begin(), given.end(), '\\', '/');
-    return ResolveKept(given);
+    bool kept = false;
+    return ResolvePathKept(path, kept);
 }
 
-void ForgetResolvedPaths() { KeptResolutions().clear(); }
+std::string ResolvePathKept(const char* path, bool& kept) {
+    std::string given = path ? path : "";
+    std::replace(given.begin(), given.end(), '\\', '/');
+    return ResolveKept(given, &kept);
+}
+
+uint64_t KeptResolutionsEpoch() { return g_keptResolutionsEpoch; }
+
+void ForgetResolvedPaths() {
+    KeptResolutions().clear();
+    ++g_keptResolutionsEpoch;
+}
 
 void SetFileStore(CFileStore* store) {
     g_fileStore = store;

@@ -12,6 +12,10 @@
 // the given spelling is matched against its folder's entries without regard to case. Parts
 // that exist in no spelling keep the spelling given, so new files are created as the code names them.
 std::string ResolvePath(const char* path);
+// ResolvePath, telling whether the resolution is one kept for the paths of the store (below):
+// such a resolution stays what it is as long as KeptResolutionsEpoch does.
+std::string ResolvePathKept(const char* path, bool& kept);
+uint64_t KeptResolutionsEpoch();
 
 // fopen on a resolved path; every text file of the game is opened through it.
 FILE* OpenTextFile(const char* path, const char* mode);

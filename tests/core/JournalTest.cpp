@@ -166,6 +166,25 @@ TEST_F(LeagueSave, RecordsOfHeldFilesReadAndWriteAsThroughAnOpenFile) {
     EXPECT_EQ(Disk("Park.dat"), std::string(4, '\0') + "QQQQ");
 }
 
+TEST_F(LeagueSave, ALeagueFileIsNamedAsTheDiskSpellsItNowWhateverWasAskedBefore) {
+    PutOnDisk("teams.dat", "t");
+    fs::create_directories(m_root + "/OTHER.LG");
+    std::ofstream(m_root + "/OTHER.LG/Teams.DAT") << "o";
+    for (int save = 0; save < 2; ++save) {
+        CLeagueSave held;
+        // Asked twice in a save, and again in the next one after the disk's spelling changed.
+        const std::string spelling = save == 0 ? "teams.dat" : "TEAMS.DAT";
+        for (int ask = 0; ask < 2; ++ask) EXPECT_EQ(std::string(LeagueFilePath("Teams.dat")), Folder() + "/" + spelling) << save;
+        // Another league's file, then this league's again.
+        g_leagueName = "OTHER.LG";
+        EXPECT_EQ(std::string(LeagueFilePath("Teams.dat")), m_root + "/OTHER.LG/Teams.DAT");
+        g_leagueName = "TEST.LG";
+        EXPECT_EQ(std::string(LeagueFilePath("Teams.dat")), Folder() + "/" + spelling);
+        EXPECT_TRUE(held.Commit());
+        if (save == 0) fs::rename(Folder() + "/teams.dat", Folder() + "/TEAMS.DAT");
+    }
+}
+
 TEST_F(LeagueSave, FilesOutsideTheLeagueAndFoldersThatDoNotExistAreLeftToTheDisk) {
     CLeagueSave save;
     Append(g_programFolder + "outside.txt", "now\n");
