@@ -7,3 +7,6 @@ class CTeam;
 // closer), from its organisation sorted by value; codes without a player are 0. Leaves the
 // working list as the organisation by value.
 void ComputeCategoryValues(CTeam& team, int (&values)[14]);
+// The same values of the players of the working list as it stands, in any order: a sum of the
+// best players comes out the same whichever of those equal in value the sort puts first.
+void ComputeCategoryValuesOfList(const CTeam& team, int (&values)[14]);

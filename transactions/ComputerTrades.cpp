@@ -94,9 +94,13 @@ const CClubMeasure& MeasureClub(int teamNumber) {
     if (!measure.m_measured) {
         CTeam team;
         LoadClub(teamNumber, team);
-        ComputeTeamCategoryValues(team);
-        std::copy(std::begin(g_teamCategoryValues), std::end(g_teamCategoryValues), measure.m_values);
-        for (int code = 2; code <= 13; ++code) measure.m_thin[code] = TeamIsThinAtCategory(code, team);
+        // The values of the organisation in the order it is built (they come out as the sort by
+        // value ComputeTeamCategoryValues makes would give them), with the order of sorts it leaves.
+        team.BuildOrganisationList();
+        g_sortDescending = 1;
+        ComputeCategoryValuesOfList(team, measure.m_values);
+        measure.m_values[10] = kDesignatedHitterValue;
+        FindThinCategories(team, measure.m_thin);
         measure.m_measured = true;
     }
     std::copy(std::begin(measure.m_values), std::end(measure.m_values), g_teamCategoryValues);
@@ -259,16 +263,22 @@ void ComputeTeamCategoryValues(CTeam& team) {
     g_teamCategoryValues[10] = kDesignatedHitterValue;
 }
 
-bool TeamIsThinAtCategory(int category, const CTeam& team) {
+void FindThinCategories(const CTeam& team, bool (&thin)[14]) {
     constexpr int kEnough[14] = {0, 0, 3, 2, 2, 2, 2, 2, 2, 2, 0, 5, 4, 1};
-    if (category < 2 || category > 13 || category == 10) return false;
-    int count = 0;
+    int counts[14] = {};
     for (int i = 0; i < team.m_players.GetSize(); ++i) {
         const CPlayer& player = *team.m_players.GetItem<CPlayer>(i);
         const int code = PlayerPositionCode(player);
-        if (code == category && player.m_value > 260 * CategoryFactor(code)) ++count;
+        if (code >= 2 && code <= 13 && player.m_value > 260 * CategoryFactor(code)) ++counts[code];
     }
-    return count < kEnough[category];
+    for (int code = 0; code < 14; ++code) thin[code] = code >= 2 && code != 10 && counts[code] < kEnough[code];
+}
+
+bool TeamIsThinAtCategory(int category, const CTeam& team) {
+    if (category < 2 || category > 13) return false;
+    bool thin[14];
+    FindThinCategories(team, thin);
+    return thin[category];
 }
 
 int FindTradeCandidate(int category, const std::vector<const CPlayer*>& players, int target) {

@@ -41,6 +41,8 @@ void ComputeTeamCategoryValues(CTeam& team);
 // Too few players above 260 (times the category's factor) to give one away; over the working
 // list as it stands.
 bool TeamIsThinAtCategory(int category, const CTeam& team);
+// TeamIsThinAtCategory of every category code (false outside 2..13), in one pass over the list.
+void FindThinCategories(const CTeam& team, bool (&thin)[14]);
 // The first of the players (a club's organisation players of the category, in roster order)
 // inside the category's value band around the target (a target of 0 is drawn) who is free of
 // pending trades; 0 for none.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "ScriptedDraws.h"
 #include "core/Helpers.h"
 #include "tests/transactions/ClubsFixture.h"
+#include "transactions/CategoryValues.h"
 #include "transactions/ComputerTrades.h"
 #include "transactions/TradeProposal.h"
 
@@ -190,4 +192,59 @@ TEST_F(ComputerTrades, RoleAveragesTakeEachClubsBestOfEveryRole) {
     EXPECT_EQ(m_league.m_roleValueAverages[3], 0);
     // Every pitcher stands at position 1, which is no category.
     EXPECT_EQ(m_league.m_roleValueAverages[1], 0);
+}
+
+TEST_F(ComputerTrades, AClubsCategoryValuesAndThinCategoriesDoNotHangOnTheOrderOfItsList) {
+    g_players.DeleteAll();
+    MakeClubs(2, true);
+    // Club 1: six starters (two tied at the fifth value), five relievers (two tied at the fourth),
+    // two closers, three catchers (two above the bar), a shortstop, two centre fielders.
+    for (int value : {440, 500, 450, 480, 450, 470}) Join(1, NewPitcher(1, value), 4);
+    for (int value : {180, 300, 200, 200, 250}) Join(1, NewPitcher(2, value), 4);
+    for (int value : {350, 360}) Join(1, NewPitcher(3, value), 4);
+    for (int value : {400, 250, 410}) Join(1, NewPlayer(2, value), 4);
+    Join(1, NewPlayer(6, 320), 4);
+    for (int value : {300, 301}) Join(1, NewPlayer(8, value), 4);
+    // Club 2: four starters only, and a designated hitter.
+    for (int value : {500, 200, 300, 400}) Join(2, NewPitcher(1, value), 4);
+    Join(2, NewPlayer(10, 250), 4);
+    struct CCase {
+        int m_club;
+        int m_values[14];
+        std::vector<int> m_thin;  // category codes
+    };
+    const CCase cases[] = {
+        {1, {0, 0, 410, 0, 0, 0, 320, 0, 301, 0, 0, 470, 190, 360}, {2, 3, 4, 5, 6, 7, 9}},
+        {2, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 250, 0, 0, 0}, {2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13}},
+    };
+    for (const CCase& test : cases) {
+        CTeam club;
+        club.ReadRecord(test.m_club);
+        int sorted[14];
+        ComputeCategoryValues(club, sorted);
+        EXPECT_EQ(std::vector<int>(sorted, sorted + 14), std::vector<int>(test.m_values, test.m_values + 14)) << test.m_club;
+        // The list as built, as sorted by value, and both reversed.
+        for (int order = 0; order < 4; ++order) {
+            if (order == 0 || order == 2) club.BuildOrganisationList();
+            if (order == 1 || order == 3) {
+                for (int i = 0, j = club.m_players.GetSize() - 1; i < j; ++i, --j) {
+                    CObject* first = club.m_players.GetAt(i);
+                    club.m_players.SetAt(i, club.m_players.GetAt(j));
+                    club.m_players.SetAt(j, first);
+                }
+            }
+            if (order == 2) ComputeCategoryValues(club, sorted);
+            int values[14];
+            ComputeCategoryValuesOfList(club, values);
+            EXPECT_EQ(std::vector<int>(values, values + 14), std::vector<int>(test.m_values, test.m_values + 14))
+                << test.m_club << " order " << order;
+            bool thin[14];
+            FindThinCategories(club, thin);
+            for (int code = 0; code < 14; ++code) {
+                const bool expected = std::count(test.m_thin.begin(), test.m_thin.end(), code) > 0;
+                EXPECT_EQ(thin[code], expected) << test.m_club << " code " << code << " order " << order;
+                EXPECT_EQ(TeamIsThinAtCategory(code, club), expected) << test.m_club << " code " << code;
+            }
+        }
+    }
 }
