@@ -161,6 +161,8 @@ CGame::CGame(int homeTeam, int awayTeam, int quickSim, int exhibition, int gameN
     if (!m_quickSim) m_view->LoadBackground(CParkRecord::PicturePath(m_park->m_gamePicture));
 
     m_recordBook = ReadGameRecordBook();
+    for (const CTeam* team : {m_awayTeam, m_homeTeam})
+        m_recordBook->PrefetchCounts(team->m_record.m_teamNumber, team->m_record.m_subLeague);
 
     if (!RosterFits(m_awayTeam) || !RosterFits(m_homeTeam) || !RosterNotEmpty(m_awayTeam) ||
         !RosterNotEmpty(m_homeTeam))

@@ -14,6 +14,14 @@ const CRecordEntry* CRecordBook::TeamEntry(int teamNumber, int k) const {
     return const_cast<CRecordBook*>(this)->TeamEntry(teamNumber, k);
 }
 
+void CRecordBook::PrefetchCounts(int teamNumber, int subLeague) const {
+    // The count opens each entry.
+    if (const CRecordEntry* block = TeamEntry(teamNumber, 0))
+        for (int k = 0; k < RECORD_TEAM_ENTRIES; ++k) __builtin_prefetch(&block[k]);
+    if (const CRecordEntry* block = LeagueEntry(subLeague, 0))
+        for (int k = 0; k < RECORD_LEAGUE_ENTRIES; ++k) __builtin_prefetch(&block[k]);
+}
+
 namespace {
 
 // Holder, club and year of every take; the holder id last, after the caller saw who held it.

@@ -121,6 +121,10 @@ public:
     // its clubs' or of their sub-leagues'). Otherwise, or outside a league save, WriteFile.
     bool WriteGameBlocks(int awayTeam, int homeTeam) const;
 
+    // Asks for the counts of team number n's block and of sub-league L's block from memory: a
+    // game holds its clubs' counts against them at its plays.
+    void PrefetchCounts(int teamNumber, int subLeague) const;
+
     // Sub-league L's block, or team number n's block (1..40); null outside.
     CRecordEntry* LeagueBlock(int subLeague) {
         return subLeague >= 0 && subLeague < RECORD_LEAGUE_BLOCKS ? m_leagueBlocks[subLeague] : nullptr;
