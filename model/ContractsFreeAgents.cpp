@@ -113,12 +113,20 @@ bool IsReleaseCandidate(CTeam& team, const CPlayer& player) {
 }  // namespace
 
 int TeamNeediestPosition(CTeam& team) {
-    auto healthy = [](const CPlayer& p) { return p.m_injuryDays < kLongInjury; };
-    if (CountOrganisation(team, 11, healthy) < 5) return 11;
+    // The healthy players of every position code, counted in one pass.
+    team.BuildOrganisationList();
+    int healthy[14] = {};
+    for (int i = 0; i < team.m_players.GetSize(); ++i) {
+        const CPlayer& player = *team.m_players.GetItem<CPlayer>(i);
+        const int code = PlayerPositionCode(player);
+        if (code >= 0 && code < 14 && player.m_injuryDays < kLongInjury) ++healthy[code];
+    }
+    team.m_players.RemoveAll();
+    if (healthy[11] < 5) return 11;
     for (int position = 2; position <= 9; ++position)
-        if (CountOrganisation(team, position, healthy) < 2) return position;
-    if (CountOrganisation(team, 12, healthy) < 5) return 12;
-    if (CountOrganisation(team, 13, healthy) < 1) return 13;
+        if (healthy[position] < 2) return position;
+    if (healthy[12] < 5) return 12;
+    if (healthy[13] < 1) return 13;
     return 0;
 }
 
