@@ -351,8 +351,8 @@ bool PiecesCover(const CEntryPieces& pieces, int64_t from, int64_t to) {
 
 size_t FilesBeforeFlush();
 
-// Files that others took the place of (see WriteAfresh), closed on a thread of their own, side by
-// side on the flushing helpers: the close of such a file gives its blocks back, and this file
+// Files that others took the place of (see WriteAfresh), and finished journals, closed on a
+// thread of their own, side by side on the flushing helpers: the close of such a file gives its blocks back, and this file
 // system tells the disk of every block given back and waits for it, a millisecond or more a file.
 // Nothing waits for them; a process that ends first has them closed by the system.
 class CReleaser {
@@ -498,11 +498,19 @@ bool ApplyEntries(const std::string& leagueFolder, const std::vector<CJournalEnt
     return applied;
 }
 
-// Flushes what an applied journal wrote and removes the journal.
-bool FinishApplied(const std::string& leagueFolder, const CApplied& changes) {
-    if (!FlushApplied(leagueFolder, changes)) return false;
-    ::unlink((leagueFolder + "/" + JOURNAL_FILE).c_str());
-    return true;
+// Flushes what an applied journal wrote and removes the journal. A journal still open (journal)
+// loses its name first and is closed by the releaser, which gives its blocks back (a season
+// saved as one writes tens of megabytes into it).
+bool FinishApplied(const std::string& leagueFolder, const CApplied& changes, int journal = -1) {
+    const bool flushed = FlushApplied(leagueFolder, changes);
+    if (flushed) ::unlink((leagueFolder + "/" + JOURNAL_FILE).c_str());
+    if (journal >= 0) {
+        if (flushed && Releaser().HasRoom())
+            Releaser().Take(journal);
+        else
+            ::close(journal);
+    }
+    return flushed;
 }
 
 // Applies every save's entries in their order, flushes what they wrote, and removes the journal.
@@ -703,8 +711,9 @@ void RestartJournal() {
 bool FinishJournal() {
     if (g_journal.m_fd < 0) return true;
     const std::string folder = g_journal.m_folder;
+    const int journal = std::exchange(g_journal.m_fd, -1);
     const std::unique_ptr<CApplied> touched = g_journal.Close();
-    return FinishApplied(folder, *touched);
+    return FinishApplied(folder, *touched, journal);
 }
 
 // Waits until every save is finished: its files flushed and the journal removed (or, when that
