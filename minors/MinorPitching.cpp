@@ -191,7 +191,7 @@ bool CMinorLeagueGame::FindMatchupReliever() {
     const bool vsRight = batter->m_bats == 'R' ||
                          (batter->m_bats == 'S' && batter->m_valueByRole[1] < batter->m_valueByRole[0]);
     g_sortDescending = 1;
-    list.SortBy(vsRight ? CmpPlayerValueVsRight : CmpPlayerValueVsLeft);
+    (vsRight ? SortWithKnown<CmpPlayerValueVsRight> : SortWithKnown<CmpPlayerValueVsLeft>)(list);
 
     auto valueAgainstBatter = [batter](const CPlayer* p) -> double {
         if (batter->m_bats == 'S') return p->m_valueByRole[p->m_throws == 'L' ? 1 : 0];
@@ -261,7 +261,7 @@ int CMinorLeagueGame::PickReliever(int role, int hand) {
     CPlayerArray& list = m_currentTeam->m_candidates;
     if (list.GetSize() == 0) return PickAnyReliever();
     g_sortDescending = 1;
-    list.SortBy(hand == 2 ? CmpPlayerValueVsRight : CmpPlayerValueVsLeft);
+    (hand == 2 ? SortWithKnown<CmpPlayerValueVsRight> : SortWithKnown<CmpPlayerValueVsLeft>)(list);
     const bool atRandom = asked == ROLE_MOP_UP || (asked == ROLE_MIDDLE && !IsCloseGame());
     const CPlayer* reliever = atRandom ? PlayerAtRandomPosition(list) : list.GetItem<CPlayer>(0);
     list.RemoveAll();
@@ -280,7 +280,7 @@ int CMinorLeagueGame::PickAnyReliever() {
     }
     if (list.GetSize() == 0) return 0;
     g_sortDescending = 1;
-    list.SortBy(CmpPlayerValue);
+    SortWithKnown<CmpPlayerValue>(list);
     const CPlayer* reliever = blowout ? PlayerAtRandomPosition(list) : list.GetItem<CPlayer>(0);
     list.RemoveAll();
     return reliever->m_playerId;

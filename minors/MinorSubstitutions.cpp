@@ -125,7 +125,7 @@ int CMinorLeagueGame::PickPlayerForPosition(int position) {
         }
         if (list.GetSize() == 0) continue;
         g_sortDescending = 1;
-        list.SortBy(CmpPlayerValue);
+        SortWithKnown<CmpPlayerValue>(list);
         const int id = list.GetItem<CPlayer>(0)->m_playerId;
         list.RemoveAll();
         return id;
@@ -152,7 +152,7 @@ int CMinorLeagueGame::PickPositionReplacement(int position) {
     }
     if (list.GetSize() == 0) return 0;
     g_sortDescending = 1;
-    list.SortBy(CmpPlayerValue);
+    SortWithKnown<CmpPlayerValue>(list);
     const int id = list.GetItem<CPlayer>(0)->m_playerId;
     list.RemoveAll();
     return id;
@@ -272,7 +272,7 @@ bool CMinorLeagueGame::FindBetterPinchHitter() {
         if (!p->m_isPitcher && FitToPlay(p)) list.Add(p);
     }
     g_sortDescending = 1;
-    list.SortBy(m_pitcher->m_throws == 'R' ? CmpPlayerOffenseValueVsRight : CmpPlayerOffenseValueVsLeft);
+    (m_pitcher->m_throws == 'R' ? SortWithKnown<CmpPlayerOffenseValueVsRight> : SortWithKnown<CmpPlayerOffenseValueVsLeft>)(list);
     const double batterValue = PinchValue(m_batter, m_pitcher);
     for (int i = 0; i < list.GetSize(); ++i) {
         CPlayer* candidate = list.GetItem<CPlayer>(i);
@@ -296,7 +296,7 @@ int CMinorLeagueGame::PickPinchHitter() {
     }
     if (list.GetSize() == 0) return 0;
     g_sortDescending = 1;
-    list.SortBy(m_pitcher->m_throws == 'R' ? CmpPlayerOffenseValueVsRight : CmpPlayerOffenseValueVsLeft);
+    (m_pitcher->m_throws == 'R' ? SortWithKnown<CmpPlayerOffenseValueVsRight> : SortWithKnown<CmpPlayerOffenseValueVsLeft>)(list);
     const int id = list.GetItem<CPlayer>(0)->m_playerId;
     list.RemoveAll();
     return id;
@@ -340,7 +340,7 @@ void CMinorLeagueGame::MakePinchRunner(int side) {
         if (p->m_status == STATUS_AVAILABLE) list.Add(p);
     }
     g_sortDescending = 1;
-    list.SortBy(CmpPlayerRunningValue);
+    SortWithKnown<CmpPlayerRunningValue>(list);
     const CPlayer* runner = m_runner2 || !m_runner1 ? m_runner2 : m_runner1;
     const int entry = runner ? EntryOfPlayer(squad, runner->m_playerId) : -1;
     for (int i = 0; i < list.GetSize() && entry >= 0; ++i) {

@@ -398,6 +398,36 @@ int CmpPlayerRealUse(const CObject* first, const CObject* second) {
     return g_playingTieBreak(first, second);
 }
 
+// CmpPlayerRealUse with its tie-break known: the real season's use first, then the tie-break,
+// in one comparison the sort makes without a call.
+template <CompareFunc TieBreak>
+bool RealUseThen(const CObject* first, const CObject* second) {
+    const int a = RealSeasonUse(*static_cast<const CPlayer*>(first));
+    const int b = RealSeasonUse(*static_cast<const CPlayer*>(second));
+    if (a != b) return a > b;
+    return TieBreak(first, second) < 0;
+}
+
+// The tie-breaks the computer manager ranks by, each with its sort.
+struct CRealUseSort {
+    CompareFunc m_tieBreak;
+    SortFunc m_sort;
+};
+template <CompareFunc TieBreak>
+void SortByRealUseThen(CObjectArray& list) {
+    list.SortWith([](const CObject* first, const CObject* second) { return RealUseThen<TieBreak>(first, second); });
+}
+constexpr CRealUseSort kRealUseSorts[] = {
+    {CmpPlayerValue, SortByRealUseThen<CmpPlayerValue>},
+    {CmpPlayerValueVsLeft, SortByRealUseThen<CmpPlayerValueVsLeft>},
+    {CmpPlayerValueVsRight, SortByRealUseThen<CmpPlayerValueVsRight>},
+    {CmpPlayerOffenseValueVsLeft, SortByRealUseThen<CmpPlayerOffenseValueVsLeft>},
+    {CmpPlayerOffenseValueVsRight, SortByRealUseThen<CmpPlayerOffenseValueVsRight>},
+    {CmpPlayerReplayValue, SortByRealUseThen<CmpPlayerReplayValue>},
+    {CmpPlayerReplayValueVsLeft, SortByRealUseThen<CmpPlayerReplayValueVsLeft>},
+    {CmpPlayerReplayValueVsRight, SortByRealUseThen<CmpPlayerReplayValueVsRight>},
+};
+
 }  // namespace
 
 namespace {
@@ -437,6 +467,12 @@ void RankForPlaying(CObjectArray& list, CompareFunc compare) {
     // A real season's regulars keep their places however their ratings compare: a rating made
     // from a few games would put a player who hardly played ahead of them.
     g_playingTieBreak = compare;
+    for (const CRealUseSort& sort : kRealUseSorts) {
+        if (sort.m_tieBreak == compare) {
+            sort.m_sort(list);
+            return;
+        }
+    }
     list.Sort(CmpPlayerRealUse);
 }
 

@@ -90,6 +90,22 @@ const CChartCandidate* TakeFirstNonStarter(Test test) {
     return nullptr;
 }
 
+// Each fielding position's first ranked candidate who may start there, as TakeFirstNonStarter
+// takes them position after position, in one walk: a candidate has one position, so no position
+// takes the one another would have.
+void TakeOwnPositionStarters() {
+    for (CChartCandidate& candidate : g_chartCandidates) {
+        const int position = candidate.m_position;
+        if (position < 2 || position > 9 || g_lineupWork[position] || candidate.m_starts || !candidate.m_mayStart)
+            continue;
+        g_lineupWork[position] = &candidate;
+        candidate.m_starts = true;
+        if (g_candidateIdsRepeat)
+            for (CChartCandidate& other : g_chartCandidates)
+                if (other.m_id == candidate.m_id) other.m_starts = true;
+    }
+}
+
 void ClearStarters() {
     for (const CChartCandidate*& starter : g_lineupWork) starter = nullptr;
     for (CChartCandidate& candidate : g_chartCandidates) candidate.m_starts = false;
@@ -128,9 +144,8 @@ void SwapDesignatedHitterIn() {
 void PickStarters(bool useDh) {
     const int last = useDh ? 10 : 9;
     ClearStarters();
-    for (int position = 2; position <= last; ++position)
-        g_lineupWork[position] =
-            TakeFirstNonStarter([&](const CChartCandidate& c) { return MayStartAt(c, position); });
+    TakeOwnPositionStarters();
+    if (useDh) g_lineupWork[10] = TakeFirstNonStarter([](const CChartCandidate& c) { return MayStartAt(c, 10); });
 
     for (int pass = 1; FirstOpenLineupPosition(useDh) != 0; ++pass) {
         int open = FirstOpenLineupPosition(useDh);

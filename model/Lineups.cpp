@@ -11,10 +11,12 @@ namespace {
 // One batting-order slot and the ranking its hitter is chosen by.
 struct CBattingSlotRule {
     int slot;
-    CompareFunc compare;
+    SortFunc sort;
 };
 
-CompareFunc OffenseValue(bool vsLeft) { return vsLeft ? CmpPlayerOffenseValueVsLeft : CmpPlayerOffenseValueVsRight; }
+SortFunc OffenseValue(bool vsLeft) {
+    return vsLeft ? SortWithKnown<CmpPlayerOffenseValueVsLeft> : SortWithKnown<CmpPlayerOffenseValueVsRight>;
+}
 
 // The four lineups in the order they are made: a starter in several charts is left derived
 // against the hand of the last and standing at his position in it.
@@ -56,9 +58,9 @@ CPlayer* NextLineupCandidate(const CTeam& team, const CLineupEntry* lineup) {
     return nullptr;
 }
 
-void FillSlot(CTeam& team, CLineupEntry* lineup, int slot, CompareFunc compare) {
+void FillSlot(CTeam& team, CLineupEntry* lineup, int slot, SortFunc sort) {
     g_sortDescending = 1;
-    team.m_candidates.Sort(compare);
+    sort(team.m_candidates);
     if (CPlayer* player = NextLineupCandidate(team, lineup)) {
         lineup[slot].m_playerId = static_cast<uint16_t>(player->m_playerId);
         lineup[slot].m_position = player->m_gamePosition;
@@ -135,10 +137,14 @@ bool CTeam::AutoLineup(bool vsLeft, bool useDh, bool rebuild) {
 
     CLineupEntry lineup[9]{};
     const CBattingSlotRule order[] = {
-        {2, OffenseValue(vsLeft)},  {3, CmpPlayerScratchSluggingPct}, {4, CmpPlayerScratchSluggingPct},
-        {0, CmpPlayerRunningValue}, {5, CmpPlayerScratchSluggingPct}, {1, CmpPlayerScratchBattingAvg},
+        {2, OffenseValue(vsLeft)},
+        {3, SortWithKnown<CmpPlayerScratchSluggingPct>},
+        {4, SortWithKnown<CmpPlayerScratchSluggingPct>},
+        {0, SortWithKnown<CmpPlayerRunningValue>},
+        {5, SortWithKnown<CmpPlayerScratchSluggingPct>},
+        {1, SortWithKnown<CmpPlayerScratchBattingAvg>},
     };
-    for (const CBattingSlotRule& rule : order) FillSlot(*this, lineup, rule.slot, rule.compare);
+    for (const CBattingSlotRule& rule : order) FillSlot(*this, lineup, rule.slot, rule.sort);
 
     // A second hitter nearly as fast who gets on base more often leads off instead.
     const CPlayer* leadoff = FindPlayer(lineup[0].m_playerId);

@@ -29,7 +29,34 @@ public:
     // and the computer manager's choices rely on exactly this order of ties.
     void Sort(CompareFunc compare);
     void SortBy(CompareFunc compare) { Sort(compare); }
+    // Sort with a comparator the compiler can see (a test of whether a goes before b), for the
+    // sorts a game makes again and again.
+    template <class Before>
+    void SortWith(Before before) {
+        const int n = GetSize();
+        int h = 1;
+        while (h <= n) h = 3 * h + 1;
+        while (h > 2) {
+            h /= 3;
+            for (int i = h; i < n; ++i) {
+                for (int j = i - h; j >= 0; j -= h) {
+                    if (!before(GetAt(j + h), GetAt(j))) break;
+                    CObject* later = GetAt(j + h);
+                    SetAt(j + h, GetAt(j));
+                    SetAt(j, later);
+                }
+            }
+        }
+    }
 };
+
+// list.Sort(Compare) with the comparator known to the compiler, which makes each comparison
+// in place instead of calling it.
+template <CompareFunc Compare>
+void SortWithKnown(CObjectArray& list) {
+    list.SortWith([](const CObject* first, const CObject* second) { return Compare(first, second) < 0; });
+}
+using SortFunc = void (*)(CObjectArray& list);
 
 // The typed arrays name what they hold and add nothing. CPlayerArray lives beside CPlayer.
 class CTeamArray : public CObjectArray {};

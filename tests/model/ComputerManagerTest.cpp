@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <map>
+#include <random>
+#include <vector>
 
+#include "model/Comparators.h"
 #include "model/ComputerManager.h"
 #include "model/Finances.h"
 #include "model/OrganisationFixture.h"
@@ -378,3 +381,70 @@ TEST_F(ComputerManager, RealSeasonPlaysItsRegularsAsItUsedThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// The gapped insertion of CObjectArray::Sort written out on indexes, with before(a, b) telling
+// whether the element first at a goes before the one first at b.
+template <class Before>
+std::vector<int> ReferenceRanking(int n, Before before) {
+    std::vector<int> order(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) order[size_t(i)] = i;
+    int h = 1;
+    while (h <= n) h = 3 * h + 1;
+    while (h > 2) {
+        h /= 3;
+        for (int i = h; i < n; ++i)
+            for (int j = i - h; j >= 0 && before(order[size_t(j + h)], order[size_t(j)]); j -= h)
+                std::swap(order[size_t(j + h)], order[size_t(j)]);
+    }
+    return order;
+}
+
+}  // namespace
+
+// While a real season is in play the ranking is by the real season's use, the larger first, its
+// ties by the value the caller names, moved as the shell sort moves them: for every value the
+// computer manager ranks by, and one it seldom does.
+TEST_F(ComputerManager, RankingForPlayingPutsTheRealSeasonsUseFirstThenTheValueAsked) {
+    const struct {
+        const char* name;
+        CompareFunc compare;
+        int valueIndex;  // of m_valueByRole, -1 for m_value
+    } cases[] = {
+        {"value", CmpPlayerValue, -1},
+        {"value against left-handers", CmpPlayerValueVsLeft, 0},
+        {"value against right-handers", CmpPlayerValueVsRight, 1},
+        {"offense against left-handers", CmpPlayerOffenseValueVsLeft, 3},
+        {"offense against right-handers", CmpPlayerOffenseValueVsRight, 4},
+        {"running", CmpPlayerRunningValue, 5},
+        {"replay value", CmpPlayerReplayValue, 8},
+        {"replay value against right-handers", CmpPlayerReplayValueVsRight, 9},
+        {"replay value against left-handers", CmpPlayerReplayValueVsLeft, 10},
+    };
+    StartOver(0, 0);
+    std::mt19937 generator(777);
+    std::vector<CPlayer*> players;
+    for (int k = 0; k < 30; ++k) {
+        CPlayer* player = NewPlayer(2 + k % 8, int(generator() % 4));
+        for (uint16_t& value : player->m_valueByRole) value = uint16_t(generator() % 4);
+        player->m_batReal.m_plateAppearances = uint16_t(generator() % 3 * 100);
+        players.push_back(player);
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto value = [&](int i) {
+            return c.valueIndex < 0 ? players[size_t(i)]->m_value : players[size_t(i)]->m_valueByRole[c.valueIndex];
+        };
+        const auto use = [&](int i) { return players[size_t(i)]->m_batReal.m_plateAppearances; };
+        const std::vector<int> expected = ReferenceRanking(int(players.size()), [&](int a, int b) {
+            return use(a) != use(b) ? use(a) > use(b) : value(a) > value(b);
+        });
+        CPlayerArray list;
+        for (CPlayer* player : players) list.Add(player);
+        RankForPlaying(list, c.compare);
+        for (size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(list.GetAt(int(i)), players[size_t(expected[i])]) << "place " << i;
+        list.RemoveAll();
+    }
+}
