@@ -55,9 +55,14 @@ constexpr char kTail[8] = {'Q', 'U', 'A', 'V', 'J', 'E', 'N', 'D'};
 constexpr size_t kTailSize = 8 + 4 + 4 + 8;
 
 
-std::string Lower(std::string text) {
+// Lowers a text's ASCII capitals in place.
+void LowerInPlace(std::string& text) {
     for (char& c : text)
         if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+}
+
+std::string Lower(std::string text) {
+    LowerInPlace(text);
     return text;
 }
 
@@ -1119,8 +1124,7 @@ private:
         if (!Holds(resolved)) return nullptr;
         thread_local std::string key;
         key = resolved;
-        for (char& c : key)
-            if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        LowerInPlace(key);
         CHeldFile* held = Find(key);
         return held && held->m_exists ? held : nullptr;
     }
