@@ -48,10 +48,15 @@ void GatherChartCandidates(const CTeam& team) {
         std::copy(std::begin(player.m_range), std::end(player.m_range), candidate.m_range);
         g_chartCandidates.push_back(candidate);
     }
-    g_candidateIdsRepeat = false;
-    for (size_t i = 1; i < g_chartCandidates.size() && !g_candidateIdsRepeat; ++i)
+}
+
+// Whether an id stands more than once among the candidates gathered: the rankings only reorder
+// them, so this is asked once for all the charts.
+bool CandidateIdsRepeat() {
+    for (size_t i = 1; i < g_chartCandidates.size(); ++i)
         for (size_t j = 0; j < i; ++j)
-            if (g_chartCandidates[j].m_id == g_chartCandidates[i].m_id) g_candidateIdsRepeat = true;
+            if (g_chartCandidates[j].m_id == g_chartCandidates[i].m_id) return true;
+    return false;
 }
 
 int RangeAt(const CChartCandidate* candidate, int position) {
@@ -346,6 +351,7 @@ void CTeam::AutoDepthCharts(bool rebuild) {
                 RankForPlaying(m_candidates, replay ? CmpPlayerReplayValueVsRight : CmpPlayerValueVsRight);
             rankedAsAgainstRight = vsLeft && RankedAsGathered(m_candidates);
             if (!rankedAsAgainstRight) GatherChartCandidates(*this);
+            if (chart == 0) g_candidateIdsRepeat = CandidateIdsRepeat();
         }
         if (rankedAsAgainstRight) {
             RemakeChart(m_record.m_depthCharts[chart - 2], backupStarts[chart - 2], useDh);

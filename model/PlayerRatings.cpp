@@ -25,6 +25,9 @@ int Round(double x) { return RoundHalfUp(x); }
 // The overall count from the two splits: a right-hander's plain mean, anyone else's weighted
 // twice toward right-handed opponents.
 int BlendCounts(int vsLeft, int vsRight, bool plainMean) {
+    // Counts are whole and not negative: a half or two thirds rounds up, a third down, as Round
+    // rounds them, in whole numbers.
+    if (vsLeft >= 0 && vsRight >= 0) return plainMean ? (vsLeft + vsRight + 1) / 2 : (vsLeft + 2 * vsRight + 1) / 3;
     return plainMean ? Round((vsRight + vsLeft) / 2.0) : Round((vsLeft + 2.0 * vsRight) / 3.0);
 }
 
@@ -391,6 +394,23 @@ void CPlayer::ComputeActualGrades() {
     // pitching grades read the rating lines as the derivation left them.
     BattingGrades(MatchupBatting(true, nullptr), m_batGradeVsLhp);
     DeriveRatings(false, false, nullptr);
+    BattingGrades(m_batScratch, m_batGradeVsRhp);
+    BattingGrades(m_batRating, m_batGrade);
+    PitchingGrades(m_pitRatingVsLhb, m_pitGradeVsLhb);
+    PitchingGrades(m_pitRatingVsRhb, m_pitGradeVsRhb);
+    PitchingGrades(m_pitRating, m_pitGrade);
+}
+
+void CPlayer::ComputeActualGradesUnkept() {
+    // The lines ComputeActualGrades reads where they are kept: without a park, each hand's
+    // batting matchup is that hand's derived line, and the pitching one a closer's below it.
+    DeriveRatingLines();
+    m_derived.m_linesKept = false;
+    m_derived.m_checkedInHold = 0;
+    BattingGrades(m_batRatingVsLhp, m_batGradeVsLhp);
+    m_batScratch = m_batRatingVsRhp;
+    m_pitScratch = m_pitRatingVsRhb;
+    if (m_role == kCloserRole) ApplyCloserRole(m_pitScratch);
     BattingGrades(m_batScratch, m_batGradeVsRhp);
     BattingGrades(m_batRating, m_batGrade);
     PitchingGrades(m_pitRatingVsLhb, m_pitGradeVsLhb);

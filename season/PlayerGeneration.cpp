@@ -55,16 +55,18 @@ void GiveBirthday(CPlayer& player, BirthYearRule rule) {
     player.m_age = static_cast<int16_t>(age);
 }
 
-// The steps after the position generator: splits, injury rating, grades and values.
-void FinishRatings(CPlayer& player, bool values) {
+// The steps after the position generator: splits, injury rating, grades and values. A filler
+// takes no values, and his lines are weakened for his level right after.
+void FinishRatings(CPlayer& player, bool filler) {
     player.m_inRealSeason = 1;  // a generated player may always take a regular's place
     if (player.m_isPitcher) GeneratePitcherSplits();
     else GenerateBatterSplits();
     const int u = RandomRange(100);
     player.m_injuryRating = static_cast<int16_t>(u < 5 ? 0 : (u < 90 ? 1 : 2));
-    player.ComputeActualGrades();
+    if (filler) player.ComputeActualGradesUnkept();
+    else player.ComputeActualGrades();
     player.ComputeTalentGrades();
-    if (values) player.ComputeValues();
+    if (!filler) player.ComputeValues();
 }
 
 void RegradeAfterWeakening(CPlayer& player) {
@@ -141,7 +143,7 @@ CPlayer* GenerateRookie() {
     const int code = DrawPosition(kRookieScale);
     if (code == 1) player->m_isPitcher = 1;
     GenerateRatingsForPosition(code);
-    FinishRatings(*player, true);
+    FinishRatings(*player, false);
     WeakenYoungPlayer();
     RegradeAfterWeakening(*player);
     const int id = FindFreePlayerSlot();
@@ -166,7 +168,7 @@ void GenerateLeaguePlayer(int playerId) {
     const int code = DrawPosition(kEstablishedScale);
     if (code == 1) player->m_isPitcher = 1;
     GenerateRatingsForPosition(code);
-    FinishRatings(*player, true);
+    FinishRatings(*player, false);
     GiveLeagueContract(*player);
     Save(*player, playerId);
     delete player;
@@ -189,7 +191,7 @@ CPlayer* GenerateCreatedPlayer(bool youngster, int position) {
     const int code = position == 10 ? DrawPosition(kEstablishedScale) : position;
     player->m_isPitcher = code == 1 ? 1 : 0;
     GenerateRatingsForPosition(code);
-    FinishRatings(*player, true);
+    FinishRatings(*player, false);
     if (youngster) {
         WeakenYoungPlayer();
         RegradeAfterWeakening(*player);
@@ -224,7 +226,7 @@ CPlayer* GenerateMinorLeaguePlayer(int code, int levelType) {
     else GenerateFielderRatings(code == 10 ? 3 : code);
     player->m_isPitcher = code >= 11 ? 1 : 0;
     player->m_bigLeagueContract = 0;
-    FinishRatings(*player, true);
+    FinishRatings(*player, false);
     WeakenForLevel(levelType);
     RegradeAfterWeakening(*player);
     const int id = FindFreePlayerSlot();
@@ -239,7 +241,7 @@ CPlayer* GenerateFillerPlayer(int levelType, int code, int playerId, CPlayer* bl
     player->m_experienceYears = 0;
     if (code >= 10) GeneratePitcher(code - 10);
     else GenerateRatingsForPosition(code);
-    FinishRatings(*player, false);
+    FinishRatings(*player, true);
     WeakenForLevel(levelType);
     player->m_playerId = static_cast<int16_t>(playerId);
     return player;

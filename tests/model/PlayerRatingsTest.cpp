@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -137,6 +138,29 @@ TEST(PlayerRatings, RightHandersTakeThePlainMeanOfTheirSplits) {
     EXPECT_EQ(p.m_pitRating.m_walks, 52);  // 51.5
 }
 
+// Every pair of split counts a rating line's byte holds, both ways of blending them: the overall
+// count is the blend rounded half up.
+TEST(PlayerRatings, OverallCountsAreTheirSplitsBlendRoundedHalfUp) {
+    for (char throws : {'L', 'R'}) {
+        CPlayer p;
+        MakePitcher(p);
+        p.m_throws = throws;
+        for (int left = 0; left <= 255; ++left) {
+            for (int right = 0; right <= 255; ++right) {
+                p.m_batRatingVsLhp.m_doubles = uint8_t(left);
+                p.m_batRatingVsRhp.m_doubles = uint8_t(right);
+                p.m_pitRatingVsLhb.m_walks = uint8_t(left);
+                p.m_pitRatingVsRhb.m_walks = uint8_t(right);
+                p.RatingLinesChanged();
+                p.DeriveRatings(false, true, nullptr);
+                ASSERT_EQ(p.m_batRating.m_doubles, RoundHalfUp((left + 2.0 * right) / 3.0)) << left << " " << right;
+                const double pitching = throws == 'R' ? (left + right) / 2.0 : (left + 2.0 * right) / 3.0;
+                ASSERT_EQ(p.m_pitRating.m_walks, RoundHalfUp(pitching)) << throws << " " << left << " " << right;
+            }
+        }
+    }
+}
+
 TEST(PlayerRatings, OverallAverageIsCappedAtFourFifty) {
     CPlayer p;
     p.m_batRatingVsLhp.m_avg = 0.500;
@@ -225,6 +249,35 @@ TEST(PlayerRatings, ActualGradesOfTheFixturePitcher) {
     EXPECT_EQ(Grades(p.m_pitGradeVsLhb), (std::vector<int>{7, 6, 7, 7, 7, 6}));
     EXPECT_EQ(Grades(p.m_pitGradeVsRhb), (std::vector<int>{6, 5, 5, 5, 6, 5}));
     EXPECT_EQ(Grades(p.m_pitGrade), (std::vector<int>{6, 5, 6, 6, 6, 6}));
+}
+
+// A filler's grades, from lines derived and not kept, are a kept derivation's, scratch lines and
+// all (a closer's pitching matchup too), and the lines he is weakened to next are derived anew.
+TEST(PlayerRatings, UnkeptGradesAreTheKeptOnesAndLeaveTheNextLinesToBeDerived) {
+    for (int role : {1, 3}) {
+        CPlayer kept, unkept;
+        for (CPlayer* p : {&kept, &unkept}) {
+            MakeBatter(*p);
+            MakePitcher(*p);
+            p->m_isPitcher = 0;
+            p->m_role = uint8_t(role);
+        }
+        kept.ComputeActualGrades();
+        unkept.MatchupBatting(true, nullptr);  // a derivation kept before, of the same lines
+        unkept.ComputeActualGradesUnkept();
+        for (const auto& grades : {&CPlayer::m_batGradeVsLhp, &CPlayer::m_batGradeVsRhp, &CPlayer::m_batGrade,
+                                   &CPlayer::m_pitGradeVsLhb, &CPlayer::m_pitGradeVsRhb, &CPlayer::m_pitGrade})
+            EXPECT_EQ(Grades(unkept.*grades), Grades(kept.*grades)) << role;
+        EXPECT_EQ(std::memcmp(&unkept.m_batScratch, &kept.m_batScratch, sizeof(CBattingLine)), 0) << role;
+        EXPECT_EQ(std::memcmp(&unkept.m_pitScratch, &kept.m_pitScratch, sizeof(CPitchingLine)), 0) << role;
+        EXPECT_EQ(std::memcmp(&unkept.m_batRating, &kept.m_batRating, sizeof(CBattingLine)), 0) << role;
+        EXPECT_EQ(std::memcmp(&unkept.m_pitRating, &kept.m_pitRating, sizeof(CPitchingLine)), 0) << role;
+
+        // Weakened in place, as a filler is, without a word to the derivation.
+        unkept.m_batRatingVsLhp.m_homeRuns = 2;
+        EXPECT_EQ(unkept.MatchupBatting(true, nullptr).m_homeRuns, 2) << role;
+        EXPECT_EQ(unkept.m_batRating.m_homeRuns, 12) << role;  // (2 + 2 x 17) / 3
+    }
 }
 
 TEST(PlayerRatings, ActualGradesAreCappedAndNeverNegative) {
