@@ -21,9 +21,28 @@ CNoteLine* g_boxListLine = nullptr;
 
 void AppendBoxListText(CString text) { AppendWordsToLines(text, g_boxListLines, g_boxListLine); }
 
+namespace {
+
+// A number appended as IntToText writes it, without a string of its own.
+void AppendNumber(CString& text, int value) {
+    char digits[12];
+    text.Append(std::string_view(digits, size_t(std::to_chars(digits, digits + sizeof digits, value).ptr - digits)));
+}
+
+// "1st inning" and the like; nothing for no inning.
+void AppendInningName(CString& text, int n) {
+    if (n <= 0) return;
+    AppendNumber(text, n);
+    text += OrdinalSuffix(n);
+    text += " inning";
+}
+
+}  // namespace
+
 CString InningName(int n) {
-    if (n <= 0) return CString();
-    return IntToText(n) + OrdinalSuffix(n) + " inning";
+    CString name;
+    AppendInningName(name, n);
+    return name;
 }
 
 namespace {
@@ -85,22 +104,31 @@ std::array<int, kBattingColumns> BattingColumns(const CBattingLine& line) {
 // A name as it stands in a line, the first name's initial and the last name: no link mark
 // (which would end a link early) and no control character (which would start a line of its
 // own). Taken from the name fields straight, as every line of the box score names someone.
-CString InitialAndLastName(const CPlayer* player) {
-    char name[3 + kNameWidth];
-    int length = 0;
+struct CNameText {
+    char m_text[3 + kNameWidth];
+    int m_length = 0;
+    std::string_view View() const { return {m_text, size_t(m_length)}; }
+};
+
+CNameText InitialAndLastNameText(const CPlayer* player) {
+    CNameText name;
     auto keep = [&](char c) {
-        if (!IsStrippedFromNames(c)) name[length++] = c;
+        if (!IsStrippedFromNames(c)) name.m_text[name.m_length++] = c;
     };
     if (player->m_firstName[0] != 0) keep(player->m_firstName[0]);
     keep('.');
     keep(' ');
     for (int i = 0; i < kNameWidth && player->m_lastName[i] != 0; ++i) keep(player->m_lastName[i]);
-    return CString(name, length);
+    return name;
+}
+
+void AppendInitialAndLastName(CString& text, const CPlayer* player) {
+    text.Append(InitialAndLastNameText(player).View());
 }
 
 // The link that opens a player's line, the mark and his page's name padded to ten characters
 // and the label mark: only what follows it shows on screen.
-CString PlayerLink(const CPlayer* player) {
+void AppendPlayerLink(CString& text, const CPlayer* player) {
     constexpr int kLinkWidth = 10;
     char id[8];
     const char* idEnd = std::to_chars(id, id + sizeof id, int(player->m_playerId)).ptr;
@@ -111,14 +139,31 @@ CString PlayerLink(const CPlayer* player) {
     for (char c : {'.', 'h', 't', 'm'}) link[length++] = c;
     while (length < kLinkWidth) link[length++] = ' ';
     link[length++] = kLinkLabelMark;
-    return CString(link, length);
+    text.Append(std::string_view(link, size_t(length)));
 }
 
-// A number appended as IntToText writes it, without a string of its own.
-void AppendNumber(CString& text, int value) {
-    char digits[12];
-    text += CString(digits, int(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
+void AppendBlanks(CString& text, int count) {
+    static constexpr std::string_view kBlanks = "                                ";
+    for (; count > 0; count -= int(kBlanks.size()))
+        text.Append(kBlanks.substr(0, size_t(std::min<int>(count, int(kBlanks.size())))));
 }
+
+// A table cell's text, a number or a mark, as IntToText writes it.
+struct CCell {
+    explicit CCell(int value)
+        : m_length(int(std::to_chars(m_text, m_text + sizeof m_text, value).ptr - m_text)) {}
+    explicit CCell(const char* mark) : m_length(int(std::char_traits<char>::length(mark))) {
+        std::char_traits<char>::copy(m_text, mark, size_t(m_length));
+    }
+    // Right-aligned in width characters, and a blank.
+    void AppendRightAligned(CString& text, int width) const {
+        AppendBlanks(text, width - m_length);
+        text.Append(std::string_view(m_text, size_t(m_length)));
+        text += ' ';
+    }
+    char m_text[12];
+    int m_length;
+};
 
 // The last name of the pitcher a hit was made off; an event that names no known player names
 // nobody.
@@ -208,23 +253,23 @@ private:
         CString header = Padded("6", 19);
         CString rows[2] = {Padded("3  " + TeamName(0), 19), Padded("3  " + TeamName(1), 19)};
         for (int i = 1; i <= innings; ++i) {
-            CString cells[3] = {IntToText(i)};
+            CCell cells[3] = {CCell(i), CCell(0), CCell(0)};
             for (int side = 0; side < 2; ++side) {
                 const int runs = m_game.m_inningRuns[i][side];
                 const bool unplayed = side == 1 && i == innings && homeLeads && runs == 0;
-                cells[side + 1] = unplayed ? CString("X") : IntToText(runs);
+                cells[side + 1] = unplayed ? CCell("X") : CCell(runs);
             }
             int width = 0;
-            for (const CString& cell : cells) width = std::max(width, cell.GetLength());
-            header += PadLeft(cells[0], width) + " ";
-            for (int side = 0; side < 2; ++side) rows[side] += PadLeft(cells[side + 1], width) + " ";
+            for (const CCell& cell : cells) width = std::max(width, cell.m_length);
+            cells[0].AppendRightAligned(header, width);
+            for (int side = 0; side < 2; ++side) cells[side + 1].AppendRightAligned(rows[side], width);
         }
         Line(header + "   R  H  E");
         for (int side = 0; side < 2; ++side) {
             CString& row = rows[side];
             row += "  ";
             const CSideTotals& totals = m_game.m_teamTotals[side];
-            for (int value : {totals.m_runs, totals.m_hits, totals.m_errors}) row += PadLeft(IntToText(value), 2) + " ";
+            for (int value : {totals.m_runs, totals.m_hits, totals.m_errors}) CCell(value).AppendRightAligned(row, 2);
             Line(row);
         }
         Line("");
@@ -239,9 +284,9 @@ private:
         // built and copied.
         ForEachBatter(side, [&](const CPlayer* player, int entry) {
             const int start = m_text.GetLength();
-            m_text += PlayerLink(player);
+            AppendPlayerLink(m_text, player);
             m_text += entry == 0 ? "  " : "   ";
-            m_text += InitialAndLastName(player);
+            AppendInitialAndLastName(m_text, player);
             m_text += kLinkMark;
             m_text += ' ';
             for (uint16_t code : player->m_gamePositionsPlayed) {
@@ -263,7 +308,7 @@ private:
         });
         Line("");
         CString totalLine = Padded("  Totals:", 21);
-        for (int value : totals) totalLine += PadLeft(IntToText(value), 2) + " ";
+        for (int value : totals) CCell(value).AppendRightAligned(totalLine, 2);
         Line(totalLine);
         Line("");
         m_text += "6  BATTING : \n";
@@ -290,17 +335,31 @@ private:
             if (count < 1) return;
             if (!any) Line(list.heading);
             any = true;
-            CString text = InitialAndLastName(player);
-            if (count >= 2) text += " " + IntToText(count);
-            text += " (" + IntToText(SeasonTotal(player, list.season, list.postseason)) + ",";
+            CString text;
+            AppendInitialAndLastName(text, player);
+            if (count >= 2) {
+                text += ' ';
+                AppendNumber(text, count);
+            }
+            text += " (";
+            AppendNumber(text, SeasonTotal(player, list.season, list.postseason));
+            text += ',';
             const CHitEvent* events = player->*list.events;
             for (int k = 0; k < std::min(count, 5); ++k) {
                 const CHitEvent& hit = events[k];
-                text += " " + InningName(hit.m_inning) + " off " + PitcherLastName(hit.m_pitcherId) + ", " +
-                        IntToText(hit.m_runnersOn) + " on, " + IntToText(hit.m_outs) + " out,";
+                text += ' ';
+                AppendInningName(text, hit.m_inning);
+                text += " off ";
+                text += PitcherLastName(hit.m_pitcherId);
+                text += ", ";
+                AppendNumber(text, hit.m_runnersOn);
+                text += " on, ";
+                AppendNumber(text, hit.m_outs);
+                text += " out,";
             }
             Chop(text);
-            AppendBoxListText(text + ".) ");
+            text += ".) ";
+            AppendBoxListText(std::move(text));
         });
         for (int i = 0; i < g_boxListLines.GetSize(); ++i) m_text += g_boxListLines.GetItem<CNoteLine>(i)->m_text;
         g_boxListLines.DeleteAll();
@@ -346,10 +405,18 @@ private:
                 m_line = kListIndent;
                 m_started = true;
             }
-            m_line += " " + InitialAndLastName(player);
-            if (count >= 2) m_line += " " + IntToText(count) + " ";
-            if (!total.IsEmpty()) m_line += " " + total;
-            m_line += ",";
+            m_line += ' ';
+            AppendInitialAndLastName(m_line, player);
+            if (count >= 2) {
+                m_line += ' ';
+                AppendNumber(m_line, count);
+                m_line += ' ';
+            }
+            if (!total.IsEmpty()) {
+                m_line += ' ';
+                m_line += total;
+            }
+            m_line += ',';
             if (m_line.GetLength() > kPackedLineWidth) Flush(false);
         }
         void Finish() {
@@ -385,9 +452,9 @@ private:
         const bool lost = pitcher == m_game.m_losingPitcher;
         const bool saved = pitcher == m_game.m_savePitcher;
         const int start = m_text.GetLength();
-        m_text += PlayerLink(pitcher);
+        AppendPlayerLink(m_text, pitcher);
         m_text += "  ";
-        m_text += InitialAndLastName(pitcher);
+        AppendInitialAndLastName(m_text, pitcher);
         m_text += kLinkMark;
         if (won) m_text += " W";
         if (lost) m_text += " L";
@@ -432,18 +499,10 @@ private:
     }
 
     // Blanks after what the text holds from start on, up to width characters of it.
-    void AppendBlanksTo(int start, int width) {
-        for (int length = m_text.GetLength() - start; length < width; ++length) m_text += ' ';
-    }
+    void AppendBlanksTo(int start, int width) { AppendBlanks(m_text, width - (m_text.GetLength() - start)); }
 
     // A number right-aligned in width characters, and a blank.
-    void AppendRightAligned(int value, int width) {
-        const int start = m_text.GetLength();
-        AppendNumber(m_text, value);
-        const int length = m_text.GetLength() - start;
-        if (length < width) m_text.Insert(start, CString(' ', width - length));
-        m_text += ' ';
-    }
+    void AppendRightAligned(int value, int width) { CCell(value).AppendRightAligned(m_text, width); }
 
     void WriteTimeAndCrowd() {
         m_game.ComputeGameTime();
