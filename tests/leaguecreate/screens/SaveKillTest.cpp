@@ -167,11 +167,12 @@ protected:
                 EXPECT_TRUE(onClubs.insert(id).second) << name << " id " << id << " on two clubs, kill " << kill;
             }
         }
-        // The box folder holds box scores and game logs only, nothing half put in place.
+        // The box folder holds box scores and game logs only, nothing half put in place, beside
+        // the note a new league's folders are made with.
         const std::string boxFolder = ResolvePath(LeagueFilePath("box"));
         if (fs::is_directory(boxFolder)) {
             for (const auto& entry : fs::directory_iterator(boxFolder)) {
-                EXPECT_TRUE(std::regex_match(entry.path().filename().string(), std::regex("(box|log)[0-9]+\\.txt")))
+                EXPECT_TRUE(std::regex_match(entry.path().filename().string(), std::regex("(box|log)[0-9]+\\.txt|info\\.txt")))
                     << name << " " << entry.path() << " kill " << kill;
             }
         }
