@@ -32,24 +32,31 @@ namespace {
 
 // The journal: one record per save, laid one after the other from its start. A record is a
 // head, one entry per changed file, and a tail that makes it complete.
-//   head   "QUAVJNL2", uint64 generation, uint32 sequence (0 for the first record of a
-//          generation), int64 length of the whole record
-//   entry  uint32 path length, the path inside the league folder, uint8 exists, int64 kept
-//          bytes of the old file, int64 new length, uint32 piece count, then per piece int64
-//          offset, uint32 size and the bytes
+//   head   "QUAVJNL2" (or "QUAVJNL3", see below), uint64 generation, uint32 sequence (0 for
+//          the first record of a generation), int64 length of the whole record
+//   entry  uint32 path length, the path inside the league folder, uint8 kind (0 the file is
+//          removed, 1 it holds what follows, 2 see below), int64 kept bytes of the old file,
+//          int64 new length, uint32 piece count, then per piece int64 offset, uint32 size and
+//          the bytes
 //   tail   "QUAVJEND", uint32 entry count, uint32 CRC-32 of all before the tail, int64 length
 //          of all before the tail
-// Applying an entry truncates the file to its kept bytes, writes the pieces and sets the
-// length, so that applying it twice leaves what applying it once does; and applying the records
-// from the first again, in their order, over files that hold any mix of what they did, leaves
-// what the last one left. So the files need not be flushed after every save: the records since
-// their last flush are kept instead, and the journal starts again (a new generation, from its
-// start) only once the files are flushed. A recovery applies the records from the first of the
-// journal for as long as each is whole and follows the one before in the same generation.
+// A save that makes many files where there were none (a run of days makes thousands of box
+// scores) writes them once, in their places, instead of into its record and again from it. Its
+// record, "QUAVJNL3", holds each as an entry of kind 2 (its path, no kept bytes, its length, no
+// pieces), and is followed by a seal: "QUAVSEAL", uint64 generation and uint32 sequence of the
+// record. The record is flushed first, then the new files are written and the file system
+// flushed, then the seal is written and flushed, and only then do the save's other files change.
+// A recovery that finds such a record whole but not sealed knows that nothing else of its save
+// reached the files: it removes the save's new files and stops before it. Sealed, its new files
+// are there, as the later saves left them.
 // Earlier versions wrote a journal of one save with the head "QUAVJNL1" and no generation,
 // sequence or length: it is still read.
 constexpr char kHead[8] = {'Q', 'U', 'A', 'V', 'J', 'N', 'L', '1'};
 constexpr char kRecordHead[8] = {'Q', 'U', 'A', 'V', 'J', 'N', 'L', '2'};
+constexpr char kRecordHeadWithNewFiles[8] = {'Q', 'U', 'A', 'V', 'J', 'N', 'L', '3'};
+constexpr uint8_t kNewFileWritten = 2;  // the kind of an entry of a new file written in its place
+constexpr char kSeal[8] = {'Q', 'U', 'A', 'V', 'S', 'E', 'A', 'L'};
+constexpr size_t kSealSize = 8 + 8 + 4;
 constexpr size_t kRecordHeadSize = 8 + 8 + 4 + 8;
 constexpr char kTail[8] = {'Q', 'U', 'A', 'V', 'J', 'E', 'N', 'D'};
 constexpr size_t kTailSize = 8 + 4 + 4 + 8;
@@ -230,11 +237,21 @@ struct CJournalEntry {
     dev_t m_device = 0;
     ino_t m_inode = 0;
     bool m_foundMissing = false;  // the save found no file there: it is made without a look first
+    // Made where the save found no file and written in its place before its record was sealed
+    // (kind 2): the record holds its length, not its bytes.
+    bool m_writtenInPlace = false;
 };
 
 // Past this many files, one flush of the whole file system costs a fraction of one per file (a
 // run of games makes thousands of box scores); a single game's save flushes its own files.
 constexpr size_t kFilesFlushedOneByOne = 32;
+
+// A save's new files are written in their places (see the journal's format) once they hold this
+// many bytes together: writing them once instead of twice then saves more than the flush it takes
+// besides the journal's and the files' own (a run of days of a season makes some 30 MB of box
+// scores and game logs, a week under 2 MB). A save whose files are flushed beside the game keeps
+// them in its record: that flush would hold up the game.
+constexpr int64_t kNewBytesWrittenInPlace = int64_t(8) << 20;
 
 // The files and folders an applied journal changed, to be flushed before the journal goes.
 struct CApplied {
@@ -428,6 +445,8 @@ bool WriteAfresh(const std::string& path, const CJournalEntry& entry, int old, c
 }
 
 bool ApplyEntry(const std::string& leagueFolder, const CJournalEntry& entry, CApplied& applied) {
+    // A new file written in its place is there: its record was sealed only once it was flushed.
+    if (entry.m_writtenInPlace) return true;
     const std::string path = leagueFolder + "/" + entry.m_path;
     if (!entry.m_exists) {
         if (RemoveFileNoted(path)) {
@@ -483,6 +502,41 @@ bool SyncFileSystemOf(const std::string& folder) {
     return synced;
 }
 
+// Writes the new files of a save's record in their places and flushes the file system, before
+// anything else of the save reaches the files. False (errno says why) when one could not be
+// made or written, or the flush failed.
+bool WriteNewFilesInPlace(const std::string& leagueFolder, const std::vector<CJournalEntry>& entries) {
+    for (const CJournalEntry& entry : entries) {
+        if (!entry.m_writtenInPlace) continue;
+        const int fd = CreateFileNoted(leagueFolder + "/" + entry.m_path, O_RDWR | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) return false;
+        int64_t end = 0;
+        for (const auto& [offset, bytes] : entry.m_pieces) end = std::max(end, offset + int64_t(bytes.size()));
+        const bool written = WritePieces(fd, entry.m_pieces, nullptr, 0) &&
+                             (end == entry.m_length || ::ftruncate(fd, entry.m_length) == 0);
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        if (!written) return false;
+    }
+    return SyncFileSystemOf(leagueFolder);
+}
+
+// Removes the new files a record wrote in its place (those that reached the disk), noting their
+// folders to be flushed. False (errno says why) when one could not be removed.
+bool TakeBackNewFiles(const std::string& leagueFolder, const std::vector<CJournalEntry>& entries, CApplied& applied) {
+    for (const CJournalEntry& entry : entries) {
+        if (!entry.m_writtenInPlace) continue;
+        const std::string path = leagueFolder + "/" + entry.m_path;
+        // A folder in its place, or in place of its folder, is none of the save's.
+        if (RemoveFileNoted(path))
+            applied.NoteFolder(FolderOf(path));
+        else if (errno != ENOENT && errno != ENOTDIR && errno != EISDIR)
+            return false;
+    }
+    return true;
+}
+
 // Flushes what an applied journal wrote: its files' bytes, then the folders that gained or lost
 // a name.
 bool FlushApplied(const std::string& leagueFolder, const CApplied& applied) {
@@ -518,12 +572,22 @@ bool FinishApplied(const std::string& leagueFolder, const CApplied& changes, int
     return flushed;
 }
 
-// Applies every save's entries in their order, flushes what they wrote, and removes the journal.
-bool ApplyJournal(const std::string& leagueFolder, const std::vector<std::vector<CJournalEntry>>& saves) {
+// What a journal holds: the saves to finish, in their order, and the entries of a save after
+// them whose record is whole but not sealed, whose new files are to be taken back.
+struct CJournalSaves {
+    std::vector<std::vector<CJournalEntry>> m_finished;
+    std::vector<CJournalEntry> m_unsealed;
+    bool Empty() const { return m_finished.empty() && m_unsealed.empty(); }
+};
+
+// Takes back the new files of a save not sealed, applies every save's entries in their order,
+// flushes what they wrote, and removes the journal.
+bool ApplyJournal(const std::string& leagueFolder, const CJournalSaves& saves) {
     CApplied changes;
+    if (!TakeBackNewFiles(leagueFolder, saves.m_unsealed, changes)) return false;
     bool applied = true;
     int error = 0;
-    for (const std::vector<CJournalEntry>& entries : saves) {
+    for (const std::vector<CJournalEntry>& entries : saves.m_finished) {
         if (ApplyEntries(leagueFolder, entries, changes)) continue;
         if (applied) error = errno;
         applied = false;
@@ -748,8 +812,9 @@ class CJournalReader {
 public:
     // A journal, or a record of one, that lies in bytes [first, last) with a head of headSize
     // bytes (checked by the caller).
-    CJournalReader(const std::string& bytes, size_t first, size_t last, size_t headSize)
-        : m_bytes(bytes), m_first(first), m_last(last), m_headSize(headSize) {}
+    // newFiles: whether its entries may be new files written in their places.
+    CJournalReader(const std::string& bytes, size_t first, size_t last, size_t headSize, bool newFiles = false)
+        : m_bytes(bytes), m_first(first), m_last(last), m_headSize(headSize), m_newFiles(newFiles) {}
 
     bool Read(std::vector<CJournalEntry>& entries) {
         if (m_last - m_first < m_headSize + kTailSize) return false;
@@ -809,6 +874,11 @@ private:
         entry.m_exists = exists != 0;
         // The kept bytes and every piece lie within the new length.
         if (entry.m_keep < 0 || entry.m_length < entry.m_keep) return false;
+        if (exists == kNewFileWritten) {
+            entry.m_writtenInPlace = true;
+            return m_newFiles && entry.m_keep == 0 && pieces == 0;
+        }
+        if (exists > 1) return false;
         for (uint32_t k = 0; k < pieces; ++k) {
             int64_t offset = 0;
             uint32_t size = 0;
@@ -825,6 +895,7 @@ private:
     size_t m_first;
     size_t m_last;
     size_t m_headSize;
+    bool m_newFiles;
     size_t m_at = 0;
     size_t m_end = 0;
 };
@@ -836,29 +907,43 @@ T FieldAt(const std::string& bytes, size_t at) {
     return value;
 }
 
-// The saves a journal holds, in their order: the records from its start for as long as each is
-// whole and follows the one before in the same generation, or the one save of a journal of
-// earlier versions. None when the first is not whole.
-std::vector<std::vector<CJournalEntry>> ReadSaves(const std::string& bytes) {
-    std::vector<std::vector<CJournalEntry>> saves;
+// Whether a seal of the record of a generation and sequence lies at a place of the journal.
+bool SealedAt(const std::string& bytes, size_t at, uint64_t generation, uint32_t sequence) {
+    return bytes.size() - at >= kSealSize && std::memcmp(bytes.data() + at, kSeal, sizeof kSeal) == 0 &&
+           FieldAt<uint64_t>(bytes, at + 8) == generation && FieldAt<uint32_t>(bytes, at + 16) == sequence;
+}
+
+// The saves a journal holds: the records from its start for as long as each is whole, follows
+// the one before in the same generation and, when it wrote new files in their places, is sealed
+// (a whole record not sealed ends them, its new files to be taken back); or the one save of a
+// journal of earlier versions. None when the first is not whole.
+CJournalSaves ReadSaves(const std::string& bytes) {
+    CJournalSaves saves;
+    std::vector<std::vector<CJournalEntry>>& finished = saves.m_finished;
     if (bytes.size() >= sizeof kHead && std::memcmp(bytes.data(), kHead, sizeof kHead) == 0) {
         std::vector<CJournalEntry> entries;
-        if (CJournalReader(bytes, 0, bytes.size(), sizeof kHead).Read(entries)) saves.push_back(std::move(entries));
+        if (CJournalReader(bytes, 0, bytes.size(), sizeof kHead).Read(entries)) finished.push_back(std::move(entries));
         return saves;
     }
     uint64_t generation = 0;
     for (size_t at = 0; bytes.size() - at >= kRecordHeadSize + kTailSize;) {
-        if (std::memcmp(bytes.data() + at, kRecordHead, sizeof kRecordHead) != 0) break;
+        const bool newFiles = std::memcmp(bytes.data() + at, kRecordHeadWithNewFiles, sizeof kRecordHead) == 0;
+        if (!newFiles && std::memcmp(bytes.data() + at, kRecordHead, sizeof kRecordHead) != 0) break;
         const auto recordGeneration = FieldAt<uint64_t>(bytes, at + 8);
         const auto sequence = FieldAt<uint32_t>(bytes, at + 16);
         const auto length = FieldAt<int64_t>(bytes, at + 20);
-        if (sequence != saves.size() || (!saves.empty() && recordGeneration != generation)) break;
+        if (sequence != finished.size() || (!finished.empty() && recordGeneration != generation)) break;
         if (length < int64_t(kRecordHeadSize + kTailSize) || uint64_t(length) > bytes.size() - at) break;
         std::vector<CJournalEntry> entries;
-        if (!CJournalReader(bytes, at, at + size_t(length), kRecordHeadSize).Read(entries)) break;
-        generation = recordGeneration;
-        saves.push_back(std::move(entries));
+        if (!CJournalReader(bytes, at, at + size_t(length), kRecordHeadSize, newFiles).Read(entries)) break;
         at += size_t(length);
+        if (newFiles && !SealedAt(bytes, at, recordGeneration, sequence)) {
+            saves.m_unsealed = std::move(entries);
+            break;
+        }
+        if (newFiles) at += kSealSize;
+        generation = recordGeneration;
+        finished.push_back(std::move(entries));
     }
     return saves;
 }
@@ -1177,9 +1262,24 @@ private:
         return true;
     }
 
-    // Writes the save's record at the end of the journal (made when there is none) and flushes it;
-    // length is the record's.
-    bool WriteRecord(const std::vector<CHeldFile*>& changed, int64_t& length);
+    // Writes the save's changes out: false when they could not be made durable.
+    bool CommitChanges(std::vector<CHeldFile*>& changed);
+    // Puts the files the save made where there were none (in folders that are there) after the
+    // others, to be written in their places, when they hold kNewBytesWrittenInPlace bytes or
+    // more; returns where they begin (the count when none is to be).
+    size_t PutNewFilesLast(std::vector<CHeldFile*>& changed) const;
+    // Writes the save's record at the end of the journal (made when there is none, and then made
+    // is set) and flushes it; length is the record's. The files from changed[inPlace] on are new
+    // files to be written in their places.
+    bool WriteRecord(const std::vector<CHeldFile*>& changed, size_t inPlace, int64_t& length, bool& made);
+    // Writes the seal of the record just written (length long), or zero bytes over it, and
+    // flushes the journal.
+    static bool MarkSeal(int64_t length, bool sealed);
+    // Takes back a save whose new files were written in their places and whose record could not
+    // be sealed, nothing else of it having reached the files: its seal (were it on disk), its new
+    // files and its record go. When they cannot, the record stays for the league's next loading,
+    // which takes the save back.
+    void TakeBackRecord(const std::vector<CJournalEntry>& entries, int64_t length, bool made);
 
     std::string m_folder;
     bool m_active = false;
@@ -1224,7 +1324,20 @@ void LayNextStretchEarly(int64_t lastRecord) {
     if (LayJournalAhead(from, to)) ::sync_file_range(g_journal.m_fd, from, to - from, SYNC_FILE_RANGE_WRITE);
 }
 
-bool CJournal::WriteRecord(const std::vector<CHeldFile*>& changed, int64_t& length) {
+// Takes the record just written back out of the journal: a journal made for it goes; one with
+// earlier records keeps them, and a recovery stops before this one, whose head is wiped.
+void DropRecord(const std::string& folder, bool made) {
+    const int error = errno;
+    if (made) {
+        g_journal.Close();
+        ::unlink((folder + "/" + JOURNAL_FILE).c_str());
+    } else {
+        PwriteAll(g_journal.m_fd, std::string(sizeof kRecordHead, '\0').data(), sizeof kRecordHead, g_journal.m_end);
+    }
+    errno = error;
+}
+
+bool CJournal::WriteRecord(const std::vector<CHeldFile*>& changed, size_t inPlace, int64_t& length, bool& made) {
     // A journal already there that this program did not make holds an earlier save that could
     // not be finished: it is never written over, and this save is refused instead.
     if (g_journal.m_fd < 0) {
@@ -1239,23 +1352,33 @@ bool CJournal::WriteRecord(const std::vector<CHeldFile*>& changed, int64_t& leng
         g_journal.Restart();
     }
     length = int64_t(kRecordHeadSize + kTailSize);
-    for (const CHeldFile* held : changed) {
+    for (size_t n = 0; n < changed.size(); ++n) {
+        const CHeldFile* held = changed[n];
         length += int64_t(4 + held->m_path.size() - m_folder.size() - 1 + 1 + 8 + 8 + 4);
+        if (n >= inPlace) continue;
         for (const auto& piece : held->m_pieces) length += int64_t(8 + 4 + piece.second.size());
     }
-    const int64_t end = g_journal.m_end + length;
+    const int64_t end = g_journal.m_end + length + (inPlace < changed.size() ? int64_t(kSealSize) : 0);
     bool laid = true;
     if (g_finishInBackground && end > g_journal.m_laid)
         laid = LayJournalAhead(end, (end / kJournalStretch + 1) * kJournalStretch);
     CJournalWriter writer(g_journal.m_fd, g_journal.m_end, length);
-    writer.Add(kRecordHead, sizeof kRecordHead);
+    writer.Add(inPlace < changed.size() ? kRecordHeadWithNewFiles : kRecordHead, sizeof kRecordHead);
     writer.Put(g_journal.m_generation);
     writer.Put(g_journal.m_sequence);
     writer.Put(length);
-    for (const CHeldFile* held : changed) {
+    for (size_t n = 0; n < changed.size(); ++n) {
+        const CHeldFile* held = changed[n];
         const std::string inside = held->m_path.substr(m_folder.size() + 1);
         writer.Put(static_cast<uint32_t>(inside.size()));
         writer.Add(inside.data(), inside.size());
+        if (n >= inPlace) {
+            writer.Put(kNewFileWritten);
+            writer.Put(int64_t(0));
+            writer.Put(held->m_length);
+            writer.Put(uint32_t(0));
+            continue;
+        }
         writer.Put(static_cast<uint8_t>(held->m_exists));
         writer.Put(held->m_keep);
         writer.Put(held->m_length);
@@ -1267,23 +1390,12 @@ bool CJournal::WriteRecord(const std::vector<CHeldFile*>& changed, int64_t& leng
         }
     }
     // Its bytes and length, and the name of a journal just made.
-    const bool made = std::exchange(g_journal.m_made, false);
+    made = std::exchange(g_journal.m_made, false);
     std::vector<std::string> folders;
     if (made) folders.push_back(m_folder);
     const bool written = writer.Finish(static_cast<uint32_t>(changed.size())) && laid &&
                          FlushTogether({g_journal.m_fd}, folders);
-    if (!written) {
-        // The journal made for this save goes again; one with earlier records keeps them, and a
-        // recovery stops before this one, whose head is wiped.
-        const int error = errno;
-        if (made) {
-            g_journal.Close();
-            ::unlink((m_folder + "/" + JOURNAL_FILE).c_str());
-        } else {
-            PwriteAll(g_journal.m_fd, std::string(sizeof kRecordHead, '\0').data(), sizeof kRecordHead, g_journal.m_end);
-        }
-        errno = error;
-    }
+    if (!written) DropRecord(m_folder, made);
     return written;
 }
 
@@ -1303,54 +1415,107 @@ bool CJournal::Commit() {
                 it->second.resize(1u << 30);
                 it = held->m_pieces.emplace_hint(std::next(it), it->first + (int64_t(1) << 30), std::move(rest));
             }
-    bool committed = true;
-    if (!changed.empty()) {
-        // A journal of another league folder is finished first, and a long one starts again.
-        if (g_journal.m_fd >= 0 && g_journal.m_folder != m_folder) FinishEarlierSave();
-        if (g_journal.m_fd >= 0 && g_journal.m_end >= kJournalBytesBeforeRestart) RestartJournal();
-        if (g_finisher && !Finisher().Busy()) WaitForFinisher();
-        int64_t length = 0;
-        if (!WriteRecord(changed, length)) {
-            NoteFailure(errno, false);
-            committed = false;
-        } else {
-            g_journal.m_end += length;
-            ++g_journal.m_sequence;
-            std::vector<CJournalEntry> entries;
-            for (CHeldFile* held : changed) {
-                CJournalEntry entry{held->m_path.substr(m_folder.size() + 1), held->m_exists, held->m_keep, held->m_length, {},
-                                    held->MappedBytes(), held->m_device, held->m_inode, held->m_inode == 0};
-                entry.m_pieces.reserve(held->m_pieces.size());
-                for (auto& [offset, bytes] : held->m_pieces) entry.m_pieces.emplace_back(offset, std::move(bytes));
-                entries.push_back(std::move(entry));
-            }
-            g_journal.m_touched->BeginSave();
-            committed = ApplyEntries(m_folder, entries, *g_journal.m_touched);
-            const CApplied& touched = *g_journal.m_touched;
-            if (!committed) {
-                // The journal stays, whole, for the league's next loading; later saves are
-                // refused until then.
-                NoteFailure(errno, true);
-                g_journal.Close();
-            } else if (!g_finishInBackground) {
-                if (!FinishJournal()) {
-                    NoteFailure(errno, true);
-                    committed = false;
-                }
-            } else {
-                LayNextStretchEarly(length);
-                if (touched.Many() ||
-                    ((touched.m_count >= FilesBeforeFlush() || g_journal.m_end >= kJournalBytesBeforeRestart) &&
-                     !Finisher().Busy())) {
-                    WaitForFinisher();
-                    if (g_journal.m_fd >= 0)
-                        Finisher().Hand(m_folder, std::exchange(g_journal.m_touched, std::make_unique<CApplied>()));
-                }
-            }
-        }
-    }
+    const bool committed = changed.empty() || CommitChanges(changed);
     m_files.clear();
     return committed;
+}
+
+bool CJournal::CommitChanges(std::vector<CHeldFile*>& changed) {
+    // A journal of another league folder is finished first, and a long one starts again.
+    if (g_journal.m_fd >= 0 && g_journal.m_folder != m_folder) FinishEarlierSave();
+    if (g_journal.m_fd >= 0 && g_journal.m_end >= kJournalBytesBeforeRestart) RestartJournal();
+    if (g_finisher && !Finisher().Busy()) WaitForFinisher();
+    const size_t inPlace = PutNewFilesLast(changed);
+    int64_t length = 0;
+    bool made = false;
+    if (!WriteRecord(changed, inPlace, length, made)) {
+        NoteFailure(errno, false);
+        return false;
+    }
+    std::vector<CJournalEntry> entries;
+    entries.reserve(changed.size());
+    for (size_t n = 0; n < changed.size(); ++n) {
+        CHeldFile* held = changed[n];
+        CJournalEntry entry{held->m_path.substr(m_folder.size() + 1), held->m_exists, held->m_keep, held->m_length, {},
+                            held->MappedBytes(), held->m_device, held->m_inode, held->m_inode == 0, n >= inPlace};
+        entry.m_pieces.reserve(held->m_pieces.size());
+        for (auto& [offset, bytes] : held->m_pieces) entry.m_pieces.emplace_back(offset, std::move(bytes));
+        entries.push_back(std::move(entry));
+    }
+    if (inPlace < changed.size()) {
+        if (!WriteNewFilesInPlace(m_folder, entries) || !MarkSeal(length, true)) {
+            TakeBackRecord(entries, length, made);
+            return false;
+        }
+        length += int64_t(kSealSize);
+    }
+    g_journal.m_end += length;
+    ++g_journal.m_sequence;
+    g_journal.m_touched->BeginSave();
+    if (!ApplyEntries(m_folder, entries, *g_journal.m_touched)) {
+        // The journal stays, whole, for the league's next loading; later saves are refused
+        // until then.
+        NoteFailure(errno, true);
+        g_journal.Close();
+        return false;
+    }
+    if (!g_finishInBackground) {
+        if (FinishJournal()) return true;
+        NoteFailure(errno, true);
+        return false;
+    }
+    LayNextStretchEarly(length);
+    const CApplied& touched = *g_journal.m_touched;
+    if (touched.Many() ||
+        ((touched.m_count >= FilesBeforeFlush() || g_journal.m_end >= kJournalBytesBeforeRestart) && !Finisher().Busy())) {
+        WaitForFinisher();
+        if (g_journal.m_fd >= 0) Finisher().Hand(m_folder, std::exchange(g_journal.m_touched, std::make_unique<CApplied>()));
+    }
+    return true;
+}
+
+size_t CJournal::PutNewFilesLast(std::vector<CHeldFile*>& changed) const {
+    if (g_finishInBackground) return changed.size();
+    std::string folder;  // the folder looked for last, and whether it is there
+    bool folderThere = false;
+    const auto isNew = [&](const CHeldFile* held) {
+        if (!held->m_exists || held->m_inode != 0) return false;
+        std::string of = FolderOf(held->m_path);
+        if (of != folder) {
+            folderThere = IsFolderOnDisk(of);
+            folder = std::move(of);
+        }
+        return folderThere;
+    };
+    int64_t bytes = 0;
+    for (const CHeldFile* held : changed)
+        if (isNew(held)) bytes += held->m_length;
+    if (bytes < kNewBytesWrittenInPlace) return changed.size();
+    return static_cast<size_t>(std::stable_partition(changed.begin(), changed.end(), [&](const CHeldFile* held) {
+                                   return !isNew(held);
+                               }) - changed.begin());
+}
+
+bool CJournal::MarkSeal(int64_t length, bool sealed) {
+    std::string seal(kSealSize, '\0');
+    if (sealed) {
+        std::memcpy(seal.data(), kSeal, sizeof kSeal);
+        std::memcpy(seal.data() + 8, &g_journal.m_generation, sizeof g_journal.m_generation);
+        std::memcpy(seal.data() + 16, &g_journal.m_sequence, sizeof g_journal.m_sequence);
+    }
+    return PwriteAll(g_journal.m_fd, seal.data(), seal.size(), g_journal.m_end + length) && ::fdatasync(g_journal.m_fd) == 0;
+}
+
+void CJournal::TakeBackRecord(const std::vector<CJournalEntry>& entries, int64_t length, bool made) {
+    const int error = errno;
+    CApplied removed;
+    const bool takenBack =
+        MarkSeal(length, false) && TakeBackNewFiles(m_folder, entries, removed) && FlushApplied(m_folder, removed);
+    if (takenBack)
+        DropRecord(m_folder, made);
+    else
+        g_journal.Close();
+    NoteFailure(error, !takenBack);
 }
 
 size_t ReadHeldStream(CHeldStream& stream, int64_t offset, char* data, size_t size) {
@@ -1463,8 +1628,8 @@ bool RecoverFolder(const std::string& folder) {
     const std::string path = folder + "/" + JOURNAL_FILE;
     std::string bytes;
     if (!ReadWholeJournal(path, bytes)) return true;
-    const std::vector<std::vector<CJournalEntry>> saves = ReadSaves(bytes);
-    if (saves.empty()) {
+    const CJournalSaves saves = ReadSaves(bytes);
+    if (saves.Empty()) {
         ::unlink(path.c_str());
         return true;
     }

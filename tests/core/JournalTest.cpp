@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,7 @@
 #include "core/HeldFile.h"
 #include "core/Helpers.h"
 #include "core/Journal.h"
+#include "tests/core/FileSizeLimit.h"
 #include "model/RecordFile.h"
 #include "model/TempLeagueFolder.h"
 #include "platform/File.h"
@@ -1315,5 +1319,189 @@ TEST_F(LeagueSave, AFileTheSaveMadeHasItsBytesWhateverBecameOfItsPlaceMeanwhile)
         }
         EXPECT_EQ(Disk(test.m_path), test.m_bytes) << test.m_what;
         EXPECT_FALSE(OnDisk(JOURNAL_FILE)) << test.m_what;
+    }
+}
+
+namespace {
+
+// A save of some 10 MB of new box scores (a run of days' worth): save number s writes s into
+// players.dat, makes its own box scores and removes those of the save before.
+constexpr int kNewBoxScores = 40;
+constexpr size_t kNewBoxScoreSize = 256 * 1024;
+
+std::string NewBoxScoreName(int save, int n) { return "BOX/box" + std::to_string(save * 100 + n) + ".txt"; }
+std::string NewBoxScore(int save, int n) {
+    std::string bytes = "save " + std::to_string(save) + ", box score " + std::to_string(n) + "\n";
+    bytes.resize(kNewBoxScoreSize, char('a' + (save + n) % 26));
+    return bytes;
+}
+std::string GamePath(const std::string& inside) {
+    std::string path = inside;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+void WriteSaveOfNewBoxScores(int save) {
+    const std::string stamp = "save" + std::to_string(save % 10000 + 10000);
+    ASSERT_TRUE(WriteRecordAt(LeagueFilePath("players.dat"), 0, stamp.data(), unsigned(stamp.size())));
+    for (int n = 0; n < kNewBoxScores; ++n) {
+        FILE* file = OpenTextFile(LeagueFilePath(GamePath(NewBoxScoreName(save, n)).c_str()), "wb");
+        ASSERT_NE(file, nullptr);
+        const std::string bytes = NewBoxScore(save, n);
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+        DeleteFileAt(LeagueFilePath(GamePath(NewBoxScoreName(save - 1, n)).c_str()));
+    }
+}
+
+// The league folder as save number s leaves it, over an image of its other files.
+CFolderImage ImageOfSave(CFolderImage image, int save) {
+    for (auto it = image.begin(); it != image.end();)
+        it = it->first.rfind("BOX/", 0) == 0 ? image.erase(it) : std::next(it);
+    image["players.dat"].replace(0, 9, "save" + std::to_string(save % 10000 + 10000));
+    for (int n = 0; n < kNewBoxScores; ++n) image[NewBoxScoreName(save, n)] = NewBoxScore(save, n);
+    return image;
+}
+
+}  // namespace
+
+// A save that makes many megabytes of new files writes them in their places, flushed before its
+// record is sealed and anything else of it reaches the files: a kill at any point before the seal
+// takes the whole save back, its new files with it, and one after it finishes the save.
+TEST_F(LeagueSave, AKillAnywhereInASaveOfManyNewFilesLeavesItWholeOrNotAtAll) {
+    ASSERT_TRUE(MakeFolder(LeagueFilePath("BOX")));
+    PutOnDisk("players.dat", std::string(64, 'p'));
+    PutOnDisk("league.dat", std::string(16, 'l'));
+    const CFolderImage before = Image();
+    const CFolderImage after = ImageOfSave(before, 1);
+    {
+        CLeagueSave save;
+        WriteSaveOfNewBoxScores(1);
+        // players.dat cannot be changed: the journal stays as a kill after the seal leaves it.
+        fs::remove(Folder() + "/players.dat");
+        ASSERT_EQ(::mkdir((Folder() + "/players.dat").c_str(), 0755), 0);
+        EXPECT_FALSE(save.Commit());
+    }
+    EXPECT_TRUE(TakeSaveFailure().m_journalKept);
+    fs::remove(Folder() + "/players.dat");
+    const std::string journal = Disk(JOURNAL_FILE);
+    ASSERT_EQ(journal.compare(0, 8, "QUAVJNL3"), 0);
+    // The new files are in the folder; the record holds their names, not their bytes.
+    ASSERT_LT(journal.size(), kNewBoxScoreSize);
+    for (int n = 0; n < kNewBoxScores; ++n) ASSERT_EQ(Disk(NewBoxScoreName(1, n)), NewBoxScore(1, n)) << n;
+    const std::string record = journal.substr(0, journal.size() - 20);
+    std::string sealOfAnother = journal;
+    sealOfAnother[sealOfAnother.size() - 4] ^= 1;
+
+    CFolderImage halfWritten = before;
+    for (int n = 0; n < kNewBoxScores / 2; ++n) halfWritten[NewBoxScoreName(1, n)] = NewBoxScore(1, n);
+    halfWritten[NewBoxScoreName(1, kNewBoxScores / 2)] = NewBoxScore(1, kNewBoxScores / 2).substr(0, 1000);
+    CFolderImage newFilesWritten = before;
+    for (int n = 0; n < kNewBoxScores; ++n) newFilesWritten[NewBoxScoreName(1, n)] = NewBoxScore(1, n);
+    struct CCase {
+        const char* m_what;
+        const CFolderImage& m_files;
+        std::string m_journal;
+        const CFolderImage& m_expected;
+    };
+    const CCase cases[] = {
+        {"during its record", before, record.substr(0, record.size() / 2), before},
+        {"before its new files", before, record, before},
+        {"with its new files half written", halfWritten, record, before},
+        {"with its new files written, before its seal", newFilesWritten, record, before},
+        {"with the seal of another record after it", newFilesWritten, sealOfAnother, before},
+        {"after its seal", newFilesWritten, journal, after},
+        {"with its other files changed", after, journal, after},
+    };
+    for (const CCase& test : cases) {
+        Restore(test.m_files);
+        fs::create_directories(Folder() + "/BOX");
+        PutOnDisk(JOURNAL_FILE, test.m_journal);
+        EXPECT_TRUE(RecoverLeague(g_programFolder + g_leagueName)) << test.m_what;
+        EXPECT_TRUE(Image() == test.m_expected) << test.m_what;
+        EXPECT_FALSE(OnDisk(JOURNAL_FILE)) << test.m_what;
+    }
+}
+
+// A save whose new files cannot all be written in their places (the disk full, a folder in the
+// place of one) is taken back whole before anything else of it reaches the files: its new files
+// and its journal go, the game reads what it read before the save, and the next save is made.
+TEST_F(LeagueSave, ASaveWhoseNewFilesCannotAllBeWrittenIsTakenBackWhole) {
+    struct CCase {
+        const char* m_what;
+        int m_error;
+        bool m_diskFull;
+    };
+    const CCase cases[] = {{"the disk full", EFBIG, true}, {"a folder in the place of one", EISDIR, false}};
+    for (const CCase& test : cases) {
+        Restore({{"players.dat", std::string(64, 'p')}});
+        fs::create_directories(Folder() + "/BOX");
+        const CFolderImage before = Image();
+        {
+            CLeagueSave save;
+            WriteSaveOfNewBoxScores(1);
+            if (!test.m_diskFull) {
+                ASSERT_EQ(::mkdir((Folder() + "/" + NewBoxScoreName(1, 7)).c_str(), 0755), 0);
+            }
+            std::optional<CFileSizeLimit> full;
+            if (test.m_diskFull) full.emplace(kNewBoxScoreSize / 2);
+            EXPECT_FALSE(save.Commit()) << test.m_what;
+        }
+        const CSaveFailure failure = TakeSaveFailure();
+        EXPECT_EQ(failure.m_error, test.m_error) << test.m_what;
+        EXPECT_FALSE(failure.m_journalKept) << test.m_what;
+        EXPECT_TRUE(Image() == before) << test.m_what;
+        EXPECT_FALSE(OnDisk(JOURNAL_FILE)) << test.m_what;
+        EXPECT_EQ(Read(LeagueFilePath("players.dat")), std::string(64, 'p')) << test.m_what;
+        EXPECT_EQ(Read(LeagueFilePath(GamePath(NewBoxScoreName(1, 0)).c_str())), "(none)") << test.m_what;
+
+        fs::remove_all(Folder() + "/" + NewBoxScoreName(1, 7));
+        {
+            CLeagueSave save;
+            WriteSaveOfNewBoxScores(1);
+            EXPECT_TRUE(save.Commit()) << test.m_what;
+        }
+        EXPECT_TRUE(Image() == ImageOfSave(before, 1)) << test.m_what;
+    }
+}
+
+// A child process makes saves of many new files one after the other and is ended by a timer at a
+// seeded random moment, as a kill or a power cut would end the game: after each kill the league
+// folder holds one save whole, its number in players.dat and its box scores, nothing of another.
+TEST_F(LeagueSave, NoKillDuringSavesOfManyNewFilesLeavesOneHalfMade) {
+    constexpr int kKills = 8;
+    constexpr int kLongestLifeMicroseconds = 300000;
+    ASSERT_TRUE(MakeFolder(LeagueFilePath("BOX")));
+    PutOnDisk("players.dat", std::string(64, 'p'));
+    CFolderImage image = ImageOfSave(Image(), 0);
+    Restore(image);
+    fs::create_directories(Folder() + "/BOX");
+    int save = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::mt19937 draw(20261215u + unsigned(kill));
+            ::signal(SIGALRM, SIG_DFL);
+            itimerval life{};
+            life.it_value.tv_usec = static_cast<suseconds_t>(draw() % kLongestLifeMicroseconds + 1);
+            ::setitimer(ITIMER_REAL, &life, nullptr);
+            for (int next = save + 1;; ++next) {
+                CLeagueSave step;
+                WriteSaveOfNewBoxScores(next);
+            }
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill;
+        ASSERT_TRUE(RecoverLeague(g_programFolder + g_leagueName)) << "kill " << kill;
+        EXPECT_FALSE(OnDisk(JOURNAL_FILE)) << "kill " << kill;
+        const std::string stamp = Disk("players.dat").substr(0, 9);
+        ASSERT_EQ(stamp.compare(0, 4, "save"), 0) << "kill " << kill;
+        const int saved = std::stoi(stamp.substr(4)) - 10000;
+        ASSERT_GE(saved, save) << "kill " << kill;
+        save = saved;
+        EXPECT_TRUE(Image() == ImageOfSave(image, save)) << "kill " << kill << ", save " << save;
     }
 }
