@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -130,18 +132,69 @@ void SwapDesignatedHitterIn() {
 // the sum of the two ratings. Tried for every pair of fielding positions (2..9) of every chart,
 // and nearly always left at once: made in place, where the positions are known. A position
 // with itself changes nothing.
-[[gnu::always_inline]] inline void ImproveStarterSwap(int a, int b) {
+// Returns whether they changed places.
+bool ImproveStarterSwap(int a, int b) {
     const CChartCandidate* first = g_lineupWork[a];
     const CChartCandidate* second = g_lineupWork[b];
-    if (a == b || !first || !second) return;
+    if (a == b || !first || !second) return false;
     const int firstAtA = first->m_range[a];
     const int firstAtB = first->m_range[b];
     const int secondAtA = second->m_range[a];
     const int secondAtB = second->m_range[b];
-    if (firstAtA < secondAtA || firstAtB < secondAtB) return;
-    if (secondAtA == 0 || firstAtB == 0) return;
-    if (first->m_position == b || second->m_position == a || firstAtB - secondAtB > firstAtA - secondAtA)
+    if (firstAtA < secondAtA || firstAtB < secondAtB) return false;
+    if (secondAtA == 0 || firstAtB == 0) return false;
+    if (first->m_position == b || second->m_position == a || firstAtB - secondAtB > firstAtA - secondAtA) {
         std::swap(g_lineupWork[a], g_lineupWork[b]);
+        return true;
+    }
+    return false;
+}
+
+// Which fielding positions (bits 2..9) each place's starter is rated at, and the other way round:
+// which places (bits) hold a starter rated at each position. Two places a and b can change
+// places only where a's starter is rated at b and b's at a, so the swaps are tried, in their
+// order, only for such pairs: every other pair of the 64 is left without reading its ratings.
+struct CRatedPlaces {
+    unsigned m_ratedAt[10] = {};    // by place: his positions
+    unsigned m_placesAt[10] = {};   // by position: the places whose starters are rated there
+
+    CRatedPlaces() {
+        for (int place = 2; place <= 9; ++place)
+            if (const CChartCandidate* starter = g_lineupWork[place])
+                for (int position = 2; position <= 9; ++position)
+                    if (starter->m_range[position] > 0) m_ratedAt[place] |= 1u << position;
+        Transpose();
+    }
+    void Transpose() {
+        std::fill(std::begin(m_placesAt), std::end(m_placesAt), 0u);
+        for (int place = 2; place <= 9; ++place)
+            for (unsigned rated = m_ratedAt[place]; rated != 0; rated &= rated - 1)
+                m_placesAt[std::countr_zero(rated)] |= 1u << place;
+    }
+    // The places after the one given that could change places with a.
+    unsigned PartnersOf(int a, int after) const {
+        return m_ratedAt[a] & m_placesAt[a] & ~(1u << a) & ~((2u << after) - 1);
+    }
+    bool TrySwap(int a, int b) {
+        if (!(m_ratedAt[a] >> b & 1u) || !(m_ratedAt[b] >> a & 1u) || !ImproveStarterSwap(a, b)) return false;
+        std::swap(m_ratedAt[a], m_ratedAt[b]);
+        Transpose();
+        return true;
+    }
+};
+
+// ImproveStarterSwap for every pair of fielding positions, a then b in order, then the outfield
+// pairs once more.
+void ImproveStarterSwaps() {
+    CRatedPlaces rated;
+    for (int a = 2; a <= 9; ++a)
+        for (unsigned partners = rated.PartnersOf(a, 1); partners != 0;) {
+            const int b = std::countr_zero(partners);
+            partners &= partners - 1;
+            if (rated.TrySwap(a, b)) partners = rated.PartnersOf(a, b);
+        }
+    constexpr std::pair<int, int> kOutfieldPairs[] = {{7, 9}, {9, 7}, {9, 8}, {7, 8}};
+    for (auto [a, b] : kOutfieldPairs) rated.TrySwap(a, b);
 }
 
 // Fills g_lineupWork and the starters' entries of the chart. When the positions cannot all be
@@ -152,8 +205,7 @@ void PickStarters(bool useDh) {
     TakeOwnPositionStarters();
     if (useDh) g_lineupWork[10] = TakeFirstNonStarter([](const CChartCandidate& c) { return MayStartAt(c, 10); });
 
-    for (int pass = 1; FirstOpenLineupPosition(useDh) != 0; ++pass) {
-        int open = FirstOpenLineupPosition(useDh);
+    for (int pass = 1, open; (open = FirstOpenLineupPosition(useDh)) != 0; ++pass) {
         bool rated = pass <= kRatedStarterPasses;
         g_lineupWork[open] =
             TakeFirstNonStarter([&](const CChartCandidate& c) { return !rated || IsRatedAt(c, open); });
@@ -168,10 +220,7 @@ void PickStarters(bool useDh) {
     const bool swapDh = useDh && !(IsRealSeasonInPlay() && g_lineupWork[10] &&
                                    g_lineupWork[10]->m_player->m_batReal.m_games != 0);
     if (swapDh) SwapDesignatedHitterIn();
-    for (int a = 2; a <= 9; ++a)
-        for (int b = 2; b <= 9; ++b) ImproveStarterSwap(a, b);
-    constexpr std::pair<int, int> kOutfieldPairs[] = {{7, 9}, {9, 7}, {9, 8}, {7, 8}};
-    for (auto [a, b] : kOutfieldPairs) ImproveStarterSwap(a, b);
+    ImproveStarterSwaps();
     if (swapDh) SwapDesignatedHitterIn();
 
     for (int position = 2; position <= last; ++position)
@@ -310,8 +359,7 @@ void PickDepthBackups(bool useDh, CBackupStarts& made) {
 // its backups get are drawn again, as PickDepthBackups draws them.
 void RemakeChart(const CDepthChartEntry (&made)[kChartRows][kChartEntries], const CBackupStarts& starts,
                  bool useDh) {
-    for (int row = 0; row < kChartRows; ++row)
-        for (int entry = 0; entry < kChartEntries; ++entry) g_depthChartWork[row][entry] = made[row][entry];
+    std::memcpy(g_depthChartWork, made, sizeof g_depthChartWork);
     for (int position = 2; position <= (useDh ? 10 : 9); ++position)
         if (!starts.m_realShares[position]) DrawBackupStartPcts(position, starts.m_lastEntry[position]);
 }
@@ -356,16 +404,14 @@ void CTeam::AutoDepthCharts(bool rebuild) {
         if (rankedAsAgainstRight) {
             RemakeChart(m_record.m_depthCharts[chart - 2], backupStarts[chart - 2], useDh);
         } else {
-            for (auto& row : g_depthChartWork)
-                for (CDepthChartEntry& entry : row) entry = CDepthChartEntry{};
+            std::memset(g_depthChartWork, 0, sizeof g_depthChartWork);
             PickStarters(useDh);
             ListNonStarters();
             PickDefensiveReplacements();
             PickDepthBackups(useDh, backupStarts[chart % 2]);
         }
-        for (int row = 0; row < kChartRows; ++row)
-            for (int entry = 0; entry < kChartEntries; ++entry)
-                m_record.m_depthCharts[chart][row][entry] = g_depthChartWork[row][entry];
+        static_assert(sizeof m_record.m_depthCharts[chart] == sizeof g_depthChartWork);
+        std::memcpy(m_record.m_depthCharts[chart], g_depthChartWork, sizeof g_depthChartWork);
     }
     m_candidates.RemoveAll();
     if (rebuild) m_players.RemoveAll();

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -99,6 +100,45 @@ TEST_F(DepthCharts, AHitterBetterAgainstLeftHandersStartsInTheirChartsOnly) {
         EXPECT_EQ(Entry(chart, 6, 0).m_playerId, starter->m_playerId) << chart;
         EXPECT_NE(Entry(chart, 6, 2).m_playerId, starter->m_playerId) << chart;
     }
+}
+
+// The fielding starters change places as the pair rule, written out here, has them: for every
+// pair of places a, b in order, then the outfield pairs (7, 9), (9, 7), (9, 8) and (7, 8), the
+// starters at a and b change places when the one at a is at least as good at both, he is rated
+// at b and the other at a, and b is his own position, a the other's, or his margin is larger at
+// b than at a. Squads of random ranges, a few positions each.
+TEST_F(DepthCharts, StartersChangePlacesAsThePairRuleHasThemInOrder) {
+    BuildActiveFielders();
+    std::mt19937 random(59);
+    int squadsWithSwaps = 0;
+    for (int round = 0; round < 400; ++round) {
+        const CPlayer* at[10] = {};
+        for (int position = 2; position <= 9; ++position) {
+            CPlayer* starter = m_starters[position];
+            for (int p = 2; p <= 9; ++p) starter->m_range[p] = uint8_t(random() % 3 == 0 ? random() % 6 : 0);
+            at[position] = starter;
+        }
+        const auto trySwap = [&](int a, int b) {
+            const CPlayer* first = at[a];
+            const CPlayer* second = at[b];
+            const int firstAtA = first->m_range[a], firstAtB = first->m_range[b];
+            const int secondAtA = second->m_range[a], secondAtB = second->m_range[b];
+            if (a == b || firstAtA < secondAtA || firstAtB < secondAtB || secondAtA == 0 || firstAtB == 0) return;
+            if (first->m_position == b || second->m_position == a || firstAtB - secondAtB > firstAtA - secondAtA)
+                std::swap(at[a], at[b]);
+        };
+        for (int a = 2; a <= 9; ++a)
+            for (int b = 2; b <= 9; ++b) trySwap(a, b);
+        for (auto [a, b] : {std::pair{7, 9}, {9, 7}, {9, 8}, {7, 8}}) trySwap(a, b);
+        bool swapped = false;
+        for (int position = 2; position <= 9; ++position) swapped |= at[position] != m_starters[position];
+        squadsWithSwaps += swapped;
+
+        m_team.AutoDepthCharts(true);
+        for (int position = 2; position <= 9; ++position)
+            ASSERT_EQ(Entry(0, position, 0).m_playerId, at[position]->m_playerId) << round << "/" << position;
+    }
+    EXPECT_GT(squadsWithSwaps, 100);
 }
 
 TEST_F(DepthCharts, TooFewPlayersGiveNoStartersButStillBackups) {
