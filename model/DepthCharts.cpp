@@ -30,7 +30,20 @@ struct CChartCandidate {
     // each is chosen.
     bool m_starts;
     uint8_t m_range[10];  // by position code; 0 = cannot play there
+    unsigned m_rated;     // bit p set where m_range[p] is not 0, for the fielding positions 2..9
 };
+
+// Which fielding positions 2..9 a range table rates (bit p), from its eight bytes at once: the
+// top bit of each byte ends set where the byte is not zero, and the multiplication gathers those
+// eight bits into the top byte of the product, position 2's lowest.
+unsigned RatedFieldingPositions(const uint8_t (&range)[10]) {
+    static_assert(std::endian::native == std::endian::little);
+    uint64_t bytes;
+    std::memcpy(&bytes, range + 2, sizeof bytes);
+    constexpr uint64_t kLow7 = 0x7f7f7f7f7f7f7f7full;
+    const uint64_t nonZero = (((bytes & kLow7) + kLow7) | bytes) & ~kLow7;
+    return unsigned((nonZero >> 7) * 0x0102040810204080ull >> 56) << 2;
+}
 
 // The candidates as ranked, the starter chosen for each position code (2..10) and the chart
 // being built.
@@ -46,8 +59,9 @@ void GatherChartCandidates(const CTeam& team) {
     for (int i = 0; i < team.m_candidates.GetSize(); ++i) {
         const CPlayer& player = *team.m_candidates.GetItem<CPlayer>(i);
         CChartCandidate candidate{&player, player.m_playerId, player.m_position,
-                                  !realSeason || IsEligibleRegular(player), false, {}};
+                                  !realSeason || IsEligibleRegular(player), false, {}, 0};
         std::copy(std::begin(player.m_range), std::end(player.m_range), candidate.m_range);
+        candidate.m_rated = RatedFieldingPositions(candidate.m_range);
         g_chartCandidates.push_back(candidate);
     }
 }
@@ -160,9 +174,7 @@ struct CRatedPlaces {
 
     CRatedPlaces() {
         for (int place = 2; place <= 9; ++place)
-            if (const CChartCandidate* starter = g_lineupWork[place])
-                for (int position = 2; position <= 9; ++position)
-                    if (starter->m_range[position] > 0) m_ratedAt[place] |= 1u << position;
+            if (const CChartCandidate* starter = g_lineupWork[place]) m_ratedAt[place] = starter->m_rated;
         Transpose();
     }
     void Transpose() {

@@ -81,10 +81,12 @@ double RealPlateAppearancesPerGame(const CPlayer* player) {
 // the order the ratings gave them; the pitcher's slot stays last.
 void OrderAsRealSeason(const CTeam& team, CLineupEntry* lineup, int hitters) {
     if (!IsRealSeasonInPlay()) return;
-    std::stable_sort(lineup, lineup + hitters, [&team](const CLineupEntry& a, const CLineupEntry& b) {
-        return RealPlateAppearancesPerGame(team.FindPlayer(a.m_playerId)) >
-               RealPlateAppearancesPerGame(team.FindPlayer(b.m_playerId));
-    });
+    // Each hitter's pace is looked up once rather than at every comparison.
+    std::pair<double, CLineupEntry> paced[9];
+    for (int slot = 0; slot < hitters; ++slot)
+        paced[slot] = {RealPlateAppearancesPerGame(team.FindPlayer(lineup[slot].m_playerId)), lineup[slot]};
+    std::stable_sort(paced, paced + hitters, [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (int slot = 0; slot < hitters; ++slot) lineup[slot] = paced[slot].second;
 }
 
 }  // namespace
