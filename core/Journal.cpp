@@ -503,13 +503,26 @@ bool SyncFileSystemOf(const std::string& folder) {
 }
 
 // Writes the new files of a save's record in their places and flushes the file system, before
-// anything else of the save reaches the files. False (errno says why) when one could not be
-// made or written, or the flush failed.
+// anything else of the save reaches the files. They are thousands in a few folders: the indexes
+// of those folders are dropped rather than told of each. False (errno says why) when one could
+// not be made or written, or the flush failed.
 bool WriteNewFilesInPlace(const std::string& leagueFolder, const std::vector<CJournalEntry>& entries) {
+    std::vector<std::string> folders;
+    const auto forgetFolders = [&folders] {
+        const int error = errno;
+        for (const std::string& folder : folders) ForgetFolderIndexOf(folder + "/");
+        errno = error;
+    };
     for (const CJournalEntry& entry : entries) {
         if (!entry.m_writtenInPlace) continue;
-        const int fd = CreateFileNoted(leagueFolder + "/" + entry.m_path, O_RDWR | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0) return false;
+        const std::string path = leagueFolder + "/" + entry.m_path;
+        std::string folder = FolderOf(path);
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(std::move(folder));
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            forgetFolders();
+            return false;
+        }
         int64_t end = 0;
         for (const auto& [offset, bytes] : entry.m_pieces) end = std::max(end, offset + int64_t(bytes.size()));
         const bool written = WritePieces(fd, entry.m_pieces, nullptr, 0) &&
@@ -517,8 +530,12 @@ bool WriteNewFilesInPlace(const std::string& leagueFolder, const std::vector<CJo
         const int error = errno;
         ::close(fd);
         errno = error;
-        if (!written) return false;
+        if (!written) {
+            forgetFolders();
+            return false;
+        }
     }
+    forgetFolders();
     return SyncFileSystemOf(leagueFolder);
 }
 

@@ -476,6 +476,8 @@ bool MakeFolderNoted(const std::string& resolved) {
     return NotingNewEntry(resolved, [&] { return ::mkdir(resolved.c_str(), 0755) == 0; });
 }
 
+void ForgetFolderIndexOf(const std::string& resolved) { ForgetFolderOf(resolved); }
+
 bool IsRegularFile(const char* path) {
     const std::string resolved = ResolvePath(path);
     bool exists = false;

@@ -44,6 +44,10 @@ bool RemoveFileNoted(const std::string& resolved);
 // Renames a file onto another name of its folder, replacing what is there.
 bool RenameFileNoted(const std::string& from, const std::string& to);
 bool MakeFolderNoted(const std::string& resolved);
+// Drops the index of entries of the folder of a resolved path (the folder is read again at its
+// next lookup): for code that makes many entries there by the system's own calls, where noting
+// each one costs more than reading the folder again.
+void ForgetFolderIndexOf(const std::string& resolved);
 
 // Whether a resolved path is known to name nothing, in a folder that is there: the index of its
 // folder, current as the folder stands now, holds no entry of the name in any spelling. What

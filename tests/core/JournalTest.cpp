@@ -1462,6 +1462,7 @@ TEST_F(LeagueSave, ASaveWhoseNewFilesCannotAllBeWrittenIsTakenBackWhole) {
             EXPECT_TRUE(save.Commit()) << test.m_what;
         }
         EXPECT_TRUE(Image() == ImageOfSave(before, 1)) << test.m_what;
+        EXPECT_EQ(Read(LeagueFilePath(GamePath(NewBoxScoreName(1, 0)).c_str())), NewBoxScore(1, 0)) << test.m_what;
     }
 }
 
