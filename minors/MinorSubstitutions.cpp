@@ -1,5 +1,6 @@
 // Minor-league substitutions: a player entering the batting order or changing position, the
 // players chosen for a position, pinch hitters and pinch runners.
+#include <bit>
 #include <cmath>
 
 #include "core/Helpers.h"
@@ -75,9 +76,13 @@ bool CMinorLeagueGame::IsLineupComplete(const CTeam* squad, bool strict) const {
 }
 
 int CMinorLeagueGame::FirstMissingPosition() const {
-    for (int position = POS_C; position <= POS_RF; ++position)
-        if (SlotOfPosition(position) < 0) return position;
-    return 0;
+    // The positions the entries hold, in one walk over them.
+    unsigned held = 0;
+    for (const CLineupEntry& entry : m_currentTeam->m_battingOrder)
+        if (entry.m_position < 32) held |= 1u << entry.m_position;
+    constexpr unsigned kFielding = ((2u << POS_RF) - 1) & ~((1u << POS_C) - 1);
+    const unsigned missing = kFielding & ~held;
+    return missing ? std::countr_zero(missing) : 0;
 }
 
 // The first entry of the current squad holding the position; -1 when none does.

@@ -22,6 +22,31 @@ protected:
     }
 };
 
+// The first fielding position (catcher to right field) no entry holds, whatever else the
+// entries hold: the pitcher, a designated hitter, a pinch hitter or runner, nothing, or a
+// damaged code.
+TEST_F(MinorRepair, TheFirstMissingPositionIsTheLowestFieldingPlaceNoEntryHolds) {
+    struct CCase {
+        uint8_t m_positions[9];
+        int m_missing;
+    };
+    constexpr CCase kCases[] = {
+        {{2, 3, 4, 5, 6, 7, 8, 9, 1}, 0},
+        {{10, 3, 4, 5, 6, 7, 8, 9, 1}, 2},
+        {{2, 3, 4, 11, 6, 12, 8, 9, 1}, 5},
+        {{9, 8, 7, 6, 5, 4, 3, 0, 10}, 2},
+        {{2, 2, 4, 5, 6, 7, 8, 9, 1}, 3},
+        {{2, 3, 4, 5, 6, 7, 8, 200, 41}, 9},
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0}, 2},
+    };
+    CTeam* squad = m_game->Squad(0);
+    m_game->m_currentTeam = squad;
+    for (const CCase& c : kCases) {
+        for (int entry = 0; entry < 9; ++entry) squad->m_battingOrder[entry].m_position = c.m_positions[entry];
+        EXPECT_EQ(m_game->FirstMissingPosition(), c.m_missing) << int(c.m_positions[0]) << " " << c.m_missing;
+    }
+}
+
 TEST_F(MinorRepair, AHoleNobodyFitsIsFilledFromTheBench) {
     CTeam* squad = m_game->Squad(0);
     m_game->m_currentTeam = squad;
