@@ -143,10 +143,12 @@ using StepFunc = void (*)(int, double, CPlayer&, CTeam&);
 bool RegularPasses(CPlayer& player, CTeam& team, double weekly, StepFunc improve, StepFunc decline,
                    bool growsWithHomeRuns) {
     const bool young = player.m_age < 26;
+    // His level, looked for in the club's roster once: nothing in the passes moves him.
+    int level = -1;
+    const auto levelOf = [&] { return level >= 0 ? level : (level = Level(player, team)); };
     for (int stat = 1; stat <= 6; ++stat) {
-        if (CoinFlip() && young && !QualifiesForLevel(Level(player, team), player)) break;
-        if (RandomRange(3) == 1 && young && Level(player, team) > 2 && QualifiesForLevel(Level(player, team) - 1, player))
-            break;
+        if (CoinFlip() && young && !QualifiesForLevel(levelOf(), player)) break;
+        if (RandomRange(3) == 1 && young && levelOf() > 2 && QualifiesForLevel(levelOf() - 1, player)) break;
         if (IsBelowTalentBand(player, stat)) improve(stat, weekly, player, team);
     }
     for (int stat = 1; stat <= 6; ++stat)
@@ -155,8 +157,7 @@ bool RegularPasses(CPlayer& player, CTeam& team, double weekly, StepFunc improve
     const bool aging = IsAging(player);
     const bool improving = (CoinFlip() && !aging) || (young && RandomRange(7) < 3);
     if (improving) {
-        const int level = Level(player, team);
-        if (level == 4 || CoinFlip() || player.m_age > 26 || QualifiesForLevel(level, player)) {
+        if (levelOf() == 4 || CoinFlip() || player.m_age > 26 || QualifiesForLevel(levelOf(), player)) {
             for (int stat = 1; stat <= 6; ++stat)
                 if (RandomRange(5) == 1 && !IsBelowTalentBand(player, stat)) improve(stat, 1, player, team);
         }
