@@ -42,7 +42,19 @@ CTradeCategoryEntry* SharedEntry(int code) {
     return entries[code];
 }
 
-void EmptyList(int list) { g_tradeCategoryLists[list].RemoveAll(); }
+// The category codes each list holds, a bit each, kept as the lists are filled and emptied here
+// (nowhere else): a round asks whether a list holds a code some 400,000 times a regular season,
+// and a walk over the list cost more than the rest of the ask.
+uint16_t g_codesListed[4];
+
+void EmptyList(int list) {
+    g_tradeCategoryLists[list].RemoveAll();
+    g_codesListed[list] = 0;
+}
+void AddToList(int list, int code) {
+    g_tradeCategoryLists[list].Add(SharedEntry(code));
+    g_codesListed[list] = uint16_t(g_codesListed[list] | 1u << code);
+}
 void EmptyAllLists() {
     for (int list = 0; list < 4; ++list) EmptyList(list);
 }
@@ -133,8 +145,8 @@ void FillNeedsAndSurpluses(const CClubMeasure& club, bool proposer, int needList
         const int value = club.m_values[code];
         const bool need = proposer ? value <= averages[code] : value < averages[code];
         const bool rich = proposer ? value > averages[code] : value >= averages[code];
-        if (need) g_tradeCategoryLists[needList].Add(SharedEntry(code));
-        if (rich && code != 10 && !club.m_thin[code]) g_tradeCategoryLists[surplusList].Add(SharedEntry(code));
+        if (need) AddToList(needList, code);
+        if (rich && code != 10 && !club.m_thin[code]) AddToList(surplusList, code);
     }
 }
 
@@ -311,9 +323,7 @@ int FindThrowInPlayer(CTeam& team, CTeam& other, int flag, const CTradeProposal&
 }
 
 bool TradeCategoryListContains(int category, int list) {
-    for (int i = 0; i < ListCount(list); ++i)
-        if (g_tradeCategoryLists[list].GetItem<CTradeCategoryEntry>(i)->m_code == category) return true;
-    return false;
+    return category >= 0 && category < 14 && (g_codesListed[list] >> category & 1u) != 0;
 }
 
 void GenerateComputerTrades() {

@@ -49,4 +49,5 @@ void FindThinCategories(const CTeam& team, bool (&thin)[14]);
 int FindTradeCandidate(int category, const std::vector<const CPlayer*>& players, int target);
 // A cheap young player the club can add to the deal without needing him; 0 for none.
 int FindThrowInPlayer(CTeam& team, CTeam& other, int flag, const CTradeProposal& proposal);
+// Whether one of the lists, as the trade round filled it, holds a category code.
 bool TradeCategoryListContains(int category, int list);
