@@ -139,12 +139,22 @@ bool TeamHasSurplusAtPosition(CTeam& team, int code) {
 void CTeam::SignNeededFreeAgents() {
     if (m_record.m_humanControlled) return;
     bool signedOne = false;
+    // The free agents are gathered again only after a round signed one of them: a round that
+    // signs no one changes neither who they are nor their order (a gathering of the whole
+    // league's players, sorted, for each of up to five rounds a club every week).
+    bool gathered = false;
     for (int round = 1; round <= RandomRange(5); ++round) {
-        GatherFreeAgents(*this);
+        if (gathered)
+            g_sortDescending = 1;  // as a gathering leaves it
+        else
+            GatherFreeAgents(*this);
+        gathered = true;
         int need = TeamNeediestPosition(*this);
         if (need == 0) continue;
-        signedOne |= SignFirstAffordable(
-            *this, [&](const CPlayer& p) { return PlayerPositionCode(p) == need; }, false);
+        if (SignFirstAffordable(*this, [&](const CPlayer& p) { return PlayerPositionCode(p) == need; }, false)) {
+            signedOne = true;
+            gathered = false;
+        }
     }
     FinishPass(*this, signedOne);
 }
