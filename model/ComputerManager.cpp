@@ -53,7 +53,7 @@ public:
             const CRosterSection slots = LevelSlots(kLevelOrder[rank]);
             for (int slot = slots.m_first; slot < slots.m_first + slots.m_count; ++slot) {
                 const int id = team.m_record.m_rosterSlots[slot];
-                if (id != 0) m_places.push_back({id, rank});
+                if (id != 0) m_places.push_back(Place(id, rank));
                 else if (m_emptyRank < 0) m_emptyRank = rank;  // where an id of 0 stands
             }
         }
@@ -61,12 +61,18 @@ public:
     }
     int Of(int playerId) const {
         if (playerId == 0) return m_emptyRank < 0 ? LEVEL_NONE : kLevelOrder[m_emptyRank];
-        const auto place = std::lower_bound(m_places.begin(), m_places.end(), std::pair<int, int>{playerId, 0});
-        return place != m_places.end() && place->first == playerId ? kLevelOrder[place->second] : LEVEL_NONE;
+        const auto place = std::lower_bound(m_places.begin(), m_places.end(), Place(playerId, 0));
+        return place != m_places.end() && *place >> kRankBits == playerId ? kLevelOrder[*place & kRankMask] : LEVEL_NONE;
     }
 
 private:
-    std::vector<std::pair<int, int>> m_places;  // (id, rank of the level), by id, then rank
+    // An id and the rank of a level in one number, which sorts by id, then rank: a manager's run
+    // sorts the organisation's places half a dozen times.
+    static constexpr int kRankBits = 3;
+    static constexpr int64_t kRankMask = (1 << kRankBits) - 1;
+    static_assert(std::size(kLevelOrder) <= size_t(1) << kRankBits);
+    static int64_t Place(int id, int rank) { return int64_t(id) * (1 << kRankBits) + rank; }
+    std::vector<int64_t> m_places;
     int m_emptyRank = -1;
 };
 
