@@ -104,26 +104,17 @@ std::array<int, kBattingColumns> BattingColumns(const CBattingLine& line) {
 // A name as it stands in a line, the first name's initial and the last name: no link mark
 // (which would end a link early) and no control character (which would start a line of its
 // own). Taken from the name fields straight, as every line of the box score names someone.
-struct CNameText {
-    char m_text[3 + kNameWidth];
-    int m_length = 0;
-    std::string_view View() const { return {m_text, size_t(m_length)}; }
-};
-
-CNameText InitialAndLastNameText(const CPlayer* player) {
-    CNameText name;
+void AppendInitialAndLastName(CString& text, const CPlayer* player) {
+    char name[3 + kNameWidth];
+    int length = 0;
     auto keep = [&](char c) {
-        if (!IsStrippedFromNames(c)) name.m_text[name.m_length++] = c;
+        if (!IsStrippedFromNames(c)) name[length++] = c;
     };
     if (player->m_firstName[0] != 0) keep(player->m_firstName[0]);
     keep('.');
     keep(' ');
     for (int i = 0; i < kNameWidth && player->m_lastName[i] != 0; ++i) keep(player->m_lastName[i]);
-    return name;
-}
-
-void AppendInitialAndLastName(CString& text, const CPlayer* player) {
-    text.Append(InitialAndLastNameText(player).View());
+    text.Append(std::string_view(name, size_t(length)));
 }
 
 // The link that opens a player's line, the mark and his page's name padded to ten characters

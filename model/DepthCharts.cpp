@@ -143,10 +143,8 @@ void SwapDesignatedHitterIn() {
 
 // A and B change places when A, at least as good at both positions, belongs at b: it is his
 // own position, or B's own is a, or his margin over B is larger at b than at a, which raises
-// the sum of the two ratings. Tried for every pair of fielding positions (2..9) of every chart,
-// and nearly always left at once: made in place, where the positions are known. A position
-// with itself changes nothing.
-// Returns whether they changed places.
+// the sum of the two ratings. A position with itself changes nothing. Returns whether they
+// changed places.
 bool ImproveStarterSwap(int a, int b) {
     const CChartCandidate* first = g_lineupWork[a];
     const CChartCandidate* second = g_lineupWork[b];

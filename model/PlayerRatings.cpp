@@ -388,17 +388,27 @@ void CPlayer::ComputeTalentGrades() {
     m_pitTalent[kStrikeouts] = GradeOnScale(pit.m_strikeouts, kStrikeoutsScale);
 }
 
+namespace {
+
+// The grades read from the lines a derivation without a park leaves: the right-handers' batting
+// matchup in the scratch line, the rating lines as derived.
+void GradeDerivedLines(CPlayer& player) {
+    BattingGrades(player.m_batScratch, player.m_batGradeVsRhp);
+    BattingGrades(player.m_batRating, player.m_batGrade);
+    PitchingGrades(player.m_pitRatingVsLhb, player.m_pitGradeVsLhb);
+    PitchingGrades(player.m_pitRatingVsRhb, player.m_pitGradeVsRhb);
+    PitchingGrades(player.m_pitRating, player.m_pitGrade);
+}
+
+}  // namespace
+
 void CPlayer::ComputeActualGrades() {
     // The matchup lines against each hand without a park: the left-handers' read where it is
     // kept, the right-handers' left in the scratch lines, as the grades always left them. The
     // pitching grades read the rating lines as the derivation left them.
     BattingGrades(MatchupBatting(true, nullptr), m_batGradeVsLhp);
     DeriveRatings(false, false, nullptr);
-    BattingGrades(m_batScratch, m_batGradeVsRhp);
-    BattingGrades(m_batRating, m_batGrade);
-    PitchingGrades(m_pitRatingVsLhb, m_pitGradeVsLhb);
-    PitchingGrades(m_pitRatingVsRhb, m_pitGradeVsRhb);
-    PitchingGrades(m_pitRating, m_pitGrade);
+    GradeDerivedLines(*this);
 }
 
 void CPlayer::ComputeActualGradesUnkept() {
@@ -411,11 +421,7 @@ void CPlayer::ComputeActualGradesUnkept() {
     m_batScratch = m_batRatingVsRhp;
     m_pitScratch = m_pitRatingVsRhb;
     if (m_role == kCloserRole) ApplyCloserRole(m_pitScratch);
-    BattingGrades(m_batScratch, m_batGradeVsRhp);
-    BattingGrades(m_batRating, m_batGrade);
-    PitchingGrades(m_pitRatingVsLhb, m_pitGradeVsLhb);
-    PitchingGrades(m_pitRatingVsRhb, m_pitGradeVsRhb);
-    PitchingGrades(m_pitRating, m_pitGrade);
+    GradeDerivedLines(*this);
 }
 
 void CPlayer::ComputeValues() {
