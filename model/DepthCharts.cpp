@@ -173,10 +173,6 @@ struct CRatedPlaces {
     CRatedPlaces() {
         for (int place = 2; place <= 9; ++place)
             if (const CChartCandidate* starter = g_lineupWork[place]) m_ratedAt[place] = starter->m_rated;
-        Transpose();
-    }
-    void Transpose() {
-        std::fill(std::begin(m_placesAt), std::end(m_placesAt), 0u);
         for (int place = 2; place <= 9; ++place)
             for (unsigned rated = m_ratedAt[place]; rated != 0; rated &= rated - 1)
                 m_placesAt[std::countr_zero(rated)] |= 1u << place;
@@ -187,8 +183,10 @@ struct CRatedPlaces {
     }
     bool TrySwap(int a, int b) {
         if (!(m_ratedAt[a] >> b & 1u) || !(m_ratedAt[b] >> a & 1u) || !ImproveStarterSwap(a, b)) return false;
+        // Only the positions one of the two is rated at and the other not change their places.
+        for (unsigned differ = m_ratedAt[a] ^ m_ratedAt[b]; differ != 0; differ &= differ - 1)
+            m_placesAt[std::countr_zero(differ)] ^= 1u << a | 1u << b;
         std::swap(m_ratedAt[a], m_ratedAt[b]);
-        Transpose();
         return true;
     }
 };
