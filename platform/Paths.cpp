@@ -283,21 +283,52 @@ std::unordered_map<std::string, std::string>& KeptResolutions() {
     return kept;
 }
 
-// Whether the folder of given was kept as found in another spelling: then given, under a folder
-// not there as spelled, is not there either.
-bool InFolderKeptElsewhere(const std::string& given) {
+// How the folder of given is kept: not at all, as spelled, or as found in another spelling (then
+// given, under a folder not there as spelled, is not there either).
+enum class CFolderKept { NOT_KEPT, AS_SPELLED, ELSEWHERE };
+
+CFolderKept KeptFolderOf(const std::string& given) {
     const size_t slash = given.rfind('/');
-    if (!g_fileStore || slash == std::string::npos) return false;
+    if (!g_fileStore || slash == std::string::npos) return CFolderKept::NOT_KEPT;
     const auto& kept = KeptResolutions();
     const auto folder = kept.find(given.substr(0, slash));
-    return folder != kept.end() && folder->second != folder->first;
+    if (folder == kept.end()) return CFolderKept::NOT_KEPT;
+    return folder->second == folder->first ? CFolderKept::AS_SPELLED : CFolderKept::ELSEWHERE;
+}
+
+// The spelling under which the index of a folder, current as the folder is now, holds a name (""
+// for none; of two spellings, the first); false where the index is not current or the name is
+// "", "." or "..".
+bool SpellingInCurrentIndex(const std::string& folder, const std::string& name, std::string& spelling) {
+    if (IsSpecialPart(name)) return false;
+    CFolderStamp stamp;
+    if (!StampFolder(folder, stamp)) return false;
+    const std::lock_guard<std::mutex> guard(IndexLock());
+    const CFolderIndex* index = IndexAsOf(stamp);
+    if (!index) return false;
+    const auto entry = index->m_names.find(Lower(name));
+    spelling = entry == index->m_names.end() ? std::string() : entry->second;
+    return true;
+}
+
+// Whether given's folder, as it is now, holds its name as given or in no spelling: then given is
+// what a resolution finds.
+bool FoundAsGivenOrNowhere(const std::string& given) {
+    std::string folder, name, spelling;
+    SplitPath(given, folder, name);
+    return SpellingInCurrentIndex(folder, name, spelling) && (spelling.empty() || spelling == name);
 }
 
 std::string ResolveOnDisk(const std::string& given) {
     if (given.empty()) return given;
     std::string resolved;
     if (FoundBefore(given, resolved)) return resolved;
-    if (!InFolderKeptElsewhere(given) && Exists(given)) return given;
+    const CFolderKept folder = KeptFolderOf(given);
+    if (folder == CFolderKept::ELSEWHERE) return ResolveMissing(given);
+    // In a folder kept as spelled, one look at the folder tells what a look at the name and then
+    // at the folder told: every game's new box score and log is such a name.
+    if (folder == CFolderKept::AS_SPELLED && FoundAsGivenOrNowhere(given)) return given;
+    if (Exists(given)) return given;
     return ResolveMissing(given);
 }
 
@@ -329,14 +360,9 @@ std::string ResolveKept(const std::string& given, bool* wasKept) {
 }  // namespace
 
 bool KnownMissing(const std::string& resolved) {
-    std::string folder, name;
+    std::string folder, name, spelling;
     SplitPath(resolved, folder, name);
-    if (IsSpecialPart(name)) return false;
-    CFolderStamp stamp;
-    if (!StampFolder(folder, stamp)) return false;
-    const std::lock_guard<std::mutex> guard(IndexLock());
-    const CFolderIndex* index = IndexAsOf(stamp);
-    return index && index->m_names.find(Lower(name)) == index->m_names.end();
+    return SpellingInCurrentIndex(folder, name, spelling) && spelling.empty();
 }
 
 std::string ResolvePath(const char* path) {

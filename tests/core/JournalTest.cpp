@@ -189,6 +189,52 @@ TEST_F(LeagueSave, ALeagueFileIsNamedAsTheDiskSpellsItNowWhateverWasAskedBefore)
     }
 }
 
+// Within a save the box folder, once a name in it is resolved, is kept as spelled: each name
+// asked there afterwards is found as the disk has it (as given, in its one other spelling, or
+// not at all and so as given), whatever other programs did to the folder meanwhile.
+TEST_F(LeagueSave, ANameInAFolderKeptAsSpelledIsFoundAsTheDiskHasIt) {
+    fs::create_directories(Folder() + "/box");
+    PutOnDisk("box/exact.txt", "e");
+    PutOnDisk("box/OTHER.TXT", "o");
+    PutOnDisk("box/twin.txt", "1");
+    PutOnDisk("box/TWIN.txt", "2");
+    PutOnDisk("box/gone.txt", "g");
+    fs::create_symlink(Folder() + "/box/nowhere", Folder() + "/box/dangling.txt");
+    const auto markChanged = [this] {
+        const timespec times[2] = {{2000000, 0}, {2000000, 0}};
+        ::utimensat(AT_FDCWD, (Folder() + "/box").c_str(), times, 0);
+    };
+    struct CCase {
+        const char* asked;
+        const char* found;
+        std::function<void()> before;
+    };
+    const CCase kCases[] = {
+        {"first.txt", "first.txt", [] {}},
+        {"exact.txt", "exact.txt", [] {}},
+        {"EXACT.TXT", "exact.txt", [] {}},
+        {"other.txt", "OTHER.TXT", [] {}},
+        {"OTHER.TXT", "OTHER.TXT", [] {}},
+        {"new.txt", "new.txt", [] {}},
+        {"twin.txt", "twin.txt", [] {}},
+        {"TWIN.txt", "TWIN.txt", [] {}},
+        {"dangling.txt", "dangling.txt", [] {}},
+        {"Dangling.TXT", "dangling.txt", [] {}},
+        {"late.txt", "LATE.txt", [&] { PutOnDisk("box/LATE.txt", "l"); markChanged(); }},
+        {"Gone.txt", "Gone.txt", [&] { fs::remove(Folder() + "/box/gone.txt"); markChanged(); }},
+        {"made.txt", "made.txt", [&] { PutOnDisk("box/made.txt", "m"); markChanged(); }},
+    };
+    CLeagueSave save;
+    for (const CCase& c : kCases) {
+        c.before();
+        for (int ask = 0; ask < 2; ++ask)
+            EXPECT_EQ(std::string(LeagueFilePath((std::string("box/") + c.asked).c_str())),
+                      Folder() + "/box/" + c.found)
+                << c.asked << " ask " << ask;
+    }
+    EXPECT_TRUE(save.Commit());
+}
+
 TEST_F(LeagueSave, FilesOutsideTheLeagueAndFoldersThatDoNotExistAreLeftToTheDisk) {
     CLeagueSave save;
     Append(g_programFolder + "outside.txt", "now\n");
