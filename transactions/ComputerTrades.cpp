@@ -2,6 +2,7 @@
 #include "transactions/ComputerTrades.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 #include <vector>
 
@@ -51,9 +52,11 @@ void EmptyList(int list) {
     g_tradeCategoryLists[list].RemoveAll();
     g_codesListed[list] = 0;
 }
-void AddToList(int list, int code) {
-    g_tradeCategoryLists[list].Add(SharedEntry(code));
-    g_codesListed[list] = uint16_t(g_codesListed[list] | 1u << code);
+// Appends the codes whose bits are set, ascending.
+void AddCodesToList(int list, uint16_t codes) {
+    for (unsigned rest = codes; rest != 0; rest &= rest - 1)
+        g_tradeCategoryLists[list].Add(SharedEntry(std::countr_zero(rest)));
+    g_codesListed[list] = uint16_t(g_codesListed[list] | codes);
 }
 void EmptyAllLists() {
     for (int list = 0; list < 4; ++list) EmptyList(list);
@@ -75,6 +78,10 @@ struct CClubMeasure {
     CTeamRecord m_record{};
     int m_values[14] = {};
     bool m_thin[14] = {};
+    // Its needs and surpluses as codes' bits, as a partner [0] and as the proposing club [1]
+    // count them against the league's averages, which stand still through a round.
+    uint16_t m_needs[2] = {};
+    uint16_t m_surpluses[2] = {};
     // By position code, each in the order of BuildOrganisationList.
     std::vector<const CPlayer*> m_byCategory[14];
 };
@@ -86,6 +93,24 @@ void ForgetClubMeasures() {
 
 void ForgetClubMeasure(int teamNumber) {
     if (teamNumber >= 1 && teamNumber <= MAX_TEAMS) g_clubMeasures[teamNumber] = CClubMeasure{};
+}
+
+// Needs and surpluses of a measured club. The proposing club counts a value equal to the
+// league's average as a need, the partner as a surplus.
+void FindNeedsAndSurpluses(CClubMeasure& measure) {
+    const int32_t* averages = g_league->m_roleValueAverages;
+    for (const bool proposer : {false, true}) {
+        uint16_t needs = 0, surpluses = 0;
+        for (int code = 2; code <= 13; ++code) {
+            const int value = measure.m_values[code];
+            const bool need = proposer ? value <= averages[code] : value < averages[code];
+            const bool rich = proposer ? value > averages[code] : value >= averages[code];
+            if (need) needs = uint16_t(needs | 1u << code);
+            if (rich && code != 10 && !measure.m_thin[code]) surpluses = uint16_t(surpluses | 1u << code);
+        }
+        measure.m_needs[proposer] = needs;
+        measure.m_surpluses[proposer] = surpluses;
+    }
 }
 
 // The club as reading its record would give it.
@@ -113,6 +138,7 @@ const CClubMeasure& MeasureClub(int teamNumber) {
         ComputeCategoryValuesOfList(team, measure.m_values);
         measure.m_values[10] = kDesignatedHitterValue;
         FindThinCategories(team, measure.m_thin);
+        FindNeedsAndSurpluses(measure);
         measure.m_measured = true;
     }
     std::copy(std::begin(measure.m_values), std::end(measure.m_values), g_teamCategoryValues);
@@ -137,17 +163,10 @@ const std::vector<const CPlayer*>& OrganisationAt(int teamNumber, int category) 
     return measure.m_byCategory[category];
 }
 
-// Needs and surpluses of a club, codes 2..13 ascending. The proposing club counts a value equal
-// to the league's average as a need, the partner as a surplus.
+// Fills needs and surpluses of a club, codes 2..13 ascending, from its measure.
 void FillNeedsAndSurpluses(const CClubMeasure& club, bool proposer, int needList, int surplusList) {
-    const int32_t* averages = g_league->m_roleValueAverages;
-    for (int code = 2; code <= 13; ++code) {
-        const int value = club.m_values[code];
-        const bool need = proposer ? value <= averages[code] : value < averages[code];
-        const bool rich = proposer ? value > averages[code] : value >= averages[code];
-        if (need) AddToList(needList, code);
-        if (rich && code != 10 && !club.m_thin[code]) AddToList(surplusList, code);
-    }
+    AddCodesToList(needList, club.m_needs[proposer]);
+    AddCodesToList(surplusList, club.m_surpluses[proposer]);
 }
 
 // The first empty slot of a side, or -1.
