@@ -26,8 +26,8 @@ void CTeam::ClearAsNew() {
     std::fill(std::begin(m_foundAt), std::end(m_foundAt), 0);
 }
 
-void CTeam::ReadRecord(int teamNumber) {
-    ReadRecordAt(LeagueFilePath(kTeamsFile), teamNumber, &m_record, sizeof m_record);
+bool CTeam::ReadRecord(int teamNumber) {
+    return ReadRecordAt(LeagueFilePath(kTeamsFile), teamNumber, &m_record, sizeof m_record) == sizeof m_record;
 }
 
 void CTeam::ReadRecord(int teamNumber, CRecordReader& teamsFile) {

@@ -20,8 +20,8 @@ public:
     void ClearAsNew();
 
     // Team n of Teams.dat. A missing file leaves the record as it is; a record cut short by the
-    // end of the file keeps the bytes the file does not hold.
-    void ReadRecord(int teamNumber);
+    // end of the file keeps the bytes the file does not hold. True when the whole record was read.
+    bool ReadRecord(int teamNumber);
     // The same from Teams.dat opened once for several clubs (see OpenTeamsFile).
     void ReadRecord(int teamNumber, CRecordReader& teamsFile);
     // Opens Teams.dat without truncation (or creates it) and writes team n; other teams stay.

@@ -1,6 +1,7 @@
 #include "season/Calendar.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/SimulationState.h"
 #include "core/Stopwatch.h"
@@ -61,7 +62,8 @@ void BringTeamsThroughDay(const bool (&onCard)[MAX_TEAMS + 1]) {
     const int teamCount = g_league->ClubCount();
     for (int t = 1; t <= teamCount; ++t) {
         CTeam team;
-        team.ReadRecord(t);
+        const bool read = team.ReadRecord(t);
+        const CTeamRecord asRead = team.m_record;
         if (!onCard[t]) {
             team.BuildOrganisationList();
             team.DailyUpdate(false);
@@ -72,7 +74,8 @@ void BringTeamsThroughDay(const bool (&onCard)[MAX_TEAMS + 1]) {
         // The spots of a player of the user's club hurt today go to the replacements a simulated
         // game takes, so that his next watched game finds them filled; the club's news tells it.
         if (team.m_record.m_humanControlled) team.FillEmptiedSpots(team.m_record);
-        team.WriteRecord(t);
+        // Most clubs come through the day as they were read: the file holds them already.
+        if (!read || std::memcmp(&asRead, &team.m_record, sizeof asRead) != 0) team.WriteRecord(t);
     }
 }
 
