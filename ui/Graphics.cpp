@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "model/League.h"
 #include "platform/Backend.h"
@@ -152,6 +153,22 @@ void StretchCopy(const CSurface& picture, int x, int y, int width, int height, i
     // A picture copied onto itself is read from a copy.
     const CSurface copy = &picture == &g_backBuffer ? picture : CSurface();
     const CSurface& source = &picture == &g_backBuffer ? copy : picture;
+    if (width == source.Width() && height == source.Height()) {
+        // At its own size each pixel lands where it is, row by row: a screen's background is
+        // copied whole at every redraw.
+        const auto count = static_cast<size_t>(lastX - firstX);
+        for (int dy = firstY; dy < lastY; ++dy) {
+            const uint32_t* src = source.Pixels() + static_cast<size_t>(dy - y) * source.Width() + (firstX - x);
+            uint32_t* dst = g_backBuffer.Pixels() + static_cast<size_t>(dy) * g_backBuffer.Width() + firstX;
+            if (!keyed) {
+                std::memcpy(dst, src, count * sizeof *dst);
+                continue;
+            }
+            for (size_t n = 0; n < count; ++n)
+                if (src[n] != transparent) dst[n] = src[n];
+        }
+        return;
+    }
     std::vector<int> columns(static_cast<size_t>(lastX - firstX));
     for (int dx = firstX; dx < lastX; ++dx)
         columns[static_cast<size_t>(dx - firstX)] =

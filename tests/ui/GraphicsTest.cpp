@@ -216,6 +216,37 @@ TEST_F(Graphics, BlitClipsAtTheBufferEdgesKeepingThePictureInPlace) {
     EXPECT_EQ(g_backBuffer.GetPixel(5, 5), kGround);
 }
 
+// A picture blitted at its own size lands pixel for pixel, wherever the buffer's edges clip it:
+// with key 0 its black pixels let the ground through, with key 1000 every pixel is copied; the
+// back buffer blitted onto itself moves as it was before the blit.
+TEST_F(Graphics, BlitAtItsOwnSizeCopiesEachPixelToItsPlace) {
+    CSurface picture(30, 20);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x) picture.SetPixel(x, y, (x + y) % 3 == 0 ? kBlack : MakeRgb(x * 8 + 1, y * 12 + 1, 7));
+    for (const int key : {0, 1000})
+        for (const auto& [left, top] : {std::pair{100, 200}, std::pair{-7, -4}, std::pair{785, 590}, std::pair{-29, 599}}) {
+            SCOPED_TRACE(testing::Message() << key << " at " << left << "," << top);
+            g_backBuffer.Fill(kGround);
+            BlitSurface(picture, left, top, 30, 20, key);
+            for (int y = top - 1; y <= top + 20; ++y)
+                for (int x = left - 1; x <= left + 30; ++x) {
+                    if (x < 0 || y < 0 || x >= 800 || y >= 600) continue;
+                    const bool inside = x >= left && x < left + 30 && y >= top && y < top + 20;
+                    const uint32_t source = inside ? picture.GetPixel(x - left, y - top) : kGround;
+                    const uint32_t expected = key == 0 && source == kBlack ? kGround : source;
+                    ASSERT_EQ(g_backBuffer.GetPixel(x, y), expected) << x << "," << y;
+                }
+        }
+    g_backBuffer.Fill(kGround);
+    BlitSurface(picture, 0, 0, 30, 20, 1000);
+    const CSurface before = g_backBuffer;
+    BlitSurface(g_backBuffer, 1, 2, 800, 600, 1000);
+    for (int y = 0; y < 25; ++y)
+        for (int x = 0; x < 35; ++x)
+            ASSERT_EQ(g_backBuffer.GetPixel(x, y), x < 1 || y < 2 ? before.GetPixel(x, y) : before.GetPixel(x - 1, y - 2))
+                << x << "," << y;
+}
+
 TEST_F(Graphics, BlitResetsTheTextStateToBlackFontOneLeft) {
     SetTextColorIndex(6);
     SelectFontIndex(9);
