@@ -79,8 +79,7 @@ size_t FirstDoubleBlank(std::string_view text) {
 // 80. The words run one blank apart in the text up to its first empty word, so a line's next word
 // starts past column 80 exactly when the blank before it does: the line takes everything up to
 // the first blank found from there, in one copy.
-void AppendWordsToLines(const char* text, CObjectArray& lines, CNoteLine*& line) {
-    const std::string_view words(text);
+void AppendWordsToLines(std::string_view words, CObjectArray& lines, CNoteLine*& line) {
     if (!line) line = NewNoteLine();
     // The words end at the first empty one: a blank at the start, two in a row, a blank at the end.
     size_t end = FirstDoubleBlank(words);
@@ -109,10 +108,16 @@ void AppendWordsToLines(const char* text, CObjectArray& lines, CNoteLine*& line)
     }
 }
 
-void AppendGameNote(const char* text) {
+void AppendWordsToLines(const char* text, CObjectArray& lines, CNoteLine*& line) {
+    AppendWordsToLines(std::string_view(text), lines, line);
+}
+
+void AppendGameNote(std::string_view text) {
     WriteHeldNews();  // notes of news held back come first
     AppendWordsToLines(text, g_gameNotes, g_gameNoteLine);
 }
+
+void AppendGameNote(const char* text) { AppendGameNote(std::string_view(text)); }
 
 void ClearGameNotes() {
     for (int i = 0; i < g_gameNotes.GetSize(); ++i) g_spareNoteLines.emplace_back(g_gameNotes.GetItem<CNoteLine>(i));

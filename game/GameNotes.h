@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "model/ObjectArray.h"
 #include "platform/String.h"
 
@@ -15,8 +17,10 @@ extern CNoteLine* g_gameNoteLine;
 
 // Adds the words of a text to the unfinished line (made "1" and seven blanks when there is
 // none), closing it into the finished lines before a word once it is longer than 80 characters.
+void AppendWordsToLines(std::string_view text, CObjectArray& lines, CNoteLine*& line);
 void AppendWordsToLines(const char* text, CObjectArray& lines, CNoteLine*& line);
 // The same for the game notes.
+void AppendGameNote(std::string_view text);
 void AppendGameNote(const char* text);
 // Word n (from 0) of a text of words each followed by one space; empty when there is none.
 CString NthWord(int n, const CString& text);

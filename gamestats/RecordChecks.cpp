@@ -54,10 +54,6 @@ public:
         m_text[m_length] = '\0';
         return *this;
     }
-    CNewsText& operator<<(int number) {
-        char digits[kMostDigits];
-        return *this << std::string_view(digits, size_t(PutLogNumber(digits, number) - digits));
-    }
     const char* c_str() const { return m_text; }
     std::string_view View() const { return {m_text, m_length}; }
 
@@ -210,25 +206,52 @@ void CGame::PostRecordNews(CTeam& club, const CString& leagueText, const CString
 
 namespace {
 
+// The places a take's announcements name: the club's sub-league for a league take, the club for a
+// team take.
+CLogText SubLeaguePlace(const CTeam& club) {
+    const CSubLeague& sub = g_league->m_subLeagues[club.m_record.m_subLeague];
+    return FieldName(sub.m_abbreviation, sizeof sub.m_abbreviation);
+}
+CLogText ClubPlace(const CTeam& club) { return FieldName(club.m_record.m_name, sizeof club.m_record.m_name); }
+
+void AppendNumber(std::string& text, int number) {
+    char digits[kMostDigits];
+    text.append(digits, size_t(PutLogNumber(digits, number) - digits));
+}
+
+// A take's announcement added to a text: the player's name, the check's kind, the place, its
+// statistic, the count and the ending.
+void AppendTakeLine(std::string& text, std::string_view name, const CRecordCheck& check, std::string_view place,
+                    int count) {
+    text.append(name).append(Piece(check.m_kind)).append(place).append(Piece(check.m_stat));
+    AppendNumber(text, count);
+    text.append(Piece(check.m_ending));
+}
+
+// A team take's line in the club's news and the game notes: the name, the check's team phrase, the
+// count and the ending.
+void AppendTeamTakeLine(std::string& text, std::string_view name, const CRecordCheck& check, int count) {
+    text.append(name).append(Piece(check.m_teamPhrase));
+    AppendNumber(text, count);
+    text.append(Piece(check.m_ending));
+}
+
 // The announcements of a check whose count passed an entry to the player: rare, so kept apart
 // from the checks of every play.
 [[gnu::cold, gnu::noinline]] void AnnounceTakes(const CPlayer& player, CTeam& club, int count,
                                                const CRecordCheck& check, CRecordNews& news, bool announceLeague,
                                                bool announceTeam) {
     const CLogText name = CLogNames::MakeFullName(player);
-    const auto line = [&](const CLogText& place) {
-        return CNewsText() << name.View() << Piece(check.m_kind) << place.View() << Piece(check.m_stat) << count
-                           << Piece(check.m_ending);
-    };
+    std::string text;
     if (announceLeague) {
-        const CSubLeague& sub = g_league->m_subLeagues[club.m_record.m_subLeague];
-        const CNewsText text = line(FieldName(sub.m_abbreviation, sizeof sub.m_abbreviation));
+        AppendTakeLine(text, name, check, SubLeaguePlace(club), count);
         news.Announce(club, check, text.c_str(), text.c_str());
     }
     if (announceTeam) {
-        const CNewsText text = line(FieldName(club.m_record.m_name, sizeof club.m_record.m_name));
-        const CNewsText teamText = CNewsText() << name.View() << Piece(check.m_teamPhrase) << count
-                                               << Piece(check.m_ending);
+        text.clear();
+        AppendTakeLine(text, name, check, ClubPlace(club), count);
+        std::string teamText;
+        AppendTeamTakeLine(teamText, name, check, count);
         news.Announce(club, check, text.c_str(), teamText.c_str());
     }
 }
@@ -267,14 +290,30 @@ std::vector<CHeldTakes> g_heldTakes;
 // The announcements of the held takes: their news lines gathered, each file's written at once
 // (a file's lines one after another, as many appends would leave them), and their game notes
 // added in their turn. One is kept for every game: its buffers keep their room.
-class CGatheredRecordNews : public CRecordNews {
+class CGatheredRecordNews {
 public:
-    void Announce(CTeam& club, const CRecordCheck&, const char* leagueText, const char* teamText) override {
-        // The lines of LeagueNewsLine and ClubNewsLine, put together where they are gathered.
+    // A held take's announcements as AnnounceTakes makes them, each line put together where it is
+    // gathered (the lines of LeagueNewsLine and ClubNewsLine) and the club's copied from there.
+    void Gather(const CHeldTakes& held) {
+        CTeam& club = *held.m_club;
+        const CRecordCheck& check = *held.m_check;
+        const CLogText name = CLogNames::MakeFullName(*held.m_player);
         const CLogText abbreviation = FieldName(club.m_record.m_abbreviation, sizeof club.m_record.m_abbreviation);
-        NextLine(m_league).append(kNewsPrefix).append(abbreviation.View()).append(": ").append(leagueText);
-        NextLine(LinesOf(club)).append(kNewsPrefix).append(teamText);
-        AppendGameNote(teamText);
+        // The league's line, after the club's abbreviation; its text from there.
+        const auto leagueLine = [&](const CLogText& place) {
+            NextLine(m_league).append(kNewsPrefix).append(abbreviation.View()).append(": ");
+            const size_t start = m_league.size();
+            AppendTakeLine(m_league, name, check, place, held.m_count);
+            return std::string_view(m_league).substr(start);
+        };
+        if (held.m_league) AddClubLine(club, leagueLine(SubLeaguePlace(club)));
+        if (held.m_team) {
+            leagueLine(ClubPlace(club));
+            std::string& lines = NextLine(LinesOf(club)).append(kNewsPrefix);
+            const size_t start = lines.size();
+            AppendTeamTakeLine(lines, name, check, held.m_count);
+            AppendGameNote(std::string_view(lines).substr(start));
+        }
     }
     void Write() {
         if (!m_league.empty()) g_league->AppendLeagueNews(m_league.c_str());
@@ -293,6 +332,11 @@ private:
         if (!lines.empty()) lines += '\n';
         return lines;
     }
+    // A line of the club's news and the game notes.
+    void AddClubLine(CTeam& club, std::string_view text) {
+        NextLine(LinesOf(club)).append(kNewsPrefix).append(text);
+        AppendGameNote(text);
+    }
     std::string& LinesOf(CTeam& club) {
         for (auto& [gathered, lines] : m_clubs)
             if (gathered == &club) return lines;
@@ -310,8 +354,7 @@ private:
 
 void WriteHeldTakes() {
     static CGatheredRecordNews news;
-    for (const CHeldTakes& held : g_heldTakes)
-        AnnounceTakes(*held.m_player, *held.m_club, held.m_count, *held.m_check, news, held.m_league, held.m_team);
+    for (const CHeldTakes& held : g_heldTakes) news.Gather(held);
     g_heldTakes.clear();
     news.Write();
 }
