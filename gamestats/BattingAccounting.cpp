@@ -123,7 +123,9 @@ void CGame::CreditBatting(int pa, int ab, int h, int b1, int b2, int b3, int hr,
                           int ibb, int ci, int gdp, int sh, int sf) {
     if (!m_batter) return;
     CPlayer& batter = *m_batter;
-    const int c[BATTING_CHANGES] = {pa, ab, h, b1, b2, b3, hr, rbi, bb, k, hbp, ibb, ci, gdp, sh, sf};
+    const CCreditChanges changes(CFourChanges{pa, ab, h, b1}, CFourChanges{b2, b3, hr, rbi},
+                                 CFourChanges{bb, k, hbp, ibb}, CFourChanges{ci, gdp, sh, sf});
+    const int (&c)[BATTING_CHANGES] = changes.m_changes;
     const bool takesBack = TakesSomethingBack(c);
     const bool mayUndoADivisor = MayUndoADivisor(takesBack, c);
     if (mayUndoADivisor) [[unlikely]] FreshenSeasonRates(batter);

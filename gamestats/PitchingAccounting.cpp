@@ -134,7 +134,9 @@ void CGame::CreditPitching(int bf, int ab, int outs, int h, int b1, int b2, int 
                            int k, int hbp, int reserved, int wp, int bk, CPlayer* pitcher) {
     if (!pitcher) return;
     CPlayer& p = *pitcher;
-    const int c[PITCHING_CHANGES] = {bf, ab, outs, h, b1, b2, b3, hr, r, er, bb, k, hbp, reserved, wp, bk};
+    const CCreditChanges changes(CFourChanges{bf, ab, outs, h}, CFourChanges{b1, b2, b3, hr},
+                                 CFourChanges{r, er, bb, k}, CFourChanges{hbp, reserved, wp, bk});
+    const int (&c)[PITCHING_CHANGES] = changes.m_changes;
     // One that takes something back may make a divisor of a season rate left to the end 0 again.
     const bool takesBack = TakesSomethingBack(c);
     if (takesBack) [[unlikely]] FreshenSeasonRates(p);

@@ -18,6 +18,22 @@ void AddOuts(Line& line, int outs) {
     line.m_inningsPitched = decltype(line.m_inningsPitched)(innings);
 }
 
+// A credit's changes as one row, stored four changes at a time. The row is read right after it
+// is made, four changes at a time (TakesSomethingBack, AddToTallyRow) as well as one by one: a
+// read of four changes that four stores of one change each wrote has to wait for them to reach
+// the cache, where a store of four hands them on to every read within it at once.
+using CFourChanges = int __attribute__((vector_size(16)));
+struct alignas(16) CCreditChanges {
+    CCreditChanges(CFourChanges first, CFourChanges second, CFourChanges third, CFourChanges fourth) {
+        static_assert(4 * sizeof(CFourChanges) == sizeof m_changes);
+        std::memcpy(m_changes, &first, sizeof first);
+        std::memcpy(m_changes + 4, &second, sizeof second);
+        std::memcpy(m_changes + 8, &third, sizeof third);
+        std::memcpy(m_changes + 12, &fourth, sizeof fourth);
+    }
+    int m_changes[kCreditChanges];
+};
+
 // A credit that takes something back: one of its changes is negative.
 inline bool TakesSomethingBack(const int* changes) {
     int signs = 0;
