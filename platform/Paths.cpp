@@ -166,6 +166,18 @@ void ForgetSpellingsFound(const std::string* made) {
         FoundSpellings().clear();
 }
 
+// The path the last look at the disk for a resolution found in no spelling, in a folder whose
+// index was current then: the open that follows the resolution learns from it that the name is
+// still missing (KnownMissing) without a second look at the folder. Forgotten once taken, at the
+// next resolution that looks at the disk and at every change the program makes in a folder.
+// Under IndexLock.
+std::string g_justFoundMissing;
+
+void NoteJustFoundMissing(const std::string& resolved) {
+    const std::lock_guard<std::mutex> guard(IndexLock());
+    g_justFoundMissing = resolved;
+}
+
 // The folder of a resolved path ("." for a bare name, "/" at the root) and its last part.
 void SplitPath(const std::string& path, std::string& folder, std::string& name) {
     const size_t slash = path.rfind('/');
@@ -212,6 +224,7 @@ auto NotingEntry(const std::string& resolved, bool adds, Change change, const st
     const int error = errno;
     if (result) {
         const std::lock_guard<std::mutex> guard(IndexLock());
+        g_justFoundMissing.clear();
         ForgetSpellingsFound(adds ? &resolved : nullptr);
         CFolderIndex* index = stamped ? IndexAsOf(before) : nullptr;
         CFolderStamp after;
@@ -240,6 +253,7 @@ void ForgetFolderOf(const std::string& resolved) {
     if (!StampFolder(folder, stamp)) return;
     const std::lock_guard<std::mutex> guard(IndexLock());
     FolderIndexes().erase({stamp.m_device, stamp.m_inode});
+    g_justFoundMissing.clear();
     ForgetSpellingsFound(nullptr);
 }
 
@@ -271,7 +285,11 @@ std::string ResolveMissing(const std::string& given) {
     // A folder found in another spelling may hold the name exactly as given. Its index tells,
     // unless it holds the name in two spellings.
     if (folder != parent && (twins ? Exists(prefix + name) : inFolder && found == name)) return prefix + name;
-    if (!inFolder) return prefix + name;
+    if (!inFolder) {
+        // Without two spellings of a name there, the folder's index was current and holds none.
+        if (!twins) NoteJustFoundMissing(prefix + name);
+        return prefix + name;
+    }
     if (folder == parent && found != name) NoteFoundSpelling(given, prefix + found, searched, stamp);
     return prefix + found;
 }
@@ -316,11 +334,14 @@ bool SpellingInCurrentIndex(const std::string& folder, const std::string& name, 
 bool FoundAsGivenOrNowhere(const std::string& given) {
     std::string folder, name, spelling;
     SplitPath(given, folder, name);
-    return SpellingInCurrentIndex(folder, name, spelling) && (spelling.empty() || spelling == name);
+    if (!SpellingInCurrentIndex(folder, name, spelling)) return false;
+    if (spelling.empty()) NoteJustFoundMissing(given);
+    return spelling.empty() || spelling == name;
 }
 
 std::string ResolveOnDisk(const std::string& given) {
     if (given.empty()) return given;
+    NoteJustFoundMissing("");
     std::string resolved;
     if (FoundBefore(given, resolved)) return resolved;
     const CFolderKept folder = KeptFolderOf(given);
@@ -360,6 +381,13 @@ std::string ResolveKept(const std::string& given, bool* wasKept) {
 }  // namespace
 
 bool KnownMissing(const std::string& resolved) {
+    {
+        const std::lock_guard<std::mutex> guard(IndexLock());
+        if (!resolved.empty() && resolved == g_justFoundMissing) {
+            g_justFoundMissing.clear();
+            return true;
+        }
+    }
     std::string folder, name, spelling;
     SplitPath(resolved, folder, name);
     return SpellingInCurrentIndex(folder, name, spelling) && spelling.empty();

@@ -53,7 +53,10 @@ void ForgetFolderIndexOf(const std::string& resolved);
 // folder, current as the folder stands now, holds no entry of the name in any spelling. What
 // stat tells of a missing file, for the price of a look at the folder: the file system's search
 // of a large folder for a name it does not hold (every new box score and game log) costs twice
-// that. False when it cannot tell (the folder was not read, or has changed since).
+// that. False when it cannot tell (the folder was not read, or has changed since). A path that
+// the last resolution to look at the disk has just found in no spelling is known missing once,
+// with no look at all: the open that follows its resolution (every new box score and game log)
+// takes the answer from it, unless the game has changed anything on disk in between.
 bool KnownMissing(const std::string& resolved);
 
 bool IsRegularFile(const char* path);

@@ -153,6 +153,27 @@ TEST_F(Paths, ANameIsKnownMissingOnlyWhileItsFolderIsAsRead) {
     EXPECT_FALSE(KnownMissing(m_root + "/gone/log1.txt"));
 }
 
+// The open that follows a resolution takes the name's absence from the look the resolution has
+// just made: once, only for the last name so found, and not past a change the game makes on disk.
+TEST_F(Paths, ANameJustResolvedMissingIsKnownMissingOnceWithoutAnotherLook) {
+    ASSERT_TRUE(MakeFolder((m_root + "/BOX").c_str()));
+    MakeThrough("BOX/box1.txt");
+    const std::string box = m_root + "/BOX/";
+    EXPECT_EQ(Resolve("box/log1.txt"), "BOX/log1.txt");
+    Outside("BOX", "other.txt", true);  // the folder's index is old now
+    EXPECT_TRUE(KnownMissing(box + "log1.txt"));
+    EXPECT_FALSE(KnownMissing(box + "log1.txt"));
+    EXPECT_EQ(Resolve("box/log2.txt"), "BOX/log2.txt");
+    EXPECT_EQ(Resolve("box/BOX1.TXT"), "BOX/box1.txt");  // a later look, which found its name
+    Outside("BOX", "other2.txt", true);
+    EXPECT_FALSE(KnownMissing(box + "log2.txt"));
+    EXPECT_FALSE(KnownMissing(box + "box1.txt"));
+    EXPECT_EQ(Resolve("box/log3.txt"), "BOX/log3.txt");
+    MakeThrough("BOX/box2.txt");  // the game's own change
+    Outside("BOX", "other3.txt", true);
+    EXPECT_FALSE(KnownMissing(box + "log3.txt"));
+}
+
 // What the game itself makes, removes or renames is noted in the folder's index: the next lookup
 // in any case finds the change, also when two names differ only in case.
 TEST_F(Paths, WhatTheGameMakesRemovesOrRenamesIsFoundInAnyCase) {
