@@ -1,27 +1,27 @@
-// Booking a minor-league play: the batter's, pitcher's and runner's game lines and their level
-// rows, with the rates of the rows. No fielding statistic is kept in these games.
+// Booking a minor-league play: the pitcher's game line and the level rows of the batter, the
+// pitcher and the runner, with the rates of the rows. No fielding statistic is kept in these
+// games, and nothing in them reads a batter's game line, which the game's end clears: a batter's
+// credits go to his level row alone.
 #include "minors/MinorLeagueGame.h"
 #include "model/Team.h"
 
 void CMinorLeagueGame::CreditBatting(int pa, int ab, int h, int b1, int b2, int b3, int hr, int rbi, int bb, int k,
                                      int hbp, int sh, int sf) {
     if (InningRow() >= 0) m_inningHits[InningRow()][m_battingSide] += h;
-    const int totalBases = b1 + 2 * b2 + 3 * b3 + 4 * hr;
-    for (CBattingLine* line : {&m_batter->m_batGame, &m_batter->m_batMinors[m_level - 1]}) {
-        line->m_plateAppearances += pa;
-        line->m_atBats += ab;
-        line->m_hits += h;
-        line->m_strikeouts += k;
-        line->m_doubles += b2;
-        line->m_triples += b3;
-        line->m_homeRuns += hr;
-        line->m_rbi += rbi;
-        line->m_walks += bb;
-        line->m_hitByPitch += hbp;
-        line->m_sacrificeHits += sh;
-        line->m_sacrificeFlies += sf;
-        line->m_totalBases += totalBases;
-    }
+    CBattingLine& line = m_batter->m_batMinors[m_level - 1];
+    line.m_plateAppearances += pa;
+    line.m_atBats += ab;
+    line.m_hits += h;
+    line.m_strikeouts += k;
+    line.m_doubles += b2;
+    line.m_triples += b3;
+    line.m_homeRuns += hr;
+    line.m_rbi += rbi;
+    line.m_walks += bb;
+    line.m_hitByPitch += hbp;
+    line.m_sacrificeHits += sh;
+    line.m_sacrificeFlies += sf;
+    line.m_totalBases += b1 + 2 * b2 + 3 * b3 + 4 * hr;
     m_batter->m_minorBattingRatesOwed = 1;
 }
 
@@ -97,11 +97,10 @@ void CMinorLeagueGame::ComputeMinorPitchingRates(CPlayer* player, int level) {
 }
 
 void CMinorLeagueGame::CreditRunner(int runs, int stolenBases, int caughtStealing, CPlayer* runner) {
-    for (CBattingLine* line : {&runner->m_batGame, &runner->m_batMinors[m_level - 1]}) {
-        line->m_runs += runs;
-        line->m_stolenBases += stolenBases;
-        line->m_caughtStealing += caughtStealing;
-    }
+    CBattingLine& line = runner->m_batMinors[m_level - 1];
+    line.m_runs += runs;
+    line.m_stolenBases += stolenBases;
+    line.m_caughtStealing += caughtStealing;
 }
 
 void CMinorLeagueGame::CreditFielding(int errors) {
