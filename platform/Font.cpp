@@ -142,8 +142,28 @@ int CFont::TextWidth(const char* text) {
     if (!m_face || !text) return 0;
     int width = 0;
     for (const auto* p = reinterpret_cast<const unsigned char*>(text); *p; ++p)
-        width += m_fixedAdvance > 0 ? m_fixedAdvance : GetGlyph(*p).advance;
+        width += Advance(GetGlyph(*p));
     return width;
+}
+
+CFont::InkBox CFont::InkOf(int x, int y, const char* text) {
+    InkBox box;
+    if (!m_face || !text) return box;
+    const int baseline = y + m_ascent;
+    int pen = x;
+    bool any = false;
+    for (const auto* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+        const Glyph& glyph = GetGlyph(*p);
+        if (glyph.width > 0 && glyph.rows > 0) {
+            const int left = pen + glyph.left, top = baseline - glyph.top;
+            box = any ? InkBox{std::min(box.left, left), std::min(box.top, top), std::max(box.right, left + glyph.width),
+                               std::max(box.bottom, top + glyph.rows)}
+                      : InkBox{left, top, left + glyph.width, top + glyph.rows};
+            any = true;
+        }
+        pen += Advance(glyph);
+    }
+    return box;
 }
 
 void CFont::Draw(CSurface& target, int x, int y, const char* text, uint32_t color) {
@@ -163,6 +183,6 @@ void CFont::Draw(CSurface& target, int x, int y, const char* text, uint32_t colo
             for (int column = firstColumn; column < lastColumn; ++column)
                 if (coverage[column] != 0) dst[left + column] = Blend(dst[left + column], color, coverage[column]);
         }
-        pen += m_fixedAdvance > 0 ? m_fixedAdvance : glyph.advance;
+        pen += Advance(glyph);
     }
 }

@@ -33,6 +33,12 @@ public:
     // Draws the text with the top-left corner of its cell at (x, y). Pixels outside the
     // picture are left out.
     void Draw(CSurface& target, int x, int y, const char* text, uint32_t color);
+    // The box [left, right) x [top, bottom) holding every pixel that Draw at (x, y) may change;
+    // empty (right <= left) when the text has no ink.
+    struct InkBox {
+        int left = 0, top = 0, right = 0, bottom = 0;
+    };
+    InkBox InkOf(int x, int y, const char* text);
 
 private:
     struct Glyph {
@@ -45,6 +51,8 @@ private:
         std::vector<uint8_t> coverage;  // width x rows, 0..255
     };
     const Glyph& GetGlyph(uint8_t byte);
+    // How far the pen moves past the glyph.
+    int Advance(const Glyph& glyph) const { return m_fixedAdvance > 0 ? m_fixedAdvance : glyph.advance; }
 
     struct Face;
     std::unique_ptr<Face> m_face;

@@ -20,9 +20,22 @@ void DrawDialogBox(int left, int top, int titleBottom, int right, int bottom) {
     DrawFrame(left, top, right, bottom);
 }
 
-CPictureUnderBox::CPictureUnderBox() : m_picture(g_backBuffer) {}
+namespace {
 
-void CPictureUnderBox::Restore() const { g_backBuffer = m_picture; }
+// The back buffer with everything drawn on it so far painted.
+CSurface PaintedBackBuffer() {
+    PaintHeldDrawing();
+    return g_backBuffer;
+}
+
+}  // namespace
+
+CPictureUnderBox::CPictureUnderBox() : m_picture(PaintedBackBuffer()) {}
+
+void CPictureUnderBox::Restore() const {
+    PaintHeldDrawing();
+    g_backBuffer = m_picture;
+}
 
 // A line that names a file of the program folder names it as the disk spells it.
 CMessageBox::CMessageBox(const char* line1, const char* line2, int kind)
@@ -115,7 +128,7 @@ namespace {
 // The picture under the prompt box is put back when the prompt ends, so that a message that
 // follows (smaller than the prompt) does not stand on the prompt's remains.
 CString RunPrompt(const char* line1, const char* line2, bool* cancelled, bool masked) {
-    const CSurface under = g_backBuffer;
+    const CSurface under = PaintedBackBuffer();
     DrawDialogBox(200, 270, 310, 600, 360);
     SelectFontIndex(3);
     SetAlign(0);
@@ -127,6 +140,7 @@ CString RunPrompt(const char* line1, const char* line2, bool* cancelled, bool ma
     prompt.DrawField();
     PresentScreen();
     const CString typed = prompt.Run(cancelled);
+    PaintHeldDrawing();
     g_backBuffer = under;
     return typed;
 }

@@ -111,9 +111,47 @@ uint32_t DrawColor() {
     return GetPaletteColor(g_drawColor);
 }
 
-// Fills [left,right) x [top,bottom) clipped to the back buffer.
-void FillRect(int left, int top, int right, int bottom, uint32_t color) {
-    if (!PlatformPaintsPixels()) return;
+// Painting held back by a CHeldPainting: each call with what it paints, in the order drawn.
+struct CHeldPaint {
+    enum Kind { kFill, kCopy, kText, kLine } kind;
+    // fill: its corners; copy: x, y, width, height; text: left, top; line: its ends
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    uint32_t color = 0;   // fill, text, line
+    int key = 0;          // copy
+    const CSurface* picture = nullptr;
+    CFont* font = nullptr;
+    CString text = CString();
+    // The pixels of the back buffer it may change.
+    CFont::InkBox box = {};
+};
+std::vector<CHeldPaint> g_heldPaints;
+int g_holdDepth = 0;
+
+// True while painting is held; otherwise what is held is painted first, so that what is painted
+// now lands over it as it was drawn.
+bool PaintingHeld() {
+    if (g_holdDepth > 0) return true;
+    PaintHeldDrawing();
+    return false;
+}
+
+bool IsInside(const CFont::InkBox& inner, const CFont::InkBox& outer) {
+    return inner.right <= inner.left || inner.bottom <= inner.top ||
+           (inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right && inner.bottom <= outer.bottom);
+}
+
+// Holds a painting that may change the pixels of [left,right) x [top,bottom). One that paints
+// every pixel of that box (opaque: a fill, a copy without a colour key) leaves nothing to paint
+// of what was held inside the box before it: a text held between them blends differently only
+// inside the box, which the opaque painting covers.
+void HoldPaint(CHeldPaint paint, int left, int top, int right, int bottom, bool opaque) {
+    paint.box = {std::max(left, 0), std::max(top, 0), std::min(right, g_backBuffer.Width()),
+                 std::min(bottom, g_backBuffer.Height())};
+    if (opaque) std::erase_if(g_heldPaints, [&](const CHeldPaint& held) { return IsInside(held.box, paint.box); });
+    g_heldPaints.push_back(std::move(paint));
+}
+
+void PaintRect(int left, int top, int right, int bottom, uint32_t color) {
     left = std::max(left, 0);
     top = std::max(top, 0);
     right = std::min(right, g_backBuffer.Width());
@@ -121,6 +159,16 @@ void FillRect(int left, int top, int right, int bottom, uint32_t color) {
     for (int y = top; y < bottom; ++y)
         std::fill_n(g_backBuffer.Pixels() + static_cast<size_t>(y) * g_backBuffer.Width() + left,
                     std::max(right - left, 0), color);
+}
+
+// Fills [left,right) x [top,bottom) clipped to the back buffer.
+void FillRect(int left, int top, int right, int bottom, uint32_t color) {
+    if (!PlatformPaintsPixels()) return;
+    if (PaintingHeld())
+        HoldPaint({.kind = CHeldPaint::kFill, .x1 = left, .y1 = top, .x2 = right, .y2 = bottom, .color = color}, left,
+                  top, right, bottom, true);
+    else
+        PaintRect(left, top, right, bottom, color);
 }
 
 CString FontPath(const FontEntry& entry, bool inProgramFolder) {
@@ -140,11 +188,13 @@ int AlignedLeft(int x, int width) {
     return x;
 }
 
-// The stretched copy of BlitSurface: nearest neighbour, destination clipped to the back buffer.
-void StretchCopy(const CSurface& picture, int x, int y, int width, int height, int key) {
-    if (!PlatformPaintsPixels() || picture.IsEmpty() || width <= 0 || height <= 0 || !WithinLimit(x) ||
-        !WithinLimit(y) || !WithinLimit(width) || !WithinLimit(height))
-        return;
+bool CopyPaints(const CSurface& picture, int x, int y, int width, int height) {
+    return !picture.IsEmpty() && width > 0 && height > 0 && WithinLimit(x) && WithinLimit(y) && WithinLimit(width) &&
+           WithinLimit(height);
+}
+
+void CopyPicture(const CSurface& picture, int x, int y, int width, int height, int key) {
+    if (!CopyPaints(picture, x, y, width, height)) return;
     const bool keyed = key != kNoColorKey;
     const uint32_t transparent = static_cast<uint32_t>(key & 0xFFFF);
     const int firstX = std::max(x, 0), lastX = std::min(x + width, g_backBuffer.Width());
@@ -182,6 +232,21 @@ void StretchCopy(const CSurface& picture, int x, int y, int width, int height, i
             if (!keyed || pixel != transparent) dst[dx] = pixel;
         }
     }
+}
+
+// The stretched copy of BlitSurface: nearest neighbour, destination clipped to the back buffer.
+void StretchCopy(const CSurface& picture, int x, int y, int width, int height, int key) {
+    if (!PlatformPaintsPixels()) return;
+    // The back buffer copied onto itself reads what is held: that is painted first.
+    if (&picture == &g_backBuffer) {
+        PaintHeldDrawing();
+    } else if (PaintingHeld()) {
+        if (!CopyPaints(picture, x, y, width, height)) return;
+        HoldPaint({.kind = CHeldPaint::kCopy, .x1 = x, .y1 = y, .x2 = width, .y2 = height, .key = key, .picture = &picture},
+                  x, y, x + width, y + height, key == kNoColorKey);
+        return;
+    }
+    CopyPicture(picture, x, y, width, height, key);
 }
 
 }  // namespace
@@ -270,7 +335,15 @@ void DrawText(CFont& font, int x, int y, const char* text) {
     const int width = font.TextWidth(text);
     const int left = AlignedLeft(x, width);
     if (g_textObserver) g_textObserver({x, y, g_textColorIndex, g_selectedFont, g_align, text, left, left + width});
-    if (PlatformPaintsPixels()) font.Draw(g_backBuffer, left, y, text, GetPaletteColor(g_textColorIndex));
+    if (!PlatformPaintsPixels()) return;
+    const uint32_t color = GetPaletteColor(g_textColorIndex);
+    if (PaintingHeld()) {
+        const CFont::InkBox ink = font.InkOf(left, y, text);
+        HoldPaint({.kind = CHeldPaint::kText, .x1 = left, .y1 = y, .color = color, .font = &font, .text = text}, ink.left,
+                  ink.top, ink.right, ink.bottom, false);
+    } else {
+        font.Draw(g_backBuffer, left, y, text, color);
+    }
 }
 
 void DrawFitted(int x, int y, const char* text, int width) {
@@ -333,9 +406,9 @@ int FittedTextWidth(int font, const char* text, int width) {
     return fitting.TextWidth(fits ? CString(text) : CutForFont(fitting, text, width));
 }
 
-void DrawLine(int x1, int y1, int x2, int y2) {
-    const uint32_t color = DrawColor();
-    if (!PlatformPaintsPixels() || !WithinLimit(x1) || !WithinLimit(y1) || !WithinLimit(x2) || !WithinLimit(y2)) return;
+namespace {
+
+void PaintLine(int x1, int y1, int x2, int y2, uint32_t color) {
     // Bresenham from the start point up to, not including, the end point (GDI LineTo).
     const int dx = std::abs(x2 - x1), stepX = x1 < x2 ? 1 : -1;
     const int dy = -std::abs(y2 - y1), stepY = y1 < y2 ? 1 : -1;
@@ -351,6 +424,36 @@ void DrawLine(int x1, int y1, int x2, int y2) {
         if (twice <= dx) {
             error += dx;
             y += stepY;
+        }
+    }
+}
+
+}  // namespace
+
+void DrawLine(int x1, int y1, int x2, int y2) {
+    const uint32_t color = DrawColor();
+    if (!PlatformPaintsPixels() || !WithinLimit(x1) || !WithinLimit(y1) || !WithinLimit(x2) || !WithinLimit(y2)) return;
+    if (PaintingHeld())
+        HoldPaint({.kind = CHeldPaint::kLine, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .color = color}, std::min(x1, x2),
+                  std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1, false);
+    else
+        PaintLine(x1, y1, x2, y2, color);
+}
+
+CHeldPainting::CHeldPainting() { ++g_holdDepth; }
+
+CHeldPainting::~CHeldPainting() { --g_holdDepth; }
+
+void PaintHeldDrawing() {
+    // Taken out first: painting a held call holds nothing new.
+    const std::vector<CHeldPaint> held = std::move(g_heldPaints);
+    g_heldPaints.clear();
+    for (const CHeldPaint& paint : held) {
+        switch (paint.kind) {
+            case CHeldPaint::kFill: PaintRect(paint.x1, paint.y1, paint.x2, paint.y2, paint.color); break;
+            case CHeldPaint::kCopy: CopyPicture(*paint.picture, paint.x1, paint.y1, paint.x2, paint.y2, paint.key); break;
+            case CHeldPaint::kText: paint.font->Draw(g_backBuffer, paint.x1, paint.y1, paint.text, paint.color); break;
+            case CHeldPaint::kLine: PaintLine(paint.x1, paint.y1, paint.x2, paint.y2, paint.color); break;
         }
     }
 }
@@ -388,6 +491,7 @@ void BlitSurface(const CSurface& surface, int x, int y, int width, int height, i
 }
 
 bool LoadBitmapToSurface(CSurface& surface, int width, int height, const char* path) {
+    PaintHeldDrawing();
     CSurface picture;
     if (!LoadBmpScaled(path, width, height, picture)) return false;
     if (surface.IsEmpty()) {
@@ -403,10 +507,12 @@ bool LoadBitmapToSurface(CSurface& surface, int width, int height, const char* p
 }
 
 void CreatePictureSurfaces() {
+    PaintHeldDrawing();
     for (const PictureSlot& slot : kPictures) slot.surface->Create(slot.width, slot.height);
 }
 
 void ReleasePictureSurfaces() {
+    PaintHeldDrawing();
     for (const PictureSlot& slot : kPictures) *slot.surface = CSurface();
 }
 
@@ -421,6 +527,7 @@ void LoadGraphics() {
 }
 
 void InitGraphicsObjects() {
+    PaintHeldDrawing();
     // A font whose file is missing from the program folder is the system's font of that
     // face, as Windows finds it when the font resource could not be added. Pens and brushes
     // are the colours of the table, taken by index while drawing.
@@ -431,6 +538,7 @@ void InitGraphicsObjects() {
 }
 
 void ReleaseFontFiles() {
+    PaintHeldDrawing();
     for (CFont& font : g_fonts) font.Release();
     for (auto& cuts : g_narrowFonts)
         for (CFont& font : cuts) font.Release();

@@ -63,6 +63,26 @@ struct CLegendEntry {
 // of its row (or the window's right edge).
 void PutLegend(std::span<const CLegendEntry> entries);
 
+// Painting held back. A screen that draws far more often than it is shown (a run's progress,
+// drawn after every game and every day, shown a few times a second) draws inside a
+// CHeldPainting: every drawing call measures and places its text or picture as always (the text
+// observer sees each text then), but its pixels are painted, in the order drawn, only when the
+// back buffer is next shown, read, or painted outside the hold; what a later held fill or
+// unkeyed picture covers whole is never painted. Whatever is shown is therefore what
+// painting at once would have shown. A picture copied while painting is held is read when the
+// copy is painted: it must outlive the hold (the picture surfaces do; a change to one through
+// LoadBitmapToSurface paints what is held first).
+class CHeldPainting {
+public:
+    CHeldPainting();
+    ~CHeldPainting();
+    CHeldPainting(const CHeldPainting&) = delete;
+    CHeldPainting& operator=(const CHeldPainting&) = delete;
+};
+// Paints what is held, in order: before the back buffer is shown, read or replaced, and before
+// a picture surface or font that a held call uses changes.
+void PaintHeldDrawing();
+
 void DrawLine(int x1, int y1, int x2, int y2);
 void DrawFrame(int left, int top, int right, int bottom);
 void FillBox(int left, int top, int right, int bottom);

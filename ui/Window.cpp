@@ -22,6 +22,7 @@ bool g_backDCAcquired = false;
 // The surface step of the DirectDraw set-up: the back buffer, then the picture surfaces.
 // Memory is the only thing that can fail here; it is reported as DirectDraw reported it.
 bool InitDirectDraw() {
+    PaintHeldDrawing();
     try {
         g_backBuffer.Create(kBackBufferWidth, kBackBufferHeight);
         CreatePictureSurfaces();
@@ -49,6 +50,7 @@ int InitApp() {
 }
 
 void ReleaseDirectDraw() {
+    PaintHeldDrawing();
     ReleasePictureSurfaces();
     g_backBuffer = CSurface();
 }
@@ -63,6 +65,7 @@ void ReleaseBackDC() { g_backDCAcquired = false; }
 bool BackDCAcquired() { return g_backDCAcquired; }
 
 void PresentScreen() {
+    PaintHeldDrawing();
     ReleaseBackDC();
     PlatformPresent(g_backBuffer);
     AcquireBackDC();

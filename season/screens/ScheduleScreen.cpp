@@ -250,6 +250,7 @@ void CScheduleScreen::DayDone() {
 }
 
 void CScheduleScreen::GamePlayed(const CGame& game) {
+    const CHeldPainting held;
     g_drawColor = 1;
     FillBox(0, 550, 800, 600);
     ResetDrawColor();
@@ -292,6 +293,7 @@ void CScheduleScreen::DrawProgress() {
 }
 
 void CScheduleScreen::DrawProgressPicture() {
+    const CHeldPainting held;
     const CLeague& league = *g_league;
     DrawScreenFrame("");
     SelectFontIndex(1);

@@ -52,7 +52,8 @@ private:
     // The progress is shown at a bounded rate: a quick game takes less time than showing a picture
     // in the window, so each result strip and each day's progress is drawn, and the picture is
     // shown only once a frame's time has passed since the last one shown; the run's last picture
-    // is shown when it ends.
+    // is shown when it ends. Their pixels are held (CHeldPainting) until a picture is shown or a
+    // notice is drawn over it, so that the many never shown are not painted.
     void DrawProgressPicture();
     void ShowWhenDue();
     void ShowOwedFrame();

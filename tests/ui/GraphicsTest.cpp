@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/League.h"
 #include "platform/Bmp.h"
 #include "platform/Headless.h"
+#include "ui/Dialogs.h"
 #include "ui/Graphics.h"
 #include "ui/Window.h"
 #include "TempFolder.h"
@@ -506,4 +508,142 @@ TEST_F(Graphics, WithoutPaintingEveryCallLeavesThePixelsAndObservesTheSameTexts)
     }
     Headless::Reset();
     SetTextObserver(nullptr);
+}
+
+namespace {
+
+// One step of a drawing script: drawn inside a CHeldPainting or painted at once.
+struct CScriptStep {
+    void (*draw)();
+    bool held;
+};
+
+// Held copies read their pictures when painted: these outlive every script.
+const CSurface g_ring = RingPicture();
+CSurface g_changingPicture;
+std::optional<CPictureUnderBox> g_under;
+
+void DrawPicture() {
+    DrawScreenFrame("SIMULATE");
+    BlitSurface(g_ring, 25, 141, 350, 20, 1);
+    SetTextColorIndex(100);
+    PutShadowText(35, 141, "City7   81   64");
+}
+// A game's result strip at the foot of the screen.
+void DrawResultStrip(const char* winner, const char* loser) {
+    g_drawColor = 1;
+    FillBox(0, 550, 800, 600);
+    SelectFontIndex(6);
+    SetTextColorIndex(3);
+    PutShadowText(10, 560, winner);
+    SetTextColorIndex(2);
+    PutShadowText(10, 580, loser);
+}
+void DrawStrip() { DrawResultStrip("City3", "City4"); }
+void DrawTextOverTheStripEdge() {
+    SelectFontIndex(1);
+    SetTextColorIndex(6);
+    PutShadowText(400, 545, "Stops at 550");
+}
+void DrawOtherStrip() { DrawResultStrip("City12", "City1"); }
+void DrawNotice() {
+    DrawDialogBox(250, 270, 290, 550, 380);
+    SetTextColorIndex(100);
+    PutShadowText(400, 300, "A City3 Player has been injured !");
+    PresentScreen();
+}
+void Present() { PresentScreen(); }
+void DrawLineAcross() {
+    g_drawColor = 7;
+    DrawLine(5, 300, 795, 560);
+}
+void CopyBackBufferOntoItself() { BlitSurface(g_backBuffer, -5, -3, 805, 603, 1000); }
+void BlitKeyedOverAll() { BlitSurface(g_ring, 0, 0, 800, 600, 0); }
+void TakeUnderBox() { g_under.emplace(); }
+void RestoreUnderBox() { g_under->Restore(); }
+void BlitChangingPicture() { BlitSurface(g_changingPicture, 100, 100, 120, 80, 1000); }
+void ChangePicture() {
+    ASSERT_TRUE(LoadBitmapToSurface(g_changingPicture, 4, 4, g_programFolder + "Graphics/ecke.bmp"));
+}
+
+}  // namespace
+
+// Held painting paints what painting at once would, by the time anything sees the back buffer:
+// a run's pictures and result strips held and shown now and then, a strip that makes the one
+// before it moot but not a text or line reaching out of it, a notice drawn over them, a
+// whole-buffer picture that makes what was held before it moot (and a keyed one that does not),
+// the back buffer read by a copy onto itself and by a box's picture under it, a picture changed
+// after its copy was held. Each frame shown and the buffer at the end are the same to the pixel,
+// and the texts are observed as they are drawn.
+TEST_F(Graphics, HeldPaintingShowsWhatPaintingAtOnceShows) {
+    static std::vector<CString> drawn;
+    SetTextObserver([](const CDrawnText& text) { drawn.push_back(text.m_text); });
+    const struct {
+        const char* name;
+        std::vector<CScriptStep> steps;
+    } scripts[] = {
+        {"a run shown now and then",
+         {{DrawPicture, true}, {DrawStrip, true}, {DrawOtherStrip, true}, {Present, false}, {DrawStrip, true},
+          {DrawPicture, true}, {DrawStrip, true}, {Present, false}}},
+        {"drawing partly under a later strip",
+         {{DrawStrip, true}, {DrawTextOverTheStripEdge, true}, {DrawLineAcross, true}, {DrawOtherStrip, true},
+          {Present, false}, {DrawTextOverTheStripEdge, true}, {BlitKeyedOverAll, true}, {DrawStrip, true}}},
+        {"a notice over the run",
+         {{DrawPicture, true}, {DrawStrip, true}, {DrawNotice, false}, {DrawOtherStrip, true}, {Present, false}}},
+        {"pictures over the whole buffer",
+         {{DrawStrip, true}, {BlitKeyedOverAll, true}, {Present, false}, {DrawOtherStrip, true}, {DrawPicture, true},
+          {Present, false}, {DrawStrip, true}, {DrawPicture, true}}},
+        {"the buffer read",
+         {{DrawPicture, true}, {DrawLineAcross, true}, {CopyBackBufferOntoItself, true}, {DrawStrip, true},
+          {TakeUnderBox, false}, {DrawNotice, false}, {DrawOtherStrip, true}, {RestoreUnderBox, false}, {Present, false},
+          {DrawOtherStrip, true}, {Present, false}}},
+        {"painted at once between held drawing",
+         {{DrawStrip, true}, {DrawLineAcross, false}, {Present, false}, {DrawOtherStrip, true}, {DrawPicture, false},
+          {DrawStrip, true}}},
+        {"a picture changed after its copy was held",
+         {{BlitChangingPicture, true}, {ChangePicture, false}, {DrawStrip, true}, {Present, false}}},
+    };
+    for (const auto& script : scripts) {
+        SCOPED_TRACE(script.name);
+        std::vector<CSurface> frames[2];
+        std::vector<CString> texts[2];
+        for (const bool hold : {false, true}) {
+            g_backBuffer.Fill(kGround);
+            g_changingPicture = RingPicture();
+            drawn.clear();
+            for (const CScriptStep& step : script.steps) {
+                const int shown = Headless::PresentCount();
+                if (hold && step.held) {
+                    const CHeldPainting held;
+                    step.draw();
+                } else {
+                    step.draw();
+                }
+                if (Headless::PresentCount() != shown) frames[hold].push_back(Headless::LastPresented());
+            }
+            PaintHeldDrawing();
+            frames[hold].push_back(g_backBuffer);
+            texts[hold] = drawn;
+        }
+        ASSERT_EQ(frames[true].size(), frames[false].size());
+        for (size_t i = 0; i < frames[false].size(); ++i) {
+            const CSurface& atOnce = frames[false][i];
+            const CSurface& held = frames[true][i];
+            ASSERT_TRUE(std::equal(held.Pixels(), held.Pixels() + 800 * 600, atOnce.Pixels())) << "frame " << i;
+        }
+        EXPECT_EQ(texts[true], texts[false]);
+    }
+    // The pixels wait for the showing; a held text was observed at once.
+    g_backBuffer.Fill(kGround);
+    drawn.clear();
+    {
+        const CHeldPainting held;
+        DrawStrip();
+    }
+    EXPECT_FALSE(FindInk(0, 0, 800, 600).Any());
+    EXPECT_EQ(drawn.size(), 4u);
+    PresentScreen();
+    EXPECT_TRUE(FindColor(0, 550, 800, 600, GetPaletteColor(1)).Any());
+    SetTextObserver(nullptr);
+    g_under.reset();
 }

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "core/Folders.h"
+#include "core/UserDialogs.h"
 #include "model/ActiveLeague.h"
 #include "platform/Clock.h"
 #include "platform/Headless.h"
 #include "platform/Paths.h"
+#include "ui/Graphics.h"
 #include "ui/Window.h"
 #include "model/FailedSave.h"
 #include "model/InjuryType.h"
@@ -59,6 +61,23 @@ protected:
         }
         league.m_gameCounter = int16_t(number);
         league.WriteFile();
+    }
+    // Two weeks with injuries on, every club human-managed and the injury notice on.
+    void WriteInjuryFortnight() {
+        WriteSeason(14);
+        g_league->m_subLeagues[0].m_option = 1;
+        g_league->m_simOptions[SIMOPT_NOTICE_INJURIES] = 1;
+        g_league->WriteFile();
+        for (int number = 1; number <= 4; ++number) {
+            CTeam team;
+            team.ReadRecord(number);
+            team.m_record.m_humanControlled = 1;
+            team.WriteRecord(number);
+        }
+        std::filesystem::copy_file(std::string(TEST_PROGRAM_FOLDER) + "injury.txt", m_root + "injury.txt",
+                                   std::filesystem::copy_options::overwrite_existing);
+        ReadInjuryTable();
+        Srand(4242);
     }
     static std::vector<CScheduleSlot> PlayedSlots(int lastDay) {
         std::vector<CScheduleSlot> slots;
@@ -316,23 +335,7 @@ TEST_F(SimulationDrivers, ARunShowsItsProgressAtABoundedRateAndItsLastPictureAtT
 }
 
 TEST_F(SimulationDrivers, AnInjuryOnAHumanClubAsksWhetherToStopTheRun) {
-    // Injuries on, every club human-managed, the notice option on.
-    auto setUpLeague = [this] {
-        WriteSeason(14);
-        g_league->m_subLeagues[0].m_option = 1;
-        g_league->m_simOptions[SIMOPT_NOTICE_INJURIES] = 1;
-        g_league->WriteFile();
-        for (int number = 1; number <= 4; ++number) {
-            CTeam team;
-            team.ReadRecord(number);
-            team.m_record.m_humanControlled = 1;
-            team.WriteRecord(number);
-        }
-        std::filesystem::copy_file(std::string(TEST_PROGRAM_FOLDER) + "injury.txt", m_root + "injury.txt",
-                                   std::filesystem::copy_options::overwrite_existing);
-        ReadInjuryTable();
-        Srand(4242);
-    };
+    auto setUpLeague = [this] { WriteInjuryFortnight(); };
     setUpLeague();
     // Answered "no" (the empty script closes the box): the week runs to Monday.
     {
@@ -365,6 +368,75 @@ TEST_F(SimulationDrivers, AnInjuryOnAHumanClubAsksWhetherToStopTheRun) {
                             [](const CDrawnText& t) { return t.m_text.Find("Player has been injured !") >= 0; }));
     EXPECT_LT(g_league->m_currentDay, 8);
     EXPECT_EQ(screen.m_displayedDay, g_league->m_currentDay);
+}
+
+namespace {
+
+// The window's boxes, each frame a box showed kept. paintFirst paints what the screen has drawn
+// before each box, as painting at once would have, and counts the boxes before which it held
+// something.
+class CBoxFrames : public CUserDialogs {
+public:
+    explicit CBoxFrames(bool paintFirst) : m_window(UserDialogs()), m_paintFirst(paintFirst) { SetUserDialogs(this); }
+    ~CBoxFrames() override { SetUserDialogs(&m_window); }
+    void ShowNotice(const char* line1, const char* line2) override {
+        PaintFirst();
+        m_window.ShowNotice(line1, line2);
+        m_frames.push_back(Headless::LastPresented());
+    }
+    bool AskYesNo(const char* line1, const char* line2) override {
+        PaintFirst();
+        const bool yes = m_window.AskYesNo(line1, line2);
+        m_frames.push_back(Headless::LastPresented());
+        return yes;
+    }
+
+    std::vector<CSurface> m_frames;
+    int m_heldBefore = 0;
+
+private:
+    void PaintFirst() {
+        if (!m_paintFirst) return;
+        const CSurface before = g_backBuffer;
+        PaintHeldDrawing();
+        if (!std::equal(before.Pixels(), before.Pixels() + before.Width() * before.Height(), g_backBuffer.Pixels()))
+            ++m_heldBefore;
+    }
+
+    CUserDialogs& m_window;
+    bool m_paintFirst;
+};
+
+}  // namespace
+
+// A notice in the middle of a run (an injury on a human club) stands over the progress screen and
+// the result strip as they were drawn before it, though their pixels wait for a frame to be shown:
+// every box's frame is the one that painting everything at once gives.
+TEST_F(SimulationDrivers, ANoticeDuringARunStandsOverTheProgressDrawnBeforeIt) {
+    std::vector<CSurface> frames[2];
+    int heldBefore = 0;
+    for (const bool paintFirst : {false, true}) {
+        if (paintFirst) {
+            game_fixture::RemoveLeague(m_root);
+            m_root = season_fixture::CreateLeague(m_teams, m_subLeagues);
+        }
+        WriteInjuryFortnight();
+        CBoxFrames boxes(paintFirst);
+        CScheduleScreen screen;
+        screen.SimulateWeek();
+        frames[paintFirst] = boxes.m_frames;
+        heldBefore = boxes.m_heldBefore;
+    }
+    ASSERT_FALSE(frames[false].empty()) << "no notice in a week";
+    ASSERT_EQ(frames[true].size(), frames[false].size());
+    EXPECT_GT(heldBefore, 0) << "nothing was waiting to be painted under a notice";
+    for (size_t i = 0; i < frames[false].size(); ++i) {
+        const CSurface& held = frames[false][i];
+        const CSurface& atOnce = frames[true][i];
+        ASSERT_EQ(held.Width() * held.Height(), atOnce.Width() * atOnce.Height());
+        EXPECT_TRUE(std::equal(held.Pixels(), held.Pixels() + held.Width() * held.Height(), atOnce.Pixels()))
+            << "notice " << i;
+    }
 }
 
 namespace {
