@@ -181,10 +181,11 @@ public:
     void ComputeEraGrade();
     void ComputeValues();
     void ComputeActualGrades();
-    // The same grades and scratch lines for a player whose rating lines are written again before
-    // anything reads his matchups (a filler, weakened for his level next): his lines are derived
-    // and not kept, so that his next derivation reads them again.
-    void ComputeActualGradesUnkept();
+    // Of those grades the overall batting grades alone, the only ones a filler's minor-league game
+    // reads (at the plate), for a player whose rating lines are written again before anything
+    // reads his matchups (a filler, weakened for his level next): his lines are derived and not
+    // kept, so that his next derivation reads them again.
+    void ComputeFillerGrades();
     void ComputeTalentGrades();
 
     // Rate statistics and recent form.

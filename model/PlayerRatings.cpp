@@ -411,17 +411,11 @@ void CPlayer::ComputeActualGrades() {
     GradeDerivedLines(*this);
 }
 
-void CPlayer::ComputeActualGradesUnkept() {
-    // The lines ComputeActualGrades reads where they are kept: without a park, each hand's
-    // batting matchup is that hand's derived line, and the pitching one a closer's below it.
+void CPlayer::ComputeFillerGrades() {
     DeriveRatingLines();
     m_derived.m_linesKept = false;
     m_derived.m_checkedInHold = 0;
-    BattingGrades(m_batRatingVsLhp, m_batGradeVsLhp);
-    m_batScratch = m_batRatingVsRhp;
-    m_pitScratch = m_pitRatingVsRhb;
-    if (m_role == kCloserRole) ApplyCloserRole(m_pitScratch);
-    GradeDerivedLines(*this);
+    BattingGrades(m_batRating, m_batGrade);
 }
 
 void CPlayer::ComputeValues() {

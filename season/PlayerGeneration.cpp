@@ -56,17 +56,21 @@ void GiveBirthday(CPlayer& player, BirthYearRule rule) {
 }
 
 // The steps after the position generator: splits, injury rating, grades and values. A filler
-// takes no values, and his lines are weakened for his level right after.
+// takes only the grades his minor-league game reads and no values, and his lines are weakened
+// for his level right after.
 void FinishRatings(CPlayer& player, bool filler) {
     player.m_inRealSeason = 1;  // a generated player may always take a regular's place
     if (player.m_isPitcher) GeneratePitcherSplits();
     else GenerateBatterSplits();
     const int u = RandomRange(100);
     player.m_injuryRating = static_cast<int16_t>(u < 5 ? 0 : (u < 90 ? 1 : 2));
-    if (filler) player.ComputeActualGradesUnkept();
-    else player.ComputeActualGrades();
+    if (filler) {
+        player.ComputeFillerGrades();
+        return;
+    }
+    player.ComputeActualGrades();
     player.ComputeTalentGrades();
-    if (!filler) player.ComputeValues();
+    player.ComputeValues();
 }
 
 void RegradeAfterWeakening(CPlayer& player) {

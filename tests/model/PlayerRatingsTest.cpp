@@ -251,32 +251,28 @@ TEST(PlayerRatings, ActualGradesOfTheFixturePitcher) {
     EXPECT_EQ(Grades(p.m_pitGrade), (std::vector<int>{6, 5, 6, 6, 6, 6}));
 }
 
-// A filler's grades, from lines derived and not kept, are a kept derivation's, scratch lines and
-// all (a closer's pitching matchup too), and the lines he is weakened to next are derived anew.
-TEST(PlayerRatings, UnkeptGradesAreTheKeptOnesAndLeaveTheNextLinesToBeDerived) {
+// A filler's batting grades, from lines derived and not kept, are a kept derivation's, the rating
+// lines too (a closer's and all), and the lines he is weakened to next are derived anew.
+TEST(PlayerRatings, FillerGradesAreTheKeptOnesAndLeaveTheNextLinesToBeDerived) {
     for (int role : {1, 3}) {
-        CPlayer kept, unkept;
-        for (CPlayer* p : {&kept, &unkept}) {
+        CPlayer kept, filler;
+        for (CPlayer* p : {&kept, &filler}) {
             MakeBatter(*p);
             MakePitcher(*p);
             p->m_isPitcher = 0;
             p->m_role = uint8_t(role);
         }
         kept.ComputeActualGrades();
-        unkept.MatchupBatting(true, nullptr);  // a derivation kept before, of the same lines
-        unkept.ComputeActualGradesUnkept();
-        for (const auto& grades : {&CPlayer::m_batGradeVsLhp, &CPlayer::m_batGradeVsRhp, &CPlayer::m_batGrade,
-                                   &CPlayer::m_pitGradeVsLhb, &CPlayer::m_pitGradeVsRhb, &CPlayer::m_pitGrade})
-            EXPECT_EQ(Grades(unkept.*grades), Grades(kept.*grades)) << role;
-        EXPECT_EQ(std::memcmp(&unkept.m_batScratch, &kept.m_batScratch, sizeof(CBattingLine)), 0) << role;
-        EXPECT_EQ(std::memcmp(&unkept.m_pitScratch, &kept.m_pitScratch, sizeof(CPitchingLine)), 0) << role;
-        EXPECT_EQ(std::memcmp(&unkept.m_batRating, &kept.m_batRating, sizeof(CBattingLine)), 0) << role;
-        EXPECT_EQ(std::memcmp(&unkept.m_pitRating, &kept.m_pitRating, sizeof(CPitchingLine)), 0) << role;
+        filler.MatchupBatting(true, nullptr);  // a derivation kept before, of the same lines
+        filler.ComputeFillerGrades();
+        EXPECT_EQ(Grades(filler.m_batGrade), Grades(kept.m_batGrade)) << role;
+        EXPECT_EQ(std::memcmp(&filler.m_batRating, &kept.m_batRating, sizeof(CBattingLine)), 0) << role;
+        EXPECT_EQ(std::memcmp(&filler.m_pitRating, &kept.m_pitRating, sizeof(CPitchingLine)), 0) << role;
 
         // Weakened in place, as a filler is, without a word to the derivation.
-        unkept.m_batRatingVsLhp.m_homeRuns = 2;
-        EXPECT_EQ(unkept.MatchupBatting(true, nullptr).m_homeRuns, 2) << role;
-        EXPECT_EQ(unkept.m_batRating.m_homeRuns, 12) << role;  // (2 + 2 x 17) / 3
+        filler.m_batRatingVsLhp.m_homeRuns = 2;
+        EXPECT_EQ(filler.MatchupBatting(true, nullptr).m_homeRuns, 2) << role;
+        EXPECT_EQ(filler.m_batRating.m_homeRuns, 12) << role;  // (2 + 2 x 17) / 3
     }
 }
 
