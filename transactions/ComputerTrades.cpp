@@ -74,7 +74,6 @@ int DrawFromList(int list) {
 struct CClubMeasure {
     bool m_read = false;
     bool m_measured = false;
-    bool m_listed = false;
     CTeamRecord m_record{};
     int m_values[14] = {};
     bool m_thin[14] = {};
@@ -82,13 +81,14 @@ struct CClubMeasure {
     // count them against the league's averages, which stand still through a round.
     uint16_t m_needs[2] = {};
     uint16_t m_surpluses[2] = {};
-    // By position code, each in the order of BuildOrganisationList.
-    std::vector<const CPlayer*> m_byCategory[14];
+    // By position code, each in the order of BuildOrganisationList, with the values the searches
+    // compare beside the players: some 430,000 searches a regular season walk these lists.
+    std::vector<CTradeCandidate> m_byCategory[14];
 };
 CClubMeasure g_clubMeasures[MAX_TEAMS + 1];
 
 void ForgetClubMeasures() {
-    for (CClubMeasure& measure : g_clubMeasures) measure.m_read = measure.m_measured = measure.m_listed = false;
+    for (CClubMeasure& measure : g_clubMeasures) measure.m_read = measure.m_measured = false;
 }
 
 void ForgetClubMeasure(int teamNumber) {
@@ -139,28 +139,16 @@ const CClubMeasure& MeasureClub(int teamNumber) {
         measure.m_values[10] = kDesignatedHitterValue;
         FindThinCategories(team, measure.m_thin);
         FindNeedsAndSurpluses(measure);
+        for (std::vector<CTradeCandidate>& players : measure.m_byCategory) players.clear();
+        for (int i = 0; i < team.m_players.GetSize(); ++i) {
+            const CPlayer& player = *team.m_players.GetItem<CPlayer>(i);
+            const int code = PlayerPositionCode(player);
+            if (code >= 0 && code < 14) measure.m_byCategory[code].push_back({player.m_value, player.m_playerId});
+        }
         measure.m_measured = true;
     }
     std::copy(std::begin(measure.m_values), std::end(measure.m_values), g_teamCategoryValues);
     return measure;
-}
-
-// The organisation's players of the category of a club of the round.
-const std::vector<const CPlayer*>& OrganisationAt(int teamNumber, int category) {
-    CClubMeasure& measure = g_clubMeasures[teamNumber];
-    if (!measure.m_listed) {
-        CTeam team;
-        LoadClub(teamNumber, team);
-        team.BuildOrganisationList();
-        for (std::vector<const CPlayer*>& players : measure.m_byCategory) players.clear();
-        for (int i = 0; i < team.m_players.GetSize(); ++i) {
-            const CPlayer* player = team.m_players.GetItem<CPlayer>(i);
-            const int code = PlayerPositionCode(*player);
-            if (code >= 0 && code < 14) measure.m_byCategory[code].push_back(player);
-        }
-        measure.m_listed = true;
-    }
-    return measure.m_byCategory[category];
 }
 
 // Fills needs and surpluses of a club, codes 2..13 ascending, from its measure.
@@ -209,16 +197,18 @@ bool MovesRealSeasonPlayer(const CTradeProposal& proposal) {
 // proposal. True when the search is done.
 bool TryPartner(CTeam& a, int partner) {
     bool found = false, done = false;
+    const CClubMeasure& proposer = g_clubMeasures[a.m_record.m_teamNumber];
+    const CClubMeasure& other = g_clubMeasures[partner];
     for (int i = 0; i < ListCount(PROPOSER_NEEDS) && !found; ++i) {
         const int e = DrawFromList(PROPOSER_NEEDS);
         if (!TradeCategoryListContains(e, PARTNER_SURPLUSES)) continue;
         for (int j = 0; j < ListCount(PARTNER_NEEDS) && !found; ++j) {
             const int f = DrawFromList(PARTNER_NEEDS);
             if (!TradeCategoryListContains(f, PROPOSER_SURPLUSES)) continue;
-            const int wanted = FindTradeCandidate(e, OrganisationAt(partner, e), 0);
+            const int wanted = FindTradeCandidate(e, other.m_byCategory[e], 0);
             if (wanted == 0) continue;
             const int value = FindPlayer(wanted)->m_value;
-            const int offered = FindTradeCandidate(f, OrganisationAt(a.m_record.m_teamNumber, f), value - RandomRange(30));
+            const int offered = FindTradeCandidate(f, proposer.m_byCategory[f], value - RandomRange(30));
             if (offered == 0) continue;
             found = true;
 
@@ -312,11 +302,10 @@ bool TeamIsThinAtCategory(int category, const CTeam& team) {
     return thin[category];
 }
 
-int FindTradeCandidate(int category, const std::vector<const CPlayer*>& players, int target) {
+int FindTradeCandidate(int category, const std::vector<CTradeCandidate>& players, int target) {
     if (target == 0) target = CoinFlip() ? RandomRange(150) + 350 : RandomRange(150) + 200;
     const double factor = CategoryFactor(category);
-    for (const CPlayer* candidate : players) {
-        const CPlayer& player = *candidate;
+    for (const CTradeCandidate& player : players) {
         if (target * factor < 0.97 * player.m_value && player.m_value < (target + 20) * factor &&
             IsPlayerFreeOfPendingTrades(player.m_playerId))
             return player.m_playerId;

@@ -43,10 +43,15 @@ void ComputeTeamCategoryValues(CTeam& team);
 bool TeamIsThinAtCategory(int category, const CTeam& team);
 // TeamIsThinAtCategory of every category code (false outside 2..13), in one pass over the list.
 void FindThinCategories(const CTeam& team, bool (&thin)[14]);
+// A player a trade search may pick: his value and id.
+struct CTradeCandidate {
+    int m_value;
+    int m_playerId;
+};
 // The first of the players (a club's organisation players of the category, in roster order)
 // inside the category's value band around the target (a target of 0 is drawn) who is free of
 // pending trades; 0 for none.
-int FindTradeCandidate(int category, const std::vector<const CPlayer*>& players, int target);
+int FindTradeCandidate(int category, const std::vector<CTradeCandidate>& players, int target);
 // A cheap young player the club can add to the deal without needing him; 0 for none.
 int FindThrowInPlayer(CTeam& team, CTeam& other, int flag, const CTradeProposal& proposal);
 // Whether one of the lists, as the trade round filled it, holds a category code.
