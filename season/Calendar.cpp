@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/NewsFile.h"
 #include "core/SimulationState.h"
 #include "core/Stopwatch.h"
 #include "model/DailyUpkeep.h"
@@ -116,6 +117,10 @@ void DevelopAllPlayers() {
 }  // namespace
 
 void CLeague::AdvanceDay() {
+    // The day's news (players healed and activated, weekly development, roster moves and trades)
+    // reaches each file through one opening of it rather than one for every line: nothing of the
+    // day reads the news back.
+    CNewsBatch news;
     // 1. The day's card: every club standing in a slot, whatever its game number or result.
     CScheduleDay day;
     day.Read(m_currentDay);
