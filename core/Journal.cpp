@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <condition_variable>
@@ -1224,10 +1225,19 @@ private:
     // The file the save holds at a resolved path when it holds one that exists, else nullptr.
     CHeldFile* HeldExisting(const std::string& resolved) {
         if (!Holds(resolved)) return nullptr;
-        thread_local std::string key;
-        key = resolved;
-        LowerInPlace(key);
-        CHeldFile* held = Find(key);
+        CHeldFile* held = nullptr;
+        for (const CFoundHeld& found : m_found)
+            if (found.m_held && found.m_resolved == resolved) {
+                held = found.m_held;
+                break;
+            }
+        if (!held) {
+            thread_local std::string key;
+            key = resolved;
+            LowerInPlace(key);
+            held = Find(key);
+            if (held) m_found[m_nextFound++ % m_found.size()] = {resolved, held};
+        }
         return held && held->m_exists ? held : nullptr;
     }
 
@@ -1302,6 +1312,15 @@ private:
     bool m_active = false;
     CSaveFailure m_failure;
     std::unordered_map<std::string, std::unique_ptr<CHeldFile>> m_files;
+    // The held files HeldExisting found last, by the paths it was asked for, until the save
+    // ends: a regular season's run of days reads and writes records through it some 48,000
+    // times, the clubs' above all, and each look through m_files lowers and hashes the path.
+    struct CFoundHeld {
+        std::string m_resolved;
+        CHeldFile* m_held = nullptr;
+    };
+    std::array<CFoundHeld, 4> m_found;
+    size_t m_nextFound = 0;
     std::vector<FILE*> m_streams;  // open for writing, flushed before a commit
     std::unordered_map<FILE*, CHeldStream*> m_cookies;  // every stream it opened
 };
@@ -1433,6 +1452,7 @@ bool CJournal::Commit() {
                 it = held->m_pieces.emplace_hint(std::next(it), it->first + (int64_t(1) << 30), std::move(rest));
             }
     const bool committed = changed.empty() || CommitChanges(changed);
+    m_found = {};
     m_files.clear();
     return committed;
 }

@@ -170,6 +170,31 @@ TEST_F(LeagueSave, RecordsOfHeldFilesReadAndWriteAsThroughAnOpenFile) {
     EXPECT_EQ(Disk("Park.dat"), std::string(4, '\0') + "QQQQ");
 }
 
+// A save finds the files it holds again by the path last asked for; the next save holds them
+// afresh, from what the disk has then, whatever the one before found.
+TEST_F(LeagueSave, EachSaveReadsAndWritesRecordsOfTheFilesAsItHoldsThem) {
+    PutOnDisk("Teams.dat", "aaaabbbb");
+    char record[5] = "....";
+    {
+        CLeagueSave save;
+        ASSERT_TRUE(WriteRecordAt(LeagueFilePath("Teams.dat"), 0, "AAAA", 4));
+        EXPECT_EQ(ReadRecordAt(LeagueFilePath("Teams.dat"), 0, record, 4), 4u);
+        EXPECT_STREQ(record, "AAAA");
+    }
+    EXPECT_EQ(Disk("Teams.dat"), "AAAAbbbb");
+    PutOnDisk("Teams.dat", "ccccdddd");
+    {
+        CLeagueSave save;
+        EXPECT_EQ(ReadRecordAt(LeagueFilePath("Teams.dat"), 0, record, 4), 4u);
+        EXPECT_STREQ(record, "cccc");
+        ASSERT_TRUE(WriteRecordAt(LeagueFilePath("Teams.dat"), 1, "DDDD", 4));
+        EXPECT_EQ(ReadRecordAt(LeagueFilePath("Teams.dat"), 1, record, 4), 4u);
+        EXPECT_STREQ(record, "DDDD");
+        EXPECT_EQ(Disk("Teams.dat"), "ccccdddd");
+    }
+    EXPECT_EQ(Disk("Teams.dat"), "ccccDDDD");
+}
+
 TEST_F(LeagueSave, ALeagueFileIsNamedAsTheDiskSpellsItNowWhateverWasAskedBefore) {
     PutOnDisk("teams.dat", "t");
     fs::create_directories(m_root + "/OTHER.LG");
