@@ -162,9 +162,6 @@ void CGame::BeginUnwatchedPlay(std::optional<CRatingsHold>& ratingsHold) {
     ratingsHold.emplace();
     m_outcomeShares.Begin();
     m_tallyCredits = true;
-    for (const CTeam* team : {m_awayTeam, m_homeTeam})
-        for (int i = 0; i < team->m_players.GetSize(); ++i)
-            static_cast<const CPlayer*>(team->m_players[i])->PrefetchGameLogEntries();
 }
 
 // The user jumps in: from here on the news reaches its files line by line.

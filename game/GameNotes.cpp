@@ -2,6 +2,7 @@
 #include "game/GameNotes.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -139,7 +140,12 @@ CString InitialName(const CPlayer* player) {
 void CGame::CheckJumpIntoGame() {
     if (!m_quickSim || m_simUntil || m_jumpedIn || !m_batter || !m_pitcher) return;
     const uint8_t* option = g_league->m_simOptions;
-    // This runs after every batter: the names are made only for the feat that stops the sim.
+    // This runs after every batter: the seven options are asked together first, as a league
+    // mostly keeps them all off, and the names are made only for the feat that stops the sim.
+    static_assert(SIMOPT_JUMP_NO_HITTER == 0 && SIMOPT_JUMP_500TH_HOMER == 6);
+    uint64_t anyOption = 0;
+    std::memcpy(&anyOption, option, SIMOPT_JUMP_500TH_HOMER + 1);
+    if (anyOption == 0) return;
     const CPlayer* who = m_batter;
     const char* feat = nullptr;
     bool initials = false;

@@ -129,8 +129,6 @@ public:
     // come from memory side by side rather than one stall at a time at their first touch; with
     // realSeason, the lines of the real season's use too.
     void PrefetchGameLines(bool realSeason) const;
-    // The next entries of his game logs, once PrefetchGameLines has brought their counts.
-    void PrefetchGameLogEntries() const;
 
     // Names read within their 15-byte fields (a full-width name has no terminator).
     CString LastName() const;

@@ -1,6 +1,5 @@
 // Asking for a player's game lines from memory ahead of the first pitch.
 
-#include <algorithm>
 #include <cstddef>
 
 #include "model/Player.h"
@@ -43,7 +42,7 @@ void CPlayer::PrefetchGameLines(bool realSeason) const {
     Prefetch(m_batThisWeek, m_batRisp);
     if (m_position >= 1 && m_position <= 10) Prefetch(m_fielding[m_position], m_fielding[m_position]);
     // The game's lines of the object, which every credit adds to, and the counts of the game
-    // logs, whose next entries the game's end writes (PrefetchGameLogEntries).
+    // logs, after which the game's end writes their next entries.
     Prefetch(m_responsiblePitcher, m_batGame);
     Prefetch(m_batGameLogCount, m_batGameLogCount);
     // While a real season is in play the lineups and the manager weigh the real season's use:
@@ -59,12 +58,4 @@ void CPlayer::PrefetchGameLines(bool realSeason) const {
     if (realSeason) Prefetch(m_pitReal.m_inningsPitched, m_pitReal.m_gamesStarted);
     Prefetch(m_pitVsLhb, m_pitVsRhb);
     Prefetch(m_pitRating, m_pitAway);
-}
-
-void CPlayer::PrefetchGameLogEntries() const {
-    Prefetch(m_batGameLog[std::min(BattingGameLogCount(), kBattingGameLogCapacity - 1)],
-             m_batGameLog[std::min(BattingGameLogCount(), kBattingGameLogCapacity - 1)]);
-    if (m_isPitcher)
-        Prefetch(m_pitGameLog[std::min(PitchingGameLogCount(), kPitchingGameLogCapacity - 1)],
-                 m_pitGameLog[std::min(PitchingGameLogCount(), kPitchingGameLogCapacity - 1)]);
 }
