@@ -181,8 +181,9 @@ public:
     void ComputeActualGrades();
     // Of those grades the overall batting grades alone, the only ones a filler's minor-league game
     // reads (at the plate), for a player whose rating lines are written again before anything
-    // reads his matchups (a filler, weakened for his level next): his lines are derived and not
-    // kept, so that his next derivation reads them again.
+    // reads them or his matchups (a filler, weakened for his level next): the grades are those of
+    // the overall line his splits derive, and his lines are left to be derived at the first
+    // matchup asked of him.
     void ComputeFillerGrades();
     void ComputeTalentGrades();
 

@@ -412,10 +412,11 @@ void CPlayer::ComputeActualGrades() {
 }
 
 void CPlayer::ComputeFillerGrades() {
-    DeriveRatingLines();
+    CBattingLine overall = m_batRating;
+    DeriveBattingOverall(m_batRatingVsLhp, m_batRatingVsRhp, overall);
+    BattingGrades(overall, m_batGrade);
     m_derived.m_linesKept = false;
     m_derived.m_checkedInHold = 0;
-    BattingGrades(m_batRating, m_batGrade);
 }
 
 void CPlayer::ComputeValues() {

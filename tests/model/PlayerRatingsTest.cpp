@@ -251,9 +251,10 @@ TEST(PlayerRatings, ActualGradesOfTheFixturePitcher) {
     EXPECT_EQ(Grades(p.m_pitGrade), (std::vector<int>{6, 5, 6, 6, 6, 6}));
 }
 
-// A filler's batting grades, from lines derived and not kept, are a kept derivation's, the rating
-// lines too (a closer's and all), and the lines he is weakened to next are derived anew.
-TEST(PlayerRatings, FillerGradesAreTheKeptOnesAndLeaveTheNextLinesToBeDerived) {
+// A filler's batting grades, from the overall line his splits derive, are a kept derivation's
+// (a closer's too), and his lines are left to be derived at the first matchup asked of him, those
+// he is weakened to in between included.
+TEST(PlayerRatings, FillerGradesAreTheKeptOnesAndLeaveTheLinesToBeDerived) {
     for (int role : {1, 3}) {
         CPlayer kept, filler;
         for (CPlayer* p : {&kept, &filler}) {
@@ -264,15 +265,15 @@ TEST(PlayerRatings, FillerGradesAreTheKeptOnesAndLeaveTheNextLinesToBeDerived) {
         }
         kept.ComputeActualGrades();
         filler.MatchupBatting(true, nullptr);  // a derivation kept before, of the same lines
+        filler.m_batRating = {};               // an overall line other than the one the splits derive
         filler.ComputeFillerGrades();
         EXPECT_EQ(Grades(filler.m_batGrade), Grades(kept.m_batGrade)) << role;
-        EXPECT_EQ(std::memcmp(&filler.m_batRating, &kept.m_batRating, sizeof(CBattingLine)), 0) << role;
-        EXPECT_EQ(std::memcmp(&filler.m_pitRating, &kept.m_pitRating, sizeof(CPitchingLine)), 0) << role;
 
         // Weakened in place, as a filler is, without a word to the derivation.
         filler.m_batRatingVsLhp.m_homeRuns = 2;
         EXPECT_EQ(filler.MatchupBatting(true, nullptr).m_homeRuns, 2) << role;
         EXPECT_EQ(filler.m_batRating.m_homeRuns, 12) << role;  // (2 + 2 x 17) / 3
+        EXPECT_EQ(std::memcmp(&filler.m_pitRating, &kept.m_pitRating, sizeof(CPitchingLine)), 0) << role;
     }
 }
 
