@@ -282,8 +282,8 @@ public:
     // The shares and chances of the game's plate appearances and its pitchers' battery bars,
     // kept while it is played.
     COutcomeSharesKept m_outcomeShares;
-    // The filler players of both squads (owned), told apart from the league's players by this
-    // list rather than by their value, and numbered above every id of the league.
+    // The filler players of both squads (owned), numbered from m_nextFillerId on above every id
+    // of the league, which tells them apart from the league's players (IsFiller).
     CPlayerArray m_fillers;
     int32_t m_nextFillerId = 0;
 };

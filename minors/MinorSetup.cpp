@@ -192,10 +192,12 @@ void CMinorLeagueGame::AddFillerPlayer(CTeam* squad, int code) {
     squad->m_players.Add(filler);
 }
 
+// The fillers of the game are numbered on from the first id it gave one, above every id of the
+// league (the league's players are numbered by their places in it). Read unsigned, so that a
+// number past the id's sign bit still counts.
 bool CMinorLeagueGame::IsFiller(const CPlayer* player) const {
-    for (int i = 0; i < m_fillers.GetSize(); ++i)
-        if (m_fillers.GetAt(i) == player) return true;
-    return false;
+    const int firstFillerId = m_nextFillerId - m_fillers.GetSize();
+    return uint16_t(player->m_playerId) >= firstFillerId;
 }
 
 void CMinorLeagueGame::SetUpLineup(int side) {
@@ -277,26 +279,18 @@ void CMinorLeagueGame::MarkLineupStatus(CTeam* squad) {
 CMinorLeagueGame::~CMinorLeagueGame() {
     ComputeOwedRates();
     m_scoringRunners.RemoveAll();
-    // The fillers by address, looked up for every player of both squads.
-    std::vector<const CObject*> fillers;
-    fillers.reserve(size_t(m_fillers.GetSize()));
-    for (int i = 0; i < m_fillers.GetSize(); ++i) fillers.push_back(m_fillers.GetAt(i));
-    std::sort(fillers.begin(), fillers.end());
-    const auto isFiller = [&fillers](const CObject* player) {
-        return std::binary_search(fillers.begin(), fillers.end(), player);
-    };
     for (CTeam* squad : m_teams) {
         if (!squad) continue;
         for (int i = 0; i < squad->m_players.GetSize(); ++i) {
             CPlayer* player = squad->m_players.GetItem<CPlayer>(i);
             if (player->m_status < STATUS_TIRED) player->m_status = STATUS_AVAILABLE;
             if (player->m_injuryStatus) player->m_status = STATUS_DAY_TO_DAY;
-            if (m_gameOver && !isFiller(player)) {
+            if (m_gameOver && !IsFiller(player)) {
                 player->m_batGame = CBattingLine{};
                 player->m_pitGame = CPitchingLine{};
             }
             // The filler pitchers go with the game: nobody is left pointing at one.
-            if (player->m_responsiblePitcher && isFiller(player->m_responsiblePitcher))
+            if (player->m_responsiblePitcher && IsFiller(player->m_responsiblePitcher))
                 player->m_responsiblePitcher = nullptr;
         }
     }
