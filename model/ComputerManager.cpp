@@ -1,6 +1,7 @@
 #include "model/ComputerManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -38,46 +39,97 @@ int GroupQuota(int code) {
     return -1;  // no quota
 }
 
-bool IsActive(const CTeam& team, const CPlayer& player) { return !IsNotAtLevel(player.m_playerId, LEVEL_ACTIVE, team); }
+// The ids placed on the active roster of the club whose roster AutoRoster is making, a bit each:
+// its passes ask whether a candidate is active some 200,000 times a regular season, each one a
+// walk over the active slots otherwise. Only PlaceAt fills that club's active slots meanwhile.
+struct CActiveMarks {
+    const CTeam* m_team = nullptr;
+    uint64_t m_bits[(INT16_MAX + 1) / 64] = {};
+};
+CActiveMarks g_activeMarks;
+
+bool IsMarkedActive(int playerId) { return g_activeMarks.m_bits[playerId >> 6] >> (playerId & 63) & 1u; }
+
+bool IsActive(const CTeam& team, const CPlayer& player) {
+    const int id = player.m_playerId;
+    if (&team == g_activeMarks.m_team && id > 0) return IsMarkedActive(id);
+    return !IsNotAtLevel(id, LEVEL_ACTIVE, team);
+}
+
+// Marks the club's active players while it lasts: its active slots are empty at its start and
+// unmarked again at its end.
+class CMarkingActive {
+public:
+    explicit CMarkingActive(const CTeam& team) : m_team(team) { g_activeMarks.m_team = &team; }
+    ~CMarkingActive() {
+        for (int slot = ACTIVE_SLOTS.m_first; slot < ACTIVE_SLOTS.m_first + ACTIVE_SLOTS.m_count; ++slot) {
+            const int id = m_team.m_record.m_rosterSlots[slot];
+            if (id <= INT16_MAX) g_activeMarks.m_bits[id >> 6] &= ~(uint64_t(1) << (id & 63));
+        }
+        g_activeMarks.m_team = nullptr;
+    }
+    CMarkingActive(const CMarkingActive&) = delete;
+    CMarkingActive& operator=(const CMarkingActive&) = delete;
+
+private:
+    const CTeam& m_team;
+};
 
 // The levels in the order CTeam::PlayerLevel tries them: a player named at two is at the first.
 constexpr int kLevelOrder[] = {LEVEL_ACTIVE, LEVEL_AAA, LEVEL_AA, LEVEL_A, LEVEL_DISABLED};
 
 // Each id's level as CTeam::PlayerLevel gives it, for a pass that asks it of every player of the
 // organisation while the slots stand still: one walk over the slots, instead of a search of the
-// five levels for every player.
+// five levels for every player. The ids stand in a table of their own, hashed: a manager's run
+// makes half a dozen of these and asks each some hundred times.
 class CLevelsById {
 public:
     explicit CLevelsById(const CTeam& team) {
         for (int rank = 0; rank < int(std::size(kLevelOrder)); ++rank) {
             const CRosterSection slots = LevelSlots(kLevelOrder[rank]);
             for (int slot = slots.m_first; slot < slots.m_first + slots.m_count; ++slot) {
-                const int id = team.m_record.m_rosterSlots[slot];
-                if (id != 0) m_places.push_back(Place(id, rank));
-                else if (m_emptyRank < 0) m_emptyRank = rank;  // where an id of 0 stands
+                const unsigned id = team.m_record.m_rosterSlots[slot];
+                if (id == 0) {
+                    if (m_emptyRank < 0) m_emptyRank = rank;  // where an id of 0 stands
+                    continue;
+                }
+                // The first level an id stands at is his: a later one leaves him where he is.
+                unsigned& entry = m_table[At(id)];
+                if (entry == 0) entry = id | unsigned(rank + 1) << kIdBits;
             }
         }
-        std::sort(m_places.begin(), m_places.end());
     }
     int Of(int playerId) const {
         if (playerId == 0) return m_emptyRank < 0 ? LEVEL_NONE : kLevelOrder[m_emptyRank];
-        const auto place = std::lower_bound(m_places.begin(), m_places.end(), Place(playerId, 0));
-        return place != m_places.end() && *place >> kRankBits == playerId ? kLevelOrder[*place & kRankMask] : LEVEL_NONE;
+        if (playerId < 0 || playerId > int(kIdMask)) return LEVEL_NONE;
+        const unsigned entry = m_table[At(unsigned(playerId))];
+        return entry != 0 ? kLevelOrder[(entry >> kIdBits) - 1] : LEVEL_NONE;
     }
 
 private:
-    // An id and the rank of a level in one number, which sorts by id, then rank: a manager's run
-    // sorts the organisation's places half a dozen times.
-    static constexpr int kRankBits = 3;
-    static constexpr int64_t kRankMask = (1 << kRankBits) - 1;
-    static_assert(std::size(kLevelOrder) <= size_t(1) << kRankBits);
-    static int64_t Place(int id, int rank) { return int64_t(id) * (1 << kRankBits) + rank; }
-    std::vector<int64_t> m_places;
+    // An entry holds the id and his level's rank and one, 0 where none stands: the levels hold
+    // 220 slots, under half the table.
+    static constexpr unsigned kIdBits = 16;
+    static constexpr unsigned kIdMask = (1u << kIdBits) - 1;
+    static constexpr unsigned kTableBits = 9;
+    static_assert(ACTIVE_SLOTS.m_count + AAA_SLOTS.m_count + AA_SLOTS.m_count + A_SLOTS.m_count +
+                      DISABLED_SLOTS.m_count < (1 << kTableBits) / 2);
+    // The place of the id's entry, or of the empty one where it would go.
+    unsigned At(unsigned id) const {
+        unsigned at = (id * 0x9E3779B1u) >> (32 - kTableBits);
+        while (m_table[at] != 0 && (m_table[at] & kIdMask) != id) at = (at + 1) & ((1u << kTableBits) - 1);
+        return at;
+    }
+    unsigned m_table[1u << kTableBits] = {};
     int m_emptyRank = -1;
 };
 
 bool PlaceAt(CTeam& team, const CPlayer& player, int level) {
-    return PutInFirstEmptySlot(team.m_record, LevelSlots(level), player.m_playerId);
+    if (!PutInFirstEmptySlot(team.m_record, LevelSlots(level), player.m_playerId)) return false;
+    const int id = player.m_playerId;
+    if (level == LEVEL_ACTIVE && &team == g_activeMarks.m_team && id > 0)
+        g_activeMarks.m_bits[id >> 6] |= uint64_t(1) << (id & 63);
+    return true;
 }
 
 // Candidates: the working-list players that pass the test, ranked best first.
@@ -214,26 +266,62 @@ bool PlacePitchers(CTeam& team, int relievers) {
     return true;
 }
 
+// The players filling a level are counted as they are placed (each placing fills one slot more)
+// instead of the level's slots being counted again for every candidate.
 void FillActiveRoster(CTeam& team) {
     const int limit = g_league->m_activeRosterLimit;
     const CLevelsById levels(team);
     GatherCandidates(team, [&](const CPlayer& p) { return levels.Of(p.m_playerId) == LEVEL_NONE; });
-    for (int i = 0; i < team.m_candidates.GetSize() && team.CountActive() < limit; ++i)
+    for (int i = 0, active = team.CountActive(); i < team.m_candidates.GetSize() && active < limit; ++i, ++active)
         if (!PlaceAt(team, *Candidate(team, i), LEVEL_ACTIVE)) break;
 }
+
+// A level's players as IsLevelFullForPlayer counts them, all and by position group, kept as the
+// level is filled.
+class CLevelCount {
+public:
+    CLevelCount(const CTeamRecord& record, CRosterSection slots) {
+        for (int slot = slots.m_first; slot < slots.m_first + slots.m_count; ++slot) {
+            const int id = record.m_rosterSlots[slot];
+            if (id == 0) continue;
+            ++m_total;
+            if (const CPlayer* player = FindPlayer(id)) CountGroup(*player);
+        }
+    }
+    int Total() const { return m_total; }
+    void Add(const CPlayer& player) {
+        ++m_total;
+        CountGroup(player);
+    }
+    // IsLevelFullForPlayer.
+    bool IsFullFor(const CPlayer& player) const {
+        if (m_total >= 30) return true;
+        if (m_total >= 20) return false;
+        const int code = PlayerPositionCode(player);
+        const int quota = GroupQuota(code);
+        return quota >= 0 && m_inGroup[code] >= quota;  // a group with a quota is one of 2..13
+    }
+
+private:
+    void CountGroup(const CPlayer& player) {
+        const int code = PlayerPositionCode(player);
+        if (code >= 0 && code < int(std::size(m_inGroup))) ++m_inGroup[code];
+    }
+    int m_total = 0;
+    int m_inGroup[14] = {};
+};
 
 // AAA and AA take the players good enough for them while their groups have room; A takes the
 // best of the rest.
 void FillMinorLevel(CTeam& team, int level) {
     const CLevelsById levels(team);
     GatherCandidates(team, [&](const CPlayer& p) { return levels.Of(p.m_playerId) == LEVEL_NONE; });
-    const CRosterSection slots = LevelSlots(level);
+    CLevelCount count(team.m_record, LevelSlots(level));
     for (int i = 0; i < team.m_candidates.GetSize(); ++i) {
-        if (CountSection(team.m_record, slots) >= kMinorLevelCapacity) break;
+        if (count.Total() >= kMinorLevelCapacity) break;
         CPlayer* player = Candidate(team, i);
-        if (level != LEVEL_A && (!QualifiesForLevel(level, *player) || IsLevelFullForPlayer(*player, team, level)))
-            continue;
-        PlaceAt(team, *player, level);
+        if (level != LEVEL_A && (!QualifiesForLevel(level, *player) || count.IsFullFor(*player))) continue;
+        if (PlaceAt(team, *player, level)) count.Add(*player);
     }
 }
 
@@ -268,9 +356,79 @@ bool IsReplayLeague() { return g_league->m_leagueMode != 0; }
 
 bool IsEligibleRegular(const CPlayer& player) { return player.m_inRealSeason != 0; }
 
+namespace {
+
+// The rankings of the computer manager sort by a value of the player record (CmpPlayerValue and
+// the values by role of ComparatorTable.h), larger first, at times after the real season's use:
+// these sorts read each player's key once instead of two players' at every comparison.
+struct CRankValue {
+    CompareFunc m_compare;
+    int m_role;  // the index of m_valueByRole, or -1 for m_value
+};
+constexpr CRankValue kRankValues[] = {
+    {CmpPlayerValue, -1},
+    {CmpPlayerValueVsLeft, 0},
+    {CmpPlayerValueVsRight, 1},
+    {CmpPlayerOffenseValueVsLeft, 3},
+    {CmpPlayerOffenseValueVsRight, 4},
+    {CmpPlayerReplayValue, 8},
+    {CmpPlayerReplayValueVsRight, 9},
+    {CmpPlayerReplayValueVsLeft, 10},
+};
+
+const CRankValue* FindRankValue(CompareFunc compare) {
+    for (const CRankValue& value : kRankValues)
+        if (value.m_compare == compare) return &value;
+    return nullptr;
+}
+
+struct CKeyedObject {
+    uint32_t m_key;
+    CObject* m_object;
+};
+
+// The order list.SortWith(before) gives where before(a, b) is key(a) > key(b): the same shell
+// sort, its comparisons made between the keys gathered beside the objects.
+template <class KeyOf>
+void SortByKeyDescending(CObjectArray& list, KeyOf keyOf) {
+    // An organisation's players fit on the stack.
+    constexpr int kOnStack = 256;
+    CKeyedObject onStack[kOnStack];
+    std::vector<CKeyedObject> onHeap;
+    const int n = list.GetSize();
+    CKeyedObject* items = onStack;
+    if (n > kOnStack) {
+        onHeap.resize(size_t(n));
+        items = onHeap.data();
+    }
+    for (int i = 0; i < n; ++i) {
+        CObject* object = list.GetAt(i);
+        items[i] = {keyOf(*static_cast<const CPlayer*>(object)), object};
+    }
+    int h = 1;
+    while (h <= n) h = 3 * h + 1;
+    while (h > 2) {
+        h /= 3;
+        for (int i = h; i < n; ++i) {
+            for (int j = i - h; j >= 0 && items[j + h].m_key > items[j].m_key; j -= h)
+                std::swap(items[j + h], items[j]);
+        }
+    }
+    for (int i = 0; i < n; ++i) list.SetAt(i, items[i].m_object);
+}
+
+uint32_t RankValueOf(const CPlayer& player, int role) { return role < 0 ? player.m_value : player.m_valueByRole[role]; }
+
+// list.Sort(compare) of a ranking value, larger first (g_sortDescending is 1).
+void SortByRankValue(CObjectArray& list, int role) {
+    SortByKeyDescending(list, [role](const CPlayer& player) { return RankValueOf(player, role); });
+}
+
+}  // namespace
+
 void RankByValue(CObjectArray& list) {
     g_sortDescending = 1;
-    list.Sort(IsReplayLeague() ? CmpPlayerReplayValue : CmpPlayerValue);
+    SortByRankValue(list, IsReplayLeague() ? 8 : -1);
 }
 
 int RealSeasonUse(const CPlayer& player) {
@@ -404,36 +562,6 @@ int CmpPlayerRealUse(const CObject* first, const CObject* second) {
     return g_playingTieBreak(first, second);
 }
 
-// CmpPlayerRealUse with its tie-break known: the real season's use first, then the tie-break,
-// in one comparison the sort makes without a call.
-template <CompareFunc TieBreak>
-bool RealUseThen(const CObject* first, const CObject* second) {
-    const int a = RealSeasonUse(*static_cast<const CPlayer*>(first));
-    const int b = RealSeasonUse(*static_cast<const CPlayer*>(second));
-    if (a != b) return a > b;
-    return TieBreak(first, second) < 0;
-}
-
-// The tie-breaks the computer manager ranks by, each with its sort.
-struct CRealUseSort {
-    CompareFunc m_tieBreak;
-    SortFunc m_sort;
-};
-template <CompareFunc TieBreak>
-void SortByRealUseThen(CObjectArray& list) {
-    list.SortWith([](const CObject* first, const CObject* second) { return RealUseThen<TieBreak>(first, second); });
-}
-constexpr CRealUseSort kRealUseSorts[] = {
-    {CmpPlayerValue, SortByRealUseThen<CmpPlayerValue>},
-    {CmpPlayerValueVsLeft, SortByRealUseThen<CmpPlayerValueVsLeft>},
-    {CmpPlayerValueVsRight, SortByRealUseThen<CmpPlayerValueVsRight>},
-    {CmpPlayerOffenseValueVsLeft, SortByRealUseThen<CmpPlayerOffenseValueVsLeft>},
-    {CmpPlayerOffenseValueVsRight, SortByRealUseThen<CmpPlayerOffenseValueVsRight>},
-    {CmpPlayerReplayValue, SortByRealUseThen<CmpPlayerReplayValue>},
-    {CmpPlayerReplayValueVsLeft, SortByRealUseThen<CmpPlayerReplayValueVsLeft>},
-    {CmpPlayerReplayValueVsRight, SortByRealUseThen<CmpPlayerReplayValueVsRight>},
-};
-
 }  // namespace
 
 namespace {
@@ -466,19 +594,23 @@ void RankByRealGamesLeft(CObjectArray& list, const CTeam& team, CompareFunc comp
 
 void RankForPlaying(CObjectArray& list, CompareFunc compare) {
     g_sortDescending = 1;
+    const CRankValue* value = FindRankValue(compare);
     if (!IsRealSeasonInPlay()) {
-        list.Sort(compare);
+        if (value) SortByRankValue(list, value->m_role);
+        else list.Sort(compare);
         return;
     }
     // A real season's regulars keep their places however their ratings compare: a rating made
-    // from a few games would put a player who hardly played ahead of them.
-    g_playingTieBreak = compare;
-    for (const CRealUseSort& sort : kRealUseSorts) {
-        if (sort.m_tieBreak == compare) {
-            sort.m_sort(list);
-            return;
-        }
+    // from a few games would put a player who hardly played ahead of them. The use and the value
+    // are 16 bits each: one key orders by the use, then the value.
+    if (value) {
+        const int role = value->m_role;
+        SortByKeyDescending(list, [role](const CPlayer& player) {
+            return uint32_t(RealSeasonUse(player)) << 16 | RankValueOf(player, role);
+        });
+        return;
     }
+    g_playingTieBreak = compare;
     list.Sort(CmpPlayerRealUse);
 }
 
@@ -579,6 +711,7 @@ void CTeam::AutoRoster() {
         player->m_previousLevel = levels.Of(player->m_playerId);
     }
     for (int level : {LEVEL_ACTIVE, LEVEL_AAA, LEVEL_AA, LEVEL_A}) ClearSection(m_record, LevelSlots(level));
+    const CMarkingActive marking(*this);
     const bool expanded = g_league->m_activeRosterLimit == 40;
 
     PlacePositionPlayers(*this, expanded ? 12 : 4);

@@ -448,3 +448,58 @@ TEST_F(ComputerManager, RankingForPlayingPutsTheRealSeasonsUseFirstThenTheValueA
         list.RemoveAll();
     }
 }
+
+// Outside a real season the rankings by value sort as the comparator's own sort does, ties moved
+// as the shell sort moves them, for every value the computer manager ranks by and one it seldom
+// does; RankByValue as the sort by the overall value (the replay value in a replay league).
+TEST_F(ComputerManager, RankingsOutsideARealSeasonSortAsTheirComparators) {
+    const CompareFunc compares[] = {CmpPlayerValue,
+                                    CmpPlayerValueVsLeft,
+                                    CmpPlayerValueVsRight,
+                                    CmpPlayerOffenseValueVsLeft,
+                                    CmpPlayerOffenseValueVsRight,
+                                    CmpPlayerRunningValue,
+                                    CmpPlayerReplayValue,
+                                    CmpPlayerReplayValueVsRight,
+                                    CmpPlayerReplayValueVsLeft};
+    StartOver(0, 1);
+    std::mt19937 generator(778);
+    std::vector<CPlayer*> players;
+    for (int k = 0; k < 300; ++k) {  // past what an organisation holds
+        CPlayer* player = NewPlayer(2 + k % 8, int(generator() % 4));
+        player->m_value = uint16_t(generator() % 5);
+        for (uint16_t& value : player->m_valueByRole) value = uint16_t(generator() % 5);
+        players.push_back(player);
+    }
+    const auto listOf = [&](int count) {
+        CPlayerArray list;
+        for (int i = 0; i < count; ++i) list.Add(players[size_t(i)]);
+        return list;
+    };
+    for (int count : {0, 1, 2, 14, 45, 300}) {
+        SCOPED_TRACE(count);
+        for (size_t c = 0; c < std::size(compares); ++c) {
+            SCOPED_TRACE(c);
+            CPlayerArray ranked = listOf(count);
+            CPlayerArray sorted = listOf(count);
+            RankForPlaying(ranked, compares[c]);
+            g_sortDescending = 1;
+            sorted.Sort(compares[c]);
+            for (int i = 0; i < count; ++i) EXPECT_EQ(ranked.GetAt(i), sorted.GetAt(i)) << "place " << i;
+            ranked.RemoveAll();
+            sorted.RemoveAll();
+        }
+        for (uint8_t mode : {uint8_t(0), uint8_t(1)}) {
+            m_league.m_leagueMode = mode;
+            CPlayerArray ranked = listOf(count);
+            CPlayerArray sorted = listOf(count);
+            RankByValue(ranked);
+            g_sortDescending = 1;
+            sorted.Sort(mode ? CmpPlayerReplayValue : CmpPlayerValue);
+            for (int i = 0; i < count; ++i) EXPECT_EQ(ranked.GetAt(i), sorted.GetAt(i)) << "mode " << int(mode) << " place " << i;
+            ranked.RemoveAll();
+            sorted.RemoveAll();
+        }
+        m_league.m_leagueMode = 0;
+    }
+}
