@@ -71,6 +71,7 @@ void CMinorLeagueGame::ScorePlayRuns() { BookScoringRunners(false); }
 // an error put him or the batter on base. The batter bats them in unless the play says not.
 void CMinorLeagueGame::BookScoringRunners(bool battedIn) {
     const int n = m_scoringRunners.GetSize();
+    if (n == 0) return;  // most plays: nothing to book
     m_teamTotals[m_battingSide].m_runs += n;
     if (InningRow() >= 0) m_inningRuns[InningRow()][m_battingSide] += n;
     for (int i = 0; i < n; ++i) {

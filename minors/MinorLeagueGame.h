@@ -169,6 +169,8 @@ public:
     bool AttemptStealThird(bool doubleSteal);
     bool ResolveHitAndRun();
     bool CheckWildPitchPassedBallBalk(int kind);
+    // Wild pitch, passed ball and balk in turn, as the loop checks them before a pitch.
+    bool CheckBatteryPlays();
     void RedrawCountForBatteryPlay();
     bool ResolveBunt(int kind);
     void ResolveSacrifice();

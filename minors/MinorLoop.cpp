@@ -68,9 +68,7 @@ void CMinorLeagueGame::Play() {
             case CALL_DOUBLE_STEAL: play = AttemptStealThird(true); break;
             case CALL_SWING_AWAY:
                 // Wild pitch, passed ball, balk; a pickoff is never made in these games.
-                play = CheckWildPitchPassedBallBalk(0);
-                if (!play) play = CheckWildPitchPassedBallBalk(1);
-                if (!play) play = CheckWildPitchPassedBallBalk(2);
+                play = CheckBatteryPlays();
                 break;
             default: break;
             }

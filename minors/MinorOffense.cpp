@@ -155,39 +155,63 @@ void CMinorLeagueGame::RedrawCountForBatteryPlay() {
     DrawFinalCount(OUT_BALL_IN_PLAY, threeOhStands, m_priorBalls, m_priorStrikes, m_balls, m_strikes);
 }
 
+namespace {
+
+// A wild pitch (kind 0), passed ball (1) or balk (2) that happened: the count it leaves, the
+// pitches, the credit and the runners' base each.
+void MakeBatteryPlay(CMinorLeagueGame& g, int kind) {
+    CPlayer& pitcher = *g.m_pitcher;
+    g.RedrawCountForBatteryPlay();
+    if (kind == 0 || kind == 1) {
+        if (g.m_balls == 3) g.m_balls = 2;
+        if (kind == 0) g.CreditPitching(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, g.m_pitcher);
+        ++g.m_balls;
+        pitcher.m_gameStrikes += g.m_strikes;
+        // As the count has always been kept: the pitch that got away once more on top of the
+        // count that already holds it.
+        pitcher.m_gamePitches += g.m_balls + 1 + g.m_strikes;
+    } else {
+        pitcher.m_gameStrikes += g.m_strikes;
+        pitcher.m_gamePitches += g.m_balls + g.m_strikes;
+    }
+    g.m_priorBalls = g.m_balls;
+    g.m_priorStrikes = g.m_strikes;
+    if (kind == 2) g.CreditPitching(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, g.m_pitcher);
+    g.AdvanceAllRunners();
+}
+
+}  // namespace
+
 bool CMinorLeagueGame::CheckWildPitchPassedBallBalk(int kind) {
     if (BasesEmpty()) return false;
-    CPlayer& pitcher = *m_pitcher;
-    const CBatteryBars& bars = m_outcomeShares.BatteryOf(pitcher, m_parkInPlay);
+    const CBatteryBars& bars = m_outcomeShares.BatteryOf(*m_pitcher, m_parkInPlay);
     const CPlayer* catcher = FielderAt(POS_C);
-    bool happened = false;
-    if (kind == 0 || kind == 1) {
-        happened = kind == 0 ? RandomRange(500) <= bars.m_wildPitch
-                             : RandomRange(450) <= (catcher ? catcher->m_passedBalls : 0);
-        if (happened) {
-            RedrawCountForBatteryPlay();
-            if (m_balls == 3) m_balls = 2;
-            if (kind == 0) CreditPitching(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, m_pitcher);
-            ++m_balls;
-            pitcher.m_gameStrikes += m_strikes;
-            // As the count has always been kept: the pitch that got away once more on top of
-            // the count that already holds it.
-            pitcher.m_gamePitches += m_balls + 1 + m_strikes;
-        }
-    } else if (RandomRange(bars.m_balkRange) <= bars.m_balks) {
-        happened = true;
-        RedrawCountForBatteryPlay();
-        pitcher.m_gameStrikes += m_strikes;
-        pitcher.m_gamePitches += m_balls + m_strikes;
-    }
-    if (happened) {
-        m_priorBalls = m_balls;
-        m_priorStrikes = m_strikes;
-        if (kind == 2) CreditPitching(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, m_pitcher);
-        AdvanceAllRunners();
-    }
+    const bool happened = kind == 0   ? RandomRange(500) <= bars.m_wildPitch
+                          : kind == 1 ? RandomRange(450) <= (catcher ? catcher->m_passedBalls : 0)
+                                      : RandomRange(bars.m_balkRange) <= bars.m_balks;
+    if (happened) MakeBatteryPlay(*this, kind);
     ScorePlayRuns();
     return happened;
+}
+
+// The three checks of CheckWildPitchPassedBallBalk in their order, with the same draws, the
+// pitcher's bars and the catcher looked up once. Before the pitch nobody has scored on the play
+// yet, so a check that finds nothing has no runs to book.
+bool CMinorLeagueGame::CheckBatteryPlays() {
+    if (BasesEmpty()) return false;
+    const CBatteryBars& bars = m_outcomeShares.BatteryOf(*m_pitcher, m_parkInPlay);
+    int kind = 0;
+    if (RandomRange(500) > bars.m_wildPitch) {
+        const CPlayer* catcher = FielderAt(POS_C);
+        kind = 1;
+        if (RandomRange(450) > (catcher ? catcher->m_passedBalls : 0)) {
+            kind = 2;
+            if (RandomRange(bars.m_balkRange) > bars.m_balks) return false;
+        }
+    }
+    MakeBatteryPlay(*this, kind);
+    ScorePlayRuns();
+    return true;
 }
 
 bool CMinorLeagueGame::ResolveBunt(int kind) {

@@ -265,46 +265,62 @@ int PinchValue(const CPlayer* hitter, const CPlayer* pitcher) {
     return otherHand ? RoundHalfUp(value * 1.1) : value;
 }
 
+// The hitters a pinch hitter is chosen from: the squad's fit non-pitchers.
+bool MayPinchHit(const CPlayer* player) { return !player->m_isPitcher && FitToPlay(player); }
+
+// Of the hitters that pass `wanted`, the first of the sorted list the choice was made from (the
+// squad's fit non-pitchers by their batting value against the pitcher's hand, highest first), or
+// null. A single pass finds him when one alone has the highest value; on a tie the order of the
+// sort itself decides between them, so the list is made and sorted as it always was. The squad's
+// scratch list is left empty either way.
+template <class Wanted>
+CPlayer* FirstPinchHitter(CTeam* squad, const CPlayer* pitcher, Wanted wanted) {
+    CPlayerArray& list = squad->m_candidates;
+    list.RemoveAll();
+    const bool vsRight = pitcher->m_throws == 'R';
+    const int element = vsRight ? 4 : 3;
+    CPlayer* best = nullptr;
+    bool tied = false;
+    // A hitter below the best so far is not asked whether he is wanted.
+    for (int i = 0; i < squad->m_players.GetSize(); ++i) {
+        CPlayer* p = squad->m_players.GetItem<CPlayer>(i);
+        if (!MayPinchHit(p) || (best && p->m_valueByRole[element] < best->m_valueByRole[element]) || !wanted(p))
+            continue;
+        tied = best && p->m_valueByRole[element] == best->m_valueByRole[element];
+        if (!tied) best = p;
+    }
+    if (!tied) return best;
+    g_sortDescending = 1;
+    for (int i = 0; i < squad->m_players.GetSize(); ++i) {
+        CPlayer* p = squad->m_players.GetItem<CPlayer>(i);
+        if (MayPinchHit(p)) list.Add(p);
+    }
+    (vsRight ? SortWithKnown<CmpPlayerOffenseValueVsRight> : SortWithKnown<CmpPlayerOffenseValueVsLeft>)(list);
+    best = nullptr;
+    for (int i = 0; i < list.GetSize() && !best; ++i)
+        if (wanted(list.GetItem<CPlayer>(i))) best = list.GetItem<CPlayer>(i);
+    list.RemoveAll();
+    return best;
+}
+
 }  // namespace
 
 bool CMinorLeagueGame::FindBetterPinchHitter() {
-    m_pickedPlayer = nullptr;
-    CTeam* squad = m_teams[m_battingSide];
-    CPlayerArray& list = squad->m_candidates;
-    list.RemoveAll();
-    for (int i = 0; i < squad->m_players.GetSize(); ++i) {
-        CPlayer* p = squad->m_players.GetItem<CPlayer>(i);
-        if (!p->m_isPitcher && FitToPlay(p)) list.Add(p);
-    }
+    const CPlayer* pitcher = m_pitcher;
+    const double batterValue = PinchValue(m_batter, pitcher);
     g_sortDescending = 1;
-    (m_pitcher->m_throws == 'R' ? SortWithKnown<CmpPlayerOffenseValueVsRight> : SortWithKnown<CmpPlayerOffenseValueVsLeft>)(list);
-    const double batterValue = PinchValue(m_batter, m_pitcher);
-    for (int i = 0; i < list.GetSize(); ++i) {
-        CPlayer* candidate = list.GetItem<CPlayer>(i);
-        if (PinchValue(candidate, m_pitcher) > 1.1 * batterValue) {
-            m_playerPicked = 1;
-            m_pickedPlayer = candidate;
-            break;
-        }
-    }
-    list.RemoveAll();
+    m_pickedPlayer = FirstPinchHitter(m_teams[m_battingSide], pitcher, [pitcher, batterValue](const CPlayer* p) {
+        return PinchValue(p, pitcher) > 1.1 * batterValue;
+    });
+    if (m_pickedPlayer) m_playerPicked = 1;
     return m_pickedPlayer != nullptr;
 }
 
 int CMinorLeagueGame::PickPinchHitter() {
-    CTeam* squad = m_currentTeam;
-    CPlayerArray& list = squad->m_candidates;
-    list.RemoveAll();
-    for (int i = 0; i < squad->m_players.GetSize(); ++i) {
-        CPlayer* p = squad->m_players.GetItem<CPlayer>(i);
-        if (!p->m_isPitcher && FitToPlay(p)) list.Add(p);
-    }
-    if (list.GetSize() == 0) return 0;
+    const CPlayer* hitter = FirstPinchHitter(m_currentTeam, m_pitcher, [](const CPlayer*) { return true; });
+    if (!hitter) return 0;
     g_sortDescending = 1;
-    (m_pitcher->m_throws == 'R' ? SortWithKnown<CmpPlayerOffenseValueVsRight> : SortWithKnown<CmpPlayerOffenseValueVsLeft>)(list);
-    const int id = list.GetItem<CPlayer>(0)->m_playerId;
-    list.RemoveAll();
-    return id;
+    return hitter->m_playerId;
 }
 
 void CMinorLeagueGame::MakePinchHitter(int side) {
