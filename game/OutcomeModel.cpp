@@ -65,8 +65,9 @@ void COutcomeSharesKept::KeepChances(const CPlayer& batter, const CPlayer& pitch
 COutcomeChances COutcomeSharesKept::Chances(CPlayer& batter, CPlayer& pitcher, bool pitcherLeft, bool batsLeft,
                                             const CParkRecord* park) {
     const bool hurt = batter.m_injuryStatus || pitcher.m_injuryStatus;
-    if (!hurt)
-        if (const COutcomeChances* kept = ChancesOf(batter, pitcher)) return *kept;
+    // The pair's slot, found once: its chances are read from it or kept in it.
+    CMatchup* const slot = !hurt && m_keeping ? &m_matchups[MatchupSlot(batter, pitcher)] : nullptr;
+    if (slot && slot->m_batter == &batter && slot->m_pitcher == &pitcher) return slot->m_chances;
     const COutcomeShares& b = Of(batter, false, pitcherLeft, park);
     const COutcomeShares& p = Of(pitcher, true, batsLeft, park);
     double bAvg = b.m_share[SHARE_AVG];
@@ -74,7 +75,8 @@ COutcomeChances COutcomeSharesKept::Chances(CPlayer& batter, CPlayer& pitcher, b
     if (pitcher.m_injuryStatus) pAvg += pitcher.m_effectivenessPct * 0.0015;
     if (batter.m_injuryStatus) bAvg -= batter.m_effectivenessPct * 0.0015;
     const COutcomeChances chances = CombineShares(b, p, League(), bAvg, pAvg);
-    if (!hurt) KeepChances(batter, pitcher, chances);
+    // A later pair in the same slot takes it: the one before comes up again only now and then.
+    if (slot) *slot = {&batter, &pitcher, chances};
     return chances;
 }
 

@@ -73,7 +73,8 @@ public:
 
     // --- The loop and the outcome (MinorLoop.cpp, MinorOutcome.cpp) ---
     void NextBatter();
-    void ChangeSides();
+    // Once a half-inning: kept out of NextBatter, which runs after every plate appearance.
+    [[gnu::noinline]] void ChangeSides();
     int PitchOutcome();
     void MakeCount(int outcome);
     void ResolvePlateAppearance(int outcome);
