@@ -223,8 +223,11 @@ bool CMinorLeagueGame::WantsPinchHitter(int side) {
     const bool pitcherEntry = entry == m_pitcherLineupSlot[side];
 
     if (IsBlowout() && BasesEmpty() && CoinFlip() && CoinFlip() && !pitcherEntry) return true;
-    if (m_inning >= 7 && IsCloseGame() && !BasesEmpty() && !pitcherEntry && FindBetterPinchHitter()) return true;
-    if (m_inning >= 9 && (IsTrailingByOneToThree(side) || IsTied()) && FindBetterPinchHitter()) return true;
+    const bool closeLate = m_inning >= 7 && IsCloseGame() && !BasesEmpty() && !pitcherEntry;
+    if (closeLate && FindBetterPinchHitter()) return true;
+    // A search that found nobody finds nobody a second time: it draws nothing and nothing changed.
+    if (!closeLate && m_inning >= 9 && (IsTrailingByOneToThree(side) || IsTied()) && FindBetterPinchHitter())
+        return true;
     if (!pitcherEntry) return false;
     return PitcherDueUpWantsPinchHitter(side);
 }
