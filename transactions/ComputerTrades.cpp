@@ -19,7 +19,6 @@
 #include "core/UserDialogs.h"
 
 CComputerTradeFigures g_computerTradeFigures;
-CTradeCategoryList g_tradeCategoryLists[4];
 int g_teamCategoryValues[14];
 
 namespace {
@@ -32,39 +31,32 @@ enum { PROPOSER_NEEDS, PARTNER_SURPLUSES, PROPOSER_SURPLUSES, PARTNER_NEEDS };
 // Value thresholds are scaled by category: relievers and closers are worth less.
 double CategoryFactor(int code) { return code == 12 ? 0.7 : code == 13 ? 0.85 : 1.0; }
 
-// The entry of each category code, which every list points at: the lists are filled some
-// 250,000 times a regular season, with nothing to allocate. Made once and never destroyed.
-CTradeCategoryEntry* SharedEntry(int code) {
-    static CTradeCategoryEntry* const* entries = [] {
-        auto* made = new CTradeCategoryEntry*[14];
-        for (int c = 0; c < 14; ++c) made[c] = new CTradeCategoryEntry(c);
-        return made;
-    }();
-    return entries[code];
-}
-
-// The category codes each list holds, a bit each, kept as the lists are filled and emptied here
-// (nowhere else): a round asks whether a list holds a code some 400,000 times a regular season,
-// and a walk over the list cost more than the rest of the ask.
-uint16_t g_codesListed[4];
+// The category codes of each list, in ascending order, and the same codes a bit each: a round
+// fills the lists some 250,000 times a regular season, draws from them some 2,500,000 times and
+// asks whether one holds a code some 400,000 times, with nothing to allocate.
+struct CCodeList {
+    uint8_t m_codes[14];
+    int m_count;
+    uint16_t m_bits;
+};
+CCodeList g_codeLists[4];
 
 void EmptyList(int list) {
-    g_tradeCategoryLists[list].RemoveAll();
-    g_codesListed[list] = 0;
+    g_codeLists[list].m_count = 0;
+    g_codeLists[list].m_bits = 0;
 }
-// Appends the codes whose bits are set, ascending.
+// Appends the codes whose bits are set, ascending (a list is filled once after being emptied).
 void AddCodesToList(int list, uint16_t codes) {
+    CCodeList& filled = g_codeLists[list];
     for (unsigned rest = codes; rest != 0; rest &= rest - 1)
-        g_tradeCategoryLists[list].Add(SharedEntry(std::countr_zero(rest)));
-    g_codesListed[list] = uint16_t(g_codesListed[list] | codes);
+        filled.m_codes[filled.m_count++] = uint8_t(std::countr_zero(rest));
+    filled.m_bits = uint16_t(filled.m_bits | codes);
 }
 void EmptyAllLists() {
     for (int list = 0; list < 4; ++list) EmptyList(list);
 }
-int ListCount(int list) { return g_tradeCategoryLists[list].GetSize(); }
-int DrawFromList(int list) {
-    return g_tradeCategoryLists[list].GetItem<CTradeCategoryEntry>(RandomRange(ListCount(list)) - 1)->m_code;
-}
+int ListCount(int list) { return g_codeLists[list].m_count; }
+int DrawFromList(int list) { return g_codeLists[list].m_codes[RandomRange(ListCount(list)) - 1]; }
 
 // What a trade turn needs to know of a club: its record, its category values, the categories
 // where it is too thin to give a player away and its organisation's players by category, whom
@@ -331,7 +323,7 @@ int FindThrowInPlayer(CTeam& team, CTeam& other, int flag, const CTradeProposal&
 }
 
 bool TradeCategoryListContains(int category, int list) {
-    return category >= 0 && category < 14 && (g_codesListed[list] >> category & 1u) != 0;
+    return category >= 0 && category < 14 && (g_codeLists[list].m_bits >> category & 1u) != 0;
 }
 
 void GenerateComputerTrades() {

@@ -22,16 +22,6 @@ struct CComputerTradeFigures {
 };
 extern CComputerTradeFigures g_computerTradeFigures;
 
-// One category code of a club's needs or surpluses.
-class CTradeCategoryEntry : public CObject {
-public:
-    explicit CTradeCategoryEntry(int code) : m_code(code) {}
-    int m_code;
-};
-// 0 the proposing club's needs, 1 the partner's surpluses, 2 the proposing club's surpluses,
-// 3 the partner's needs; each in ascending code order, pointing at one entry of each code that
-// every list shares (a list owns none).
-extern CTradeCategoryList g_tradeCategoryLists[4];
 // A club's values by category code 2..13 (ComputeTeamCategoryValues).
 extern int g_teamCategoryValues[14];
 
@@ -54,5 +44,7 @@ struct CTradeCandidate {
 int FindTradeCandidate(int category, const std::vector<CTradeCandidate>& players, int target);
 // A cheap young player the club can add to the deal without needing him; 0 for none.
 int FindThrowInPlayer(CTeam& team, CTeam& other, int flag, const CTradeProposal& proposal);
-// Whether one of the lists, as the trade round filled it, holds a category code.
+// Whether one of the trade round's lists of category codes holds a code: 0 the proposing club's
+// needs, 1 the partner's surpluses, 2 the proposing club's surpluses, 3 the partner's needs. A
+// round leaves them empty.
 bool TradeCategoryListContains(int category, int list);

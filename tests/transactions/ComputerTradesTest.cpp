@@ -90,7 +90,8 @@ TEST_F(ComputerTrades, ATurnPairsNeedsWithSurplusesAndFilesTheProposalForAUser) 
         EXPECT_EQ(filed.m_closed, 0);
         EXPECT_EQ(m_league.m_tradeOfferArrived, 1);
         EXPECT_TRUE(InClub(1, m_catchers[0]->m_playerId)) << "nothing moves before the user accepts";
-        for (int k = 0; k < 4; ++k) EXPECT_EQ(g_tradeCategoryLists[k].GetSize(), 0);
+        for (int k = 0; k < 4; ++k)
+            for (int code = 0; code < 14; ++code) EXPECT_FALSE(TradeCategoryListContains(code, k)) << k << " " << code;
         WriteTradeCount(0);
     }
 }
