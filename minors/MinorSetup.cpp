@@ -156,7 +156,8 @@ void CMinorLeagueGame::SetUpTeams(const CTeamRecord& home, const CTeamRecord& aw
         squad->BuildActiveList();
         FillSquad(squad);
 
-        squad->AutoPitchingStaff(false);
+        // The game starts its pitchers by their rest and never asks for a spot starter.
+        squad->AutoPitchingStaff(false, false);
         squad->AutoDepthCharts(false);
         CopyTendencies(side);
     }

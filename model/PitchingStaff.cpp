@@ -168,7 +168,7 @@ void PickRelievers(CTeam& team, int first, int count, FirstWalkTest firstWalk, b
 
 }  // namespace
 
-void CTeam::AutoPitchingStaff(bool rebuild) {
+void CTeam::AutoPitchingStaff(bool rebuild, bool spotStarter) {
     if (rebuild) BuildActiveList();
     m_candidates.RemoveAll();
     for (int i = 0; i < m_players.GetSize(); ++i) {
@@ -181,7 +181,8 @@ void CTeam::AutoPitchingStaff(bool rebuild) {
     m_record.m_rotationSize = kRotationSize;
     ClearStaffSlots(m_record, kRotationFirst, kRotationSize);
     if (m_candidates.GetSize() > 0) {
-        PickSpotStarter(*this, PickRotation(*this));
+        const int afterRotation = PickRotation(*this);
+        if (spotStarter) PickSpotStarter(*this, afterRotation);
         PickCloser(*this);
 
         ClearStaffSlots(m_record, kSetupFirst, 4);

@@ -75,7 +75,9 @@ public:
     void RunComputerManager();
     void AutoRoster();
     // With the rebuild flag on the active roster; without it on the working list as it stands.
-    void AutoPitchingStaff(bool rebuild);
+    // Without the spot starter, his slot and share are left as they were (for a staff whose
+    // games never read them: a minor-league squad's).
+    void AutoPitchingStaff(bool rebuild, bool spotStarter = true);
     void AutoDepthCharts(bool rebuild);
     void AutoLineups(bool rebuild);
     // false (the lineup kept as it was) when a starter of its depth chart is not in the list.
