@@ -1,6 +1,7 @@
 // Minor-league hits, strikeouts and battery plays, number by number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -83,6 +84,43 @@ TEST_F(MinorHits, AWildPitchOnAThreeOneCountIsBallFourOnTheCountAgain) {
 TEST_F(MinorHits, NoWildPitchPassedBallOrBalkWithTheBasesEmpty) {
     CScriptedDraws none;
     for (int kind = 0; kind < 3; ++kind) EXPECT_FALSE(m_game->CheckWildPitchPassedBallBalk(kind));
+}
+
+// The loop's check before a pitch makes the three checks' draws in their order and stops at the
+// first that happens.
+TEST_F(MinorHits, TheBatteryChecksDrawWildPitchPassedBallAndBalkInTurn) {
+    m_game->m_runner1 = Runner(1);
+    CPlayer* pitcher = m_game->m_pitcher;
+    pitcher->DeriveRatings(true, false, m_game->m_parkInPlay);
+    const int wildPitch = RoundHalfUp(pitcher->m_pitScratch.m_wildPitches / 0.7);
+    const int balkRange = std::max<int>(pitcher->m_pitScratch.m_battersFaced, 1);
+    const int balks = pitcher->m_pitScratch.m_balks;
+    ASSERT_LT(wildPitch, 500);
+    ASSERT_LT(balks, balkRange);
+    m_game->FielderAt(POS_C)->m_passedBalls = 5;
+    {
+        // Nothing happens: three draws, and the runner stays.
+        CScriptedDraws draws;
+        draws.Draw(wildPitch + 1, 500).Draw(6, 450).Draw(balks + 1, balkRange);
+        EXPECT_FALSE(m_game->CheckBatteryPlays());
+        EXPECT_TRUE(draws.AllUsed());
+        EXPECT_EQ(m_game->m_runner1, Runner(1));
+        EXPECT_TRUE(m_game->m_scoringRunners.GetSize() == 0);
+    }
+    // A passed ball after the wild pitch's draw missed: no balk is drawn, and no wild pitch is
+    // charged.
+    const int pitches = pitcher->m_gamePitches;
+    CScriptedDraws draws;
+    draws.Draw(wildPitch + 1, 500).Draw(5, 450).Draw(1, 100).Draw(4, 4).Draw(2, 3);
+    EXPECT_TRUE(m_game->CheckBatteryPlays());
+    EXPECT_TRUE(draws.AllUsed());
+    EXPECT_EQ(m_game->m_balls, 3);
+    EXPECT_EQ(m_game->m_strikes, 1);
+    EXPECT_EQ(m_game->m_runner2, Runner(1));
+    EXPECT_EQ(m_game->m_runner1, nullptr);
+    EXPECT_EQ(pitcher->m_gamePitches, pitches + 3 + 1 + 1);
+    EXPECT_EQ(pitcher->m_pitGame.m_wildPitches, 0);
+    EXPECT_EQ(pitcher->m_pitGame.m_balks, 0);
 }
 
 TEST_F(MinorHits, AGroundSingleToTheFirstBasemanIsNeverAnInfieldHit) {

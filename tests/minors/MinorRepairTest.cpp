@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 
 #include "minors/MinorFixture.h"
+#include "model/Comparators.h"
 
 namespace {
 
@@ -122,6 +124,64 @@ TEST_F(MinorRepair, APitcherWhoDoesNotBatIsRelievedOnTheMoundAlone) {
         EXPECT_EQ(squad->m_battingOrder[e].m_playerId, before[e].m_playerId);
         EXPECT_EQ(squad->m_battingOrder[e].m_position, before[e].m_position);
     }
+}
+
+// The pinch hitter found and the one picked are those the squad's fit hitters, sorted by their
+// batting value against the pitcher's hand, give first (the found one the first worth a tenth
+// more than the batter), ties between the best values included.
+TEST_F(MinorRepair, ThePinchHitterIsTheFirstOfTheSortedBench) {
+    m_game->m_battingSide = 0;
+    m_game->m_fieldingSide = 1;
+    CTeam* squad = m_game->Squad(0);
+    m_game->m_currentTeam = squad;
+    m_game->m_batter = m_game->PlayerAtEntry(squad, 0);
+    CPlayer* pitcher = m_game->Squad(1)->m_fielders[0];
+    m_game->m_pitcher = pitcher;
+    const auto pinchValue = [&](const CPlayer* p) {
+        const bool vsRight = pitcher->m_throws == 'R';
+        const int value = p->m_valueByRole[vsRight ? 4 : 3];
+        const bool otherHand = (p->m_bats == 'L' && vsRight) || (p->m_bats == 'R' && pitcher->m_throws == 'L');
+        return otherHand ? RoundHalfUp(value * 1.1) : value;
+    };
+    std::mt19937 values(7);
+    int ties = 0;
+    for (int round = 0; round < 200; ++round) {
+        pitcher->m_throws = round % 2 ? 'R' : 'L';
+        for (int i = 0; i < squad->m_players.GetSize(); ++i) {
+            CPlayer* p = squad->m_players.GetItem<CPlayer>(i);
+            // Few values, so that the best are often tied.
+            p->m_valueByRole[3] = uint16_t(40 + values() % 6);
+            p->m_valueByRole[4] = uint16_t(40 + values() % 6);
+            p->m_bats = "LRS"[values() % 3];
+        }
+        m_game->m_batter->m_valueByRole[3] = m_game->m_batter->m_valueByRole[4] = uint16_t(30 + values() % 12);
+        // The lists as they were made: every fit hitter, sorted, then the first over the bar.
+        CObjectArray list;
+        for (int i = 0; i < squad->m_players.GetSize(); ++i) {
+            CPlayer* p = squad->m_players.GetItem<CPlayer>(i);
+            const bool fit = p->m_status == STATUS_AVAILABLE || p->m_status == STATUS_DAY_TO_DAY;
+            if (!p->m_isPitcher && fit) list.Add(p);
+        }
+        ASSERT_GT(list.GetSize(), 1);
+        g_sortDescending = 1;
+        (pitcher->m_throws == 'R' ? SortWithKnown<CmpPlayerOffenseValueVsRight>
+                                  : SortWithKnown<CmpPlayerOffenseValueVsLeft>)(list);
+        const int element = pitcher->m_throws == 'R' ? 4 : 3;
+        ties += list.GetItem<CPlayer>(0)->m_valueByRole[element] == list.GetItem<CPlayer>(1)->m_valueByRole[element];
+        const double bar = 1.1 * pinchValue(m_game->m_batter);
+        const CPlayer* better = nullptr;
+        for (int i = 0; i < list.GetSize() && !better; ++i)
+            if (pinchValue(list.GetItem<CPlayer>(i)) > bar) better = list.GetItem<CPlayer>(i);
+
+        m_game->m_playerPicked = 0;
+        EXPECT_EQ(m_game->FindBetterPinchHitter(), better != nullptr) << round;
+        EXPECT_EQ(m_game->m_pickedPlayer, better) << round;
+        EXPECT_EQ(m_game->m_playerPicked != 0, better != nullptr) << round;
+        EXPECT_EQ(m_game->PickPinchHitter(), list.GetItem<CPlayer>(0)->m_playerId) << round;
+        EXPECT_EQ(squad->m_candidates.GetSize(), 0);
+        list.RemoveAll();
+    }
+    EXPECT_GT(ties, 20);
 }
 
 TEST_F(MinorRepair, APinchHitterForThePitcherLeavesHisEntryToTheNextReliever) {
