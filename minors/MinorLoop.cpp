@@ -74,7 +74,9 @@ void CMinorLeagueGame::Play() {
             }
             if (play) m_playMade = 1;
         }
-        UpdateLeadAndPitchersOfRecord();
+        // The lead changes only where runs score: on a play before the pitch or on the plate
+        // appearance, never in the changes of batters and sides.
+        if (m_playMade) UpdateLeadAndPitchersOfRecord();
 
         if (!m_playMade) {
             ResolvePlateAppearance(PitchOutcome());
@@ -84,7 +86,6 @@ void CMinorLeagueGame::Play() {
         // The winning run scored on a play before the pitch.
         if (m_playMade && m_battingSide == 1 && m_inning >= 9 && IsLeading(1)) m_callNextBatter = 1;
         if (m_callNextBatter) NextBatter();
-        UpdateLeadAndPitchersOfRecord();
         m_scoringRunners.RemoveAll();
         // Whatever rates the league's files hold, the game ends within the major-league bound,
         // as it stands.

@@ -114,9 +114,9 @@ bool CMinorLeagueGame::WantsPitchingChange(int side) {
 bool CMinorLeagueGame::WantsStarterChanged(int side) {
     const CPitcherDay day(m_pitcher);
     const int hook = m_tendencies[TEND_HOOK][side];
-    const bool leadsByFew = IsLeadingByOneToThree(side);
     if (m_pitcherPinchHit[side]) return true;
     if (day.m_hits == 0) return false;
+    const bool leadsByFew = IsLeadingByOneToThree(side);
     if (m_inning < 9 && day.m_runs >= 5 - hook && m_lastOutcome < 7 && (!IsLeading(side) || BasesLoaded()) &&
         (!BasesEmpty() || m_outs != 2) && (m_pitcher->m_pitEraGrade < 7 || CoinFlip()))
         return true;
@@ -138,7 +138,6 @@ bool CMinorLeagueGame::WantsStarterChanged(int side) {
 
 bool CMinorLeagueGame::WantsRelieverChanged(int side) {
     const CPitcherDay day(m_pitcher);
-    const bool leadsByFew = IsLeadingByOneToThree(side);
     if (m_pitcherPinchHit[side]) return true;
     if (day.m_stamina < day.m_pitches || (day.m_runs > 2 && (!IsBlowout() || CoinFlip())) ||
         (day.m_runs > 1 && IsCloseGame() && m_lastOutcome < 7 && !m_closerIn[side]) ||
@@ -147,6 +146,7 @@ bool CMinorLeagueGame::WantsRelieverChanged(int side) {
         return true;
     }
     if (m_closerIn[side]) return false;
+    const bool leadsByFew = IsLeadingByOneToThree(side);
     if (m_inning > 7 && leadsByFew && !BasesEmpty() && m_outs >= 1 && RandomRange(5) == 1) {
         m_closerIn[side] = 1;
         return true;
