@@ -33,6 +33,9 @@ uintptr_t ShareKey(const CPlayer& player, bool pitching, bool opponentLeft) {
     return reinterpret_cast<uintptr_t>(&player) | (pitching ? 2u : 0u) | (opponentLeft ? 1u : 0u);
 }
 
+// The slot a key is looked for first: 7 bits of its hash.
+unsigned ShareHome(uintptr_t key) { return unsigned((uint64_t(key) * 0x9E3779B97F4A7C15u) >> 57); }
+
 }  // namespace
 
 void COutcomeSharesKept::Begin() {
@@ -68,8 +71,15 @@ COutcomeChances COutcomeSharesKept::Chances(CPlayer& batter, CPlayer& pitcher, b
     // The pair's slot, found once: its chances are read from it or kept in it.
     CMatchup* const slot = !hurt && m_keeping ? &m_matchups[MatchupSlot(batter, pitcher)] : nullptr;
     if (slot && slot->m_batter == &batter && slot->m_pitcher == &pitcher) return slot->m_chances;
-    const COutcomeShares& b = Of(batter, false, pitcherLeft, park);
-    const COutcomeShares& p = Of(pitcher, true, batsLeft, park);
+    // Shares kept in the slot their key is looked for first are read here; any other through Of.
+    const auto shares = [this, park](CPlayer& player, bool pitching, bool opponentLeft) -> const COutcomeShares& {
+        const uintptr_t key = ShareKey(player, pitching, opponentLeft);
+        const unsigned home = ShareHome(key);
+        if (m_keeping && m_keys[home] == key) return m_shares[home];
+        return Of(player, pitching, opponentLeft, park);
+    };
+    const COutcomeShares& b = shares(batter, false, pitcherLeft);
+    const COutcomeShares& p = shares(pitcher, true, batsLeft);
     double bAvg = b.m_share[SHARE_AVG];
     double pAvg = p.m_share[SHARE_AVG];
     if (pitcher.m_injuryStatus) pAvg += pitcher.m_effectivenessPct * 0.0015;
@@ -90,7 +100,7 @@ const COutcomeShares& COutcomeSharesKept::Of(CPlayer& player, bool pitching, boo
     COutcomeShares& made = m_made[pitching];
     if (!m_keeping) return made = MakeShares(player, pitching, opponentLeft, park);
     const uintptr_t key = ShareKey(player, pitching, opponentLeft);
-    const unsigned home = unsigned((uint64_t(key) * 0x9E3779B97F4A7C15u) >> 57);  // 7 bits: kSlots
+    const unsigned home = ShareHome(key);
     static_assert(kSlots == 1 << 7);
     for (unsigned probe = 0; probe < kProbes; ++probe) {
         const unsigned slot = (home + probe) % kSlots;
