@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "core/Helpers.h"
 #include "model/Comparators.h"
@@ -16,8 +17,38 @@ constexpr int NOT_LEADING_MAGIC_NUMBER = 1000;
 
 CTeamRecord& RecordAt(CTeamArray& teams, int i) { return teams.GetItem<CTeam>(i)->m_record; }
 
-void SaveMagicNumbersAndPlaces(CTeamArray& teams) {
+// What a ranking changes of a club's record, as Teams.dat holds it where a standings update has
+// just read the record: a record whose ranked fields are as they were read is the one the file
+// holds, and needs no second reading to tell.
+struct CRankedAsStored {
+    const CTeam* m_team;
+    double m_gamesBehind;
+    int16_t m_magicNumber;
+    uint8_t m_divisionPosition;
+};
+using CRankedAsStoredList = std::vector<CRankedAsStored>;
+
+bool HoldsRankedFields(const CTeamRecord& record, const CRankedAsStored& stored) {
+    return std::memcmp(&record.m_gamesBehind, &stored.m_gamesBehind, sizeof stored.m_gamesBehind) == 0 &&
+           record.m_magicNumber == stored.m_magicNumber && record.m_divisionPosition == stored.m_divisionPosition;
+}
+
+// Whether Teams.dat holds the record as it stands: known from the fields as read while no club of
+// the ranking with its number has been written since, else read again.
+bool IsStored(const CTeam& team, const CRankedAsStoredList* asStored, const std::vector<int>& written) {
+    const CTeamRecord& record = team.m_record;
+    if (asStored && std::find(written.begin(), written.end(), record.m_teamNumber) == written.end()) {
+        for (const CRankedAsStored& stored : *asStored)
+            if (stored.m_team == &team) return HoldsRankedFields(record, stored);
+    }
+    CTeam stored;
+    stored.ReadRecord(record.m_teamNumber);
+    return std::memcmp(&stored.m_record, &record, sizeof record) == 0;
+}
+
+void SaveMagicNumbersAndPlaces(CTeamArray& teams, const CRankedAsStoredList* asStored) {
     const int n = teams.GetSize();
+    std::vector<int> written;
     for (int i = 0; i < n; ++i) {
         CTeamRecord& record = RecordAt(teams, i);
         // With a single club there is no runner-up to measure against: the number stays.
@@ -30,15 +61,13 @@ void SaveMagicNumbersAndPlaces(CTeamArray& teams) {
         record.m_divisionPosition = static_cast<uint8_t>(record.m_gamesBehind > 0.0 ? i + 1 : 1);
         // A ranking that Teams.dat already holds is not written again: drawing the standings
         // then changes no file.
-        CTeam stored;
-        stored.ReadRecord(record.m_teamNumber);
-        if (std::memcmp(&stored.m_record, &record, sizeof record) != 0) teams.GetItem<CTeam>(i)->WriteRecord(record.m_teamNumber);
+        if (IsStored(*teams.GetItem<CTeam>(i), asStored, written)) continue;
+        teams.GetItem<CTeam>(i)->WriteRecord(record.m_teamNumber);
+        written.push_back(record.m_teamNumber);
     }
 }
 
-}  // namespace
-
-void UpdateDivisionStandings(CTeamArray& teams, bool save) {
+void RankDivision(CTeamArray& teams, bool save, const CRankedAsStoredList* asStored) {
     const int n = teams.GetSize();
     if (n == 0) return;
     teams.Sort(CmpTeamWinPct);
@@ -56,24 +85,32 @@ void UpdateDivisionStandings(CTeamArray& teams, bool save) {
     if (lead < 0.0) {
         for (int i = 0; i < n; ++i) RecordAt(teams, i).m_gamesBehind -= lead;
     }
-    if (save) SaveMagicNumbersAndPlaces(teams);
+    if (save) SaveMagicNumbersAndPlaces(teams, asStored);
 }
+
+}  // namespace
+
+void UpdateDivisionStandings(CTeamArray& teams, bool save) { RankDivision(teams, save, nullptr); }
 
 void RankStandings(bool full) { UpdateDivisionStandings(g_standingsTeams, full); }
 
 void CLeague::UpdateStandings() {
     g_sortDescending = 1;
     CTeamArray division;
+    CRankedAsStoredList asStored;
     for (int s = 0; s < std::clamp<int>(m_subLeagueCount, 0, 2); ++s) {
         const CSubLeague& subLeague = m_subLeagues[s];
         for (int d = 0; d < std::min<int>(subLeague.m_divisionCount, 4); ++d) {
+            asStored.clear();
             for (uint8_t teamNumber : subLeague.m_teams[d]) {
                 if (teamNumber == 0) continue;
                 auto* team = new CTeam();
-                team->ReadRecord(teamNumber);
+                const CTeamRecord& record = team->m_record;
+                if (team->ReadRecord(teamNumber))
+                    asStored.push_back({team, record.m_gamesBehind, record.m_magicNumber, record.m_divisionPosition});
                 division.Add(team);
             }
-            UpdateDivisionStandings(division, true);
+            RankDivision(division, true, &asStored);
             division.DeleteAll();
         }
     }

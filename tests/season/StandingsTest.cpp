@@ -109,3 +109,22 @@ TEST_F(Standings, TheDailyPassRanksEveryDivisionOfBothSubLeaguesAndSavesIt) {
     EXPECT_EQ(ReadClub(5).m_divisionPosition, 1);
     EXPECT_DOUBLE_EQ(ReadClub(5).m_gamesBehind, 0.0);
 }
+
+// A club named twice in a division (a damaged structure) is ranked at both places and written
+// at each that Teams.dat does not hold: the later place stands, even where it is the place the
+// file held before the earlier one was written.
+TEST_F(Standings, AClubNamedTwiceInADivisionKeepsItsLaterPlace) {
+    CTeamRecord twice = WriteClub(1, 0, 10, 20);
+    twice.m_gamesBehind = 2.0;
+    twice.m_magicNumber = 1000;
+    twice.m_divisionPosition = 3;
+    CTeam team;
+    team.m_record = twice;
+    ASSERT_TRUE(team.WriteRecord(1));
+    WriteClub(2, 0, 12, 20);
+    SetDivision(0, 0, {1, 2, 1});
+    m_league.UpdateStandings();
+    EXPECT_EQ(ReadClub(1).m_divisionPosition, 3);
+    EXPECT_DOUBLE_EQ(ReadClub(1).m_gamesBehind, 2.0);
+    EXPECT_EQ(ReadClub(2).m_divisionPosition, 1);
+}
