@@ -75,8 +75,9 @@ CGame::~CGame() {
             team->BuildOrganisationList();
             team->DailyUpdate(true);
         }
-        if (league.m_internetLeague && UserDialogs().AskYesNo("Export the results to a file ?", "(For internet league)"))
-            ReportExport(WriteGameExchangeFile(), GameExchangeFilePath());
+        const bool exported =
+            league.m_internetLeague && UserDialogs().AskYesNo("Export the results to a file ?", "(For internet league)");
+        if (exported) ReportExport(WriteGameExchangeFile(), GameExchangeFilePath());
         for (int side = 0; side < 2; ++side) {
             CTeam* team = Team(side);
             // The injuries' moves reach players.dat with the club's players below rather than
@@ -86,7 +87,9 @@ CGame::~CGame() {
                 managed = team->m_players;
                 if (!team->ManageInjuries(false)) managed.RemoveAll();
             }
-            team->BuildOrganisationList();
+            // The organisation listed above stands unless the injuries' moves (or an export)
+            // came in between.
+            if (m_injuryOnSide[side] || exported) team->BuildOrganisationList();
             team->ResetPlayersGameState();
             if (!g_simulating) SaveClubPlayers(team, managed);
             team->WriteRecord(team->m_record.m_teamNumber);
