@@ -63,4 +63,3 @@ class CTeamArray : public CObjectArray {};
 class CScreenButtonArray : public CObjectArray {};
 class CInjuryTypeArray : public CObjectArray {};
 class CBoxLineList : public CObjectArray {};
-class CTradeCategoryList : public CObjectArray {};
