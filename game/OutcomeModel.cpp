@@ -53,18 +53,6 @@ unsigned COutcomeSharesKept::MatchupSlot(const CPlayer& batter, const CPlayer& p
     return unsigned(key >> 58);
 }
 
-const COutcomeChances* COutcomeSharesKept::ChancesOf(const CPlayer& batter, const CPlayer& pitcher) const {
-    if (!m_keeping) return nullptr;
-    const CMatchup& matchup = m_matchups[MatchupSlot(batter, pitcher)];
-    return matchup.m_batter == &batter && matchup.m_pitcher == &pitcher ? &matchup.m_chances : nullptr;
-}
-
-void COutcomeSharesKept::KeepChances(const CPlayer& batter, const CPlayer& pitcher, const COutcomeChances& chances) {
-    if (!m_keeping) return;
-    // A later pair in the same slot takes it: the one before comes up again only now and then.
-    m_matchups[MatchupSlot(batter, pitcher)] = {&batter, &pitcher, chances};
-}
-
 COutcomeChances COutcomeSharesKept::Chances(CPlayer& batter, CPlayer& pitcher, bool pitcherLeft, bool batsLeft,
                                             const CParkRecord* park) {
     const bool hurt = batter.m_injuryStatus || pitcher.m_injuryStatus;

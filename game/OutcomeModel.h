@@ -34,13 +34,9 @@ public:
     // The pitcher's wild-pitch and balk bars, from his matchup line against a left-handed
     // batter in the park; kept the same way for the two pitchers of the game on the mound.
     const CBatteryBars& BatteryOf(CPlayer& pitcher, const CParkRecord* park);
-    // The chances of a batter against a pitcher, neither of them hurt, from their kept shares and
-    // the league's: the same at every plate appearance of theirs while shares are kept. Null
-    // when none are kept for the two.
-    const COutcomeChances* ChancesOf(const CPlayer& batter, const CPlayer& pitcher) const;
-    void KeepChances(const CPlayer& batter, const CPlayer& pitcher, const COutcomeChances& chances);
     // The chances of the batter's plate appearance against the pitcher in the park, before the
-    // calls and the pitcher's fatigue move them: kept for the two while neither is hurt.
+    // calls and the pitcher's fatigue move them: kept for the two while neither is hurt, the same
+    // at every plate appearance of theirs while shares are kept.
     COutcomeChances Chances(CPlayer& batter, CPlayer& pitcher, bool pitcherLeft, bool batsLeft,
                             const CParkRecord* park);
 
