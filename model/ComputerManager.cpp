@@ -405,15 +405,7 @@ void SortByKeyDescending(CObjectArray& list, KeyOf keyOf) {
         CObject* object = list.GetAt(i);
         items[i] = {keyOf(*static_cast<const CPlayer*>(object)), object};
     }
-    int h = 1;
-    while (h <= n) h = 3 * h + 1;
-    while (h > 2) {
-        h /= 3;
-        for (int i = h; i < n; ++i) {
-            for (int j = i - h; j >= 0 && items[j + h].m_key > items[j].m_key; j -= h)
-                std::swap(items[j + h], items[j]);
-        }
-    }
+    GappedInsertionSort(items, n, [](const CKeyedObject& a, const CKeyedObject& b) { return a.m_key > b.m_key; });
     for (int i = 0; i < n; ++i) list.SetAt(i, items[i].m_object);
 }
 

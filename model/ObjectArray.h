@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>  // platform/ObArray.h uses size_t
+#include <utility>
 
 #include "platform/ObArray.h"
 
@@ -11,6 +12,20 @@ extern int g_sortPosition;
 
 // A comparator: -1 when the first object is to be placed before the second, otherwise 0.
 using CompareFunc = int (*)(const CObject* first, const CObject* second);
+
+// The shell sort every list sort makes, in place over items[0, n) with the gaps 1, 4, 13, 40, ...
+// before(a, b) tells whether a goes before b; an item moves only past one it goes before.
+template <class T, class Before>
+void GappedInsertionSort(T* items, int n, Before before) {
+    int h = 1;
+    while (h <= n) h = 3 * h + 1;
+    while (h > 2) {
+        h /= 3;
+        for (int i = h; i < n; ++i)
+            for (int j = i - h; j >= 0 && before(items[j + h], items[j]); j -= h)
+                std::swap(items[j + h], items[j]);
+    }
+}
 
 // An array of object pointers. Destroying it never deletes the elements: an array that owns
 // its elements empties itself with DeleteAll before it is refilled or destroyed; arrays that
@@ -33,20 +48,7 @@ public:
     // sorts a game makes again and again.
     template <class Before>
     void SortWith(Before before) {
-        const int n = GetSize();
-        int h = 1;
-        while (h <= n) h = 3 * h + 1;
-        while (h > 2) {
-            h /= 3;
-            for (int i = h; i < n; ++i) {
-                for (int j = i - h; j >= 0; j -= h) {
-                    if (!before(GetAt(j + h), GetAt(j))) break;
-                    CObject* later = GetAt(j + h);
-                    SetAt(j + h, GetAt(j));
-                    SetAt(j, later);
-                }
-            }
-        }
+        if (GetSize() > 1) GappedInsertionSort(&ElementAt(0), GetSize(), before);
     }
 };
 
