@@ -141,27 +141,6 @@ void SwapDesignatedHitterIn() {
     }
 }
 
-// A and B change places when A, at least as good at both positions, belongs at b: it is his
-// own position, or B's own is a, or his margin over B is larger at b than at a, which raises
-// the sum of the two ratings. A position with itself changes nothing. Returns whether they
-// changed places.
-bool ImproveStarterSwap(int a, int b) {
-    const CChartCandidate* first = g_lineupWork[a];
-    const CChartCandidate* second = g_lineupWork[b];
-    if (a == b || !first || !second) return false;
-    const int firstAtA = first->m_range[a];
-    const int firstAtB = first->m_range[b];
-    const int secondAtA = second->m_range[a];
-    const int secondAtB = second->m_range[b];
-    if (firstAtA < secondAtA || firstAtB < secondAtB) return false;
-    if (secondAtA == 0 || firstAtB == 0) return false;
-    if (first->m_position == b || second->m_position == a || firstAtB - secondAtB > firstAtA - secondAtA) {
-        std::swap(g_lineupWork[a], g_lineupWork[b]);
-        return true;
-    }
-    return false;
-}
-
 // Which fielding positions (bits 2..9) each place's starter is rated at, and the other way round:
 // which places (bits) hold a starter rated at each position. Two places a and b can change
 // places only where a's starter is rated at b and b's at a, so the swaps are tried, in their
@@ -181,8 +160,22 @@ struct CRatedPlaces {
     unsigned PartnersOf(int a, int after) const {
         return m_ratedAt[a] & m_placesAt[a] & ~(1u << a) & ~((2u << after) - 1);
     }
+    // Whether a's starter is rated at b and b's at a (then both places hold one).
+    bool MayChange(int a, int b) const { return (m_ratedAt[a] >> b & 1u) && (m_ratedAt[b] >> a & 1u); }
+    // A and B, places that MayChange, change places when A, at least as good at both positions,
+    // belongs at b: it is his own position, or B's own is a, or his margin over B is larger at b
+    // than at a, which raises the sum of the two ratings. Returns whether they changed places.
     bool TrySwap(int a, int b) {
-        if (!(m_ratedAt[a] >> b & 1u) || !(m_ratedAt[b] >> a & 1u) || !ImproveStarterSwap(a, b)) return false;
+        const CChartCandidate*& first = g_lineupWork[a];
+        const CChartCandidate*& second = g_lineupWork[b];
+        const int firstAtA = first->m_range[a];
+        const int firstAtB = first->m_range[b];
+        const int secondAtA = second->m_range[a];
+        const int secondAtB = second->m_range[b];
+        if (firstAtA < secondAtA || firstAtB < secondAtB) return false;
+        if (first->m_position != b && second->m_position != a && firstAtB - secondAtB <= firstAtA - secondAtA)
+            return false;
+        std::swap(first, second);
         // Only the positions one of the two is rated at and the other not change their places.
         for (unsigned differ = m_ratedAt[a] ^ m_ratedAt[b]; differ != 0; differ &= differ - 1)
             m_placesAt[std::countr_zero(differ)] ^= 1u << a | 1u << b;
@@ -191,7 +184,7 @@ struct CRatedPlaces {
     }
 };
 
-// ImproveStarterSwap for every pair of fielding positions, a then b in order, then the outfield
+// The swaps of every pair of fielding positions, a then b in order, then the outfield
 // pairs once more.
 void ImproveStarterSwaps() {
     CRatedPlaces rated;
@@ -202,7 +195,8 @@ void ImproveStarterSwaps() {
             if (rated.TrySwap(a, b)) partners = rated.PartnersOf(a, b);
         }
     constexpr std::pair<int, int> kOutfieldPairs[] = {{7, 9}, {9, 7}, {9, 8}, {7, 8}};
-    for (auto [a, b] : kOutfieldPairs) rated.TrySwap(a, b);
+    for (auto [a, b] : kOutfieldPairs)
+        if (rated.MayChange(a, b)) rated.TrySwap(a, b);
 }
 
 // Fills g_lineupWork and the starters' entries of the chart. When the positions cannot all be
