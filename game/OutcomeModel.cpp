@@ -16,9 +16,11 @@ namespace {
 // A pitcher who has not warmed up but is within his pitch limit pitches as if 10 pitches over it.
 constexpr int kColdPitcherPenalty = 10;
 
+// From the matchup line the player keeps: a player of the last game in the same park has it as
+// that game left it, and it is not made again.
 COutcomeShares MakeShares(CPlayer& player, bool pitching, bool opponentLeft, const CParkRecord* park) {
-    return pitching ? PitchingShares(player.FreshMatchupPitching(opponentLeft, park))
-                    : BattingShares(player.FreshMatchupBatting(opponentLeft, park));
+    return pitching ? PitchingShares(player.MatchupPitching(opponentLeft, park))
+                    : BattingShares(player.MatchupBatting(opponentLeft, park));
 }
 
 CBatteryBars MakeBatteryBars(CPlayer& pitcher, const CParkRecord* park) {

@@ -172,10 +172,6 @@ public:
     // are kept. The scratch lines are left as they are; the line holds until his next derivation.
     const CBattingLine& MatchupBatting(bool opponentLeft, const CParkRecord* park);
     const CPitchingLine& MatchupPitching(bool opponentLeft, const CParkRecord* park);
-    // The same line made afresh and not kept, for a caller that keeps what it makes of it: of
-    // what is kept only the checks of the rating lines are read, and no kept matchup is written.
-    CBattingLine FreshMatchupBatting(bool opponentLeft, const CParkRecord* park);
-    CPitchingLine FreshMatchupPitching(bool opponentLeft, const CParkRecord* park);
     void ComputeEraGrade();
     void ComputeValues();
     void ComputeActualGrades();

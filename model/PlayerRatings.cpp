@@ -332,23 +332,6 @@ int CPlayer::KeptMatchup(bool opponentLeft, bool useOverall, const CParkRecord* 
     return matchup;
 }
 
-// The lines MakeMatchupLines would make of the one asked for, made here alone: the rating lines
-// are derived as for KeptMatchup, and the role and the park are read as they are.
-CBattingLine CPlayer::FreshMatchupBatting(bool opponentLeft, const CParkRecord* park) {
-    KeepRatingLinesDerived(g_ratingsHold != 0 && m_derived.m_checkedInHold == g_ratingsHold);
-    CBattingLine batting = opponentLeft ? m_batRatingVsLhp : m_batRatingVsRhp;
-    if (park && !m_isPitcher) ApplyPark(batting, batting.m_avg, *park, opponentLeft);
-    return batting;
-}
-
-CPitchingLine CPlayer::FreshMatchupPitching(bool opponentLeft, const CParkRecord* park) {
-    KeepRatingLinesDerived(g_ratingsHold != 0 && m_derived.m_checkedInHold == g_ratingsHold);
-    CPitchingLine pitching = opponentLeft ? m_pitRatingVsLhb : m_pitRatingVsRhb;
-    if (m_role == kCloserRole) ApplyCloserRole(pitching);
-    if (park && m_isPitcher) ApplyPark(pitching, pitching.m_oppAvg, *park, opponentLeft);
-    return pitching;
-}
-
 void CPlayer::DeriveRatings(bool opponentLeft, bool useOverall, const CParkRecord* park) {
     const int matchup = KeptMatchup(opponentLeft, useOverall, park);
     m_batScratch = m_derived.m_batMatchups[matchup];

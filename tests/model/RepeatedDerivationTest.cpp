@@ -79,10 +79,10 @@ void Change(CPlayer& player, CParkRecord (&parks)[2], CSteps& steps, int kind) {
 constexpr int kScratchChanges = 9;
 
 // Derives a random matchup for the player and for a fresh copy of him, and checks that both
-// are left with the same bytes. Of every five calls one asks the player for his batting and one
-// for his pitching matchup line alone, as a plate appearance does, and one each for that line
-// made afresh, as a game keeping its players' shares does: it must hold the bytes the fresh
-// copy's derivation leaves in that scratch line, and the player's scratch lines stay untouched.
+// are left with the same bytes. Of every three calls one asks the player for his batting and one
+// for his pitching matchup line alone, as a plate appearance and a game keeping its players'
+// shares do: it must hold the bytes the fresh copy's derivation leaves in that scratch line, and
+// the player's scratch lines stay untouched.
 void DeriveBoth(CPlayer& player, CParkRecord (&parks)[2], CSteps& steps, int call) {
     const bool left = steps.Next(2) == 1;
     const bool overall = steps.Next(4) == 0;
@@ -94,7 +94,7 @@ void DeriveBoth(CPlayer& player, CParkRecord (&parks)[2], CSteps& steps, int cal
     fresh->m_batScratch = player.m_batScratch;
     fresh->m_pitScratch = player.m_pitScratch;
     fresh->DeriveRatings(left, overall, park);
-    const int way = overall ? 0 : call % 5;
+    const int way = overall ? 0 : call % 3;
     const CBattingLine batScratch = player.m_batScratch;
     const CPitchingLine pitScratch = player.m_pitScratch;
     if (way == 1) {
@@ -102,12 +102,6 @@ void DeriveBoth(CPlayer& player, CParkRecord (&parks)[2], CSteps& steps, int cal
         ASSERT_EQ(std::memcmp(&line, &fresh->m_batScratch, sizeof(CBattingLine)), 0) << "call " << call;
     } else if (way == 2) {
         const CPitchingLine& line = player.MatchupPitching(left, park);
-        ASSERT_EQ(std::memcmp(&line, &fresh->m_pitScratch, sizeof(CPitchingLine)), 0) << "call " << call;
-    } else if (way == 3) {
-        const CBattingLine line = player.FreshMatchupBatting(left, park);
-        ASSERT_EQ(std::memcmp(&line, &fresh->m_batScratch, sizeof(CBattingLine)), 0) << "call " << call;
-    } else if (way == 4) {
-        const CPitchingLine line = player.FreshMatchupPitching(left, park);
         ASSERT_EQ(std::memcmp(&line, &fresh->m_pitScratch, sizeof(CPitchingLine)), 0) << "call " << call;
     } else {
         player.DeriveRatings(left, overall, park);
