@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 
 #include "game/OutcomeModel.h"
 #include "model/ObjectArray.h"
@@ -105,7 +106,8 @@ public:
     void ComputeMinorPitchingRates(CPlayer* player, int level);
     // The rates of the rows of every player of the squads credited since they were last made.
     void ComputeOwedRates();
-    int InningRow() const;
+    // The row of the per-inning tallies of the inning being played; -1 past the last.
+    int InningRow() const { return m_inning >= 0 && m_inning < MINOR_INNINGS ? m_inning : -1; }
 
     // --- Pitching staff (MinorPitching.cpp) ---
     void ChooseStartingPitcher(int side);
@@ -290,6 +292,61 @@ public:
     CPlayerArray m_fillers;
     int32_t m_nextFillerId = 0;
 };
+
+// A batter's and a pitcher's credits: the pitcher's game line and level row, the batter's level
+// row alone (nothing in a game reads a batter's game line, which the game's end clears). Inline:
+// each call names its counts as constants, most of them 0, which add nothing where it is made.
+inline void CMinorLeagueGame::CreditBatting(int pa, int ab, int h, int b1, int b2, int b3, int hr, int rbi, int bb,
+                                            int k, int hbp, int sh, int sf) {
+    if (InningRow() >= 0) m_inningHits[InningRow()][m_battingSide] += h;
+    CBattingLine& line = m_batter->m_batMinors[m_level - 1];
+    line.m_plateAppearances += pa;
+    line.m_atBats += ab;
+    line.m_hits += h;
+    line.m_strikeouts += k;
+    line.m_doubles += b2;
+    line.m_triples += b3;
+    line.m_homeRuns += hr;
+    line.m_rbi += rbi;
+    line.m_walks += bb;
+    line.m_hitByPitch += hbp;
+    line.m_sacrificeHits += sh;
+    line.m_sacrificeFlies += sf;
+    line.m_totalBases += b1 + 2 * b2 + 3 * b3 + 4 * hr;
+    m_batter->m_minorBattingRatesOwed = 1;
+}
+
+inline void CMinorLeagueGame::CreditPitching(int bf, int ab, int outs, int h, int b2, int b3, int hr, int r, int er,
+                                             int bb, int k, int hbp, int wp, int bk, CPlayer* pitcher) {
+    CPitchingLine& game = pitcher->m_pitGame;
+    CPitchingLine& level = pitcher->m_pitMinors[m_level - 1];
+    for (CPitchingLine* line : {&game, &level}) {
+        line->m_battersFaced += bf;
+        line->m_atBats += ab;
+        line->m_hits += h;
+        line->m_doubles += b2;
+        line->m_triples += b3;
+        line->m_homeRuns += hr;
+        line->m_runs += r;
+        line->m_earnedRuns += er;
+        line->m_walks += bb;
+        line->m_strikeouts += k;
+        line->m_hitBatsmen += hbp;
+        line->m_inningsThirds += outs;
+    }
+    game.m_wildPitches += wp;
+    game.m_balks += bk;
+    // The game line starts its thirds over at each whole inning; the row carries the rest.
+    if (game.m_inningsThirds >= 3) {
+        ++game.m_inningsPitched;
+        game.m_inningsThirds = 0;
+    }
+    if (level.m_inningsThirds >= 3) {
+        ++level.m_inningsPitched;
+        level.m_inningsThirds -= 3;
+    }
+    pitcher->m_minorPitchingRatesOwed = 1;
+}
 
 // The three games (AAA, AA, A) between two organisations after a counted major-league game,
 // from the organisations' records as the game read them from Teams.dat (nothing in a game moves

@@ -140,5 +140,3 @@ void CMinorLeagueGame::ChangeSides() {
         MakeDefensiveReplacements(m_fieldingSide);
     }
 }
-
-int CMinorLeagueGame::InningRow() const { return m_inning >= 0 && m_inning < MINOR_INNINGS ? m_inning : -1; }
