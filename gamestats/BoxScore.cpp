@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
+#include <optional>
+#include <string_view>
 
 #include "core/Folders.h"
 #include "core/Helpers.h"
@@ -23,25 +26,94 @@ void AppendBoxListText(CString text) { AppendWordsToLines(text, g_boxListLines, 
 
 namespace {
 
-// A number appended as IntToText writes it, without a string of its own.
-void AppendNumber(CString& text, int value) {
-    char digits[12];
-    text.Append(std::string_view(digits, size_t(std::to_chars(digits, digits + sizeof digits, value).ptr - digits)));
-}
+// Text made piece by piece in a buffer of its own and added to a string a buffer at a time: a box
+// score is some thousand pieces of a few characters, and adding each to the string by itself
+// cost more than making it.
+class CTextBuffer {
+public:
+    explicit CTextBuffer(CString& text) : m_text(text) {}
+    CTextBuffer(const CTextBuffer&) = delete;
+    CTextBuffer& operator=(const CTextBuffer&) = delete;
+    ~CTextBuffer() { Flush(); }
+
+    // The length of the text with what the buffer holds.
+    int Length() const { return m_text.GetLength() + m_length; }
+    void Put(char c) {
+        if (m_length == kSize) Flush();
+        m_buffer[m_length++] = c;
+    }
+    void Put(std::string_view piece) {
+        if (piece.size() > size_t(kSize - m_length)) {
+            Flush();
+            if (piece.size() > size_t(kSize)) {
+                m_text.Append(piece);
+                return;
+            }
+        }
+        std::memcpy(m_buffer + m_length, piece.data(), piece.size());
+        m_length += int(piece.size());
+    }
+    // A number as IntToText writes it.
+    void PutNumber(int value) {
+        if (m_length > kSize - kNumberRoom) Flush();
+        m_length = int(std::to_chars(m_buffer + m_length, m_buffer + kSize, value).ptr - m_buffer);
+    }
+    void PutBlanks(int count) {
+        if (count <= 0) return;
+        while (count > kSize - m_length) {
+            const int room = kSize - m_length;
+            std::memset(m_buffer + m_length, ' ', size_t(room));
+            m_length = kSize;
+            Flush();
+            count -= room;
+        }
+        std::memset(m_buffer + m_length, ' ', size_t(count));
+        m_length += count;
+    }
+    // A name as it stands in a line: its characters less those StripLinkMark leaves out.
+    void PutName(const char* name, int width) {
+        if (width > kSize - m_length) Flush();
+        char* out = m_buffer + m_length;
+        for (int i = 0; i < width && i < kSize && name[i] != 0; ++i)
+            if (!IsStrippedFromNames(name[i])) *out++ = name[i];
+        m_length = int(out - m_buffer);
+    }
+    // Takes back the last character.
+    void DropLast() {
+        if (m_length > 0) {
+            --m_length;
+            return;
+        }
+        m_text.Delete(m_text.GetLength() - 1);
+    }
+    void Flush() {
+        m_text.Append(std::string_view(m_buffer, size_t(m_length)));
+        m_length = 0;
+    }
+
+private:
+    static constexpr int kSize = 1024;
+    static constexpr int kNumberRoom = 12;
+    CString& m_text;
+    char m_buffer[kSize];
+    int m_length = 0;
+};
 
 // "1st inning" and the like; nothing for no inning.
-void AppendInningName(CString& text, int n) {
+void PutInningName(CTextBuffer& text, int n) {
     if (n <= 0) return;
-    AppendNumber(text, n);
-    text += OrdinalSuffix(n);
-    text += " inning";
+    text.PutNumber(n);
+    text.Put(OrdinalSuffix(n));
+    text.Put(" inning");
 }
 
 }  // namespace
 
 CString InningName(int n) {
     CString name;
-    AppendInningName(name, n);
+    CTextBuffer text(name);
+    PutInningName(text, n);
+    text.Flush();
     return name;
 }
 
@@ -104,39 +176,22 @@ std::array<int, kBattingColumns> BattingColumns(const CBattingLine& line) {
 // A name as it stands in a line, the first name's initial and the last name: no link mark
 // (which would end a link early) and no control character (which would start a line of its
 // own). Taken from the name fields straight, as every line of the box score names someone.
-void AppendInitialAndLastName(CString& text, const CPlayer* player) {
-    char name[3 + kNameWidth];
-    int length = 0;
-    auto keep = [&](char c) {
-        if (!IsStrippedFromNames(c)) name[length++] = c;
-    };
-    if (player->m_firstName[0] != 0) keep(player->m_firstName[0]);
-    keep('.');
-    keep(' ');
-    for (int i = 0; i < kNameWidth && player->m_lastName[i] != 0; ++i) keep(player->m_lastName[i]);
-    text.Append(std::string_view(name, size_t(length)));
+void PutInitialAndLastName(CTextBuffer& text, const CPlayer* player) {
+    if (player->m_firstName[0] != 0) text.PutName(player->m_firstName, 1);
+    text.Put(". ");
+    text.PutName(player->m_lastName, kNameWidth);
 }
 
 // The link that opens a player's line, the mark and his page's name padded to ten characters
 // and the label mark: only what follows it shows on screen.
-void AppendPlayerLink(CString& text, const CPlayer* player) {
+void PutPlayerLink(CTextBuffer& text, const CPlayer* player) {
     constexpr int kLinkWidth = 10;
-    char id[8];
-    const char* idEnd = std::to_chars(id, id + sizeof id, int(player->m_playerId)).ptr;
-    char link[sizeof id + kLinkWidth];
-    int length = 0;
-    link[length++] = kLinkMark;
-    for (const char* c = id; c != idEnd; ++c) link[length++] = *c;
-    for (char c : {'.', 'h', 't', 'm'}) link[length++] = c;
-    while (length < kLinkWidth) link[length++] = ' ';
-    link[length++] = kLinkLabelMark;
-    text.Append(std::string_view(link, size_t(length)));
-}
-
-void AppendBlanks(CString& text, int count) {
-    static constexpr std::string_view kBlanks = "                                ";
-    for (; count > 0; count -= int(kBlanks.size()))
-        text.Append(kBlanks.substr(0, size_t(std::min<int>(count, int(kBlanks.size())))));
+    const int start = text.Length();
+    text.Put(kLinkMark);
+    text.PutNumber(player->m_playerId);
+    text.Put(".htm");
+    text.PutBlanks(kLinkWidth - (text.Length() - start));
+    text.Put(kLinkLabelMark);
 }
 
 // A table cell's text, a number or a mark, as IntToText writes it.
@@ -147,30 +202,14 @@ struct CCell {
         std::char_traits<char>::copy(m_text, mark, size_t(m_length));
     }
     // Right-aligned in width characters, and a blank.
-    void AppendRightAligned(CString& text, int width) const {
-        AppendBlanks(text, width - m_length);
-        text.Append(std::string_view(m_text, size_t(m_length)));
-        text += ' ';
+    void PutRightAligned(CTextBuffer& text, int width) const {
+        text.PutBlanks(width - m_length);
+        text.Put(std::string_view(m_text, size_t(m_length)));
+        text.Put(' ');
     }
     char m_text[12];
     int m_length;
 };
-
-// The last name of the pitcher a hit was made off; an event that names no known player names
-// nobody.
-CString PitcherLastName(int pitcherId) {
-    if (pitcherId < 1 || pitcherId > g_players.GetSize()) return CString();
-    return StripLinkMark(g_players.GetItem<CPlayer>(pitcherId - 1)->LastName());
-}
-
-CString Padded(CString text, int width) {
-    PadRight(text, width);
-    return text;
-}
-
-void Chop(CString& text) {
-    if (!text.IsEmpty()) text = text.Left(text.GetLength() - 1);
-}
 
 // The text of the last box score written: the next one is written into its storage rather than
 // into a string grown afresh for every game, some 8 KB a copy at a time.
@@ -179,11 +218,18 @@ CString& BoxScoreText() {
     return text;
 }
 
+// The hit list's entry of a batter, made in a buffer of its own before its words go to the list's
+// lines: it is at most five hits of a few names and numbers.
+CString& HitListEntry() {
+    static CString entry;
+    return entry;
+}
+
 class CBoxScoreWriter {
 public:
     CBoxScoreWriter(CGame& game, CString& text)
-        : m_game(game), m_postseason(g_league->m_inPostseason != 0), m_text(text) {
-        m_text.Empty();
+        : m_game(game), m_postseason(g_league->m_inPostseason != 0), m_written(text), m_text(text) {
+        m_written.Empty();
     }
 
     const CString& Write() {
@@ -200,17 +246,32 @@ public:
         WriteTimeAndCrowd();
         WritePlayerOfTheGame();
         WriteNotes();
-        return m_text;
+        m_text.Flush();
+        return m_written;
     }
 
 private:
-    void Line(const CString& text) {
-        m_text += text;
-        m_text += "\n";
+    void Line(std::string_view text) {
+        m_text.Put(text);
+        m_text.Put('\n');
+    }
+    void Line(const char* text) { Line(std::string_view(text)); }
+    void Line(const CString& text) { Line(std::string_view(text.str())); }
+    void PutTeamName(int side) {
+        const CTeamRecord& record = m_game.Team(side)->m_record;
+        m_text.PutName(record.m_name, int(sizeof record.m_name));
     }
     CString TeamName(int side) const {
         const CTeamRecord& record = m_game.Team(side)->m_record;
         return StripLinkMark(FieldToText(record.m_name, sizeof record.m_name));
+    }
+    // A table's heading: the club's name after the prefix, padded to width, then the columns.
+    void TableHeading(const char* prefix, int side, int width, const char* columns) {
+        const int start = m_text.Length();
+        m_text.Put(prefix);
+        PutTeamName(side);
+        PutBlanksTo(start, width);
+        Line(columns);
     }
     // Every player who batted for the side: slots 1 to 9, each in the order they entered.
     template <class Visit>
@@ -224,10 +285,21 @@ private:
 
     void WriteHeadings() {
         const CLeague& league = *g_league;
-        Line("1   Game No. : " + IntToText(m_game.m_gameNumber) + ".");
-        Line("1   " + IntToText(league.m_month) + "/" + IntToText(league.m_dayOfMonth) + "/" + IntToText(league.m_year) +
-             ": ");
-        Line("1   " + TeamName(0) + " at " + TeamName(1));
+        m_text.Put("1   Game No. : ");
+        m_text.PutNumber(m_game.m_gameNumber);
+        Line(".");
+        m_text.Put("1   ");
+        m_text.PutNumber(league.m_month);
+        m_text.Put('/');
+        m_text.PutNumber(league.m_dayOfMonth);
+        m_text.Put('/');
+        m_text.PutNumber(league.m_year);
+        Line(": ");
+        m_text.Put("1   ");
+        PutTeamName(0);
+        m_text.Put(" at ");
+        PutTeamName(1);
+        Line("");
         Line("");
         Line("~");
         Line("");
@@ -252,64 +324,74 @@ private:
             }
             int width = 0;
             for (const CCell& cell : cells) width = std::max(width, cell.m_length);
-            cells[0].AppendRightAligned(header, width);
-            for (int side = 0; side < 2; ++side) cells[side + 1].AppendRightAligned(rows[side], width);
+            AppendRightAligned(header, cells[0], width);
+            for (int side = 0; side < 2; ++side) AppendRightAligned(rows[side], cells[side + 1], width);
         }
-        Line(header + "   R  H  E");
+        m_text.Put(header.str());
+        Line("   R  H  E");
         for (int side = 0; side < 2; ++side) {
-            CString& row = rows[side];
-            row += "  ";
+            m_text.Put(rows[side].str());
+            m_text.Put("  ");
             const CSideTotals& totals = m_game.m_teamTotals[side];
-            for (int value : {totals.m_runs, totals.m_hits, totals.m_errors}) CCell(value).AppendRightAligned(row, 2);
-            Line(row);
+            for (int value : {totals.m_runs, totals.m_hits, totals.m_errors}) CCell(value).PutRightAligned(m_text, 2);
+            Line("");
         }
         Line("");
         Line("~");
         Line("");
     }
 
+    static CString Padded(CString text, int width) {
+        PadRight(text, width);
+        return text;
+    }
+    static void AppendRightAligned(CString& text, const CCell& cell, int width) {
+        if (width > cell.m_length) text += CString(' ', width - cell.m_length);
+        text.Append(std::string_view(cell.m_text, size_t(cell.m_length)));
+        text += ' ';
+    }
+
     void WriteBatting(int side) {
-        Line(Padded("6  " + TeamName(side), 20) + "  AB  R  H BI BB  K   AVG");
+        TableHeading("6  ", side, 20, "  AB  R  H BI BB  K   AVG");
         int totals[kBattingColumns] = {};
-        // Each batter's line goes straight into the text, piece by piece, with no line of its own
-        // built and copied.
+        // Each batter's line goes straight into the text, piece by piece.
         ForEachBatter(side, [&](const CPlayer* player, int entry) {
-            const int start = m_text.GetLength();
-            AppendPlayerLink(m_text, player);
-            m_text += entry == 0 ? "  " : "   ";
-            AppendInitialAndLastName(m_text, player);
-            m_text += kLinkMark;
-            m_text += ' ';
+            const int start = m_text.Length();
+            PutPlayerLink(m_text, player);
+            m_text.Put(entry == 0 ? "  " : "   ");
+            PutInitialAndLastName(m_text, player);
+            m_text.Put(kLinkMark);
+            m_text.Put(' ');
             for (uint16_t code : player->m_gamePositionsPlayed) {
                 if (code == 0) continue;
-                m_text += PositionAbbrevText(int16_t(code));
-                m_text += ',';
+                m_text.Put(PositionAbbrevText(int16_t(code)));
+                m_text.Put(',');
             }
-            m_text.Delete(m_text.GetLength() - 1);  // the last comma, or the blank when none
-            AppendBlanksTo(start, 34);
+            m_text.DropLast();  // the last comma, or the blank when none
+            PutBlanksTo(start, 34);
             const std::array<int, kBattingColumns> values = BattingColumns(player->m_batGame);
             for (int c = 0; c < kBattingColumns; ++c) {
-                AppendNumber(m_text, values[c]);
-                m_text += "  ";
+                m_text.PutNumber(values[c]);
+                m_text.Put("  ");
                 totals[c] += values[c];
             }
             const double average = m_postseason ? player->m_batPostseason.m_avg : player->m_batSeason.m_avg;
-            m_text += FloatToText(average, 3);
-            m_text += '\n';
+            m_text.Put(FloatToText(average, 3).str());
+            m_text.Put('\n');
         });
         Line("");
-        CString totalLine = Padded("  Totals:", 21);
-        for (int value : totals) CCell(value).AppendRightAligned(totalLine, 2);
-        Line(totalLine);
+        m_text.Put("  Totals:");
+        m_text.PutBlanks(21 - 9);
+        for (int value : totals) CCell(value).PutRightAligned(m_text, 2);
         Line("");
-        m_text += "6  BATTING : \n";
+        Line("");
+        m_text.Put("6  BATTING : \n");
         for (const CHitList& list : HIT_LISTS) WriteHitList(side, list);
         for (const CPackedList& list : PACKED_LISTS) {
             CPackedLines packed(*this, list.heading);
             ForEachBatter(side, [&](const CPlayer* player, int) {
                 const int count = player->m_batGame.*list.game;
-                if (count >= 1)
-                    packed.Add(player, count, "(" + IntToText(SeasonTotal(player, list.season, list.postseason)) + ")");
+                if (count >= 1) packed.Add(player, count, SeasonTotal(player, list.season, list.postseason));
             });
             packed.Finish();
         }
@@ -318,41 +400,49 @@ private:
         Line("");
     }
 
+    // An entry's words go to the list's lines, as AppendBoxListText adds them.
     void WriteHitList(int side, const CHitList& list) {
         g_boxListLine = nullptr;
         bool any = false;
+        CString& entryText = HitListEntry();
         ForEachBatter(side, [&](const CPlayer* player, int) {
             const int count = player->m_batGame.*list.game;
             if (count < 1) return;
             if (!any) Line(list.heading);
             any = true;
-            CString text;
-            AppendInitialAndLastName(text, player);
-            if (count >= 2) {
-                text += ' ';
-                AppendNumber(text, count);
+            entryText.Empty();
+            {
+                CTextBuffer entry(entryText);
+                PutInitialAndLastName(entry, player);
+                if (count >= 2) {
+                    entry.Put(' ');
+                    entry.PutNumber(count);
+                }
+                entry.Put(" (");
+                entry.PutNumber(SeasonTotal(player, list.season, list.postseason));
+                entry.Put(',');
+                const CHitEvent* events = player->*list.events;
+                for (int k = 0; k < std::min(count, 5); ++k) {
+                    const CHitEvent& hit = events[k];
+                    entry.Put(' ');
+                    PutInningName(entry, hit.m_inning);
+                    entry.Put(" off ");
+                    // The last name of the pitcher it was hit off; an event that names no known
+                    // player names nobody.
+                    if (hit.m_pitcherId >= 1 && hit.m_pitcherId <= g_players.GetSize())
+                        entry.PutName(g_players.GetItem<CPlayer>(hit.m_pitcherId - 1)->m_lastName, kNameWidth);
+                    entry.Put(", ");
+                    entry.PutNumber(hit.m_runnersOn);
+                    entry.Put(" on, ");
+                    entry.PutNumber(hit.m_outs);
+                    entry.Put(" out,");
+                }
+                entry.DropLast();
+                entry.Put(".) ");
             }
-            text += " (";
-            AppendNumber(text, SeasonTotal(player, list.season, list.postseason));
-            text += ',';
-            const CHitEvent* events = player->*list.events;
-            for (int k = 0; k < std::min(count, 5); ++k) {
-                const CHitEvent& hit = events[k];
-                text += ' ';
-                AppendInningName(text, hit.m_inning);
-                text += " off ";
-                text += PitcherLastName(hit.m_pitcherId);
-                text += ", ";
-                AppendNumber(text, hit.m_runnersOn);
-                text += " on, ";
-                AppendNumber(text, hit.m_outs);
-                text += " out,";
-            }
-            Chop(text);
-            text += ".) ";
-            AppendBoxListText(std::move(text));
+            AppendWordsToLines(std::string_view(entryText.str()), g_boxListLines, g_boxListLine);
         });
-        for (int i = 0; i < g_boxListLines.GetSize(); ++i) m_text += g_boxListLines.GetItem<CNoteLine>(i)->m_text;
+        for (int i = 0; i < g_boxListLines.GetSize(); ++i) m_text.Put(g_boxListLines.GetItem<CNoteLine>(i)->m_text.str());
         g_boxListLines.DeleteAll();
         if (g_boxListLine) Line(g_boxListLine->m_text);
         delete g_boxListLine;
@@ -374,12 +464,12 @@ private:
                 Line("6   Errors: ");
             }
             if (m_postseason) {
-                packed.Add(player, count, CString());
+                packed.Add(player, count);
                 continue;
             }
             int season = 0;
             for (int position = POS_P; position <= POS_RF; ++position) season += player->m_fielding[position].m_errors;
-            packed.Add(player, count, "(" + IntToText(season) + ")");
+            packed.Add(player, count, season);
         }
         packed.Finish();
     }
@@ -388,48 +478,63 @@ private:
     // characters.
     class CPackedLines {
     public:
-        CPackedLines(CBoxScoreWriter& writer, const char* heading) : m_writer(writer), m_heading(heading) {}
+        CPackedLines(CBoxScoreWriter& writer, const char* heading)
+            : m_writer(writer), m_heading(heading), m_line(PackedLine()), m_text(m_line) {}
         bool Empty() const { return !m_started; }
-        void Add(const CPlayer* player, int count, const CString& total) {
+        // An entry with its total in brackets after it, or none.
+        void Add(const CPlayer* player, int count, std::optional<int> total = std::nullopt) {
             if (!m_started) {
                 if (m_heading) m_writer.Line(m_heading);
-                m_line = kListIndent;
+                m_text.Put(kListIndent);
                 m_started = true;
             }
-            m_line += ' ';
-            AppendInitialAndLastName(m_line, player);
+            m_text.Put(' ');
+            PutInitialAndLastName(m_text, player);
             if (count >= 2) {
-                m_line += ' ';
-                AppendNumber(m_line, count);
-                m_line += ' ';
+                m_text.Put(' ');
+                m_text.PutNumber(count);
+                m_text.Put(' ');
             }
-            if (!total.IsEmpty()) {
-                m_line += ' ';
-                m_line += total;
+            if (total) {
+                m_text.Put(" (");
+                m_text.PutNumber(*total);
+                m_text.Put(')');
             }
-            m_line += ',';
-            if (m_line.GetLength() > kPackedLineWidth) Flush(false);
+            m_text.Put(',');
+            if (m_text.Length() > kPackedLineWidth) Flush(false);
         }
         void Finish() {
-            if (m_started && m_line != kListIndent) Flush(true);
+            if (m_started && m_text.Length() != int(std::char_traits<char>::length(kListIndent))) Flush(true);
         }
 
     private:
+        // The line being filled, kept from list to list.
+        static CString& PackedLine() {
+            static CString line;
+            line.Empty();
+            return line;
+        }
+        // A line begins with the indent and then holds an entry or more, so it is the indent alone
+        // exactly when it is as long.
         void Flush(bool last) {
-            m_line.SetAt(m_line.GetLength() - 1, ' ');
+            m_text.DropLast();
+            m_text.Put(' ');
+            m_text.Flush();
             m_writer.Line(m_line);
             if (last) m_writer.Line("");
-            m_line = kListIndent;
+            m_line.Empty();
+            m_text.Put(kListIndent);
         }
         CBoxScoreWriter& m_writer;
         const char* m_heading;
-        CString m_line;
+        CString& m_line;
+        CTextBuffer m_text;
         bool m_started = false;
     };
 
     void WritePitching(int side) {
         Line("");
-        Line(Padded("6  " + TeamName(side), 20) + " IP  H  R ER BB  K  PI  PS   ERA RECORD");
+        TableHeading("6  ", side, 20, " IP  H  R ER BB  K  PI  PS   ERA RECORD");
         const CObArray& pitchers = m_game.m_pitchersUsed[side];
         for (int i = 0; i < pitchers.GetSize(); ++i) {
             const CPlayer* pitcher = static_cast<const CPlayer*>(pitchers.GetAt(i));
@@ -442,66 +547,73 @@ private:
         const bool won = pitcher == m_game.m_winningPitcher;
         const bool lost = pitcher == m_game.m_losingPitcher;
         const bool saved = pitcher == m_game.m_savePitcher;
-        const int start = m_text.GetLength();
-        AppendPlayerLink(m_text, pitcher);
-        m_text += "  ";
-        AppendInitialAndLastName(m_text, pitcher);
-        m_text += kLinkMark;
-        if (won) m_text += " W";
-        if (lost) m_text += " L";
-        if (saved) m_text += " S";
-        if (m_game.IsLeading(side) && pitcher->m_saveChance) m_text += " H";
-        AppendBlanksTo(start, 31);
+        const int start = m_text.Length();
+        PutPlayerLink(m_text, pitcher);
+        m_text.Put("  ");
+        PutInitialAndLastName(m_text, pitcher);
+        m_text.Put(kLinkMark);
+        if (won) m_text.Put(" W");
+        if (lost) m_text.Put(" L");
+        if (saved) m_text.Put(" S");
+        if (m_game.IsLeading(side) && pitcher->m_saveChance) m_text.Put(" H");
+        PutBlanksTo(start, 31);
 
+        // The innings, right-aligned in three when they are a single digit.
         const CPitchingLine& game = pitcher->m_pitGame;
-        const int inningsStart = m_text.GetLength();
-        AppendNumber(m_text, game.m_inningsPitched);
+        char innings[32];
+        int length = int(std::to_chars(innings, innings + sizeof innings, int(game.m_inningsPitched)).ptr - innings);
         if (game.m_inningsThirds != 0) {
-            m_text += '.';
-            AppendNumber(m_text, game.m_inningsThirds);
+            innings[length++] = '.';
+            length = int(std::to_chars(innings + length, innings + sizeof innings, int(game.m_inningsThirds)).ptr - innings);
         }
-        if (m_text.GetLength() - inningsStart == 1) m_text.Insert(inningsStart, "  ");
-        m_text += ' ';
+        if (length == 1) m_text.Put("  ");
+        m_text.Put(std::string_view(innings, size_t(length)));
+        m_text.Put(' ');
         for (int value : {int(game.m_hits), int(game.m_runs), int(game.m_earnedRuns), int(game.m_walks),
                           int(game.m_strikeouts)})
-            AppendRightAligned(value, 2);
-        for (int value : {int(pitcher->m_gamePitches), int(pitcher->m_gameStrikes)}) AppendRightAligned(value, 3);
+            CCell(value).PutRightAligned(m_text, 2);
+        for (int value : {int(pitcher->m_gamePitches), int(pitcher->m_gameStrikes)}) CCell(value).PutRightAligned(m_text, 3);
 
         const CPitchingLine& post = pitcher->m_pitPostseason;
         const CPitchingTotals& season = pitcher->m_pitSeason;
-        CString era = FloatToText(m_postseason ? post.m_era : season.m_era, 2);
-        if (era.GetLength() > 0 && era[0] == '.') era = "0" + era;
-        if (era.GetLength() < 5) m_text += CString(' ', 5 - era.GetLength());
-        m_text += era;
+        const CString era = FloatToText(m_postseason ? post.m_era : season.m_era, 2);
+        const int eraLength = era.GetLength() + (era.GetLength() > 0 && era[0] == '.' ? 1 : 0);
+        m_text.PutBlanks(5 - eraLength);
+        if (eraLength != era.GetLength()) m_text.Put('0');
+        m_text.Put(era.str());
         const int wins = m_postseason ? post.m_wins : season.m_wins;
         const int losses = m_postseason ? post.m_losses : season.m_losses;
         const int saves = m_postseason ? post.m_saves : season.m_saves;
         if (won || lost) {
-            m_text += "  ";
-            AppendNumber(m_text, wins);
-            m_text += '-';
-            AppendNumber(m_text, losses);
+            m_text.Put("  ");
+            m_text.PutNumber(wins);
+            m_text.Put('-');
+            m_text.PutNumber(losses);
         } else if (saved) {
-            m_text += "  ";
-            AppendNumber(m_text, saves);
-            m_text += " SV";
+            m_text.Put("  ");
+            m_text.PutNumber(saves);
+            m_text.Put(" SV");
         }
-        m_text += '\n';
+        m_text.Put('\n');
     }
 
     // Blanks after what the text holds from start on, up to width characters of it.
-    void AppendBlanksTo(int start, int width) { AppendBlanks(m_text, width - (m_text.GetLength() - start)); }
-
-    // A number right-aligned in width characters, and a blank.
-    void AppendRightAligned(int value, int width) { CCell(value).AppendRightAligned(m_text, width); }
+    void PutBlanksTo(int start, int width) { m_text.PutBlanks(width - (m_text.Length() - start)); }
 
     void WriteTimeAndCrowd() {
         m_game.ComputeGameTime();
         const int minutes = m_game.m_gameMinutes % 60;
-        Line("1     Time : " + IntToText(m_game.m_gameMinutes / 60) + ":" + (minutes < 10 ? "0" : "") +
-             IntToText(minutes));
+        m_text.Put("1     Time : ");
+        m_text.PutNumber(m_game.m_gameMinutes / 60);
+        m_text.Put(minutes < 10 ? ":0" : ":");
+        m_text.PutNumber(minutes);
+        Line("");
         const int capacity = m_game.m_park ? m_game.m_park->m_capacity : 0;
-        Line("1     Attendance : " + IntToText(m_game.m_attendance) + " (" + IntToText(capacity) + ")");
+        m_text.Put("1     Attendance : ");
+        m_text.PutNumber(m_game.m_attendance);
+        m_text.Put(" (");
+        m_text.PutNumber(capacity);
+        Line(")");
         Line("");
         Line("~");
         Line("");
@@ -520,7 +632,7 @@ private:
     void WriteNotes() {
         if (g_gameNotes.GetSize() > 0 || g_gameNoteLine) {
             Line("6  Game notes :");
-            for (int i = 0; i < g_gameNotes.GetSize(); ++i) m_text += g_gameNotes.GetItem<CNoteLine>(i)->m_text;
+            for (int i = 0; i < g_gameNotes.GetSize(); ++i) m_text.Put(g_gameNotes.GetItem<CNoteLine>(i)->m_text.str());
             if (g_gameNoteLine) Line(g_gameNoteLine->m_text);
         }
         Line("");
@@ -528,7 +640,8 @@ private:
 
     CGame& m_game;
     const bool m_postseason;
-    CString& m_text;
+    CString& m_written;
+    CTextBuffer m_text;  // into m_written
 };
 
 }  // namespace
