@@ -163,6 +163,7 @@ CGame::CGame(int homeTeam, int awayTeam, int quickSim, int exhibition, int gameN
     m_recordBook = ReadGameRecordBook();
     for (const CTeam* team : {m_awayTeam, m_homeTeam})
         m_recordBook->PrefetchCounts(team->m_record.m_teamNumber, team->m_record.m_subLeague);
+    m_recordBook->KeepGameBlocks(m_awayTeam->m_record.m_teamNumber, m_homeTeam->m_record.m_teamNumber);
 
     if (!RosterFits(m_awayTeam) || !RosterFits(m_homeTeam) || !RosterNotEmpty(m_awayTeam) ||
         !RosterNotEmpty(m_homeTeam))

@@ -119,7 +119,13 @@ public:
     // records.dat that holds the rest of the image already, as a game's book does when nothing
     // but the game changed it since it was read or written (every record a game takes is one of
     // its clubs' or of their sub-leagues'). Otherwise, or outside a league save, WriteFile.
+    // Of a book whose game kept its blocks as it took the book (KeepGameBlocks with the same
+    // clubs), only the entries the game changed are written: the rest are what the file holds.
     bool WriteGameBlocks(int awayTeam, int homeTeam) const;
+    // Keeps both sub-league blocks and the two clubs' blocks as they are now, for the game's
+    // write of them (the next read or write of the book, or the next game's taking of it, lets
+    // them go).
+    void KeepGameBlocks(int awayTeam, int homeTeam);
 
     // Asks for the counts of team number n's block and of sub-league L's block from memory: a
     // game holds its clubs' counts against them at its plays.
@@ -172,6 +178,12 @@ private:
     bool HeldAsOnDisk() const;
 
     bool m_readWhole = true;   // false once records.dat was there but could not be read
+    // The blocks KeepGameBlocks kept: both sub-leagues' and, of the clubs' numbers in order, the
+    // block of each the book has.
+    mutable bool m_blocksKept = false;
+    int m_keptTeams[2] = {0, 0};
+    CRecordEntry m_keptLeagueBlocks[RECORD_LEAGUE_BLOCKS][RECORD_LEAGUE_ENTRIES];
+    CRecordEntry m_keptTeamBlocks[2][RECORD_TEAM_ENTRIES];
     // Whether the image was what records.dat held when it was last read or written, and the
     // league save, the count of books' writes and the file of then.
     mutable bool m_onDisk = false;

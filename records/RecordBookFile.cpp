@@ -29,6 +29,29 @@ bool CopyTail(CFile& old, CFile& scratch) {
     return true;
 }
 
+// Adds to pieces the entries of a block of the image (count of them) that differ from the same
+// entries kept, or the whole block when none were kept; entries back to back make one piece.
+void AddChangedEntries(std::vector<CFilePiece>& pieces, const char* image, const CRecordEntry* block,
+                       const CRecordEntry* kept, int count) {
+    const auto at = [image](const CRecordEntry* entry) {
+        return int64_t(reinterpret_cast<const char*>(entry) - image);
+    };
+    if (!kept) {
+        pieces.push_back({at(block), block, unsigned(count * sizeof(CRecordEntry))});
+        return;
+    }
+    // A game changes a few entries, of some blocks only.
+    if (std::memcmp(block, kept, count * sizeof(CRecordEntry)) == 0) return;
+    for (int k = 0; k < count; ++k) {
+        if (std::memcmp(&block[k], &kept[k], sizeof(CRecordEntry)) == 0) continue;
+        CFilePiece* last = pieces.empty() ? nullptr : &pieces.back();
+        if (last && last->m_offset + int64_t(last->m_size) == at(&block[k]))
+            last->m_size += unsigned(sizeof(CRecordEntry));
+        else
+            pieces.push_back({at(&block[k]), &block[k], unsigned(sizeof(CRecordEntry))});
+    }
+}
+
 // Every write of records.dat by a book, counted: within one league save a book that held what
 // the file held at one count holds it still while the count stays the same.
 uint64_t g_recordBookWrites = 0;
@@ -49,6 +72,7 @@ bool CRecordBook::HeldAsOnDisk() const {
 
 bool CRecordBook::ReadImage(unsigned& count) {
     count = 0;
+    m_blocksKept = false;
     const CString path = LeagueFilePath("records.dat");
     // No book is no error; whether there is one is asked only when it cannot be read, as every
     // game reads it.
@@ -110,6 +134,7 @@ CRecordBook* ReadGameRecordBook() {
     // The last book returned, still what records.dat holds: a run of days plays its games in one
     // save, and the book changes only in the games that set a record.
     if (!book->HeldAsOnDisk()) book->ReadFileAfresh();
+    book->m_blocksKept = false;  // kept by a game before
     return book.release();
 }
 
@@ -123,6 +148,7 @@ void ReturnGameRecordBook(CRecordBook* book, bool asLeft) {
 }
 
 bool CRecordBook::WriteFile() const {
+    m_blocksKept = false;
     if (!m_readWhole) return true;
     // Whatever comes of it, no other book holds what the file holds any more.
     ++g_recordBookWrites;
@@ -168,14 +194,31 @@ bool CRecordBook::WriteGameBlocks(int awayTeam, int homeTeam) const {
     }
     ++g_recordBookWrites;
     m_onDisk = false;
-    std::vector<CFile::CPiece> pieces = {{0, m_leagueBlocks, unsigned(sizeof m_leagueBlocks)}};
-    for (int team : {std::min(awayTeam, homeTeam), std::max(awayTeam, homeTeam)}) {
-        if (team < 1 || team > RECORD_TEAM_BLOCKS || pieces.back().m_data == m_teamBlocks[team - 1]) continue;
-        pieces.push_back({int64_t(reinterpret_cast<const char*>(m_teamBlocks[team - 1]) -
-                                  reinterpret_cast<const char*>(m_leagueBlocks)),
-                          m_teamBlocks[team - 1], unsigned(sizeof m_teamBlocks[0])});
+    const int teams[2] = {std::min(awayTeam, homeTeam), std::max(awayTeam, homeTeam)};
+    const bool kept = m_blocksKept && m_keptTeams[0] == teams[0] && m_keptTeams[1] == teams[1];
+    m_blocksKept = false;
+    const char* const image = reinterpret_cast<const char*>(m_leagueBlocks);
+    std::vector<CFile::CPiece> pieces;
+    for (int subLeague = 0; subLeague < RECORD_LEAGUE_BLOCKS; ++subLeague)
+        AddChangedEntries(pieces, image, m_leagueBlocks[subLeague], kept ? m_keptLeagueBlocks[subLeague] : nullptr,
+                          RECORD_LEAGUE_ENTRIES);
+    for (int k = 0; k < 2; ++k) {
+        const int team = teams[k];
+        if (team < 1 || team > RECORD_TEAM_BLOCKS || (k == 1 && team == teams[0])) continue;
+        AddChangedEntries(pieces, image, m_teamBlocks[team - 1], kept ? m_keptTeamBlocks[k] : nullptr,
+                          RECORD_TEAM_ENTRIES);
     }
     const bool written = file.WritePieces(pieces) && file.Flush();
     if (written) NoteAsOnDisk();
     return written;
+}
+
+void CRecordBook::KeepGameBlocks(int awayTeam, int homeTeam) {
+    std::memcpy(m_keptLeagueBlocks, m_leagueBlocks, sizeof m_leagueBlocks);
+    m_keptTeams[0] = std::min(awayTeam, homeTeam);
+    m_keptTeams[1] = std::max(awayTeam, homeTeam);
+    for (int k = 0; k < 2; ++k)
+        if (const CRecordEntry* block = TeamBlock(m_keptTeams[k]))
+            std::memcpy(m_keptTeamBlocks[k], block, sizeof m_keptTeamBlocks[k]);
+    m_blocksKept = true;
 }

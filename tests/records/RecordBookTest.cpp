@@ -229,37 +229,60 @@ TEST_F(RecordBookFile, AGameBookWithinASaveShowsTheFileAsTheSaveHoldsIt) {
 }
 
 // A game's book written after the game: the file is the book's image whatever came between its
-// taking and its writing. Within a save the game's blocks go over the rest the file holds; a
-// book another write overtook, a file shorter than the image and a write outside a save take
-// the whole image.
+// taking and its writing. Within a save the game's blocks go over the rest the file holds (when
+// the game kept its blocks, only the entries it changed: at the blocks' edges, side by side and
+// alone), and a club's block outside the game stays as the file has it; a book another write
+// overtook, a file shorter than the image and a write outside a save take the whole image.
+// Blocks kept for other clubs than the ones written are not trusted, nor are blocks kept before a
+// write: an entry changed back after it is written again.
 TEST_F(RecordBookFile, AGameBookWrittenLeavesTheFileItsImage) {
     enum class Case { InASave, OvertakenByAnotherBook, ShorterFile, OutsideASave };
-    for (const Case c : {Case::InASave, Case::OvertakenByAnotherBook, Case::ShorterFile, Case::OutsideASave}) {
-        SCOPED_TRACE(int(c));
-        std::vector<char> whole(143424);
-        for (size_t i = 0; i < whole.size(); ++i) whole[i] = char(i * 5 % 241 + int(c));
-        WriteBytes(c == Case::ShorterFile ? std::vector<char>(whole.begin(), whole.begin() + 5000) : whole);
+    enum class Kept { None, TheGamesClubs, OtherClubs };
+    for (const Kept kept : {Kept::None, Kept::TheGamesClubs, Kept::OtherClubs}) {
+        for (const Case c : {Case::InASave, Case::OvertakenByAnotherBook, Case::ShorterFile, Case::OutsideASave}) {
+            SCOPED_TRACE(int(c));
+            SCOPED_TRACE(int(kept));
+            std::vector<char> whole(143424);
+            for (size_t i = 0; i < whole.size(); ++i) whole[i] = char(i * 5 % 241 + int(c));
+            WriteBytes(c == Case::ShorterFile ? std::vector<char>(whole.begin(), whole.begin() + 5000) : whole);
 
-        std::optional<CLeagueSave> save;
-        if (c != Case::OutsideASave) save.emplace();
-        CRecordBook* book = ReadGameRecordBook();
-        if (c == Case::OvertakenByAnotherBook) {
-            CRecordBook other;
-            ASSERT_TRUE(other.ReadFile());
-            other.TeamEntry(5, 0)->m_value = 55;
-            ASSERT_TRUE(other.WriteFile());
-        }
-        book->LeagueEntry(1, 3)->m_value = 11;
-        book->TeamEntry(2, 4)->m_value = 22;
-        book->TeamEntry(7, 4)->m_value = 77;
-        ASSERT_TRUE(book->WriteGameBlocks(7, 2));
-        const char* image = reinterpret_cast<const char*>(static_cast<CRecordBookImage*>(book));
-        const std::vector<char> bytes = Bytes();
-        ASSERT_EQ(bytes.size(), 143424u);
-        EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), image));
-        ReturnGameRecordBook(book, true);
-        if (save) {
-            ASSERT_TRUE(save->Commit());
+            std::optional<CLeagueSave> save;
+            if (c != Case::OutsideASave) save.emplace();
+            CRecordBook* book = ReadGameRecordBook();
+            if (kept == Kept::TheGamesClubs) book->KeepGameBlocks(2, 7);
+            if (kept == Kept::OtherClubs) book->KeepGameBlocks(2, 6);
+            if (c == Case::OvertakenByAnotherBook) {
+                CRecordBook other;
+                ASSERT_TRUE(other.ReadFile());
+                other.TeamEntry(5, 0)->m_value = 55;
+                ASSERT_TRUE(other.WriteFile());
+            }
+            const int firstValue = book->LeagueEntry(0, 0)->m_value;
+            book->LeagueEntry(0, 0)->m_value = 10;
+            book->LeagueEntry(1, 3)->m_value = 11;
+            book->LeagueEntry(1, 4)->m_average = 0.5;
+            book->LeagueEntry(1, RECORD_LEAGUE_ENTRIES - 1)->m_value = 12;
+            book->TeamEntry(2, 0)->m_year = 2001;
+            book->TeamEntry(2, 4)->m_value = 22;
+            book->TeamEntry(7, 4)->m_value = 77;
+            book->TeamEntry(7, RECORD_TEAM_ENTRIES - 1)->m_playerId = 7;
+            const CRecordEntry outside = *book->TeamEntry(6, 4);
+            book->TeamEntry(6, 4)->m_value = 66;
+            ASSERT_TRUE(book->WriteGameBlocks(7, 2));
+            if (c == Case::InASave) *book->TeamEntry(6, 4) = outside;
+            const char* image = reinterpret_cast<const char*>(static_cast<CRecordBookImage*>(book));
+            std::vector<char> bytes = Bytes();
+            ASSERT_EQ(bytes.size(), 143424u);
+            EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), image));
+
+            book->LeagueEntry(0, 0)->m_value = firstValue;
+            ASSERT_TRUE(book->WriteGameBlocks(7, 2));
+            bytes = Bytes();
+            EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), image));
+            ReturnGameRecordBook(book, true);
+            if (save) {
+                ASSERT_TRUE(save->Commit());
+            }
         }
     }
 }
