@@ -46,7 +46,7 @@ public:
     bool IsFiller(const CPlayer* player) const;
     void SetUpLineup(int side);
     void GiveRestDays(CTeam* squad, int chart);
-    void MarkLineupStatus(CTeam* squad);
+    void EnterLineupBatters(CTeam* squad);
     CTeam* Squad(int side) const { return m_teams[side]; }
     CPlayer* FielderAt(int position) const;
     bool IsInBattingOrder(int playerId, const CTeam* squad) const;

@@ -247,9 +247,7 @@ void CMinorLeagueGame::SetUpLineup(int side) {
             break;
         }
     }
-    MarkLineupStatus(squad);
-    for (int entry = 0; entry < 9; ++entry)
-        if (CPlayer* player = PlayerAtEntry(squad, entry)) player->m_batMinors[m_level - 1].m_games++;
+    EnterLineupBatters(squad);
 }
 
 // A regular rests when his chart row names a backup (entries 3 to 5) whose start percentage
@@ -271,10 +269,14 @@ void CMinorLeagueGame::GiveRestDays(CTeam* squad, int chart) {
     }
 }
 
-void CMinorLeagueGame::MarkLineupStatus(CTeam* squad) {
-    for (int entry = 0; entry < 9; ++entry)
-        if (CPlayer* player = PlayerAtEntry(squad, entry))
-            player->m_status = player->m_injuryDays > 0 ? STATUS_INJURED : STATUS_PLAYING;
+// Each batter of the lineup plays (or, injured, is marked so) and has a game at the level.
+void CMinorLeagueGame::EnterLineupBatters(CTeam* squad) {
+    for (int entry = 0; entry < 9; ++entry) {
+        CPlayer* player = PlayerAtEntry(squad, entry);
+        if (!player) continue;
+        player->m_status = player->m_injuryDays > 0 ? STATUS_INJURED : STATUS_PLAYING;
+        player->m_batMinors[m_level - 1].m_games++;
+    }
 }
 
 CMinorLeagueGame::~CMinorLeagueGame() {

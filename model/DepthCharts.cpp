@@ -53,9 +53,21 @@ bool g_candidateIdsRepeat = false;
 const CChartCandidate* g_lineupWork[11];
 CDepthChartEntry g_depthChartWork[kChartRows][kChartEntries];
 
+// The fielding places' starters of the last chart before and after their swaps. The swaps read
+// nothing but those starters, so that the next chart of the same candidates that comes to them
+// with the same starters (most often the designated hitter's chart after its hand's) takes what
+// they made. Gathering the candidates anew forgets them.
+struct CSwapsMade {
+    const CChartCandidate* m_before[8];
+    const CChartCandidate* m_after[8];
+    bool m_made;
+};
+CSwapsMade g_swapsMade{};
+
 void GatherChartCandidates(const CTeam& team) {
     const bool realSeason = IsRealSeasonInPlay();
     g_chartCandidates.clear();
+    g_swapsMade.m_made = false;
     for (int i = 0; i < team.m_candidates.GetSize(); ++i) {
         const CPlayer& player = *team.m_candidates.GetItem<CPlayer>(i);
         CChartCandidate candidate{&player, player.m_playerId, player.m_position,
@@ -67,8 +79,19 @@ void GatherChartCandidates(const CTeam& team) {
 }
 
 // Whether an id stands more than once among the candidates gathered: the rankings only reorder
-// them, so this is asked once for all the charts.
+// them, so this is asked once for all the charts. The ids are first told apart by their low
+// twelve bits, which most often differ for all: only where two share them are the ids compared.
 bool CandidateIdsRepeat() {
+    constexpr unsigned kLowBits = 4096;
+    uint64_t seen[kLowBits / 64] = {};
+    bool lowBitsShared = false;
+    for (const CChartCandidate& candidate : g_chartCandidates) {
+        const unsigned low = unsigned(candidate.m_id) % kLowBits;
+        const uint64_t bit = uint64_t(1) << (low % 64);
+        lowBitsShared = lowBitsShared || (seen[low / 64] & bit) != 0;
+        seen[low / 64] |= bit;
+    }
+    if (!lowBitsShared) return false;
     for (size_t i = 1; i < g_chartCandidates.size(); ++i)
         for (size_t j = 0; j < i; ++j)
             if (g_chartCandidates[j].m_id == g_chartCandidates[i].m_id) return true;
@@ -199,6 +222,18 @@ void ImproveStarterSwaps() {
         if (rated.MayChange(a, b)) rated.TrySwap(a, b);
 }
 
+void ImproveStarterSwapsOnce() {
+    const CChartCandidate** places = g_lineupWork + 2;
+    if (g_swapsMade.m_made && std::equal(places, places + 8, g_swapsMade.m_before)) {
+        std::copy(std::begin(g_swapsMade.m_after), std::end(g_swapsMade.m_after), places);
+        return;
+    }
+    std::copy(places, places + 8, g_swapsMade.m_before);
+    ImproveStarterSwaps();
+    std::copy(places, places + 8, g_swapsMade.m_after);
+    g_swapsMade.m_made = true;
+}
+
 // Fills g_lineupWork and the starters' entries of the chart. When the positions cannot all be
 // filled within the passes allowed (too few players are left) the chart gets no starters at all.
 void PickStarters(bool useDh) {
@@ -222,7 +257,7 @@ void PickStarters(bool useDh) {
     const bool swapDh = useDh && !(IsRealSeasonInPlay() && g_lineupWork[10] &&
                                    g_lineupWork[10]->m_player->m_batReal.m_games != 0);
     if (swapDh) SwapDesignatedHitterIn();
-    ImproveStarterSwaps();
+    ImproveStarterSwapsOnce();
     if (swapDh) SwapDesignatedHitterIn();
 
     for (int position = 2; position <= last; ++position)

@@ -8,14 +8,32 @@
 
 namespace {
 
+// A starter of the lineup being made, and whether an entry of the lineup holds his id. The flag
+// goes with him through the rankings, so that the next hitter is found without reading the
+// lineup again for every starter.
+struct CLineupCandidate {
+    CPlayer* m_player;
+    bool m_inLineup;
+};
+
+// A ranking of the starters: list.Sort(Compare) of the list they would make.
+using CandidateSort = void (*)(CLineupCandidate* candidates, int count);
+
+template <CompareFunc Compare>
+void SortCandidates(CLineupCandidate* candidates, int count) {
+    GappedInsertionSort(candidates, count, [](const CLineupCandidate& first, const CLineupCandidate& second) {
+        return Compare(first.m_player, second.m_player) < 0;
+    });
+}
+
 // One batting-order slot and the ranking its hitter is chosen by.
 struct CBattingSlotRule {
     int slot;
-    SortFunc sort;
+    CandidateSort sort;
 };
 
-SortFunc OffenseValue(bool vsLeft) {
-    return vsLeft ? SortWithKnown<CmpPlayerOffenseValueVsLeft> : SortWithKnown<CmpPlayerOffenseValueVsRight>;
+CandidateSort OffenseValue(bool vsLeft) {
+    return vsLeft ? SortCandidates<CmpPlayerOffenseValueVsLeft> : SortCandidates<CmpPlayerOffenseValueVsRight>;
 }
 
 // The four lineups in the order they are made: a starter in several charts is left derived
@@ -29,42 +47,40 @@ constexpr CLineupChart kLineupCharts[] = {{true, true}, {true, false}, {false, t
 int ChartOf(CLineupChart chart) { return (chart.m_useDh ? 1 : 0) + (chart.m_vsLeft ? 2 : 0); }
 
 // The chart's starters into the candidates in position order, each derived against the hand
-// and standing at his chart position; false at the first position without one.
-bool TakeLineupStarters(CTeam& team, CLineupChart lineupChart) {
-    team.m_candidates.RemoveAll();
+// and standing at his chart position; false at the first position without one. The lineup they
+// are made into is empty, and an empty entry holds id 0.
+bool TakeLineupStarters(CTeam& team, CLineupChart lineupChart, CLineupCandidate* candidates) {
     const int chart = ChartOf(lineupChart);
     for (int position = 2; position <= (lineupChart.m_useDh ? 10 : 9); ++position) {
         CPlayer* starter = team.FindPlayer(team.m_record.m_depthCharts[chart][position][0].m_playerId);
         if (!starter) return false;
         starter->DeriveRatings(lineupChart.m_vsLeft, false, nullptr);
         starter->m_gamePosition = static_cast<uint8_t>(position);
-        team.m_candidates.Add(starter);
+        *candidates++ = {starter, starter->m_playerId == 0};
     }
     return true;
 }
 
-bool IsInLineup(int playerId, const CLineupEntry* lineup) {
-    for (int slot = 0; slot < 9; ++slot)
-        if (lineup[slot].m_playerId == playerId) return true;
-    return false;
-}
-
 // The first candidate not yet in the lineup being built, null when all are.
-CPlayer* NextLineupCandidate(const CTeam& team, const CLineupEntry* lineup) {
-    for (int i = 0; i < team.m_candidates.GetSize(); ++i) {
-        CPlayer* player = team.m_candidates.GetItem<CPlayer>(i);
-        if (!IsInLineup(player->m_playerId, lineup)) return player;
-    }
+CPlayer* NextLineupCandidate(const CLineupCandidate* candidates, int count) {
+    for (int i = 0; i < count; ++i)
+        if (!candidates[i].m_inLineup) return candidates[i].m_player;
     return nullptr;
 }
 
-void FillSlot(CTeam& team, CLineupEntry* lineup, int slot, SortFunc sort) {
+// The player into the entry, and every candidate of the id the entry now holds noted as in the
+// lineup (the entries filled so far leave the last one empty, so that those of id 0 stay in it).
+void EnterInLineup(CLineupCandidate* candidates, int count, CLineupEntry& entry, const CPlayer& player) {
+    entry.m_playerId = static_cast<uint16_t>(player.m_playerId);
+    entry.m_position = player.m_gamePosition;
+    for (int i = 0; i < count; ++i)
+        if (candidates[i].m_player->m_playerId == entry.m_playerId) candidates[i].m_inLineup = true;
+}
+
+void FillSlot(CLineupCandidate* candidates, int count, CLineupEntry* lineup, int slot, CandidateSort sort) {
     g_sortDescending = 1;
-    sort(team.m_candidates);
-    if (CPlayer* player = NextLineupCandidate(team, lineup)) {
-        lineup[slot].m_playerId = static_cast<uint16_t>(player->m_playerId);
-        lineup[slot].m_position = player->m_gamePosition;
-    }
+    sort(candidates, count);
+    if (CPlayer* player = NextLineupCandidate(candidates, count)) EnterInLineup(candidates, count, lineup[slot], *player);
 }
 
 // A hitter's real plate appearances per game, nought for one without a real season (or none).
@@ -131,8 +147,11 @@ bool CTeam::AutoLineup(bool vsLeft, bool useDh, bool rebuild) {
     if (rebuild) BuildActiveList();
     g_sortDescending = 1;
     const int chart = ChartOf({vsLeft, useDh});
-    if (!TakeLineupStarters(*this, {vsLeft, useDh})) {
-        m_candidates.RemoveAll();
+    // The starters are ranked in a list of their own; the scratch list is left empty.
+    m_candidates.RemoveAll();
+    CLineupCandidate candidates[9];
+    const int count = useDh ? 9 : 8;
+    if (!TakeLineupStarters(*this, {vsLeft, useDh}, candidates)) {
         if (rebuild) m_players.RemoveAll();
         return false;
     }
@@ -140,13 +159,13 @@ bool CTeam::AutoLineup(bool vsLeft, bool useDh, bool rebuild) {
     CLineupEntry lineup[9]{};
     const CBattingSlotRule order[] = {
         {2, OffenseValue(vsLeft)},
-        {3, SortWithKnown<CmpPlayerScratchSluggingPct>},
-        {4, SortWithKnown<CmpPlayerScratchSluggingPct>},
-        {0, SortWithKnown<CmpPlayerRunningValue>},
-        {5, SortWithKnown<CmpPlayerScratchSluggingPct>},
-        {1, SortWithKnown<CmpPlayerScratchBattingAvg>},
+        {3, SortCandidates<CmpPlayerScratchSluggingPct>},
+        {4, SortCandidates<CmpPlayerScratchSluggingPct>},
+        {0, SortCandidates<CmpPlayerRunningValue>},
+        {5, SortCandidates<CmpPlayerScratchSluggingPct>},
+        {1, SortCandidates<CmpPlayerScratchBattingAvg>},
     };
-    for (const CBattingSlotRule& rule : order) FillSlot(*this, lineup, rule.slot, rule.sort);
+    for (const CBattingSlotRule& rule : order) FillSlot(candidates, count, lineup, rule.slot, rule.sort);
 
     // A second hitter nearly as fast who gets on base more often leads off instead.
     const CPlayer* leadoff = FindPlayer(lineup[0].m_playerId);
@@ -155,15 +174,14 @@ bool CTeam::AutoLineup(bool vsLeft, bool useDh, bool rebuild) {
         second->m_batScratch.m_obp > leadoff->m_batScratch.m_obp)
         std::swap(lineup[0], lineup[1]);
 
-    FillSlot(*this, lineup, 6, OffenseValue(vsLeft));
-    FillSlot(*this, lineup, 7, OffenseValue(vsLeft));
+    FillSlot(candidates, count, lineup, 6, OffenseValue(vsLeft));
+    FillSlot(candidates, count, lineup, 7, OffenseValue(vsLeft));
     if (useDh) {
-        if (CPlayer* last = NextLineupCandidate(*this, lineup))
+        if (CPlayer* last = NextLineupCandidate(candidates, count))
             lineup[8] = {static_cast<uint16_t>(last->m_playerId), last->m_gamePosition, 0};
     }
     OrderAsRealSeason(*this, lineup, useDh ? 9 : 8);
     for (int slot = 0; slot < 9; ++slot) m_record.m_lineups[chart][slot] = lineup[slot];
-    m_candidates.RemoveAll();
     if (rebuild) m_players.RemoveAll();
     return true;
 }
