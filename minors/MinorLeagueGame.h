@@ -95,10 +95,10 @@ public:
     void FinishGame();
 
     // --- Statistics credits (MinorCredits.cpp) ---
-    void CreditBatting(int pa, int ab, int h, int b1, int b2, int b3, int hr, int rbi, int bb, int k, int hbp,
-                       int sh, int sf);
-    void CreditPitching(int bf, int ab, int outs, int h, int b2, int b3, int hr, int r, int er, int bb, int k,
-                        int hbp, int wp, int bk, CPlayer* pitcher);
+    [[gnu::always_inline]] void CreditBatting(int pa, int ab, int h, int b1, int b2, int b3, int hr, int rbi, int bb,
+                                              int k, int hbp, int sh, int sf);
+    [[gnu::always_inline]] void CreditPitching(int bf, int ab, int outs, int h, int b2, int b3, int hr, int r, int er,
+                                               int bb, int k, int hbp, int wp, int bk, CPlayer* pitcher);
     void CreditOuts(int outs) { CreditPitching(0, 0, outs, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher); }
     void CreditRunner(int runs, int stolenBases, int caughtStealing, CPlayer* runner);
     void CreditFielding(int errors);
@@ -294,8 +294,9 @@ public:
 };
 
 // A batter's and a pitcher's credits: the pitcher's game line and level row, the batter's level
-// row alone (nothing in a game reads a batter's game line, which the game's end clears). Inline:
-// each call names its counts as constants, most of them 0, which add nothing where it is made.
+// row alone (nothing in a game reads a batter's game line, which the game's end clears). Always
+// inline: each call names its counts as constants, most of them 0, which add nothing where it is
+// made.
 inline void CMinorLeagueGame::CreditBatting(int pa, int ab, int h, int b1, int b2, int b3, int hr, int rbi, int bb,
                                             int k, int hbp, int sh, int sf) {
     if (InningRow() >= 0) m_inningHits[InningRow()][m_battingSide] += h;
