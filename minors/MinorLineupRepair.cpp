@@ -22,15 +22,17 @@ void CMinorLeagueGame::RepairDefence() {
     int pitcherEntry = m_pitcherLineupSlot[side];
 
     if (m_inning >= 9 && IsLeadingByOneToThree(side)) {
-        for (int entry = 0; entry < 9 && FirstMissingPosition(); ++entry) {
+        for (int entry = 0; entry < 9; ++entry) {
             if (order[entry].m_position != 0 || entry == pitcherEntry) continue;
-            if (const int id = DefensiveReplacementFor(FirstMissingPosition()))
-                SubstitutePlayer(entry, id, FirstMissingPosition(), squad, side);
+            const int missing = FirstMissingPosition();
+            if (missing == 0) break;
+            if (const int id = DefensiveReplacementFor(missing)) SubstitutePlayer(entry, id, missing, squad, side);
         }
     }
-    for (int entry = 0; entry < 9 && FirstMissingPosition(); ++entry) {
+    for (int entry = 0; entry < 9; ++entry) {
         if (order[entry].m_position != 0 || entry == pitcherEntry) continue;
         const int missing = FirstMissingPosition();
+        if (missing == 0) break;
         if (CanPlay(PlayerAtEntry(squad, entry), missing)) SetLineupPosition(entry, missing, squad, side);
     }
     // Double switch: a newcomer who fields better than a regular takes his place; when the
