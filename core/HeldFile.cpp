@@ -54,8 +54,10 @@ std::unordered_map<std::string, CMappedFile>& MappedFiles() {
     return mapped;
 }
 
-// Shorter files are read: a mapping costs more to make than a read or two.
-constexpr int64_t kMappedFileMin = int64_t(1) << 16;
+// Shorter files are read. A mapping is made once for the run and costs more to make than a read
+// or two, but every read costs a call to the system: a league's clubs' file, read and compared at
+// every game, is some 3 KB a club.
+constexpr int64_t kMappedFileMin = int64_t(1) << 12;
 
 // Has the system hold a file in its cache one page (4 KB) at a time, as far as it can: what
 // it holds of the file and has written out is let go, and the file is read again with no
