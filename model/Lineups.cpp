@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 #include "model/Comparators.h"
@@ -105,6 +106,30 @@ void OrderAsRealSeason(const CTeam& team, CLineupEntry* lineup, int hitters) {
     for (int slot = 0; slot < hitters; ++slot) lineup[slot] = paced[slot].second;
 }
 
+// The ids of the starters settled so far (at most the four charts' nine each), each in a slot of
+// its own found from its low bits.
+class CSettledIds {
+public:
+    CSettledIds() { std::fill(std::begin(m_ids), std::end(m_ids), kEmpty); }
+    bool Holds(int id) const {
+        for (unsigned slot = Home(id); m_ids[slot] != kEmpty; slot = (slot + 1) % kSlots)
+            if (m_ids[slot] == id) return true;
+        return false;
+    }
+    void Add(int id) {
+        unsigned slot = Home(id);
+        while (m_ids[slot] != kEmpty) slot = (slot + 1) % kSlots;
+        m_ids[slot] = id;
+    }
+
+private:
+    static constexpr unsigned kSlots = 64;
+    // Never an id: a player's id is 16 bits.
+    static constexpr int kEmpty = std::numeric_limits<int>::min();
+    static unsigned Home(int id) { return unsigned(id) % kSlots; }
+    int m_ids[kSlots];
+};
+
 }  // namespace
 
 void CTeam::AutoLineups(bool rebuild) {
@@ -121,21 +146,22 @@ void CTeam::AutoLineupOfChart(int wanted) {
     // against the hand of the last chart he starts in and standing at his position in it. From
     // the last chart back, each is set by the first chart that names him; the wanted chart's
     // lineup has already set its own.
-    int settled[4 * 9];
-    int settledCount = 0;
-    const auto isSettled = [&](int id) { return std::find(settled, settled + settledCount, id) != settled + settledCount; };
+    CSettledIds settled;
     for (auto chart = std::rbegin(kLineupCharts); chart != std::rend(kLineupCharts); ++chart) {
         const bool lineupMade = &*chart == wantedChart;
-        // The chart's starters up to its first place without one, the later places first.
+        // The chart's starters up to its first place without one, the later places first. The id
+        // of one settled before was found then: he is there, with nothing left to set.
         CPlayer* starters[11] = {};
         int last = 1;
-        while (last < (chart->m_useDh ? 10 : 9) &&
-               (starters[last + 1] = FindPlayer(m_record.m_depthCharts[ChartOf(*chart)][last + 1][0].m_playerId)))
+        while (last < (chart->m_useDh ? 10 : 9)) {
+            const int id = m_record.m_depthCharts[ChartOf(*chart)][last + 1][0].m_playerId;
+            if (!settled.Holds(id) && !(starters[last + 1] = FindPlayer(id))) break;
             ++last;
+        }
         for (int position = last; position >= 2; --position) {
             CPlayer* starter = starters[position];
-            if (isSettled(starter->m_playerId)) continue;
-            settled[settledCount++] = starter->m_playerId;
+            if (!starter || settled.Holds(starter->m_playerId)) continue;
+            settled.Add(starter->m_playerId);
             if (lineupMade) continue;
             starter->DeriveRatings(chart->m_vsLeft, false, nullptr);
             starter->m_gamePosition = static_cast<uint8_t>(position);
