@@ -58,7 +58,6 @@ template <CompareFunc Compare>
 void SortWithKnown(CObjectArray& list) {
     list.SortWith([](const CObject* first, const CObject* second) { return Compare(first, second) < 0; });
 }
-using SortFunc = void (*)(CObjectArray& list);
 
 // The typed arrays name what they hold and add nothing. CPlayerArray lives beside CPlayer.
 class CTeamArray : public CObjectArray {};
