@@ -94,7 +94,7 @@ public:
     void UpdateLeadAndPitchersOfRecord();
     void FinishGame();
 
-    // --- Statistics credits (MinorCredits.cpp) ---
+    // --- Statistics credits (the batter's and the pitcher's below the class, the rest MinorCredits.cpp) ---
     [[gnu::always_inline]] void CreditBatting(int pa, int ab, int h, int b1, int b2, int b3, int hr, int rbi, int bb,
                                               int k, int hbp, int sh, int sf);
     [[gnu::always_inline]] void CreditPitching(int bf, int ab, int outs, int h, int b2, int b3, int hr, int r, int er,
