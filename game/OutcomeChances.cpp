@@ -1,5 +1,7 @@
 #include "game/OutcomeChances.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -27,22 +29,18 @@ CDoublePair SharePair(const COutcomeShares& shares, int first) {
     return pair;
 }
 
-CDoublePair Where(CLanePair lanes, CDoublePair value, CDoublePair otherwise) {
-    return CDoublePair((CLanePair(value) & lanes) | (CLanePair(otherwise) & ~lanes));
-}
-
 // Each lane's weight: the batter's share times the pitcher's over the league's, per
 // OUTCOME_SCALE, kept within the bounds (what is not a number: 0) and rounded half up as
 // RoundHalfUp rounds; a league's share of 0 gives 0 (its lane's division is made and left
 // unused). The lanes make the same operations in the same order as one double would, so each
-// weight is the same to the bit, and nothing branches.
+// weight is the same to the bit, and nothing branches. The bounds are one instruction each: the
+// processor's maximum takes its second operand unless the first is greater (so what is not a
+// number, and either zero, gives +0), its minimum unless the first is less.
 CWeightPair WeightPair(CDoublePair batter, CDoublePair pitcher, CDoublePair league) {
     constexpr CDoublePair zero = {0.0, 0.0};
     constexpr CDoublePair cap = {kWeightCap, kWeightCap};
     CDoublePair weight = batter * pitcher / league * OUTCOME_SCALE;
-    weight = Where(weight == weight, weight, zero);  // what is not a number: 0
-    weight = Where(weight > zero, weight, zero);
-    weight = Where(weight < cap, weight, cap);
+    weight = CDoublePair(_mm_min_pd(_mm_max_pd(__m128d(weight), __m128d(zero)), __m128d(cap)));
     const CWeightPair whole = __builtin_convertvector(weight, CWeightPair);
     const CLanePair roundsUp = weight - __builtin_convertvector(whole, CDoublePair) >= 0.5;
     const CWeightPair used = __builtin_convertvector(league != zero, CWeightPair);
