@@ -155,6 +155,7 @@ void CMinorLeagueGame::SetUpTeams(const CTeamRecord& home, const CTeamRecord& aw
             if (slots[k] != 0) squad->m_record.m_rosterSlots[next++] = slots[k];
         squad->BuildActiveList();
         FillSquad(squad);
+        squad->NoteFoundPlaces();
 
         // The game starts its pitchers by their rest and never asks for a spot starter.
         squad->AutoPitchingStaff(false, false);

@@ -446,7 +446,7 @@ bool HoldsToRealSeason() { return !g_league->m_inPostseason && IsRealSeasonInPla
 int RealGamesHeldTo(const CPlayer& pitcher, const CTeam& team) {
     if (!HoldsToRealSeason()) return -1;
     if (pitcher.m_pitReal.m_games != 0) return pitcher.m_pitReal.m_games;
-    return HasRealPitchers(team.m_players) ? 0 : -1;
+    return ClubHasRealPitchers(team) ? 0 : -1;
 }
 
 // The games a pitcher held to his real games stays under: 1.25 times them and four, at most 88.
@@ -468,6 +468,31 @@ bool HasRealPitchers(const CObjectArray& players) {
     for (int i = 0; i < players.GetSize(); ++i)
         if (players.GetItem<CPlayer>(i)->m_pitReal.m_games != 0) return true;
     return false;
+}
+
+namespace {
+
+// The club a CRealPitchersKnown is held for, and its answer once asked (-1 before).
+const CTeam* g_realPitchersClub = nullptr;
+int g_realPitchersKnown = -1;
+
+}  // namespace
+
+CRealPitchersKnown::CRealPitchersKnown(const CTeam& team)
+    : m_outerClub(g_realPitchersClub), m_outerKnown(g_realPitchersKnown) {
+    g_realPitchersClub = &team;
+    g_realPitchersKnown = -1;
+}
+
+CRealPitchersKnown::~CRealPitchersKnown() {
+    g_realPitchersClub = m_outerClub;
+    g_realPitchersKnown = m_outerKnown;
+}
+
+bool ClubHasRealPitchers(const CTeam& team) {
+    if (&team != g_realPitchersClub) return HasRealPitchers(team.m_players);
+    if (g_realPitchersKnown < 0) g_realPitchersKnown = HasRealPitchers(team.m_players) ? 1 : 0;
+    return g_realPitchersKnown == 1;
 }
 
 namespace {

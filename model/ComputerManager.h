@@ -47,6 +47,21 @@ void RankByValue(CObjectArray& list);
 int RealSeasonUse(const CPlayer& player);
 // Whether a pitcher of the list pitched in the real season: its club plays one.
 bool HasRealPitchers(const CObjectArray& players);
+// HasRealPitchers of the club's working list. While a CRealPitchersKnown is held for the club,
+// the list is looked through once, at the first question, and its answer kept: the making of a
+// staff asks it of every pitcher without real games, and holds one while its list stays as it is.
+bool ClubHasRealPitchers(const CTeam& team);
+class CRealPitchersKnown {
+public:
+    explicit CRealPitchersKnown(const CTeam& team);
+    ~CRealPitchersKnown();
+    CRealPitchersKnown(const CRealPitchersKnown&) = delete;
+    CRealPitchersKnown& operator=(const CRealPitchersKnown&) = delete;
+
+private:
+    const CTeam* m_outerClub;
+    int m_outerKnown;
+};
 // Whether a pitcher of a club of a real season in play (in the regular season) has work left at
 // this point of it: his games stay within the pace of his real games over the club's games
 // played so far, a tenth over and two. A pitcher of such a club who has no real games (a made-up

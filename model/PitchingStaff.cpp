@@ -112,7 +112,7 @@ void PickRealSeasonSpotStarter(CTeam& team) {
 void PickSpotStarter(CTeam& team, int from) {
     team.m_record.m_staff[kSpotStarter] = 0;
     team.m_record.m_spotStartPct = 0;
-    if (IsRealSeasonInPlay() && HasRealPitchers(team.m_players)) {
+    if (IsRealSeasonInPlay() && ClubHasRealPitchers(team)) {
         PickRealSeasonSpotStarter(team);
         return;
     }
@@ -177,6 +177,8 @@ void CTeam::AutoPitchingStaff(bool rebuild, bool spotStarter) {
     }
     const bool replay = IsReplayLeague();
     Rank(*this, replay ? CmpPlayerReplayValue : CmpPlayerValue);
+    // The working list stays as it is until the staff is made.
+    const CRealPitchersKnown realPitchers(*this);
 
     m_record.m_rotationSize = kRotationSize;
     ClearStaffSlots(m_record, kRotationFirst, kRotationSize);

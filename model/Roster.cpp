@@ -64,6 +64,12 @@ CPlayer* CTeam::FindPlayer(int playerId, int* index) const {
     return found;
 }
 
+// From the last place to the first, so that of two ids with one hint the earlier place stays.
+void CTeam::NoteFoundPlaces() const {
+    for (int i = m_players.GetSize() - 1; i >= 0; --i)
+        m_foundAt[unsigned(m_players.GetItem<CPlayer>(i)->m_playerId) % std::size(m_foundAt)] = i;
+}
+
 void CTeam::SavePlayers() const { WritePlayers(m_players); }
 
 void CTeam::ResetPlayersGameState() {

@@ -52,6 +52,9 @@ public:
     // The first player of m_players with this id, or null; *index gets his place in the list
     // (the list's size when he is not in it).
     CPlayer* FindPlayer(int playerId, int* index = nullptr) const;
+    // Notes each player's place in m_players for FindPlayer, so that a list asked for every one
+    // of its players (a minor-league squad at its set-up) finds each at the first look.
+    void NoteFoundPlaces() const;
     // Every player of m_players to players.dat under his own id.
     void SavePlayers() const;
     // Clears the per-game block and this game's lines of every player of m_players.

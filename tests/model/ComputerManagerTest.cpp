@@ -406,6 +406,33 @@ std::vector<int> ReferenceRanking(int n, Before before) {
 // While a real season is in play the ranking is by the real season's use, the larger first, its
 // ties by the value the caller names, moved as the shell sort moves them: for every value the
 // computer manager ranks by, and one it seldom does.
+// A club's answer is kept only while a CRealPitchersKnown is held for it: another club, or the
+// same club once it is let go, is looked up afresh, and an inner one held for another club leaves
+// the outer one's answer as it was.
+TEST(RealPitchersKnown, KeptForTheClubHeldOnlyWhileHeld) {
+    CPlayer pitcher;
+    CTeam held;
+    CTeam other;
+    held.m_players.Add(&pitcher);
+    other.m_players.Add(&pitcher);
+    {
+        const CRealPitchersKnown known(held);
+        EXPECT_FALSE(ClubHasRealPitchers(held));
+        pitcher.m_pitReal.m_games = 12;
+        EXPECT_FALSE(ClubHasRealPitchers(held));
+        EXPECT_TRUE(ClubHasRealPitchers(other));
+        {
+            const CRealPitchersKnown inner(other);
+            EXPECT_TRUE(ClubHasRealPitchers(other));
+            pitcher.m_pitReal.m_games = 0;
+            EXPECT_TRUE(ClubHasRealPitchers(other));
+        }
+        EXPECT_FALSE(ClubHasRealPitchers(held));
+        pitcher.m_pitReal.m_games = 12;
+    }
+    EXPECT_TRUE(ClubHasRealPitchers(held));
+}
+
 TEST_F(ComputerManager, RankingForPlayingPutsTheRealSeasonsUseFirstThenTheValueAsked) {
     const struct {
         const char* name;

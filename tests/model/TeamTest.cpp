@@ -241,6 +241,25 @@ TEST_F(TeamRoster, FindPlayerGivesTheFirstPlaceOrTheListSize) {
     EXPECT_EQ(index, 3);
 }
 
+// With the places noted FindPlayer still finds the first of the list with the id: where two ids
+// share a hint (4 and 132) and where a damaged list holds two players of one id.
+TEST_F(TeamRoster, FindPlayerAfterNotingPlacesGivesTheFirstPlace) {
+    CPlayer sharingHint;
+    sharingHint.m_playerId = 132;
+    CPlayer sameId;
+    sameId.m_playerId = 4;
+    CTeam team;
+    for (CPlayer* player : {Player(7), &sharingHint, Player(4), &sameId}) team.m_players.Add(player);
+    team.NoteFoundPlaces();
+    EXPECT_EQ(team.FindPlayer(4), Player(4));
+    EXPECT_EQ(team.FindPlayer(132), &sharingHint);
+    EXPECT_EQ(team.FindPlayer(7), Player(7));
+    EXPECT_EQ(team.FindPlayer(260), nullptr);
+    int index = -1;
+    EXPECT_EQ(team.FindPlayer(4, &index), Player(4));
+    EXPECT_EQ(index, 2);
+}
+
 TEST_F(TeamRoster, RemoveFromDisabledListClearsOnlyTheLowerSlot) {
     CTeam team;
     team.m_record.m_rosterSlots[452] = 6;
