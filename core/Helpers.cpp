@@ -42,7 +42,7 @@ CString IntToGroupedText(int64_t value) {
 }
 
 // Averages print without a leading zero (.275); only two-decimal values keep one (0.50).
-CString FloatToText(double value, int decimals) {
+int FloatToChars(double value, int decimals, char* out, int room) {
     if (decimals < 0) decimals = 0;
     // The powers of ten a long double holds exactly, as the power function gives them: a box
     // score writes some forty of these, and the power function costs more than the rest.
@@ -62,19 +62,29 @@ CString FloatToText(double value, int decimals) {
     else
         length = std::snprintf(digits, sizeof digits, "%.0Lf", rounded) < 0 ? 0 : int(std::strlen(digits));
     const int integerDigits = length - decimals;
-    std::string text;
-    text.reserve(size_t(std::max(length, decimals)) + 3);
-    if (decimals == 2 && integerDigits < 1) text += '0';
+    const bool leadingZero = decimals == 2 && integerDigits < 1;
+    const int size = (leadingZero ? 1 : 0) + (integerDigits >= 1 ? length + (decimals > 0 ? 1 : 0) : 1 + decimals);
+    if (size > room) return size;
+    if (leadingZero) *out++ = '0';
     if (integerDigits >= 1) {
-        text.append(digits, size_t(integerDigits));
-        if (decimals > 0) text += '.';
-        text.append(digits + integerDigits, size_t(decimals));
+        out = std::copy_n(digits, integerDigits, out);
+        if (decimals > 0) *out++ = '.';
+        std::copy_n(digits + integerDigits, decimals, out);
     } else {
-        text += '.';
-        text.append(size_t(-integerDigits), '0');
-        text.append(digits, size_t(length));
+        *out++ = '.';
+        out = std::fill_n(out, -integerDigits, '0');
+        std::copy_n(digits, length, out);
     }
-    return CString(std::move(text));
+    return size;
+}
+
+CString FloatToText(double value, int decimals) {
+    char text[64];
+    const int size = FloatToChars(value, decimals, text, int(sizeof text));
+    if (size <= int(sizeof text)) return CString(text, size);
+    std::string longer(size_t(size), '\0');
+    FloatToChars(value, decimals, longer.data(), size);
+    return CString(std::move(longer));
 }
 
 CString GamesBehindNumber(double gamesBehind) {

@@ -47,6 +47,9 @@ CString IntToText(int value);
 // In 64 bits: sums of the 32-bit amounts of a club can pass 2^31 and must not wrap.
 CString IntToGroupedText(int64_t value);
 CString FloatToText(double value, int decimals);
+// FloatToText's text written at out when it has at most room characters (else nothing is
+// written); gives its length either way.
+int FloatToChars(double value, int decimals, char* out, int room);
 // Games behind as the standings write them: one decimal, dropped when it is 0 (3, 2.5).
 CString GamesBehindNumber(double gamesBehind);
 // A typed whole number: optional blanks, an optional sign, one or more decimal digits and

@@ -26,6 +26,23 @@ void AppendBoxListText(CString text) { AppendWordsToLines(text, g_boxListLines, 
 
 namespace {
 
+int PutLongNumberAt(char* out, int value) { return int(std::to_chars(out, out + 11, value).ptr - out); }
+
+// A number as IntToText writes it, at out (room for 11 characters); gives its length. Nearly every
+// number of a box score is a count below 100.
+[[gnu::always_inline]] inline int PutNumberAt(char* out, int value) {
+    if (unsigned(value) < 10) {
+        out[0] = char('0' + value);
+        return 1;
+    }
+    if (unsigned(value) < 100) {
+        out[0] = char('0' + value / 10);
+        out[1] = char('0' + value % 10);
+        return 2;
+    }
+    return PutLongNumberAt(out, value);
+}
+
 // Text made piece by piece in a buffer of its own and added to a string a buffer at a time: a box
 // score is some thousand pieces of a few characters, and adding each to the string by itself
 // cost more than making it.
@@ -53,10 +70,26 @@ public:
         std::memcpy(m_buffer + m_length, piece.data(), piece.size());
         m_length += int(piece.size());
     }
+    // A piece of at most a number's length.
+    void PutShort(std::string_view piece) {
+        if (m_length > kSize - kNumberRoom) Flush();
+        std::memcpy(m_buffer + m_length, piece.data(), std::min(piece.size(), size_t(kNumberRoom)));
+        m_length += int(std::min(piece.size(), size_t(kNumberRoom)));
+    }
     // A number as IntToText writes it.
     void PutNumber(int value) {
         if (m_length > kSize - kNumberRoom) Flush();
-        m_length = int(std::to_chars(m_buffer + m_length, m_buffer + kSize, value).ptr - m_buffer);
+        m_length += PutNumberAt(m_buffer + m_length, value);
+    }
+    // A number as FloatToText writes it, after blanks up to width characters.
+    void PutFloat(double value, int decimals, int width = 0) {
+        char text[32];
+        const int length = FloatToChars(value, decimals, text, int(sizeof text));
+        PutBlanks(width - length);
+        if (length <= int(sizeof text))
+            Put(std::string_view(text, size_t(length)));
+        else
+            Put(FloatToText(value, decimals).str());
     }
     void PutBlanks(int count) {
         if (count <= 0) return;
@@ -196,15 +229,15 @@ void PutPlayerLink(CTextBuffer& text, const CPlayer* player) {
 
 // A table cell's text, a number or a mark, as IntToText writes it.
 struct CCell {
-    explicit CCell(int value)
-        : m_length(int(std::to_chars(m_text, m_text + sizeof m_text, value).ptr - m_text)) {}
+    CCell() = default;
+    explicit CCell(int value) : m_length(PutNumberAt(m_text, value)) {}
     explicit CCell(const char* mark) : m_length(int(std::char_traits<char>::length(mark))) {
         std::char_traits<char>::copy(m_text, mark, size_t(m_length));
     }
     // Right-aligned in width characters, and a blank.
     void PutRightAligned(CTextBuffer& text, int width) const {
         text.PutBlanks(width - m_length);
-        text.Put(std::string_view(m_text, size_t(m_length)));
+        text.PutShort(std::string_view(m_text, size_t(m_length)));
         text.Put(' ');
     }
     char m_text[12];
@@ -261,10 +294,6 @@ private:
         const CTeamRecord& record = m_game.Team(side)->m_record;
         m_text.PutName(record.m_name, int(sizeof record.m_name));
     }
-    CString TeamName(int side) const {
-        const CTeamRecord& record = m_game.Team(side)->m_record;
-        return StripLinkMark(FieldToText(record.m_name, sizeof record.m_name));
-    }
     // A table's heading: the club's name after the prefix, padded to width, then the columns.
     void TableHeading(const char* prefix, int side, int width, const char* columns) {
         const int start = m_text.Length();
@@ -313,42 +342,40 @@ private:
     void WriteLineScore() {
         const int innings = std::min<int>(m_game.m_halfInningsBegun, GAME_INNINGS - 1);
         const bool homeLeads = m_game.m_teamTotals[1].m_runs > m_game.m_teamTotals[0].m_runs;
-        CString header = Padded("6", 19);
-        CString rows[2] = {Padded("3  " + TeamName(0), 19), Padded("3  " + TeamName(1), 19)};
+        // Row 0 holds the innings' numbers, rows 1 and 2 the sides' runs.
+        CCell cells[3][GAME_INNINGS];
+        int widths[GAME_INNINGS];
         for (int i = 1; i <= innings; ++i) {
-            CCell cells[3] = {CCell(i), CCell(0), CCell(0)};
+            cells[0][i] = CCell(i);
             for (int side = 0; side < 2; ++side) {
                 const int runs = m_game.m_inningRuns[i][side];
                 const bool unplayed = side == 1 && i == innings && homeLeads && runs == 0;
-                cells[side + 1] = unplayed ? CCell("X") : CCell(runs);
+                cells[side + 1][i] = unplayed ? CCell("X") : CCell(runs);
             }
-            int width = 0;
-            for (const CCell& cell : cells) width = std::max(width, cell.m_length);
-            AppendRightAligned(header, cells[0], width);
-            for (int side = 0; side < 2; ++side) AppendRightAligned(rows[side], cells[side + 1], width);
+            widths[i] = std::max({cells[0][i].m_length, cells[1][i].m_length, cells[2][i].m_length});
         }
-        m_text.Put(header.str());
-        Line("   R  H  E");
-        for (int side = 0; side < 2; ++side) {
-            m_text.Put(rows[side].str());
+        for (int row = 0; row < 3; ++row) {
+            const int start = m_text.Length();
+            if (row == 0) {
+                m_text.Put('6');
+            } else {
+                m_text.Put("3  ");
+                PutTeamName(row - 1);
+            }
+            PutBlanksTo(start, 19);
+            for (int i = 1; i <= innings; ++i) cells[row][i].PutRightAligned(m_text, widths[i]);
+            if (row == 0) {
+                Line("   R  H  E");
+                continue;
+            }
             m_text.Put("  ");
-            const CSideTotals& totals = m_game.m_teamTotals[side];
+            const CSideTotals& totals = m_game.m_teamTotals[row - 1];
             for (int value : {totals.m_runs, totals.m_hits, totals.m_errors}) CCell(value).PutRightAligned(m_text, 2);
             Line("");
         }
         Line("");
         Line("~");
         Line("");
-    }
-
-    static CString Padded(CString text, int width) {
-        PadRight(text, width);
-        return text;
-    }
-    static void AppendRightAligned(CString& text, const CCell& cell, int width) {
-        if (width > cell.m_length) text += CString(' ', width - cell.m_length);
-        text.Append(std::string_view(cell.m_text, size_t(cell.m_length)));
-        text += ' ';
     }
 
     void WriteBatting(int side) {
@@ -376,7 +403,7 @@ private:
                 totals[c] += values[c];
             }
             const double average = m_postseason ? player->m_batPostseason.m_avg : player->m_batSeason.m_avg;
-            m_text.Put(FloatToText(average, 3).str());
+            m_text.PutFloat(average, 3);
             m_text.Put('\n');
         });
         Line("");
@@ -561,10 +588,10 @@ private:
         // The innings, right-aligned in three when they are a single digit.
         const CPitchingLine& game = pitcher->m_pitGame;
         char innings[32];
-        int length = int(std::to_chars(innings, innings + sizeof innings, int(game.m_inningsPitched)).ptr - innings);
+        int length = PutNumberAt(innings, int(game.m_inningsPitched));
         if (game.m_inningsThirds != 0) {
             innings[length++] = '.';
-            length = int(std::to_chars(innings + length, innings + sizeof innings, int(game.m_inningsThirds)).ptr - innings);
+            length += PutNumberAt(innings + length, int(game.m_inningsThirds));
         }
         if (length == 1) m_text.Put("  ");
         m_text.Put(std::string_view(innings, size_t(length)));
@@ -576,11 +603,8 @@ private:
 
         const CPitchingLine& post = pitcher->m_pitPostseason;
         const CPitchingTotals& season = pitcher->m_pitSeason;
-        const CString era = FloatToText(m_postseason ? post.m_era : season.m_era, 2);
-        const int eraLength = era.GetLength() + (era.GetLength() > 0 && era[0] == '.' ? 1 : 0);
-        m_text.PutBlanks(5 - eraLength);
-        if (eraLength != era.GetLength()) m_text.Put('0');
-        m_text.Put(era.str());
+        // Below 1 the text of two decimals has its 0 before the point.
+        m_text.PutFloat(m_postseason ? post.m_era : season.m_era, 2, 5);
         const int wins = m_postseason ? post.m_wins : season.m_wins;
         const int losses = m_postseason ? post.m_losses : season.m_losses;
         const int saves = m_postseason ? post.m_saves : season.m_saves;

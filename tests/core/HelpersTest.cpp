@@ -119,7 +119,19 @@ TEST(NumberText, FloatToTextFormats) {
         {123456.7891, 2, "123456.79"}, {999999999999999.9, 3, "999999999999999.875"},
         {1e15, 3, "1000000000000000.000"}, {1e18, 0, "1000000000000000000"},
     };
-    for (const Case& c : cases) EXPECT_STREQ(FloatToText(c.value, c.decimals), c.expected) << c.value << " " << c.decimals;
+    for (const Case& c : cases) {
+        EXPECT_STREQ(FloatToText(c.value, c.decimals), c.expected) << c.value << " " << c.decimals;
+        // Written in place: whole with room for exactly the text, not at all with one less.
+        const int length = int(std::strlen(c.expected));
+        std::string text(size_t(length), '#');
+        EXPECT_EQ(FloatToChars(c.value, c.decimals, text.data(), length), length);
+        EXPECT_EQ(text, c.expected);
+        text.assign(size_t(length), '#');
+        EXPECT_EQ(FloatToChars(c.value, c.decimals, text.data(), length - 1), length);
+        EXPECT_EQ(text, std::string(size_t(length), '#')) << c.expected;
+    }
+    // Longer than FloatToText's own room for the text.
+    EXPECT_STREQ(FloatToText(0.0, 70), ("." + std::string(70, '0')).c_str());
 }
 
 TEST(NumberText, GroupedTextHasAtMostTwoPoints) {
