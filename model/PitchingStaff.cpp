@@ -74,8 +74,11 @@ int PickRotation(CTeam& team) {
             next = i + 1;
             if (!NotInRotation(&team, player->m_playerId)) continue;
             bool starter = player->m_role == 1;
-            const bool regular = !realSeason || (IsEligibleRegular(*player) && IsWithinRealPace(*player, team));
-            bool fits = pass == 0                 ? starter && regular
+            // Whether a real season's pace leaves him work is asked only where it counts.
+            auto regular = [&] {
+                return !realSeason || (IsEligibleRegular(*player) && IsWithinRealPace(*player, team));
+            };
+            bool fits = pass == 0                 ? starter && regular()
                         : pass <= kHeldStarterPasses ? realSeason ? FitsHeldStarterPass(*player, team, pass)
                                                                   : pass == 1 && starter
                         : pass == kOtherStarters   ? starter
