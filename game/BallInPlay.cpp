@@ -4,6 +4,7 @@
 
 #include "core/Helpers.h"
 #include "game/DrawTable.h"
+#include "game/PlayCredits.h"
 #include "game/PlayTables.h"
 #include "game/Game.h"
 #include "model/Team.h"

@@ -1,6 +1,7 @@
 // The sacrifice, the bunt for a hit and the squeeze.
 #include "core/Helpers.h"
 #include "game/DrawTable.h"
+#include "game/PlayCredits.h"
 #include "game/PlayTables.h"
 #include "game/Game.h"
 #include "model/Team.h"

@@ -491,10 +491,15 @@ public:
     void CommentSeriesEnd(int winner, int loser);
 
     // --- Services of the statistics (gamestats/) ---
-    void CreditBatting(int pa, int ab, int h, int b1, int b2, int b3, int hr, int rbi, int bb, int k, int hbp,
-                       int ibb, int ci, int gdp, int sh, int sf);
-    void CreditPitching(int bf, int ab, int outs, int h, int b1, int b2, int b3, int hr, int r, int er, int bb,
-                        int k, int hbp, int unused, int wp, int bk, CPlayer* pitcher);
+    // A batter's and a pitcher's credit, inline where a play names its changes (game/PlayCredits.h),
+    // each finished out of line (gamestats/) with the notes of its changes (CreditNote).
+    [[gnu::always_inline]] inline void CreditBatting(int pa, int ab, int h, int b1, int b2, int b3, int hr, int rbi,
+                                                     int bb, int k, int hbp, int ibb, int ci, int gdp, int sh, int sf);
+    [[gnu::always_inline]] inline void CreditPitching(int bf, int ab, int outs, int h, int b1, int b2, int b3, int hr,
+                                                      int r, int er, int bb, int k, int hbp, int unused, int wp,
+                                                      int bk, CPlayer* pitcher);
+    void FinishBattingCredit(const int* changes, unsigned notes);
+    void FinishPitchingCredit(CPlayer& pitcher, const int* changes, unsigned notes);
     void CreditRunner(int runs, int stolenBases, int caughtStealing, CPlayer* runner);
     // In a league game nobody watches, the credits to the lines nothing reads before its end
     // (the week's, the venue's, the month's and the hands') are summed per player and added to

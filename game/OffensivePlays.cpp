@@ -2,6 +2,7 @@
 #include "core/Helpers.h"
 #include "game/Game.h"
 #include "game/GameSituation.h"
+#include "game/PlayCredits.h"
 #include "model/BatterRates.h"
 #include "model/League.h"
 #include "model/Team.h"

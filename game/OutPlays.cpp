@@ -1,6 +1,7 @@
 // The outs a ball in play becomes: ground outs, forces, double and triple plays.
 #include "core/Helpers.h"
 #include "game/Game.h"
+#include "game/PlayCredits.h"
 #include "model/BatterRates.h"
 #include "model/League.h"
 #include "model/Team.h"

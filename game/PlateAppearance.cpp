@@ -1,6 +1,7 @@
 // Playing out the outcome of a plate appearance: count, pitches, runners, runs and credits.
 #include "core/Helpers.h"
 #include "game/Game.h"
+#include "game/PlayCredits.h"
 #include "model/BatterRates.h"
 #include "model/League.h"
 #include "model/Team.h"

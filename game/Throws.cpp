@@ -3,6 +3,7 @@
 
 #include "core/Helpers.h"
 #include "game/Game.h"
+#include "game/PlayCredits.h"
 #include "model/Team.h"
 
 namespace {

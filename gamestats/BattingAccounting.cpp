@@ -1,8 +1,10 @@
-// Every batting event of a game: the batter's lines of the game, the week, the season or the
-// postseason and his splits, the pitcher's share, the career-high notes and the record checks.
+// Every batting event of a game past the adds its inline part makes (game/PlayCredits.h): the
+// postseason's lines, the pitcher's share, the career-high notes, the record checks and the
+// tallies, added at the game's end.
 #include "core/Helpers.h"
 #include "game/Game.h"
 #include "game/GameCounts.h"
+#include "game/PlayCredits.h"
 #include "gamestats/BattingRecords.h"
 #include "gamestats/RecordChecks.h"
 #include "gamestats/StatLines.h"
@@ -10,46 +12,6 @@
 #include "model/Team.h"
 
 namespace {
-
-int TotalBasesOf(const int* c) { return c[BAT_1B] + 2 * c[BAT_2B] + 3 * c[BAT_3B] + 4 * c[BAT_HR]; }
-
-// The thirteen counters of a line; each sum keeps its field's width.
-void AddToLine(CBattingLine& line, const int* c) {
-    line.m_plateAppearances += c[BAT_PA];
-    line.m_atBats += c[BAT_AB];
-    line.m_hits += c[BAT_H];
-    line.m_doubles += c[BAT_2B];
-    line.m_triples += c[BAT_3B];
-    line.m_homeRuns += c[BAT_HR];
-    line.m_rbi += c[BAT_RBI];
-    line.m_walks += c[BAT_BB];
-    line.m_strikeouts += c[BAT_K];
-    line.m_hitByPitch += c[BAT_HBP];
-    line.m_sacrificeHits += c[BAT_SH];
-    line.m_sacrificeFlies += c[BAT_SF];
-    line.m_totalBases += TotalBasesOf(c);
-}
-
-void AddToSeason(CBattingTotals& season, const int* c) {
-    season.m_plateAppearances += c[BAT_PA];
-    season.m_atBats += c[BAT_AB];
-    season.m_hits += c[BAT_H];
-    season.m_extraBaseHits += c[BAT_2B] + c[BAT_3B] + c[BAT_HR];
-    season.m_singles += c[BAT_1B];
-    season.m_doubles += c[BAT_2B];
-    season.m_triples += c[BAT_3B];
-    season.m_homeRuns += c[BAT_HR];
-    season.m_rbi += c[BAT_RBI];
-    season.m_walks += c[BAT_BB];
-    season.m_strikeouts += c[BAT_K];
-    season.m_hitByPitch += c[BAT_HBP];
-    season.m_intentionalWalks += c[BAT_IBB];
-    season.m_catcherInterference += c[BAT_CI];
-    season.m_doublePlays += c[BAT_GDP];
-    season.m_sacrificeHits += c[BAT_SH];
-    season.m_sacrificeFlies += c[BAT_SF];
-    season.m_totalBases += TotalBasesOf(c);
-}
 
 // clang-format off
 constexpr CCareerHighRow kBattingCareerHighs[] = {
@@ -63,9 +25,8 @@ constexpr CCareerHighRow kBattingCareerHighs[] = {
 // clang-format on
 
 static_assert(EntriesInBook(kBattingRecordRows), "a check names an entry outside the book");
-
-constexpr unsigned kCareerHighGates = GatesOf(kBattingCareerHighs);
-constexpr unsigned kRecordGates = GatesOf(kBattingRecordRows);
+static_assert(kBattingCareerHighGates == GatesOf(kBattingCareerHighs), "the inline part notes these rows");
+static_assert(kBattingRecordGates == GatesOf(kBattingRecordRows), "the inline part notes these rows");
 
 // The situations' lines, whose rates the batter's introduction tells of in a game someone
 // watches.
@@ -83,13 +44,9 @@ void RecomputeRates(CPlayer& batter, bool home, unsigned changedLines) {
     RecomputeBatterRates(batter, home, changedLines);
 }
 
-// A credit after which a season rate left to the end could come out other than it would now:
-// one that takes something back, or adds more hits than at-bats, may make a divisor 0 again.
-bool MayUndoADivisor(bool takesBack, const int* c) { return takesBack || c[BAT_H] > c[BAT_AB]; }
-
 [[gnu::cold]] void CreditPostseason(CPlayer& batter, const int* c, bool home) {
-    AddToLine(batter.m_batThisWeek, c);
-    AddToLine(batter.m_batPostseason, c);
+    AddToBattingLine(batter.m_batThisWeek, c);
+    AddToBattingLine(batter.m_batPostseason, c);
     RecomputeRates(batter, home, BAT_RATES_WEEK | BAT_RATES_POSTSEASON);
 }
 
@@ -108,10 +65,10 @@ bool MayUndoADivisor(bool takesBack, const int* c) { return takesBack || c[BAT_H
 // someone watches (or to a batter it cannot tally), with the situations' lines it added to.
 [[gnu::cold]] void CreditLinesInTurn(CPlayer& batter, const int* c, bool home, bool againstRight,
                                      unsigned situationLines) {
-    AddToLine(batter.m_batThisWeek, c);
-    AddToLine(home ? batter.m_batHome : batter.m_batAway, c);
-    AddToLine(batter.m_batByMonth[MonthLineIndex(g_league->m_month)], c);
-    AddToLine(againstRight ? batter.m_batVsRhp : batter.m_batVsLhp, c);
+    AddToBattingLine(batter.m_batThisWeek, c);
+    AddToBattingLine(home ? batter.m_batHome : batter.m_batAway, c);
+    AddToBattingLine(batter.m_batByMonth[MonthLineIndex(g_league->m_month)], c);
+    AddToBattingLine(againstRight ? batter.m_batVsRhp : batter.m_batVsLhp, c);
     RecomputeRates(batter, home,
                    situationLines | BAT_RATES_WEEK | BAT_RATES_VENUE | BAT_RATES_MONTH |
                        (againstRight ? BAT_RATES_VS_RHP : BAT_RATES_VS_LHP));
@@ -119,44 +76,26 @@ bool MayUndoADivisor(bool takesBack, const int* c) { return takesBack || c[BAT_H
 
 }  // namespace
 
-void CGame::CreditBatting(int pa, int ab, int h, int b1, int b2, int b3, int hr, int rbi, int bb, int k, int hbp,
-                          int ibb, int ci, int gdp, int sh, int sf) {
-    if (!m_batter) return;
+// The rest of a batting credit (game/PlayCredits.h), whose lines of the game, the season and the
+// situations have their adds.
+void CGame::FinishBattingCredit(const int* c, unsigned notes) {
     CPlayer& batter = *m_batter;
-    const CCreditChanges changes(CFourChanges{pa, ab, h, b1}, CFourChanges{b2, b3, hr, rbi},
-                                 CFourChanges{bb, k, hbp, ibb}, CFourChanges{ci, gdp, sh, sf});
-    const int (&c)[BATTING_CHANGES] = changes.m_changes;
-    const bool takesBack = TakesSomethingBack(c);
-    const bool mayUndoADivisor = MayUndoADivisor(takesBack, c);
-    if (mayUndoADivisor) [[unlikely]] FreshenSeasonRates(batter);
-
-    m_inningHits[InningRow()][m_battingSide] += h;
-    AddToLine(batter.m_batGame, c);
-    if (OpensAny<kCareerHighGates>(c)) NoteCareerHighs(kBattingCareerHighs, c, batter);
+    const bool takesBack = (notes & CREDIT_TAKES_BACK) != 0;
+    m_inningHits[InningRow()][m_battingSide] += c[BAT_H];
+    if (notes & CREDIT_OPENS_CAREER_HIGHS) NoteCareerHighs(kBattingCareerHighs, c, batter);
     const bool home = m_battingSide == 1;
     if (g_league->m_inPostseason) [[unlikely]] {
         CreditPostseason(batter, c, home);
         return;
     }
 
-    if ((sh | sf | rbi) != 0 && m_pitcher) CreditPitcher(batter, *m_pitcher, c);
-    AddToSeason(batter.m_batSeason, c);
-    if (OpensAny<kRecordGates>(c) && GameCounts(*this))
+    if ((c[BAT_SH] | c[BAT_SF] | c[BAT_RBI]) != 0 && m_pitcher) CreditPitcher(batter, *m_pitcher, c);
+    if ((notes & CREDIT_OPENS_RECORDS) && GameCounts(*this))
         RunRecordChecks(*this, *m_recordBook, m_inning, kBattingRecordRows, c, batter, *Team(m_battingSide));
 
-    unsigned lines = 0;
-    if (m_runnersInScoringPosition) {
-        AddToLine(batter.m_batRisp, c);
-        lines |= BAT_RATES_RISP;
-    }
-    if (m_closeAndLate) {
-        AddToLine(batter.m_batCloseLate, c);
-        lines |= BAT_RATES_CLOSE_LATE;
-    }
-    if (batter.m_gamePosition == POS_PH) [[unlikely]] {
-        AddToLine(batter.m_batPinchHitting, c);
-        lines |= BAT_RATES_PINCH_HITTING;
-    }
+    const unsigned lines = (m_runnersInScoringPosition ? unsigned(BAT_RATES_RISP) : 0u) |
+                           (m_closeAndLate ? unsigned(BAT_RATES_CLOSE_LATE) : 0u) |
+                           (batter.m_gamePosition == POS_PH ? unsigned(BAT_RATES_PINCH_HITTING) : 0u);
     const bool againstRight = m_pitcher && m_pitcher->m_throws == 'R';
     CCreditTally* const tally = CreditTallyOf(batter, takesBack);
     if (!tally) [[unlikely]] {
@@ -175,7 +114,7 @@ void CGame::CreditBatting(int pa, int ab, int h, int b1, int b2, int b3, int hr,
     }
     // The season's rates are made when they are read, unless this credit could make them come
     // out otherwise.
-    if (mayUndoADivisor) [[unlikely]] {
+    if (notes & CREDIT_MAY_UNDO_A_DIVISOR) [[unlikely]] {
         ComputeSeasonBattingRates(batter.m_batSeason);
         return;
     }
@@ -186,7 +125,7 @@ void AddBattingTally(CPlayer& batter, const int (&tally)[2][kCreditChanges], boo
     const unsigned hands = AddTallyRows<CBattingLine>(
         tally, {&batter.m_batThisWeek, home ? &batter.m_batHome : &batter.m_batAway,
                 &batter.m_batByMonth[MonthLineIndex(g_league->m_month)]},
-        batter.m_batVsLhp, batter.m_batVsRhp, AddToLine, AddToLine);
+        batter.m_batVsLhp, batter.m_batVsRhp, AddToBattingLine, AddToBattingLine);
     // A situation's line the tally did not add to keeps the rates its counts make: they are
     // made again alike.
     const unsigned lines = linesStale ? BAT_RATES_ALL_LINES

@@ -1,16 +1,10 @@
 #pragma once
+#include "game/PlayCredits.h"  // the changes of a credit
 #include "gamestats/RecordChecks.h"
 
 // The batting and baserunning records kept as the plays count: one table of each, checked by the
 // game at every batter's or runner's credit that adds to a row's statistic and by an imported
 // game for every box line whose game added to it.
-
-// The sixteen changes of one batting credit, in the order they are passed.
-enum BattingChange {
-    BAT_PA, BAT_AB, BAT_H, BAT_1B, BAT_2B, BAT_3B, BAT_HR, BAT_RBI, BAT_BB, BAT_K, BAT_HBP, BAT_IBB, BAT_CI, BAT_GDP,
-    BAT_SH, BAT_SF, BATTING_CHANGES
-};
-static_assert(BATTING_CHANGES == kCreditChanges);
 
 // The changes of one runner's credit.
 enum RunnerChange { RUN_R, RUN_SB, RUN_CS, RUNNER_CHANGES };

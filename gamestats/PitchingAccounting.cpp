@@ -1,11 +1,14 @@
-// Every pitching event of a game: the pitcher's lines, the fielders' defensive innings, the
-// runs of an earlier pitcher, the starter's run support, career-high notes and record checks.
+// Every pitching event of a game past the adds its inline part makes (game/PlayCredits.h): the
+// postseason's lines, the innings with the fielders' defensive innings, the runs of an earlier
+// pitcher, the starter's run support, career-high notes, record checks and the tallies, added at
+// the game's end.
 #include <algorithm>
 #include <cstdint>
 #include <utility>
 
 #include "game/Game.h"
 #include "game/GameCounts.h"
+#include "game/PlayCredits.h"
 #include "gamestats/PitchingRecords.h"
 #include "gamestats/RecordChecks.h"
 #include "gamestats/StatLines.h"
@@ -13,28 +16,6 @@
 #include "model/Team.h"
 
 namespace {
-
-// Every counter of a line but the innings; the hand lines take these alone.
-void AddCounts(CPitchingLine& line, const int* c) {
-    line.m_battersFaced += c[PIT_BF];
-    line.m_atBats += c[PIT_AB];
-    line.m_hits += c[PIT_H];
-    line.m_doubles += c[PIT_2B];
-    line.m_triples += c[PIT_3B];
-    line.m_homeRuns += c[PIT_HR];
-    line.m_runs += c[PIT_R];
-    line.m_earnedRuns += c[PIT_ER];
-    line.m_walks += c[PIT_BB];
-    line.m_strikeouts += c[PIT_K];
-    line.m_hitBatsmen += c[PIT_HBP];
-    line.m_wildPitches += c[PIT_WP];
-    line.m_balks += c[PIT_BK];
-}
-
-void AddToLine(CPitchingLine& line, const int* c) {
-    AddCounts(line, c);
-    AddOuts(line, c[PIT_OUTS]);
-}
 
 // clang-format off
 constexpr CCareerHighRow kPitchingCareerHighs[] = {
@@ -48,9 +29,8 @@ constexpr CCareerHighRow kPitchingCareerHighs[] = {
 // clang-format on
 
 static_assert(EntriesInBook(kPitchingRecordRows), "a check names an entry outside the book");
-
-constexpr unsigned kCareerHighGates = GatesOf(kPitchingCareerHighs);
-constexpr unsigned kRecordGates = GatesOf(kPitchingRecordRows);
+static_assert(kPitchingCareerHighGates == GatesOf(kPitchingCareerHighs), "the inline part notes these rows");
+static_assert(kPitchingRecordGates == GatesOf(kPitchingRecordRows), "the inline part notes these rows");
 
 // Whether a credit changes what the opponents' rates are made of.
 bool OpponentsChanged(const int* c) {
@@ -68,41 +48,6 @@ void RecomputeRates(CPlayer& p, bool home, unsigned changedLines, const int* c) 
         return;
     }
     p.ComputePitchingRates(home, changedLines, OpponentsChanged(c));
-}
-
-[[gnu::cold]] void CreditPostseason(CPlayer& p, const int* c, bool home) {
-    AddToLine(p.m_pitThisWeek, c);
-    AddToLine(p.m_pitPostseason, c);
-    RecomputeRates(p, home, PIT_RATES_WEEK | PIT_RATES_POSTSEASON, c);
-}
-
-// A credit to the week's, the hand's, the venue's and the month's lines at once, in a game
-// someone watches (or to a player it cannot tally).
-[[gnu::cold]] void CreditLinesInTurn(CPlayer& p, const int* c, bool home, bool batsRight) {
-    AddToLine(p.m_pitThisWeek, c);
-    AddCounts(batsRight ? p.m_pitVsRhb : p.m_pitVsLhb, c);
-    AddToLine(home ? p.m_pitHome : p.m_pitAway, c);
-    AddToLine(p.m_pitByMonth[MonthLineIndex(g_league->m_month)], c);
-    RecomputeRates(p, home,
-                   PIT_RATES_SEASON | (batsRight ? PIT_RATES_VS_RHB : PIT_RATES_VS_LHB) | PIT_RATES_VENUE |
-                       PIT_RATES_MONTH | PIT_RATES_WEEK,
-                   c);
-}
-
-// Whether the same fielders stand at the same positions.
-template <size_t... I>
-bool SameFielders(CPlayer* const* fielders, CPlayer* const* summed, std::index_sequence<I...>) {
-    return ((reinterpret_cast<uintptr_t>(fielders[I]) ^ reinterpret_cast<uintptr_t>(summed[I])) | ...) == 0;
-}
-
-// A credit's outs added to its side's sum: false when they may not be, its fielders changed.
-bool AddToSummedDefensiveOuts(CGame& game, int outs) {
-    CGame::CSummedDefensiveOuts& summed = game.m_summedDefensiveOuts[game.m_fieldingSide];
-    if (!summed.m_open || unsigned(outs) > 3u ||
-        !SameFielders(game.Team(game.m_fieldingSide)->m_fielders, summed.m_fielders, std::make_index_sequence<POS_RF>{}))
-        return false;
-    summed.m_outs += outs;
-    return true;
 }
 
 // A credit's outs to the fielders' defensive innings in its turn, and the summing of the side's
@@ -128,30 +73,57 @@ bool AddToSummedDefensiveOuts(CGame& game, int outs) {
     }
 }
 
+[[gnu::cold]] void CreditPostseason(CPlayer& p, const int* c, bool home) {
+    AddToPitchingLine(p.m_pitThisWeek, c);
+    AddToPitchingLine(p.m_pitPostseason, c);
+    RecomputeRates(p, home, PIT_RATES_WEEK | PIT_RATES_POSTSEASON, c);
+}
+
+// A credit to the week's, the hand's, the venue's and the month's lines at once, in a game
+// someone watches (or to a player it cannot tally).
+[[gnu::cold]] void CreditLinesInTurn(CPlayer& p, const int* c, bool home, bool batsRight) {
+    AddToPitchingLine(p.m_pitThisWeek, c);
+    AddPitchingCounts(batsRight ? p.m_pitVsRhb : p.m_pitVsLhb, c);
+    AddToPitchingLine(home ? p.m_pitHome : p.m_pitAway, c);
+    AddToPitchingLine(p.m_pitByMonth[MonthLineIndex(g_league->m_month)], c);
+    RecomputeRates(p, home,
+                   PIT_RATES_SEASON | (batsRight ? PIT_RATES_VS_RHB : PIT_RATES_VS_LHB) | PIT_RATES_VENUE |
+                       PIT_RATES_MONTH | PIT_RATES_WEEK,
+                   c);
+}
+
+// Whether the same fielders stand at the same positions.
+template <size_t... I>
+bool SameFielders(CPlayer* const* fielders, CPlayer* const* summed, std::index_sequence<I...>) {
+    return ((reinterpret_cast<uintptr_t>(fielders[I]) ^ reinterpret_cast<uintptr_t>(summed[I])) | ...) == 0;
+}
+
+// A credit's outs added to its side's sum: false when they may not be, its fielders changed.
+bool AddToSummedDefensiveOuts(CGame& game, int outs) {
+    CGame::CSummedDefensiveOuts& summed = game.m_summedDefensiveOuts[game.m_fieldingSide];
+    if (!summed.m_open || unsigned(outs) > 3u ||
+        !SameFielders(game.Team(game.m_fieldingSide)->m_fielders, summed.m_fielders, std::make_index_sequence<POS_RF>{}))
+        return false;
+    summed.m_outs += outs;
+    return true;
+}
+
 }  // namespace
 
-void CGame::CreditPitching(int bf, int ab, int outs, int h, int b1, int b2, int b3, int hr, int r, int er, int bb,
-                           int k, int hbp, int reserved, int wp, int bk, CPlayer* pitcher) {
-    if (!pitcher) return;
-    CPlayer& p = *pitcher;
-    const CCreditChanges changes(CFourChanges{bf, ab, outs, h}, CFourChanges{b1, b2, b3, hr},
-                                 CFourChanges{r, er, bb, k}, CFourChanges{hbp, reserved, wp, bk});
-    const int (&c)[PITCHING_CHANGES] = changes.m_changes;
-    // One that takes something back may make a divisor of a season rate left to the end 0 again.
-    const bool takesBack = TakesSomethingBack(c);
-    if (takesBack) [[unlikely]] FreshenSeasonRates(p);
-
-    AddToLine(p.m_pitGame, c);
-    if (OpensAny<kCareerHighGates>(c)) NoteCareerHighs(kPitchingCareerHighs, c, p);
+// The rest of a pitching credit (game/PlayCredits.h), whose line of the game and counts of the
+// season but the innings have their adds.
+void CGame::FinishPitchingCredit(CPlayer& p, const int* c, unsigned notes) {
+    const bool takesBack = (notes & CREDIT_TAKES_BACK) != 0;
+    if (notes & CREDIT_OPENS_CAREER_HIGHS) NoteCareerHighs(kPitchingCareerHighs, c, p);
     const bool home = m_fieldingSide == 1;
     if (g_league->m_inPostseason) [[unlikely]] {
         CreditPostseason(p, c, home);
         return;
     }
 
+    const int outs = c[PIT_OUTS];
+    const int runs = c[PIT_R];
     CPitchingTotals& season = p.m_pitSeason;
-    season.m_battersFaced += bf;
-    season.m_atBats += ab;
     season.m_inningsThirds += outs;
     if (!AddToSummedDefensiveOuts(*this, outs)) [[unlikely]] CreditDefensiveOuts(outs);
     if (season.m_inningsThirds >= 3) {
@@ -159,20 +131,12 @@ void CGame::CreditPitching(int bf, int ab, int outs, int h, int b1, int b2, int 
         if (m_pitchersUsed[m_fieldingSide].GetSize() == 1) ++season.m_starterInnings;
         season.m_inningsThirds -= 3;
     }
-    season.m_hits += h;
-    season.m_singles += b1;
-    season.m_doubles += b2;
-    season.m_triples += b3;
-    season.m_homeRuns += hr;
-    season.m_totalBases += h + b2 + 2 * b3 + 3 * hr;
-    season.m_runs += r;
-    season.m_earnedRuns += er;
 
     // A run of a runner an earlier pitcher left on base: the scored shares are kept in percent,
     // as every screen and report shows them.
-    if (&p != m_pitcher && m_pitcher && r > 0) {
+    if (&p != m_pitcher && m_pitcher && runs > 0) {
         CPitchingTotals& current = m_pitcher->m_pitSeason;
-        season.m_runnersLeftScored += r;
+        season.m_runnersLeftScored += runs;
         ++current.m_inheritedRunnersScored;
         if (current.m_inheritedRunners != 0)
             current.m_inheritedScoredPct = 100.0 * current.m_inheritedRunnersScored / current.m_inheritedRunners;
@@ -183,16 +147,11 @@ void CGame::CreditPitching(int bf, int ab, int outs, int h, int b1, int b2, int 
     if (m_pitchersUsed[m_battingSide].GetSize() == 1)
         if (CPlayer* starter = Team(m_battingSide)->m_fielders[POS_P - 1]) {
             CPitchingTotals& totals = starter->m_pitSeason;
-            totals.m_runSupportRuns += r;
+            totals.m_runSupportRuns += runs;
             if (totals.m_starterInnings > 0) totals.m_runSupport = totals.m_runSupportRuns * 9.0 / totals.m_starterInnings;
         }
 
-    season.m_walks += bb;
-    season.m_strikeouts += k;
-    season.m_hitBatsmen += hbp;
-    season.m_wildPitches += wp;
-    season.m_balks += bk;
-    if (OpensAny<kRecordGates>(c) && GameCounts(*this))
+    if ((notes & CREDIT_OPENS_RECORDS) && GameCounts(*this))
         RunRecordChecks(*this, *m_recordBook, m_inning, kPitchingRecordRows, c, p, *Team(m_fieldingSide));
 
     CCreditTally* const tally = CreditTallyOf(p, takesBack);
@@ -241,7 +200,7 @@ void AddPitchingTally(CPlayer& pitcher, const int (&tally)[2][kCreditChanges], b
     const unsigned hands = AddTallyRows<CPitchingLine>(
         tally, {&pitcher.m_pitThisWeek, home ? &pitcher.m_pitHome : &pitcher.m_pitAway,
                 &pitcher.m_pitByMonth[MonthLineIndex(g_league->m_month)]},
-        pitcher.m_pitVsLhb, pitcher.m_pitVsRhb, AddToLine, AddCounts);
+        pitcher.m_pitVsLhb, pitcher.m_pitVsRhb, AddToPitchingLine, AddPitchingCounts);
     // Each line's opponents' rates stand as its counts make them since the game's first credit.
     const unsigned lines = linesStale ? PIT_RATES_ALL_LINES & ~unsigned(PIT_RATES_SEASON)
                                       : PIT_RATES_VENUE | PIT_RATES_MONTH | PIT_RATES_WEEK |

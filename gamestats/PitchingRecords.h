@@ -1,16 +1,10 @@
 #pragma once
+#include "game/PlayCredits.h"  // the changes of a credit
 #include "gamestats/RecordChecks.h"
 
 // The pitching records kept as the plays count: one table, checked by the game at every
 // pitching credit that adds to a row's statistic and by an imported game for every box line
 // whose game added to it.
-
-// The sixteen changes of one pitching credit, in the order they are passed.
-enum PitchingChange {
-    PIT_BF, PIT_AB, PIT_OUTS, PIT_H, PIT_1B, PIT_2B, PIT_3B, PIT_HR, PIT_R, PIT_ER, PIT_BB, PIT_K, PIT_HBP,
-    PIT_RESERVED, PIT_WP, PIT_BK, PITCHING_CHANGES
-};
-static_assert(PITCHING_CHANGES == kCreditChanges);
 
 namespace pitching_records {
 

@@ -7,6 +7,7 @@
 #include "core/Helpers.h"
 #include "game/GameStateFixture.h"
 #include "game/GameNotes.h"
+#include "game/PlayCredits.h"
 #include "model/Team.h"
 #include "records/RecordBook.h"
 
