@@ -2,7 +2,7 @@
 // The arithmetic of a plate appearance that both game engines share: each event's chance is the
 // batter's rate times the pitcher's rate over the league's rate, per 300000 plate appearances;
 // the kind of hit and the final ball-strike count are drawn from fixed tables.
-#include "model/PlayerStats.h"
+#include "model/OutcomeShares.h"
 
 constexpr int OUTCOME_SCALE = 300000;
 
@@ -16,24 +16,6 @@ struct COutcomeChances {
     int m_walk;
     int m_hitByPitch;
 };
-
-// What one line (or the league) gives to each event, in the order of COutcomeChances: its
-// average (a pitcher's: his opponents'), singles, doubles, triples and home runs as shares of its
-// hits, strikeouts of its at-bats, walks and hit by pitch of its plate appearances (a pitcher's:
-// batters faced). A share whose divisor is 0 (a line or a league without hits, at-bats or
-// batters) is 0.
-enum OutcomeShare {
-    SHARE_AVG, SHARE_SINGLE, SHARE_DOUBLE, SHARE_TRIPLE, SHARE_HOME_RUN, SHARE_STRIKEOUT, SHARE_WALK,
-    SHARE_HIT_BY_PITCH, SHARE_COUNT
-};
-struct COutcomeShares {
-    double m_share[SHARE_COUNT];
-};
-
-COutcomeShares BattingShares(const CBattingLine& b);
-COutcomeShares PitchingShares(const CPitchingLine& p);
-// The base rates of g_league.
-COutcomeShares LeagueShares();
 
 // The chances of a batter's shares against a pitcher's over the league's, their averages given
 // (a hurt player's already moved): each event's is the batter's share times the pitcher's over

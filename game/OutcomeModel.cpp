@@ -3,7 +3,7 @@
 #include "game/OutcomeModel.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cstdint>
 
 #include "core/Helpers.h"
 #include "game/Game.h"
@@ -16,33 +16,15 @@ namespace {
 // A pitcher who has not warmed up but is within his pitch limit pitches as if 10 pitches over it.
 constexpr int kColdPitcherPenalty = 10;
 
-// From the matchup line the player keeps: a player of the last game in the same park has it as
-// that game left it, and it is not made again.
-COutcomeShares MakeShares(CPlayer& player, bool pitching, bool opponentLeft, const CParkRecord* park) {
-    return pitching ? PitchingShares(player.MatchupPitching(opponentLeft, park))
-                    : BattingShares(player.MatchupBatting(opponentLeft, park));
-}
-
 CBatteryBars MakeBatteryBars(CPlayer& pitcher, const CParkRecord* park) {
     const CPitchingLine& line = pitcher.MatchupPitching(true, park);
     return {RoundHalfUp(line.m_wildPitches / 0.7), std::max<int>(line.m_battersFaced, 1), line.m_balks};
 }
 
-// The table's key: the player's address, whose two lowest bits are always 0, holding the role and
-// the opponent's hand.
-static_assert(alignof(CPlayer) >= 4);
-uintptr_t ShareKey(const CPlayer& player, bool pitching, bool opponentLeft) {
-    return reinterpret_cast<uintptr_t>(&player) | (pitching ? 2u : 0u) | (opponentLeft ? 1u : 0u);
-}
-
-// The slot a key is looked for first: 7 bits of its hash.
-unsigned ShareHome(uintptr_t key) { return unsigned((uint64_t(key) * 0x9E3779B97F4A7C15u) >> 57); }
-
 }  // namespace
 
 void COutcomeSharesKept::Begin() {
     m_keeping = true;
-    std::memset(m_keys, 0, sizeof m_keys);
     std::fill(std::begin(m_batteryPitchers), std::end(m_batteryPitchers), nullptr);
     for (CMatchup& matchup : m_matchups) matchup.m_batter = nullptr;
     m_league = LeagueShares();
@@ -61,15 +43,8 @@ COutcomeChances COutcomeSharesKept::Chances(CPlayer& batter, CPlayer& pitcher, b
     // The pair's slot, found once: its chances are read from it or kept in it.
     CMatchup* const slot = !hurt && m_keeping ? &m_matchups[MatchupSlot(batter, pitcher)] : nullptr;
     if (slot && slot->m_batter == &batter && slot->m_pitcher == &pitcher) return slot->m_chances;
-    // Shares kept in the slot their key is looked for first are read here; any other through Of.
-    const auto shares = [this, park](CPlayer& player, bool pitching, bool opponentLeft) -> const COutcomeShares& {
-        const uintptr_t key = ShareKey(player, pitching, opponentLeft);
-        const unsigned home = ShareHome(key);
-        if (m_keeping && m_keys[home] == key) return m_shares[home];
-        return Of(player, pitching, opponentLeft, park);
-    };
-    const COutcomeShares& b = shares(batter, false, pitcherLeft);
-    const COutcomeShares& p = shares(pitcher, true, batsLeft);
+    const COutcomeShares& b = Of(batter, false, pitcherLeft, park);
+    const COutcomeShares& p = Of(pitcher, true, batsLeft, park);
     double bAvg = b.m_share[SHARE_AVG];
     double pAvg = p.m_share[SHARE_AVG];
     if (pitcher.m_injuryStatus) pAvg += pitcher.m_effectivenessPct * 0.0015;
@@ -87,20 +62,7 @@ const COutcomeShares& COutcomeSharesKept::League() {
 
 const COutcomeShares& COutcomeSharesKept::Of(CPlayer& player, bool pitching, bool opponentLeft,
                                              const CParkRecord* park) {
-    COutcomeShares& made = m_made[pitching];
-    if (!m_keeping) return made = MakeShares(player, pitching, opponentLeft, park);
-    const uintptr_t key = ShareKey(player, pitching, opponentLeft);
-    const unsigned home = ShareHome(key);
-    static_assert(kSlots == 1 << 7);
-    for (unsigned probe = 0; probe < kProbes; ++probe) {
-        const unsigned slot = (home + probe) % kSlots;
-        if (m_keys[slot] == key) return m_shares[slot];
-        if (m_keys[slot] == 0) {
-            m_keys[slot] = key;
-            return m_shares[slot] = MakeShares(player, pitching, opponentLeft, park);
-        }
-    }
-    return made = MakeShares(player, pitching, opponentLeft, park);
+    return player.MatchupShares(pitching, opponentLeft, park);
 }
 
 const CBatteryBars& COutcomeSharesKept::BatteryOf(CPlayer& pitcher, const CParkRecord* park) {

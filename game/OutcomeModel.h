@@ -9,11 +9,12 @@ class CPlayer;
 struct CParkRecord;
 
 // Every plate appearance asks for the batter's shares against the pitcher's hand and the
-// pitcher's against the batter's side, in the game's park. While the game holds its players'
-// ratings (CRatingsHold: no rating line, hand, pitcher flag or role changes, nor the park's
-// factors, nor in a game nobody watches the league's totals), those are the same every time a
-// player comes up: they are made at his first plate appearance and kept, in a small table of
-// their own instead of in the players' scattered records. Without the hold nothing is kept.
+// pitcher's against the batter's side, in the game's park: each player keeps his beside the
+// matchup line they are made from, for as long as the line is kept, from one game to the next.
+// While the game holds its players' ratings (CRatingsHold: no rating line, hand, pitcher flag or
+// role changes, nor the park's factors, nor in a game nobody watches the league's totals), the
+// chances of a batter against a pitcher are the same every time the two meet: they are kept in
+// a small table of the game's own. Without the hold no chances are kept.
 // A pitcher's bars on a pitch with runners on: a wild pitch when a draw of 1..500 is at most
 // m_wildPitch, a balk when a draw of 1..m_balkRange is at most m_balks.
 struct CBatteryBars {
@@ -28,8 +29,9 @@ public:
     void Begin();
     void Forget() { m_keeping = false; }
 
-    // The player's shares against an opponent of that hand or side, batting or pitching.
-    const COutcomeShares& Of(CPlayer& player, bool pitching, bool opponentLeft, const CParkRecord* park);
+    // The player's shares against an opponent of that hand or side, batting or pitching: those he
+    // keeps beside his matchup line (CPlayer::MatchupShares).
+    static const COutcomeShares& Of(CPlayer& player, bool pitching, bool opponentLeft, const CParkRecord* park);
     const COutcomeShares& League();
     // The pitcher's wild-pitch and balk bars, from his matchup line against a left-handed
     // batter in the park; kept the same way for the two pitchers of the game on the mound.
@@ -41,16 +43,11 @@ public:
                             const CParkRecord* park);
 
 private:
-    static constexpr int kSlots = 128;  // a game's batters and pitchers by hand, with room to spare
-    static constexpr int kProbes = 8;
     bool m_keeping = false;
     COutcomeShares m_league{};
-    COutcomeShares m_made[2]{};  // a batter's and a pitcher's shares made without keeping them
     const CPlayer* m_batteryPitchers[2]{};
     CBatteryBars m_battery[2]{};
     int m_batteryNext = 0;
-    uintptr_t m_keys[kSlots]{};
-    COutcomeShares m_shares[kSlots]{};
     // A game's batters against its pitchers: a slot each, by the two players.
     static constexpr int kMatchupSlots = 64;
     struct CMatchup {

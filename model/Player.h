@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "model/ObjectArray.h"
+#include "model/OutcomeShares.h"
 #include "model/PlayerRecord.h"
 #include "platform/Object.h"
 #include "platform/String.h"
@@ -172,6 +173,10 @@ public:
     // are kept. The scratch lines are left as they are; the line holds until his next derivation.
     const CBattingLine& MatchupBatting(bool opponentLeft, const CParkRecord* park);
     const CPitchingLine& MatchupPitching(bool opponentLeft, const CParkRecord* park);
+    // The shares of that one matchup line, batting or pitching (BattingShares, PitchingShares of
+    // MatchupBatting or MatchupPitching): made once and kept beside the line until it is made
+    // again, so that a player of the last game, whose lines are kept, has them already.
+    const COutcomeShares& MatchupShares(bool pitching, bool opponentLeft, const CParkRecord* park);
     void ComputeEraGrade();
     void ComputeValues();
     void ComputeActualGrades();
@@ -255,12 +260,17 @@ private:
         // Which matchups are kept, by (opponent left-handed) + 2 x (overall lines), the first
         // four made without a park, the last four in a park with the factors above.
         bool m_matchupKept[8]{};
+        // Which shares are kept, by SharesSlot: only of matchups that are kept, so that a cleared
+        // matchup clears its shares with it.
+        uint8_t m_sharesKept = 0;
         const CParkRecord* m_checkedPark = nullptr;
         // The lines, read only where the fields above say they are kept.
         CBattingLine m_batMatchups[8]{};
         CPitchingLine m_pitMatchups[8]{};
         CBattingLine m_batLines[3]{};   // the six rating lines as the derivation left them
         CPitchingLine m_pitLines[3]{};
+        // The shares of the matchups made without the overall lines, by SharesSlot.
+        COutcomeShares m_shares[8]{};
     };
     void DeriveRatingLines();
     // Derives the rating lines again unless they are as the last derivation left them; checked:
@@ -270,6 +280,10 @@ private:
     // kept, and returns its index.
     int KeptMatchup(bool opponentLeft, bool useOverall, const CParkRecord* park);
     void MakeMatchupLines(int matchup, bool opponentLeft, bool useOverall, const CParkRecord* park);
+    // MatchupShares where they were not found kept in the hold in force: checks the matchup and
+    // makes the shares in their slot when they are not kept.
+    [[gnu::noinline]] const COutcomeShares& CheckMatchupShares(int slot, bool pitching, bool opponentLeft,
+                                                              const CParkRecord* park);
     uint32_t m_ratingLinesVersion = 0;  // counts the RatingLinesChanged calls
     CDerivedRatings m_derived;
 };

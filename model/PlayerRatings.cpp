@@ -300,17 +300,32 @@ void CPlayer::KeepRatingLinesDerived(bool checked) {
     kept.m_pitLines[1] = m_pitRatingVsLhb;
     kept.m_pitLines[2] = m_pitRatingVsRhb;
     std::fill(std::begin(kept.m_matchupKept), std::end(kept.m_matchupKept), false);
+    kept.m_sharesKept = 0;
 }
+
+namespace {
+
+constexpr int kParkMatchups = 4;
+
+// The slot of a matchup's shares, of the matchups made without the overall lines: (opponent
+// left-handed) + 2 x (in a park) + 4 x (pitching).
+int SharesSlot(bool pitching, bool opponentLeft, bool inPark) {
+    return int(opponentLeft) + 2 * int(inPark) + 4 * int(pitching);
+}
+// The shares of the matchups in a park, batting and pitching.
+constexpr uint8_t kParkShares = 0b11001100;
+
+}  // namespace
 
 int CPlayer::KeptMatchup(bool opponentLeft, bool useOverall, const CParkRecord* park) {
     CDerivedRatings& kept = m_derived;
     const bool checked = g_ratingsHold != 0 && kept.m_checkedInHold == g_ratingsHold;
     KeepRatingLinesDerived(checked);
-    constexpr int kParkMatchups = 4;
     if (!checked || kept.m_checkedPark != park) {
         if (kept.m_role != m_role) {
             kept.m_role = m_role;
             std::fill(std::begin(kept.m_matchupKept), std::end(kept.m_matchupKept), false);
+            kept.m_sharesKept = 0;
         }
         if (park) {
             const int16_t factors[6] = {park->m_avgFactorVsLeft,      park->m_avgFactorVsRight,
@@ -319,6 +334,7 @@ int CPlayer::KeptMatchup(bool opponentLeft, bool useOverall, const CParkRecord* 
             if (std::memcmp(kept.m_parkFactors, factors, sizeof factors) != 0) {
                 std::memcpy(kept.m_parkFactors, factors, sizeof factors);
                 std::fill(std::begin(kept.m_matchupKept) + kParkMatchups, std::end(kept.m_matchupKept), false);
+                kept.m_sharesKept &= uint8_t(~kParkShares);
             }
         }
         kept.m_checkedInHold = g_ratingsHold;
@@ -344,6 +360,27 @@ const CBattingLine& CPlayer::MatchupBatting(bool opponentLeft, const CParkRecord
 
 const CPitchingLine& CPlayer::MatchupPitching(bool opponentLeft, const CParkRecord* park) {
     return m_derived.m_pitMatchups[KeptMatchup(opponentLeft, false, park)];
+}
+
+const COutcomeShares& CPlayer::MatchupShares(bool pitching, bool opponentLeft, const CParkRecord* park) {
+    const CDerivedRatings& kept = m_derived;
+    const int slot = SharesSlot(pitching, opponentLeft, park != nullptr);
+    // Checked in this hold and park, a player's kept matchups stay kept, and so do their shares.
+    if (g_ratingsHold != 0 && kept.m_checkedInHold == g_ratingsHold && kept.m_checkedPark == park &&
+        (kept.m_sharesKept >> slot & 1))
+        return kept.m_shares[slot];
+    return CheckMatchupShares(slot, pitching, opponentLeft, park);
+}
+
+const COutcomeShares& CPlayer::CheckMatchupShares(int slot, bool pitching, bool opponentLeft, const CParkRecord* park) {
+    CDerivedRatings& kept = m_derived;
+    const int matchup = KeptMatchup(opponentLeft, false, park);
+    const uint8_t bit = uint8_t(1u << slot);
+    if (!(kept.m_sharesKept & bit)) {
+        kept.m_shares[slot] = pitching ? PitchingShares(kept.m_pitMatchups[matchup]) : BattingShares(kept.m_batMatchups[matchup]);
+        kept.m_sharesKept |= bit;
+    }
+    return kept.m_shares[slot];
 }
 
 void CPlayer::ComputeEraGrade() {

@@ -64,8 +64,7 @@ protected:
 };
 
 // In a held game the shares are kept, yet each is what the player's matchup line gives: for
-// batters and pitchers of either kind, hand and role, asked again and again in any order, and
-// for more of them than the table has room for (those are made each time they are asked).
+// batters and pitchers of either kind, hand and role, asked again and again in any order.
 TEST_F(OutcomeSharesKept, AreTheSharesOfTheMatchupLines) {
     std::vector<std::unique_ptr<CPlayer>> players;
     for (int k = 0; k < 150; ++k) players.push_back(RatedPlayer(k));
@@ -108,6 +107,67 @@ TEST_F(OutcomeSharesKept, AreMadeAgainOutsideAHeldGame) {
         const COutcomeShares after = kept->Of(*player, false, false, &m_park);
         EXPECT_FALSE(SameShares(before, after));
         EXPECT_TRUE(SameShares(after, BattingShares(player->MatchupBatting(false, &m_park))));
+    }
+}
+
+// The shares a player keeps from one held game to the next are those of his matchup lines in
+// the next one, whatever changed between the two: nothing, his rating lines, his role (a
+// closer's pitching line is not his stored one), his hand, the park's factors, or his being made
+// a new filler with other lines; and in the park and without one, batting and pitching, against
+// either hand.
+TEST_F(OutcomeSharesKept, FollowTheMatchupLinesFromOneHeldGameToTheNext) {
+    struct CChange {
+        const char* m_name;
+        bool m_moves;  // some shares differ from the game before's
+        void (*m_apply)(CPlayer&, CParkRecord&);
+    };
+    const CChange changes[] = {
+        {"nothing", false, [](CPlayer&, CParkRecord&) {}},
+        {"lines", true,
+         [](CPlayer& p, CParkRecord&) {
+             p.m_batRatingVsLhp.m_walks = uint8_t(p.m_batRatingVsLhp.m_walks + 9);
+             p.m_pitRatingVsRhb.m_strikeouts = uint16_t(p.m_pitRatingVsRhb.m_strikeouts + 9);
+             p.RatingLinesChanged();
+         }},
+        {"role", true, [](CPlayer& p, CParkRecord&) { p.m_role = 3; }},
+        // His lines are derived again, to the same matchups: only his overall line weighs his hand.
+        {"hand", false, [](CPlayer& p, CParkRecord&) { p.m_throws = p.m_throws == 'L' ? 'R' : 'L'; }},
+        {"park", true, [](CPlayer&, CParkRecord& park) { park.m_doublesFactor = 140; }},
+        {"new filler", true,
+         [](CPlayer& p, CParkRecord&) {
+             const auto other = RatedPlayer(11);
+             p.ClearAsNewWithoutPast();
+             p.m_batRatingVsLhp = other->m_batRatingVsLhp;
+             p.m_batRatingVsRhp = other->m_batRatingVsRhp;
+             p.m_pitRatingVsLhb = other->m_pitRatingVsLhb;
+             p.m_pitRatingVsRhb = other->m_pitRatingVsRhb;
+             p.m_throws = other->m_throws;
+             p.RatingLinesChanged();
+         }},
+    };
+    for (const CChange& change : changes) {
+        SCOPED_TRACE(change.m_name);
+        auto player = RatedPlayer(6);
+        CParkRecord park = m_park;
+        std::vector<COutcomeShares> before;
+        const auto askAll = [&](std::vector<COutcomeShares>* kept) {
+            CRatingsHold hold;
+            for (const CParkRecord* where : {static_cast<const CParkRecord*>(&park), static_cast<const CParkRecord*>(nullptr)})
+                for (const bool left : {false, true}) {
+                    const COutcomeShares& b = COutcomeSharesKept::Of(*player, false, left, where);
+                    const COutcomeShares& p = COutcomeSharesKept::Of(*player, true, left, where);
+                    EXPECT_TRUE(SameShares(b, BattingShares(player->MatchupBatting(left, where))));
+                    EXPECT_TRUE(SameShares(p, PitchingShares(player->MatchupPitching(left, where))));
+                    if (kept) kept->insert(kept->end(), {b, p});
+                }
+        };
+        askAll(&before);
+        change.m_apply(*player, park);
+        std::vector<COutcomeShares> after;
+        askAll(&after);
+        bool moved = false;
+        for (size_t k = 0; k < before.size(); ++k) moved = moved || !SameShares(before[k], after[k]);
+        EXPECT_EQ(moved, change.m_moves);
     }
 }
 
