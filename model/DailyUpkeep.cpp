@@ -58,8 +58,10 @@ void AdvancePlayerDay(CPlayer& player) {
         }
     }
     if (player.m_dlDaysLeft > 0) --player.m_dlDaysLeft;
+    // The range first: a position he is rated at needs no look at its fielding line, six lines
+    // of memory for the nine.
     for (int position = 1; position <= 9; ++position) {
-        if (player.m_fielding[position].m_gamesStarted > kRatedAfterStarts && player.m_range[position] == 0)
+        if (player.m_range[position] == 0 && player.m_fielding[position].m_gamesStarted > kRatedAfterStarts)
             player.m_range[position] = static_cast<uint8_t>(player.RangeAtPosition(position));
     }
 }
