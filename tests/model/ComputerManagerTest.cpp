@@ -403,9 +403,6 @@ std::vector<int> ReferenceRanking(int n, Before before) {
 
 }  // namespace
 
-// While a real season is in play the ranking is by the real season's use, the larger first, its
-// ties by the value the caller names, moved as the shell sort moves them: for every value the
-// computer manager ranks by, and one it seldom does.
 // A club's answer is kept only while a CRealPitchersKnown is held for it: another club, or the
 // same club once it is let go, is looked up afresh, and an inner one held for another club leaves
 // the outer one's answer as it was.
@@ -433,6 +430,9 @@ TEST(RealPitchersKnown, KeptForTheClubHeldOnlyWhileHeld) {
     EXPECT_TRUE(ClubHasRealPitchers(held));
 }
 
+// While a real season is in play the ranking is by the real season's use, the larger first, its
+// ties by the value the caller names, moved as the shell sort moves them: for every value the
+// computer manager ranks by, and one it seldom does.
 TEST_F(ComputerManager, RankingForPlayingPutsTheRealSeasonsUseFirstThenTheValueAsked) {
     const struct {
         const char* name;
