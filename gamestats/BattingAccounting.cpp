@@ -91,7 +91,7 @@ void CGame::FinishBattingCredit(const int* c, unsigned notes) {
 
     if ((c[BAT_SH] | c[BAT_SF] | c[BAT_RBI]) != 0 && m_pitcher) CreditPitcher(batter, *m_pitcher, c);
     if ((notes & CREDIT_OPENS_RECORDS) && GameCounts(*this))
-        RunRecordChecks(*this, *m_recordBook, m_inning, kBattingRecordRows, c, batter, *Team(m_battingSide));
+        RunRecordChecks<kBattingRecordRows>(*this, *m_recordBook, m_inning, c, batter, *Team(m_battingSide));
 
     const unsigned lines = (m_runnersInScoringPosition ? unsigned(BAT_RATES_RISP) : 0u) |
                            (m_closeAndLate ? unsigned(BAT_RATES_CLOSE_LATE) : 0u) |

@@ -152,7 +152,7 @@ void CGame::FinishPitchingCredit(CPlayer& p, const int* c, unsigned notes) {
         }
 
     if ((notes & CREDIT_OPENS_RECORDS) && GameCounts(*this))
-        RunRecordChecks(*this, *m_recordBook, m_inning, kPitchingRecordRows, c, p, *Team(m_fieldingSide));
+        RunRecordChecks<kPitchingRecordRows>(*this, *m_recordBook, m_inning, c, p, *Team(m_fieldingSide));
 
     CCreditTally* const tally = CreditTallyOf(p, takesBack);
     if (!tally) [[unlikely]] {

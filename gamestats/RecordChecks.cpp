@@ -408,10 +408,11 @@ void CGame::CheckPlayerRecord(CPlayer& player, CTeam& club, int count, const CRe
     if (CheckRecord(*m_recordBook, player, club, count, check, news, taker)) m_recordsChanged = 1;
 }
 
-void TakeCheckedRecord(CGame& game, const CCheckedEntries& entries, const CPlayer& player, CTeam& club, int count,
-                       const CRecordCheck& check, CRecordTakerOnce& taker) {
-    CGameRecordNews news(game);
-    if (TakeRecord(entries, player, club, count, check, news, taker)) game.m_recordsChanged = 1;
+void TakeReachedRecord(CRecordChecksOf& place, int count, const CRecordCheck& check) {
+    const auto entries = ReachedEntries(place.m_leagueBlock, place.m_teamBlock, count, check);
+    CGameRecordNews news(place.m_game);
+    if (entries && TakeRecord(*entries, place.m_player, place.m_club, count, check, news, place.m_taker))
+        place.m_game.m_recordsChanged = 1;
 }
 
 // Rare within a game: most calls come from NoteCareerHighs once a count passed the best.

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "model/Player.h"
@@ -135,34 +137,50 @@ struct CCheckedEntries {
     return CCheckedEntries{league, team};
 }
 
-// The take of a check in a game whose count reached its entries: the rookie rule, the takes and
-// their announcements (held back while the game's news is batched), and the book marked changed.
+// Where a credit's checks in a game hold a player's counts: the game, the book's blocks of the
+// club's sub-league (never null) and of the club (null for a club outside the book), the player
+// and the club, and the player as the taker of what he reaches.
 class CGame;
-void TakeCheckedRecord(CGame& game, const CCheckedEntries& entries, const CPlayer& player, CTeam& club, int count,
-                       const CRecordCheck& check, CRecordTakerOnce& taker);
+struct CRecordChecksOf {
+    CGame& m_game;
+    CRecordEntry* m_leagueBlock;
+    CRecordEntry* m_teamBlock;
+    CPlayer& m_player;
+    CTeam& m_club;
+    CRecordTakerOnce m_taker;
+};
+
+// The take of a check whose count reached its entries: the rookie rule, the takes and their
+// announcements (held back while the game's news is batched), and the book marked changed. Out of
+// line, with few arguments: a check's row calls it only when the count reached its entries.
+[[gnu::noinline]] void TakeReachedRecord(CRecordChecksOf& place, int count, const CRecordCheck& check);
 
 // A credit's checks in a game: each row of the table whose change is positive (and whose innings
 // are the game's), in the table's order, its count against the book's entries of the club's
-// sub-league and of the club. Inline where the table is known: a row is a test of its change and
-// a comparison of the player's count with its entries, without a call through the row. Most
-// credits open one or two rows of about twenty, and most counts stay below their entries.
-template <size_t N>
-[[gnu::always_inline]] inline void RunRecordChecks(CGame& game, CRecordBook& book, int inning,
-                                                   const CRecordCheckRow (&rows)[N], const int* changes,
+// sub-league and of the club. Inline where the table is known (a template argument, so that each
+// row's count is a read of the player's field, not a call): a row is a test of its change and a
+// comparison of the player's count with its entries. Most credits open one or two rows of about
+// twenty, and most counts stay below their entries.
+template <const auto& Rows>
+[[gnu::always_inline]] inline void RunRecordChecks(CGame& game, CRecordBook& book, int inning, const int* changes,
                                                    CPlayer& player, CTeam& club) {
     // Every check holds the count against an entry of the sub-league's block.
     CRecordEntry* leagueBlock = book.LeagueBlock(club.m_record.m_subLeague);
     if (!leagueBlock) return;
-    CRecordEntry* teamBlock = book.TeamBlock(club.m_record.m_teamNumber);
-    CRecordTakerOnce taker(player, club);
+    CRecordChecksOf place{game, leagueBlock, book.TeamBlock(club.m_record.m_teamNumber), player, club,
+                          CRecordTakerOnce(player, club)};
     const InningsRule leftOut = inning > 9 ? NINE_INNINGS : EXTRA_INNINGS;
-    const auto check = [&](const CRecordCheckRow& row) __attribute__((always_inline)) {
+    const auto check = [&]<size_t I>(std::integral_constant<size_t, I>) __attribute__((always_inline)) {
+        constexpr const CRecordCheckRow& row = Rows[I];
         if (changes[row.m_gate] <= 0 || row.m_innings == leftOut) return;
-        const int count = row.m_count(player);
-        if (const auto entries = ReachedEntries(leagueBlock, teamBlock, count, row.m_check))
-            TakeCheckedRecord(game, *entries, player, club, count, row.m_check, taker);
+        constexpr auto countOf = row.m_count;
+        const int count = countOf(player);
+        if (ReachedEntries(place.m_leagueBlock, place.m_teamBlock, count, row.m_check)) [[unlikely]]
+            TakeReachedRecord(place, count, row.m_check);
     };
-    [&]<size_t... I>(std::index_sequence<I...>) { (check(rows[I]), ...); }(std::make_index_sequence<N>{});
+    [&]<size_t... I>(std::index_sequence<I...>) {
+        (check(std::integral_constant<size_t, I>{}), ...);
+    }(std::make_index_sequence<std::size(Rows)>{});
 }
 
 // A player and his club as news lines and game notes name them: without link marks or control

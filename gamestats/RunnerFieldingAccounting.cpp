@@ -59,7 +59,7 @@ void CGame::CreditRunner(int runs, int stolenBases, int caughtStealing, CPlayer*
         m_pitcher->m_pitSeason.m_caughtStealing += caughtStealing;
     }
     if (GameCounts(*this))
-        RunRecordChecks(*this, *m_recordBook, m_inning, kRunnerRecordRows, c, r, *Team(m_battingSide));
+        RunRecordChecks<kRunnerRecordRows>(*this, *m_recordBook, m_inning, c, r, *Team(m_battingSide));
     AddRunning(r.m_batByMonth[MonthLineIndex(g_league->m_month)], c);
     if (m_closeAndLate) AddRunning(r.m_batCloseLate, c);
     AddRunning(m_pitcher && m_pitcher->m_throws == 'R' ? r.m_batVsRhp : r.m_batVsLhp, c);
