@@ -26,6 +26,7 @@ struct CRecordCheck;
 class CRecordTakerOnce;
 struct CParkRecord;
 struct CPlayerRecord;
+struct CUnwatchedPlayHolds;
 
 // The innings tables hold innings 0..79; a game tied beyond them keeps its later innings
 // in the last row instead of writing past the tables.
@@ -107,8 +108,8 @@ public:
 
     // --- Loop (GameLoop.cpp) ---
     // Play's steps of a game's start and of the user jumping in, kept out of its loop.
-    [[gnu::noinline]] void BeginUnwatchedPlay(std::optional<CRatingsHold>& ratingsHold);
-    [[gnu::cold, gnu::noinline]] void JumpIn(std::optional<CRatingsHold>& ratingsHold);
+    [[gnu::noinline]] void BeginUnwatchedPlay(CUnwatchedPlayHolds& holds);
+    [[gnu::cold, gnu::noinline]] void JumpIn(CUnwatchedPlayHolds& holds);
     void NextBatter();
     void EndRunawayGame();
     void UpdateWarmups();

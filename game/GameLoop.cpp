@@ -5,14 +5,23 @@
 #include "core/NewsFile.h"
 #include "game/Game.h"
 #include "game/GameNotes.h"
+#include "model/ComputerManager.h"
 #include "model/League.h"
 #include "model/Team.h"
+
+// What a game nobody watches holds while it is played (see Play).
+struct CUnwatchedPlayHolds {
+    std::optional<CRatingsHold> m_ratings;
+    std::optional<CRealPitchersKnown> m_realPitchers;
+};
 
 void CGame::Play() {
     if (!m_setupComplete) return;
     // A game no one watches posts its news at its end (m_newsBatch), and nothing in it changes a
-    // player's ratings: the shares its plate appearances are drawn from are kept.
-    std::optional<CRatingsHold> ratingsHold;
+    // player's ratings: the shares its plate appearances are drawn from are kept. Nor does its
+    // play change its clubs' lists: whether each has pitchers of the real season, which the
+    // manager's calls ask at many plays, is looked up once, up to the game's end.
+    CUnwatchedPlayHolds holds;
     // Nor is any of its players' lines that only its credits add to read before its end: those
     // credits are tallied, and added at the end however Play is left.
     struct CPlayEnd {
@@ -23,7 +32,7 @@ void CGame::Play() {
             m_game.m_outcomeShares.Forget();
         }
     } playEnd{*this};
-    if (m_quickSim && !m_simUntil) BeginUnwatchedPlay(ratingsHold);
+    if (m_quickSim && !m_simUntil) BeginUnwatchedPlay(holds);
     if (KeepsGameLogs()) {
         WriteLogLine("~");
         LogHalfInningHeader(0);
@@ -58,7 +67,7 @@ void CGame::Play() {
         }
 
         if (m_simUntil && m_inning == m_simUntilInning) [[unlikely]]
-            JumpIn(ratingsHold);
+            JumpIn(holds);
 
         std::fill(std::begin(m_newFielders), std::end(m_newFielders), 0);
         m_playMade = 0;
@@ -147,6 +156,7 @@ void CGame::Play() {
         }
         m_scoringRunners.RemoveAll();
         if (m_gameOver) {
+            holds.m_realPitchers.reset();
             EndCreditTallies();
             PickPlayerOfTheGame();
             ProcessGameEnd();
@@ -156,18 +166,20 @@ void CGame::Play() {
 }
 
 // A game nobody watches posts its news at its end, keeps the shares its plate appearances are
-// drawn from, and tallies its credits (see Play).
-void CGame::BeginUnwatchedPlay(std::optional<CRatingsHold>& ratingsHold) {
+// drawn from and its clubs' answers of real pitchers, and tallies its credits (see Play).
+void CGame::BeginUnwatchedPlay(CUnwatchedPlayHolds& holds) {
     m_newsBatch.emplace();
-    ratingsHold.emplace();
+    holds.m_ratings.emplace();
+    holds.m_realPitchers.emplace(*m_awayTeam, m_homeTeam);
     m_outcomeShares.Begin();
     m_tallyCredits = true;
 }
 
 // The user jumps in: from here on the news reaches its files line by line.
-void CGame::JumpIn(std::optional<CRatingsHold>& ratingsHold) {
+void CGame::JumpIn(CUnwatchedPlayHolds& holds) {
     m_newsBatch.reset();
-    ratingsHold.reset();
+    holds.m_ratings.reset();
+    holds.m_realPitchers.reset();
     m_outcomeShares.Forget();
     EndCreditTallies();
     m_quickSim = 0;

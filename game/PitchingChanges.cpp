@@ -278,7 +278,7 @@ int CGame::PickReliever(int role, int hand) {
     // season allows, the least past it first.
     constexpr int kLastPass = kWorkloadPasses - 1;
     bool pastTheirGames = false;
-    if (RealSeasonUseApplies(*this) && HasRealPitchers(team->m_players)) {
+    if (RealSeasonUseApplies(*this) && ClubHasRealPitchers(*team)) {
         GatherRelievers(role, 0, 0);
         if (team->m_candidates.GetSize() == 0) {
             if (const int id = StarterBetweenStarts(*team)) return id;
@@ -330,7 +330,7 @@ int CGame::PickAnyReliever(ReliefScope scope) {
     }
     if (candidates.GetSize() == 0) return 0;
     // Past what their real season allows, the one least past it goes first, as in PickReliever.
-    if (scope == ReliefScope::ANYONE && paced != 0 && HasRealPitchers(team->m_players)) {
+    if (scope == ReliefScope::ANYONE && paced != 0 && ClubHasRealPitchers(*team)) {
         RankByRealGamesLeft(candidates, *team, RankComparator(RANK_VALUE));
     } else {
         RankPlayersBy(candidates, RANK_VALUE);

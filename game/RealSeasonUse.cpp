@@ -115,7 +115,7 @@ bool HasRealWorkloadLeft(const CPlayer* pitcher, const CTeam* team, int strictne
 
 bool IsBullpenSpent(const CGame& game, int side) {
     const CTeam* team = game.Team(side);
-    if (!RealSeasonUseApplies(game) || !HasRealPitchers(team->m_players)) return false;
+    if (!RealSeasonUseApplies(game) || !ClubHasRealPitchers(*team)) return false;
     return !AnyOutOfRotation(*team, [team](const CPlayer& p) {
         return p.m_status == STATUS_AVAILABLE && IsWithinRealPace(p, *team);
     });
@@ -140,7 +140,7 @@ int StarterBetweenStarts(const CTeam& team, bool withinRealGames) {
 
 bool IsBullpenExhausted(const CGame& game, int side) {
     const CTeam* team = game.Team(side);
-    if (!RealSeasonUseApplies(game) || !HasRealPitchers(team->m_players)) return false;
+    if (!RealSeasonUseApplies(game) || !ClubHasRealPitchers(*team)) return false;
     return !AnyOutOfRotation(*team, [team](const CPlayer& p) { return MayEnterGame(&p) && IsWithinRealGames(p, *team); }) &&
            StarterBetweenStarts(*team, true) == 0;
 }

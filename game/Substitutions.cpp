@@ -42,7 +42,7 @@ bool IsBenchHitter(const CPlayer* p) {
 }
 
 // A pass's hold on the bench: none, or the hitters' real pace. Whether the club has real
-// pitchers, which the pace asks of hitters without real games, is looked up once for the pass
+// pitchers, which the pace asks of hitters without real games, is asked once for the pass
 // instead of for each of them.
 class CBenchHold {
 public:
@@ -51,7 +51,7 @@ public:
     bool Admits(const CPlayer& hitter) {
         if (!m_team) return true;
         if (m_clubHasRealPitchers < 0 && hitter.m_batReal.m_games == 0)
-            m_clubHasRealPitchers = HasRealPitchers(m_team->m_players);
+            m_clubHasRealPitchers = ClubHasRealPitchers(*m_team);
         return IsWithinRealBenchPace(hitter, *m_team, m_clubHasRealPitchers == 1);
     }
 

@@ -472,27 +472,35 @@ bool HasRealPitchers(const CObjectArray& players) {
 
 namespace {
 
-// The club a CRealPitchersKnown is held for, and its answer once asked (-1 before).
-const CTeam* g_realPitchersClub = nullptr;
-int g_realPitchersKnown = -1;
+// The clubs a CRealPitchersKnown is held for (a null where it holds one), and their answers once
+// asked (-1 before).
+const CTeam* g_realPitchersClubs[2] = {nullptr, nullptr};
+int g_realPitchersKnown[2] = {-1, -1};
 
 }  // namespace
 
-CRealPitchersKnown::CRealPitchersKnown(const CTeam& team)
-    : m_outerClub(g_realPitchersClub), m_outerKnown(g_realPitchersKnown) {
-    g_realPitchersClub = &team;
-    g_realPitchersKnown = -1;
+CRealPitchersKnown::CRealPitchersKnown(const CTeam& team, const CTeam* secondTeam)
+    : m_outerClubs{g_realPitchersClubs[0], g_realPitchersClubs[1]},
+      m_outerKnown{g_realPitchersKnown[0], g_realPitchersKnown[1]} {
+    g_realPitchersClubs[0] = &team;
+    g_realPitchersClubs[1] = secondTeam;
+    g_realPitchersKnown[0] = g_realPitchersKnown[1] = -1;
 }
 
 CRealPitchersKnown::~CRealPitchersKnown() {
-    g_realPitchersClub = m_outerClub;
-    g_realPitchersKnown = m_outerKnown;
+    for (int i = 0; i < 2; ++i) {
+        g_realPitchersClubs[i] = m_outerClubs[i];
+        g_realPitchersKnown[i] = m_outerKnown[i];
+    }
 }
 
 bool ClubHasRealPitchers(const CTeam& team) {
-    if (&team != g_realPitchersClub) return HasRealPitchers(team.m_players);
-    if (g_realPitchersKnown < 0) g_realPitchersKnown = HasRealPitchers(team.m_players) ? 1 : 0;
-    return g_realPitchersKnown == 1;
+    for (int i = 0; i < 2; ++i) {
+        if (&team != g_realPitchersClubs[i]) continue;
+        if (g_realPitchersKnown[i] < 0) g_realPitchersKnown[i] = HasRealPitchers(team.m_players) ? 1 : 0;
+        return g_realPitchersKnown[i] == 1;
+    }
+    return HasRealPitchers(team.m_players);
 }
 
 namespace {

@@ -49,18 +49,19 @@ int RealSeasonUse(const CPlayer& player);
 bool HasRealPitchers(const CObjectArray& players);
 // HasRealPitchers of the club's working list. While a CRealPitchersKnown is held for the club,
 // the list is looked through once, at the first question, and its answer kept: the making of a
-// staff asks it of every pitcher without real games, and holds one while its list stays as it is.
+// staff asks it of every pitcher without real games, and holds one while its list stays as it is;
+// a game nobody watches asks it at many plays, and holds one for both its clubs while it is played.
 bool ClubHasRealPitchers(const CTeam& team);
 class CRealPitchersKnown {
 public:
-    explicit CRealPitchersKnown(const CTeam& team);
+    explicit CRealPitchersKnown(const CTeam& team, const CTeam* secondTeam = nullptr);
     ~CRealPitchersKnown();
     CRealPitchersKnown(const CRealPitchersKnown&) = delete;
     CRealPitchersKnown& operator=(const CRealPitchersKnown&) = delete;
 
 private:
-    const CTeam* m_outerClub;
-    int m_outerKnown;
+    const CTeam* m_outerClubs[2];
+    int m_outerKnown[2];
 };
 // Whether a pitcher of a club of a real season in play (in the regular season) has work left at
 // this point of it: his games stay within the pace of his real games over the club's games

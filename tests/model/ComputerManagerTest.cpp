@@ -430,6 +430,40 @@ TEST(RealPitchersKnown, KeptForTheClubHeldOnlyWhileHeld) {
     EXPECT_TRUE(ClubHasRealPitchers(held));
 }
 
+// A game holds one for both its clubs: each club's answer is kept apart from the other's, a third
+// club is looked up afresh, and an inner one held for a single club leaves both answers as they
+// were once it is let go.
+TEST(RealPitchersKnown, KeptForBothClubsOfAGame) {
+    CPlayer awayPitcher;
+    CPlayer homePitcher;
+    CTeam away;
+    CTeam home;
+    CTeam third;
+    away.m_players.Add(&awayPitcher);
+    home.m_players.Add(&homePitcher);
+    third.m_players.Add(&homePitcher);
+    homePitcher.m_pitReal.m_games = 30;
+    {
+        const CRealPitchersKnown known(away, &home);
+        EXPECT_FALSE(ClubHasRealPitchers(away));
+        EXPECT_TRUE(ClubHasRealPitchers(home));
+        awayPitcher.m_pitReal.m_games = 12;
+        homePitcher.m_pitReal.m_games = 0;
+        EXPECT_FALSE(ClubHasRealPitchers(away));
+        EXPECT_TRUE(ClubHasRealPitchers(home));
+        EXPECT_FALSE(ClubHasRealPitchers(third));
+        {
+            const CRealPitchersKnown inner(home);
+            EXPECT_FALSE(ClubHasRealPitchers(home));
+            EXPECT_TRUE(ClubHasRealPitchers(away));
+        }
+        EXPECT_FALSE(ClubHasRealPitchers(away));
+        EXPECT_TRUE(ClubHasRealPitchers(home));
+    }
+    EXPECT_TRUE(ClubHasRealPitchers(away));
+    EXPECT_FALSE(ClubHasRealPitchers(home));
+}
+
 // While a real season is in play the ranking is by the real season's use, the larger first, its
 // ties by the value the caller names, moved as the shell sort moves them: for every value the
 // computer manager ranks by, and one it seldom does.
