@@ -41,12 +41,19 @@ size_t FoundSlotOf(std::string_view name) {
     return hash % kFoundSlots;
 }
 
+// A news file kept open by the batches of a save.
+struct CNewsFileOpen {
+    std::string m_name;  // as given
+    FILE* m_stream;
+    bool m_written;      // since the end of the last batch
+};
+
 // The news files written while a batch is held, each kept open until the batch ends. Within one
 // save they stay open for the next batch (a run of games writes the same few files game after
-// game), their lines handed to the save at the end of each batch.
+// game), the lines of those the batch wrote handed to the save at its end.
 struct CNewsBatchFiles {
     int m_depth = 0;
-    std::vector<std::pair<std::string, FILE*>> m_files;  // the file's name as given, its stream
+    std::vector<CNewsFileOpen> m_files;
     uint64_t m_epoch = 0;  // the save's when the files were opened (HeldFilesEpoch)
     // By the slot of its name, the file found last there (its index in m_files, or -1): a run
     // of games writes a few dozen files, most lines to the same three or four.
@@ -58,29 +65,39 @@ struct CNewsBatchFiles {
         return slots;
     }
     void CloseAll() {
-        for (const auto& [name, file] : m_files) std::fclose(file);
+        for (const CNewsFileOpen& file : m_files) std::fclose(file.m_stream);
         m_files.clear();
         m_foundInSlot = MakeEmptySlots();
     }
     // Whether the open files still serve the save being held.
     bool StillServe() const { return IsLeagueSaveOpen() && HeldFilesEpoch() == m_epoch; }
 
-    // The file's stream: opened for appending the first time the batch meets it.
+    // The file's stream, to be written: opened for appending the first time the batch meets it.
     FILE* StreamOf(const char* fileName) {
         const std::string_view wanted(fileName);
         int& found = m_foundInSlot[FoundSlotOf(wanted)];
-        if (found >= 0 && SameNameIgnoringCase(m_files[found].first, wanted)) return m_files[found].second;
+        if (found >= 0 && SameNameIgnoringCase(m_files[found].m_name, wanted)) return Written(m_files[found]);
         for (size_t i = 0; i < m_files.size(); ++i)
-            if (SameNameIgnoringCase(m_files[i].first, wanted)) {
+            if (SameNameIgnoringCase(m_files[i].m_name, wanted)) {
                 found = static_cast<int>(i);
-                return m_files[i].second;
+                return Written(m_files[i]);
             }
         FILE* file = OpenTextFile(LeagueFilePath(fileName), "a");
         if (file) {
             found = static_cast<int>(m_files.size());
-            m_files.emplace_back(fileName, file);
+            m_files.push_back({fileName, file, true});
         }
         return file;
+    }
+    static FILE* Written(CNewsFileOpen& file) {
+        file.m_written = true;
+        return file.m_stream;
+    }
+    // The lines of the files written since the last batch's end reach the save; the others have
+    // none waiting (a run of games keeps some 70 files open and writes a few of them a game).
+    void FlushWritten() {
+        for (CNewsFileOpen& file : m_files)
+            if (std::exchange(file.m_written, false)) std::fflush(file.m_stream);
     }
 };
 
@@ -154,7 +171,7 @@ CNewsBatch::~CNewsBatch() {
         batch.CloseAll();
         return;
     }
-    for (const auto& [name, file] : batch.m_files) std::fflush(file);
+    batch.FlushWritten();
     if (!batch.m_files.empty()) CallAtSaveEnd(CloseFilesKeptForTheSave);
 }
 

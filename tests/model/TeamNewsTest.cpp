@@ -164,7 +164,8 @@ TEST_F(LeagueNews, ABatchFindsAnOpenFileByItsNameInAnyCase) {
 // Within one save, a batch leaves its files open for the next batch (a run of games writes the
 // same files game after game). Whatever comes between two batches, a line written without a
 // batch, a file removed or a read, the files end with the bytes of line-by-line appends, and a
-// reader between two batches sees every line of the first.
+// reader after each batch sees every line of it, of the files it opened and of those it found
+// open.
 TEST_F(LeagueNews, BatchesOfOneSaveLeaveTheBytesOfLineByLineAppends) {
     const char* const files[] = {"news\\lnews.txt", "news\\linj.txt", "news\\tnews7.txt"};
     struct COutcome {
@@ -187,10 +188,8 @@ TEST_F(LeagueNews, BatchesOfOneSaveLeaveTheBytesOfLineByLineAppends) {
                     m_team.AppendTeamNews(("1     club " + std::to_string(game)).c_str());
                     if (game == 1) m_league.AppendInjuryNews("1     hurt");
                 }
-                if (game == 0) {
-                    m_league.AppendLeagueNews("1     between");
-                    for (const char* file : files) outcome.m_between.push_back(News(file));
-                }
+                if (game == 0) m_league.AppendLeagueNews("1     between");
+                for (const char* file : files) outcome.m_between.push_back(News(file));
                 // The club's file goes; the next game's line makes it anew.
                 if (game == 1) {
                     EXPECT_TRUE(DeleteFileAt(LeagueFilePath(files[2])));
@@ -206,10 +205,8 @@ TEST_F(LeagueNews, BatchesOfOneSaveLeaveTheBytesOfLineByLineAppends) {
     const COutcome plain = play(false);
     const COutcome batched = play(true);
     EXPECT_EQ(plain.m_files[2], std::string(kFriday) + "1     club 2\n");
-    for (size_t i = 0; i < std::size(files); ++i) {
-        EXPECT_EQ(batched.m_files[i], plain.m_files[i]) << files[i];
-        EXPECT_EQ(batched.m_between[i], plain.m_between[i]) << files[i];
-    }
+    for (size_t i = 0; i < std::size(files); ++i) EXPECT_EQ(batched.m_files[i], plain.m_files[i]) << files[i];
+    EXPECT_EQ(batched.m_between, plain.m_between);
     // A batch after the save writes to the disk as before.
     {
         CNewsBatch batch;
