@@ -3,6 +3,7 @@
 #include <emmintrin.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -29,10 +30,12 @@ CDoublePair SharePair(const COutcomeShares& shares, int first) {
 // Each lane's weight: the batter's share times the pitcher's over the league's, per
 // OUTCOME_SCALE, kept within the bounds (what is not a number: 0) and rounded half up as
 // RoundHalfUp rounds; a league's share of 0 gives 0 (its lane's division is made and left
-// unused). The lanes make the same operations in the same order as one double would, so each
-// weight is the same to the bit, and nothing branches. The bounds are one instruction each: the
-// processor's maximum takes its second operand unless the first is greater (so what is not a
-// number, and either zero, gives +0), its minimum unless the first is less.
+// unused), a test made only where the league holds one. The lanes make the same operations in
+// the same order as one double would, so each weight is the same to the bit, and nothing
+// branches. The bounds are one instruction each: the processor's maximum takes its second
+// operand unless the first is greater (so what is not a number, and either zero, gives +0), its
+// minimum unless the first is less.
+template <bool kLeagueHasZero>
 CWeightPair WeightPair(CDoublePair batter, CDoublePair pitcher, CDoublePair league) {
     constexpr CDoublePair zero = {0.0, 0.0};
     constexpr CDoublePair cap = {kWeightCap, kWeightCap};
@@ -40,32 +43,54 @@ CWeightPair WeightPair(CDoublePair batter, CDoublePair pitcher, CDoublePair leag
     weight = CDoublePair(_mm_min_pd(_mm_max_pd(__m128d(weight), __m128d(zero)), __m128d(cap)));
     const CWeightPair whole = __builtin_convertvector(weight, CWeightPair);
     const CLanePair roundsUp = weight - __builtin_convertvector(whole, CDoublePair) >= 0.5;
-    const CWeightPair used = __builtin_convertvector(league != zero, CWeightPair);
-    return (whole - __builtin_convertvector(roundsUp, CWeightPair)) & used;
+    const CWeightPair rounded = whole - __builtin_convertvector(roundsUp, CWeightPair);
+    if constexpr (!kLeagueHasZero) return rounded;
+    return rounded & __builtin_convertvector(league != zero, CWeightPair);
 }
 
-}  // namespace
+// The chances hold a weight for each share, in the shares' order, each pair of weights written
+// in its place.
+static_assert(sizeof(COutcomeChances) == SHARE_COUNT * sizeof(int) && offsetof(COutcomeChances, m_hit) == 0 &&
+              offsetof(COutcomeChances, m_single) == SHARE_SINGLE * sizeof(int) &&
+              offsetof(COutcomeChances, m_double) == SHARE_DOUBLE * sizeof(int) &&
+              offsetof(COutcomeChances, m_triple) == SHARE_TRIPLE * sizeof(int) &&
+              offsetof(COutcomeChances, m_homeRun) == SHARE_HOME_RUN * sizeof(int) &&
+              offsetof(COutcomeChances, m_strikeout) == SHARE_STRIKEOUT * sizeof(int) &&
+              offsetof(COutcomeChances, m_walk) == SHARE_WALK * sizeof(int) &&
+              offsetof(COutcomeChances, m_hitByPitch) == SHARE_HIT_BY_PITCH * sizeof(int));
 
 // The eight events two at a time: this runs every plate appearance, and a loop over them one
 // by one took a branch or three for each.
-COutcomeChances CombineShares(const COutcomeShares& b, const COutcomeShares& p, const COutcomeShares& l,
-                              double batterAvg, double pitcherAvg) {
+template <bool kLeagueHasZero>
+COutcomeChances CombineSharesOver(const COutcomeShares& b, const COutcomeShares& p, const COutcomeShares& l,
+                                  double batterAvg, double pitcherAvg) {
     static_assert(SHARE_AVG == 0 && SHARE_COUNT % 2 == 0);
-    int w[SHARE_COUNT];
+    COutcomeChances chances;
     CDoublePair batter = SharePair(b, 0);
     CDoublePair pitcher = SharePair(p, 0);
-    batter[SHARE_AVG] = batterAvg;
-    pitcher[SHARE_AVG] = pitcherAvg;
+    batter[int(SHARE_AVG)] = batterAvg;
+    pitcher[int(SHARE_AVG)] = pitcherAvg;
     for (int k = 0; k < SHARE_COUNT; k += 2) {
         if (k > 0) {
             batter = SharePair(b, k);
             pitcher = SharePair(p, k);
         }
-        const CWeightPair pair = WeightPair(batter, pitcher, SharePair(l, k));
-        std::memcpy(&w[k], &pair, sizeof pair);
+        const CWeightPair pair = WeightPair<kLeagueHasZero>(batter, pitcher, SharePair(l, k));
+        std::memcpy(reinterpret_cast<char*>(&chances) + k * sizeof(int), &pair, sizeof pair);
     }
-    return {w[SHARE_AVG], w[SHARE_SINGLE], w[SHARE_DOUBLE], w[SHARE_TRIPLE], w[SHARE_HOME_RUN], w[SHARE_STRIKEOUT],
-            w[SHARE_WALK], w[SHARE_HIT_BY_PITCH]};
+    return chances;
+}
+
+}  // namespace
+
+bool AnyShareZero(const COutcomeShares& league) {
+    return std::any_of(std::begin(league.m_share), std::end(league.m_share), [](double share) { return share == 0; });
+}
+
+COutcomeChances CombineShares(const COutcomeShares& b, const COutcomeShares& p, const COutcomeShares& l,
+                              double batterAvg, double pitcherAvg, bool leagueHasZero) {
+    return leagueHasZero ? CombineSharesOver<true>(b, p, l, batterAvg, pitcherAvg)
+                         : CombineSharesOver<false>(b, p, l, batterAvg, pitcherAvg);
 }
 
 COutcomeChances BaseOutcomeChances(const CBattingLine& b, const CPitchingLine& p, double batterAvg,

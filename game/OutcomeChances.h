@@ -20,8 +20,15 @@ struct COutcomeChances {
 // The chances of a batter's shares against a pitcher's over the league's, their averages given
 // (a hurt player's already moved): each event's is the batter's share times the pitcher's over
 // the league's (the hit's: the averages), a share of 0 in the league giving 0.
+// leagueHasZero: whether any of the league's shares is 0 (AnyShareZero), known beforehand where
+// many plate appearances are weighed over the same league.
 COutcomeChances CombineShares(const COutcomeShares& batter, const COutcomeShares& pitcher,
-                              const COutcomeShares& league, double batterAvg, double pitcherAvg);
+                              const COutcomeShares& league, double batterAvg, double pitcherAvg, bool leagueHasZero);
+bool AnyShareZero(const COutcomeShares& league);
+inline COutcomeChances CombineShares(const COutcomeShares& batter, const COutcomeShares& pitcher,
+                                     const COutcomeShares& league, double batterAvg, double pitcherAvg) {
+    return CombineShares(batter, pitcher, league, batterAvg, pitcherAvg, AnyShareZero(league));
+}
 
 // Batter line b against pitcher line p, their averages given, over the base rates of g_league.
 COutcomeChances BaseOutcomeChances(const CBattingLine& b, const CPitchingLine& p, double batterAvg,

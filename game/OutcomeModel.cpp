@@ -27,36 +27,33 @@ void COutcomeSharesKept::Begin() {
     m_keeping = true;
     std::fill(std::begin(m_batteryPitchers), std::end(m_batteryPitchers), nullptr);
     for (CMatchup& matchup : m_matchups) matchup.m_batter = nullptr;
+    SetLeague();
+}
+
+void COutcomeSharesKept::SetLeague() {
     m_league = LeagueShares();
+    m_leagueHasZero = AnyShareZero(m_league);
 }
 
-unsigned COutcomeSharesKept::MatchupSlot(const CPlayer& batter, const CPlayer& pitcher) const {
-    const uint64_t key = uint64_t(reinterpret_cast<uintptr_t>(&batter)) * 0x9E3779B97F4A7C15u ^
-                         uint64_t(reinterpret_cast<uintptr_t>(&pitcher)) * 0xC2B2AE3D27D4EB4Fu;
-    static_assert(kMatchupSlots == 1 << 6);
-    return unsigned(key >> 58);
-}
-
-COutcomeChances COutcomeSharesKept::Chances(CPlayer& batter, CPlayer& pitcher, bool pitcherLeft, bool batsLeft,
-                                            const CParkRecord* park) {
+COutcomeChances COutcomeSharesKept::MakeChances(CPlayer& batter, CPlayer& pitcher, bool pitcherLeft, bool batsLeft,
+                                                const CParkRecord* park) {
     const bool hurt = batter.m_injuryStatus || pitcher.m_injuryStatus;
-    // The pair's slot, found once: its chances are read from it or kept in it.
     CMatchup* const slot = !hurt && m_keeping ? &m_matchups[MatchupSlot(batter, pitcher)] : nullptr;
-    if (slot && slot->m_batter == &batter && slot->m_pitcher == &pitcher) return slot->m_chances;
     const COutcomeShares& b = Of(batter, false, pitcherLeft, park);
     const COutcomeShares& p = Of(pitcher, true, batsLeft, park);
     double bAvg = b.m_share[SHARE_AVG];
     double pAvg = p.m_share[SHARE_AVG];
     if (pitcher.m_injuryStatus) pAvg += pitcher.m_effectivenessPct * 0.0015;
     if (batter.m_injuryStatus) bAvg -= batter.m_effectivenessPct * 0.0015;
-    const COutcomeChances chances = CombineShares(b, p, League(), bAvg, pAvg);
+    const COutcomeShares& league = League();
+    const COutcomeChances chances = CombineShares(b, p, league, bAvg, pAvg, m_leagueHasZero);
     // A later pair in the same slot takes it: the one before comes up again only now and then.
     if (slot) *slot = {&batter, &pitcher, chances};
     return chances;
 }
 
 const COutcomeShares& COutcomeSharesKept::League() {
-    if (!m_keeping) m_league = LeagueShares();
+    if (!m_keeping) SetLeague();
     return m_league;
 }
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "game/OutcomeChances.h"
+#include "model/Player.h"
 
-class CPlayer;
 struct CParkRecord;
 
 // Every plate appearance asks for the batter's shares against the pitcher's hand and the
@@ -40,11 +40,18 @@ public:
     // calls and the pitcher's fatigue move them: kept for the two while neither is hurt, the same
     // at every plate appearance of theirs while shares are kept.
     COutcomeChances Chances(CPlayer& batter, CPlayer& pitcher, bool pitcherLeft, bool batsLeft,
-                            const CParkRecord* park);
+                            const CParkRecord* park) {
+        if (m_keeping && !batter.m_injuryStatus && !pitcher.m_injuryStatus) {
+            const CMatchup& slot = m_matchups[MatchupSlot(batter, pitcher)];
+            if (slot.m_batter == &batter && slot.m_pitcher == &pitcher) return slot.m_chances;
+        }
+        return MakeChances(batter, pitcher, pitcherLeft, batsLeft, park);
+    }
 
 private:
     bool m_keeping = false;
     COutcomeShares m_league{};
+    bool m_leagueHasZero = false;  // AnyShareZero(m_league)
     const CPlayer* m_batteryPitchers[2]{};
     CBatteryBars m_battery[2]{};
     int m_batteryNext = 0;
@@ -56,5 +63,15 @@ private:
         COutcomeChances m_chances;
     };
     CMatchup m_matchups[kMatchupSlots]{};
-    unsigned MatchupSlot(const CPlayer& batter, const CPlayer& pitcher) const;
+    static unsigned MatchupSlot(const CPlayer& batter, const CPlayer& pitcher) {
+        const uint64_t key = uint64_t(reinterpret_cast<uintptr_t>(&batter)) * 0x9E3779B97F4A7C15u ^
+                             uint64_t(reinterpret_cast<uintptr_t>(&pitcher)) * 0xC2B2AE3D27D4EB4Fu;
+        static_assert(kMatchupSlots == 1 << 6);
+        return unsigned(key >> 58);
+    }
+    // Chances where they are not kept: made, and kept for the pair while neither is hurt. Out of
+    // line: the kept chances are read inline without its stack frame.
+    [[gnu::noinline]] COutcomeChances MakeChances(CPlayer& batter, CPlayer& pitcher, bool pitcherLeft, bool batsLeft,
+                                                  const CParkRecord* park);
+    void SetLeague();
 };
