@@ -256,7 +256,7 @@ private:
         char m_throws = 0;
         uint8_t m_isPitcher = 0;
         uint8_t m_role = 0;    // the role all eight were made for
-        int16_t m_parkFactors[6]{};
+        int16_t m_parkFactors[6]{};  // as the park record holds them (PlayerRatings.cpp)
         // Which matchups are kept, by (opponent left-handed) + 2 x (overall lines), the first
         // four made without a park, the last four in a park with the factors above.
         bool m_matchupKept[8]{};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <iterator>
 
@@ -307,6 +308,16 @@ namespace {
 
 constexpr int kParkMatchups = 4;
 
+// The park's factors a matchup reads (ApplyPark) lie side by side in its record, from the
+// average's against right-handers to the home runs' against left-handers: kept and compared as
+// they lie there.
+constexpr std::size_t kMatchupParkFactors = offsetof(CParkRecord, m_avgFactorVsRight);
+static_assert(offsetof(CParkRecord, m_doublesFactor) == kMatchupParkFactors + 2 &&
+              offsetof(CParkRecord, m_triplesFactor) == kMatchupParkFactors + 4 &&
+              offsetof(CParkRecord, m_homeRunFactorVsRight) == kMatchupParkFactors + 6 &&
+              offsetof(CParkRecord, m_avgFactorVsLeft) == kMatchupParkFactors + 8 &&
+              offsetof(CParkRecord, m_homeRunFactorVsLeft) == kMatchupParkFactors + 10);
+
 // The slot of a matchup's shares, of the matchups made without the overall lines: (opponent
 // left-handed) + 2 x (in a park) + 4 x (pitching).
 int SharesSlot(bool pitching, bool opponentLeft, bool inPark) {
@@ -328,11 +339,9 @@ int CPlayer::KeptMatchup(bool opponentLeft, bool useOverall, const CParkRecord* 
             kept.m_sharesKept = 0;
         }
         if (park) {
-            const int16_t factors[6] = {park->m_avgFactorVsLeft,      park->m_avgFactorVsRight,
-                                        park->m_doublesFactor,        park->m_triplesFactor,
-                                        park->m_homeRunFactorVsLeft, park->m_homeRunFactorVsRight};
-            if (std::memcmp(kept.m_parkFactors, factors, sizeof factors) != 0) {
-                std::memcpy(kept.m_parkFactors, factors, sizeof factors);
+            const auto* factors = reinterpret_cast<const unsigned char*>(park) + kMatchupParkFactors;
+            if (std::memcmp(kept.m_parkFactors, factors, sizeof kept.m_parkFactors) != 0) {
+                std::memcpy(kept.m_parkFactors, factors, sizeof kept.m_parkFactors);
                 std::fill(std::begin(kept.m_matchupKept) + kParkMatchups, std::end(kept.m_matchupKept), false);
                 kept.m_sharesKept &= uint8_t(~kParkShares);
             }
