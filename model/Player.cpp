@@ -231,12 +231,30 @@ void CPlayer::ResetGameState() {
     static_cast<CPlayerGameState&>(*this) = {};
 }
 
+namespace {
+
+// The parts of the record a filler is given or credited, from first to end: his names, hands,
+// ratings, grades and batting rating lines, his batting level rows, his pitching rating lines,
+// his pitching level rows, and all that follows his past. Nobody gives a filler the rest nor
+// credits it (the major leagues' season, real, hand, fielding, postseason, week, month, venue
+// and situation lines, his past and his game logs): he leaves it zero as he was made.
+struct CRecordPart {
+    std::size_t m_first;
+    std::size_t m_end;
+};
+constexpr CRecordPart kFillerParts[] = {
+    {offsetof(CPlayerRecord, m_lastName), offsetof(CPlayerRecord, m_batPostseason)},
+    {offsetof(CPlayerRecord, m_batMinors), offsetof(CPlayerRecord, m_batPinchHitting)},
+    {offsetof(CPlayerRecord, m_pitRating), offsetof(CPlayerRecord, m_pitPostseason)},
+    {offsetof(CPlayerRecord, m_pitMinors), offsetof(CPlayerRecord, m_pitHome)},
+    {offsetof(CPlayerRecord, m_pitcherOfMonthAwards), sizeof(CPlayerRecord)},
+};
+
+}  // namespace
+
 void CPlayer::ClearAsNewWithoutPast() {
     auto* record = reinterpret_cast<unsigned char*>(static_cast<CPlayerRecord*>(this));
-    constexpr std::size_t kPastFirst = offsetof(CPlayerRecord, m_batHistory);
-    constexpr std::size_t kPastEnd = offsetof(CPlayerRecord, m_pitcherOfMonthAwards);
-    std::memset(record, 0, kPastFirst);
-    std::memset(record + kPastEnd, 0, sizeof(CPlayerRecord) - kPastEnd);
+    for (const CRecordPart& part : kFillerParts) std::memset(record + part.m_first, 0, part.m_end - part.m_first);
     static_cast<CPlayerGameState&>(*this) = {};
     // Every member below, as the constructor leaves it: one added to the class is added here
     // (the size tells when the class changed).

@@ -142,9 +142,11 @@ public:
     // Clears this game's lines and the per-game block after a game; the matchup lines, the
     // scratch score and the team tag stay.
     void ResetGameState();
-    // Makes a player who never had a past season nor a game log (a filler of a minor-league
-    // game) what a new one is, all zero, without writing the 7 KB of those, which he left zero,
-    // nor the rating lines he kept, which are made again before they are read.
+    // Makes a filler of a minor-league game what a new player is, all zero, writing only the parts
+    // of his record that a filler is given or credited (his names, ratings and rating lines, his
+    // level rows and what follows his past): not the 10 KB of his major-league lines, past
+    // seasons and game logs, which he left zero, nor the matchup lines he kept, which are made
+    // again before they are read.
     void ClearAsNewWithoutPast();
 
     // The game logs and the season history hold a fixed number of entries. The adders refuse an

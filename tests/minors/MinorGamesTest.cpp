@@ -138,6 +138,34 @@ TEST_F(MinorGames, FillersGivenUpByEarlierGamesPlayAsNewOnes) {
     EXPECT_TRUE(PlayFillerGame(5) == first);
 }
 
+// A game writes of a filler's record only what the clearing of a given-up filler clears: cleared
+// after his game, a filler of squads all of fillers or partly of league players, at each level,
+// has a new player's record, so that the rest needs no writing to be as new.
+TEST_F(MinorGames, AFillerGivenUpAndClearedHasANewPlayersRecord) {
+    for (int k = 0; k < 10; ++k) AddToLevel(1, 2, k);
+    const CPlayerRecord newRecord{};
+    int fillers = 0;
+    for (int seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE(seed);
+        Srand(seed);
+        CMinorLeagueGame game(1, 2, 1 + seed % 3);
+        game.Play();
+        for (int side = 0; side < 2; ++side) {
+            const CTeam* squad = game.Squad(side);
+            for (int i = 0; i < squad->m_players.GetSize(); ++i) {
+                const CPlayer* filler = squad->m_players.GetItem<CPlayer>(i);
+                if (!game.IsFiller(filler)) continue;
+                ++fillers;
+                CPlayer cleared;
+                cleared.Record() = filler->Record();
+                cleared.ClearAsNewWithoutPast();
+                EXPECT_EQ(std::memcmp(&cleared.Record(), &newRecord, sizeof newRecord), 0);
+            }
+        }
+    }
+    EXPECT_GT(fillers, 30 * 25);
+}
+
 // A league whose walks total is damaged to 1 makes nearly every batter walk, so that no inning
 // ends: the game still ends, at the major-league game's bound, whoever leads.
 TEST_F(MinorGames, AGameOnRunawayTotalsEndsAtTheBound) {
