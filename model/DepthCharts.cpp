@@ -311,10 +311,23 @@ double RealStarts(const CPlayer& player) {
     return std::clamp(starts, 0.0, double(real.m_games));
 }
 
+namespace {
+
+// RealGamesAt summed over the fielding positions 2..9, the outfield's three places at once.
+int RealFieldGames(const CPlayer& player) {
+    const CFieldingLine* real = player.m_fieldingReal;
+    int games = 0;
+    for (int p = 2; p <= 6; ++p) games += real[p - 1].m_games;
+    const bool outfieldAsOne = real[6].m_games == 0 && real[8].m_games == 0;
+    return games + (outfieldAsOne ? 3 * RoundHalfUp(real[7].m_games / 3.0)
+                                  : real[6].m_games + real[7].m_games + real[8].m_games);
+}
+
+}  // namespace
+
 // His real starts at a fielding position: his starts shared out as his real games in the field.
 double RealStartsAt(const CPlayer& player, int position) {
-    int fieldGames = 0;
-    for (int p = 2; p <= 9; ++p) fieldGames += RealGamesAt(player, p);
+    const int fieldGames = RealFieldGames(player);
     return fieldGames > 0 ? RealStarts(player) * RealGamesAt(player, position) / fieldGames : 0;
 }
 
