@@ -273,15 +273,19 @@ void ListNonStarters() {
         if (!candidate.m_starts) g_nonStarters.push_back(&candidate);
 }
 
+// Each fielding position's non-starter of the best range above its starter's, the first by rank
+// of equals: one walk over the non-starters, each tried only at the positions he is rated at
+// (elsewhere his range of 0 is above nobody's).
 void PickDefensiveReplacements() {
-    for (int position = 2; position <= 9; ++position) {
-        int best = RangeAt(g_lineupWork[position], position);
-        for (const CChartCandidate* candidate : g_nonStarters) {
-            if (RangeAt(candidate, position) <= best) continue;
-            best = RangeAt(candidate, position);
+    int best[10] = {};
+    for (int position = 2; position <= 9; ++position) best[position] = RangeAt(g_lineupWork[position], position);
+    for (const CChartCandidate* candidate : g_nonStarters)
+        for (unsigned rated = candidate->m_rated; rated != 0; rated &= rated - 1) {
+            const int position = std::countr_zero(rated);
+            if (candidate->m_range[position] <= best[position]) continue;
+            best[position] = candidate->m_range[position];
             g_depthChartWork[position][1].m_playerId = static_cast<uint16_t>(candidate->m_id);
         }
-    }
 }
 
 // A player's real games at a fielding position. The statistics database keeps an outfielder's
