@@ -283,9 +283,12 @@ private:
     int KeptMatchup(bool opponentLeft, bool useOverall, const CParkRecord* park);
     void MakeMatchupLines(int matchup, bool opponentLeft, bool useOverall, const CParkRecord* park);
     // MatchupShares where they were not found kept in the hold in force: checks the matchup and
-    // makes the shares in their slot when they are not kept.
+    // makes the shares in their slot when they are not kept (MakeMatchupShares, out of line, where
+    // the check does not find them kept as they were).
     [[gnu::noinline]] const COutcomeShares& CheckMatchupShares(int slot, bool pitching, bool opponentLeft,
                                                               const CParkRecord* park);
+    [[gnu::noinline]] const COutcomeShares& MakeMatchupShares(int slot, bool pitching, bool opponentLeft,
+                                                             const CParkRecord* park);
     uint32_t m_ratingLinesVersion = 0;  // counts the RatingLinesChanged calls
     CDerivedRatings m_derived;
 };

@@ -381,7 +381,25 @@ const COutcomeShares& CPlayer::MatchupShares(bool pitching, bool opponentLeft, c
     return CheckMatchupShares(slot, pitching, opponentLeft, park);
 }
 
+// A player's first call in a hold or park mostly finds his shares kept and all they were made
+// from as it was: his lines unannounced, his hand, pitcher flag and role the same, the park's
+// factors the same. That is settled here, marked checked as KeptMatchup marks it, without its
+// call; anything else takes KeptMatchup.
 const COutcomeShares& CPlayer::CheckMatchupShares(int slot, bool pitching, bool opponentLeft, const CParkRecord* park) {
+    CDerivedRatings& kept = m_derived;
+    const uint8_t bit = uint8_t(1u << slot);
+    if ((kept.m_sharesKept & bit) && kept.m_linesKept && kept.m_linesVersion == m_ratingLinesVersion &&
+        kept.m_throws == m_throws && kept.m_isPitcher == m_isPitcher && kept.m_role == m_role &&
+        (!park || std::memcmp(kept.m_parkFactors, reinterpret_cast<const unsigned char*>(park) + kMatchupParkFactors,
+                              sizeof kept.m_parkFactors) == 0)) {
+        kept.m_checkedInHold = g_ratingsHold;
+        kept.m_checkedPark = park;
+        return kept.m_shares[slot];
+    }
+    return MakeMatchupShares(slot, pitching, opponentLeft, park);
+}
+
+const COutcomeShares& CPlayer::MakeMatchupShares(int slot, bool pitching, bool opponentLeft, const CParkRecord* park) {
     CDerivedRatings& kept = m_derived;
     const int matchup = KeptMatchup(opponentLeft, false, park);
     const uint8_t bit = uint8_t(1u << slot);
