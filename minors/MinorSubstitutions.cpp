@@ -2,6 +2,9 @@
 // players chosen for a position, pinch hitters and pinch runners.
 #include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "core/Helpers.h"
 #include "game/Game.h"
@@ -67,12 +70,40 @@ void CMinorLeagueGame::SetLineupPosition(int entry, int code, CTeam* squad, int 
     player->m_gamePosition = static_cast<uint8_t>(code);
 }
 
+namespace {
+
+// Four entries of the batting order side by side, an entry to a lane: its player's id in the low
+// half, its position in the byte above.
+using CEntryLanes = uint32_t __attribute__((vector_size(16)));
+static_assert(sizeof(CLineupEntry) == 4 && offsetof(CLineupEntry, m_playerId) == 0 &&
+              offsetof(CLineupEntry, m_position) == 2);
+
+// All ones in the lanes of an entry without a player or a position (strict: or with a pinch
+// hitter's or runner's).
+CEntryLanes IncompleteLanes(CEntryLanes entries, bool strict) {
+    const CEntryLanes id = entries & 0xFFFF;
+    const CEntryLanes position = entries >> 16 & 0xFF;
+    const CEntryLanes incomplete = CEntryLanes(id == 0) | CEntryLanes(position == 0);
+    if (!strict) return incomplete;
+    return incomplete | CEntryLanes(position == unsigned(POS_PH)) | CEntryLanes(position == unsigned(POS_PR));
+}
+
+}  // namespace
+
+// Every side change asks it: the nine entries are tested at once, the first eight four at a time
+// and the ninth in every lane of a third group, without a branch an entry.
 bool CMinorLeagueGame::IsLineupComplete(const CTeam* squad, bool strict) const {
-    for (const CLineupEntry& entry : squad->m_battingOrder) {
-        if (entry.m_playerId == 0 || entry.m_position == 0) return false;
-        if (strict && (entry.m_position == POS_PH || entry.m_position == POS_PR)) return false;
-    }
-    return true;
+    const CLineupEntry* order = squad->m_battingOrder;
+    CEntryLanes first, second;
+    uint32_t ninth;
+    std::memcpy(&first, order, sizeof first);
+    std::memcpy(&second, order + 4, sizeof second);
+    std::memcpy(&ninth, order + 8, sizeof ninth);
+    const CEntryLanes incomplete = IncompleteLanes(first, strict) | IncompleteLanes(second, strict) |
+                                   IncompleteLanes(CEntryLanes{ninth, ninth, ninth, ninth}, strict);
+    uint64_t halves[2];
+    std::memcpy(halves, &incomplete, sizeof halves);
+    return (halves[0] | halves[1]) == 0;
 }
 
 int CMinorLeagueGame::FirstMissingPosition() const {
