@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -43,6 +45,47 @@ int PutLongNumberAt(char* out, int value) { return int(std::to_chars(out, out + 
     return PutLongNumberAt(out, value);
 }
 
+// The bytes of a word (in memory order, as the records are) that are below 0x20, a name's end
+// among them, or the link mark: the lowest of them is marked exactly, the higher ones may not be.
+inline uint64_t NameStopBytes(uint64_t word) {
+    constexpr uint64_t kOnes = 0x0101010101010101u;
+    constexpr uint64_t kHighBits = 0x8080808080808080u;
+    const uint64_t mark = word ^ (kOnes * static_cast<unsigned char>(kLinkMark));
+    return ((word - kOnes * 0x20) & ~word & kHighBits) | ((mark - kOnes) & ~mark & kHighBits);
+}
+
+// How many characters of a name field of width characters come before its end or before one
+// that IsStrippedFromNames leaves out (width when neither does): eight at a time, the field
+// read within its width.
+inline int PlainNameLength(const char* name, int width) {
+    if (width < 8) {
+        int i = 0;
+        while (i < width && !IsStrippedFromNames(name[i])) ++i;
+        return i;
+    }
+    for (int at = 0;; at += 8) {
+        const int from = std::min(at, width - 8);
+        uint64_t word;
+        std::memcpy(&word, name + from, sizeof word);
+        if (const uint64_t stops = NameStopBytes(word)) return from + std::countr_zero(stops) / 8;
+        if (from == width - 8) return width;
+    }
+}
+
+// Copies the first count characters of a name field of width characters to out, which has room
+// for width: a long field goes eight at a time, read and written within its width (the bytes
+// written past count are left for what follows to overwrite).
+inline void CopyNameStart(char* out, const char* name, int count, int width) {
+    if (width < 8) {
+        for (int i = 0; i < count; ++i) out[i] = name[i];
+        return;
+    }
+    for (int at = 0; at < count; at += 8) {
+        const int from = std::min(at, width - 8);
+        std::memcpy(out + from, name + from, 8);
+    }
+}
+
 // Text made piece by piece in a buffer of its own and added to a string a buffer at a time: a box
 // score is some thousand pieces of a few characters, and adding each to the string by itself
 // cost more than making it.
@@ -58,6 +101,14 @@ public:
     void Put(char c) {
         if (m_length == kSize) Flush();
         m_buffer[m_length++] = c;
+    }
+    // A literal: its length is known here, so it is copied without a call.
+    template <size_t N>
+    void Put(const char (&literal)[N]) {
+        static_assert(N >= 1 && N - 1 <= size_t(kSize));
+        if (N - 1 > size_t(kSize - m_length)) Flush();
+        std::memcpy(m_buffer + m_length, literal, N - 1);
+        m_length += int(N - 1);
     }
     void Put(std::string_view piece) {
         if (piece.size() > size_t(kSize - m_length)) {
@@ -93,6 +144,12 @@ public:
     }
     void PutBlanks(int count) {
         if (count <= 0) return;
+        // Most runs of blanks pad a column: one copy of a fixed length, of which count stay.
+        if (count <= kBlankRun && m_length <= kSize - kBlankRun) {
+            std::memcpy(m_buffer + m_length, kBlanks, kBlankRun);
+            m_length += count;
+            return;
+        }
         while (count > kSize - m_length) {
             const int room = kSize - m_length;
             std::memset(m_buffer + m_length, ' ', size_t(room));
@@ -104,12 +161,19 @@ public:
         m_length += count;
     }
     // A name as it stands in a line: its characters less those StripLinkMark leaves out.
-    void PutName(const char* name, int width) {
+    [[gnu::always_inline]] void PutName(const char* name, int width) {
         if (width > kSize - m_length) Flush();
-        char* out = m_buffer + m_length;
-        for (int i = 0; i < width && i < kSize && name[i] != 0; ++i)
-            if (!IsStrippedFromNames(name[i])) *out++ = name[i];
-        m_length = int(out - m_buffer);
+        width = std::min(width, kSize);
+        // A name has no character to leave out before its end as a rule: it is copied whole.
+        const int plain = PlainNameLength(name, width);
+        CopyNameStart(m_buffer + m_length, name, plain, width);
+        m_length += plain;
+        if (plain < width && name[plain] != 0) PutNameRest(name + plain, width - plain);
+    }
+    // The rest of a name from a character to leave out on.
+    void PutNameRest(const char* rest, int width) {
+        for (int i = 0; i < width && rest[i] != 0; ++i)
+            if (!IsStrippedFromNames(rest[i])) m_buffer[m_length++] = rest[i];
     }
     // Takes back the last character.
     void DropLast() {
@@ -127,6 +191,8 @@ public:
 private:
     static constexpr int kSize = 1024;
     static constexpr int kNumberRoom = 12;
+    static constexpr int kBlankRun = 32;
+    static constexpr char kBlanks[kBlankRun + 1] = "                                ";
     CString& m_text;
     char m_buffer[kSize];
     int m_length = 0;
@@ -288,7 +354,11 @@ private:
         m_text.Put(text);
         m_text.Put('\n');
     }
-    void Line(const char* text) { Line(std::string_view(text)); }
+    template <size_t N>
+    void Line(const char (&literal)[N]) {
+        m_text.Put(literal);
+        m_text.Put('\n');
+    }
     void Line(const CString& text) { Line(std::string_view(text.str())); }
     void PutTeamName(int side) {
         const CTeamRecord& record = m_game.Team(side)->m_record;
@@ -300,7 +370,7 @@ private:
         m_text.Put(prefix);
         PutTeamName(side);
         PutBlanksTo(start, width);
-        Line(columns);
+        Line(std::string_view(columns));
     }
     // Every player who batted for the side: slots 1 to 9, each in the order they entered.
     template <class Visit>
@@ -435,7 +505,7 @@ private:
         ForEachBatter(side, [&](const CPlayer* player, int) {
             const int count = player->m_batGame.*list.game;
             if (count < 1) return;
-            if (!any) Line(list.heading);
+            if (!any) Line(std::string_view(list.heading));
             any = true;
             entryText.Empty();
             {
@@ -511,7 +581,7 @@ private:
         // An entry with its total in brackets after it, or none.
         void Add(const CPlayer* player, int count, std::optional<int> total = std::nullopt) {
             if (!m_started) {
-                if (m_heading) m_writer.Line(m_heading);
+                if (m_heading) m_writer.Line(std::string_view(m_heading));
                 m_text.Put(kListIndent);
                 m_started = true;
             }

@@ -266,6 +266,12 @@ TEST_F(BoxScore, ABatterLineLinksHisPageAndNamesHimWithoutMarks) {
         {"\x02", "\xA7", ". "},
         {"Al", "Abcdefghijklmno", "A. Abcdefghijklmno"},   // the whole field, no terminator
         {"Zed", "Abcdefghijklmnopq", "Z. Abcdefghijklmno"},
+        // A mark or a control character anywhere in the field, the last byte too; a blank, an
+        // apostrophe and the other high characters stay.
+        {"Ed", "Abcdefg\x1F" "ijklmn", "E. Abcdefgijklmn"},
+        {"Ed", "Abcdefghi\xA7" "klmn", "E. Abcdefghiklmn"},
+        {"Ed", "Abcdefghijklmn\x01", "E. Abcdefghijklmn"},
+        {"Ed", "O'Neil \xE9\xA6\xA8" "Abcd", "E. O'Neil \xE9\xA6\xA8" "Abcd"},
     };
     CPlayer* batter = Slot(0, 0);
     for (const BatterNameCase& c : cases) {
