@@ -29,8 +29,14 @@ bool CopyTail(CFile& old, CFile& scratch) {
     return true;
 }
 
+// Changed entries at most this many apart are written as one piece with the unchanged ones
+// between: the save compares what it is given and keeps only what changed, and each piece
+// costs it more than comparing a few entries.
+constexpr int kJoinedEntries = 3;
+
 // Adds to pieces the entries of a block of the image (count of them) that differ from the same
-// entries kept, or the whole block when none were kept; entries back to back make one piece.
+// entries kept, or the whole block when none were kept; changed entries kJoinedEntries or fewer
+// apart make one piece.
 void AddChangedEntries(std::vector<CFilePiece>& pieces, const char* image, const CRecordEntry* block,
                        const CRecordEntry* kept, int count) {
     const auto at = [image](const CRecordEntry* entry) {
@@ -45,8 +51,9 @@ void AddChangedEntries(std::vector<CFilePiece>& pieces, const char* image, const
     for (int k = 0; k < count; ++k) {
         if (std::memcmp(&block[k], &kept[k], sizeof(CRecordEntry)) == 0) continue;
         CFilePiece* last = pieces.empty() ? nullptr : &pieces.back();
-        if (last && last->m_offset + int64_t(last->m_size) == at(&block[k]))
-            last->m_size += unsigned(sizeof(CRecordEntry));
+        const int64_t gap = last ? at(&block[k]) - (last->m_offset + int64_t(last->m_size)) : -1;
+        if (gap >= 0 && gap <= int64_t(kJoinedEntries * sizeof(CRecordEntry)))
+            last->m_size += unsigned(gap + int64_t(sizeof(CRecordEntry)));
         else
             pieces.push_back({at(&block[k]), &block[k], unsigned(sizeof(CRecordEntry))});
     }
