@@ -17,6 +17,8 @@ constexpr int kChartRows = 13;
 constexpr int kChartEntries = 5;
 constexpr int kMaxStarterPasses = 100;
 constexpr int kRatedStarterPasses = 10;
+// The fielding positions 2..9 as bits.
+constexpr unsigned kFieldingPlaces = 0x3fcu;
 
 // What the charts read of a candidate, gathered once a ranking: the passes over every candidate
 // at every position of four charts read these few bytes side by side instead of the players.
@@ -392,15 +394,29 @@ void DrawBackupStartPcts(int position, int lastEntry) {
         g_depthChartWork[position][e].m_startPct = static_cast<uint8_t>(BackupStartPct(position, e));
 }
 
+// Each fielding position's backups (entries 2 to 4) are its first non-starters by rank rated
+// there, taken in one walk over the non-starters, each at the positions he is rated at that
+// still have room; the designated hitter's (entry 2 alone) is the first non-starter.
 void PickDepthBackups(bool useDh, CBackupStarts& made) {
-    for (int position = 2; position <= (useDh ? 10 : 9); ++position) {
-        const int lastEntry = position == 10 ? 2 : 4;
-        int entry = 2;
-        for (size_t i = 0; i < g_nonStarters.size() && entry <= lastEntry; ++i) {
-            const CChartCandidate& candidate = *g_nonStarters[i];
-            if (!IsRatedAt(candidate, position)) continue;
-            g_depthChartWork[position][entry++].m_playerId = static_cast<uint16_t>(candidate.m_id);
+    constexpr int kFirstBackup = 2;
+    constexpr int kFieldingBackups = 3;
+    int taken[kChartRows] = {};
+    unsigned room = kFieldingPlaces;
+    for (const CChartCandidate* candidate : g_nonStarters) {
+        if (room == 0) break;
+        for (unsigned rated = candidate->m_rated & room; rated != 0; rated &= rated - 1) {
+            const int position = std::countr_zero(rated);
+            g_depthChartWork[position][kFirstBackup + taken[position]++].m_playerId =
+                static_cast<uint16_t>(candidate->m_id);
+            if (taken[position] == kFieldingBackups) room &= ~(1u << position);
         }
+    }
+    if (useDh && !g_nonStarters.empty()) {
+        g_depthChartWork[10][kFirstBackup].m_playerId = static_cast<uint16_t>(g_nonStarters.front()->m_id);
+        taken[10] = 1;
+    }
+    for (int position = 2; position <= (useDh ? 10 : 9); ++position) {
+        const int entry = kFirstBackup + taken[position];
         made.m_lastEntry[position] = entry - 1;
         made.m_realShares[position] = UsesRealStartShares(position, entry - 1);
         if (made.m_realShares[position]) SetRealStartShares(position, entry - 1);
