@@ -1,7 +1,10 @@
 // Game notes and the jump into a quickly simulated game.
 #include "game/GameNotes.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -61,16 +64,27 @@ CString NthWord(int n, const CString& text) {
 
 namespace {
 
-// Where the first blank followed by another lies in the text, or its size: every other byte is
-// looked at, and both neighbours of a blank among them (a search for the pair stopped at every
-// blank of a note).
+// Where the first blank followed by another lies in the text, or its size: sixteen places at a
+// time, each byte and the one after it compared with a blank together, the last sixteen places
+// over the ones before (which held no pair); a text too short for that byte by byte.
 size_t FirstDoubleBlank(std::string_view text) {
-    for (size_t i = 1; i < text.size(); i += 2) {
-        if (text[i] != ' ') continue;
-        if (text[i - 1] == ' ') return i - 1;
-        if (i + 1 < text.size() && text[i + 1] == ' ') return i;
+    const char* at = text.data();
+    const size_t size = text.size();
+    const auto pairsAt = [at](size_t i) {
+        const __m128i blanks = _mm_set1_epi8(' ');
+        const __m128i here = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at + i)), blanks);
+        const __m128i next = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at + i + 1)), blanks);
+        return unsigned(_mm_movemask_epi8(_mm_and_si128(here, next)));
+    };
+    if (size < 17) {
+        for (size_t i = 0; i + 1 < size; ++i)
+            if (at[i] == ' ' && at[i + 1] == ' ') return i;
+        return size;
     }
-    return text.size();
+    for (size_t i = 0; i + 17 <= size; i += 16)
+        if (const unsigned pairs = pairsAt(i)) return i + size_t(std::countr_zero(pairs));
+    if (const unsigned pairs = pairsAt(size - 17)) return size - 17 + size_t(std::countr_zero(pairs));
+    return size;
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // The names a game's log writes, each made once a game: a player's first and last name, a club's
 // name (without the link mark and control characters, so that a name can neither open a link nor
 // start a line of its own in the styled file), and the positions' abbreviations. A game's log
-// names a player about a dozen times; his name is read from his record once.
+// names a player about a dozen times; his name is read from his record once, and is made again
+// only when his name fields changed since another game made it.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +30,9 @@ public:
     }
     // A player's "First Last" made from his record, as FullName gives it.
     static CLogText MakeFullName(const CPlayer& player, size_t* lastStart = nullptr);
+    // The same name as made lately of the same name fields: it holds until a name is kept for
+    // another player.
+    static CLogSpan<32> KeptFullName(const CPlayer& player);
 
 private:
     // A full name is at most 15 + 1 + 15 bytes; the last name starts at most 16 bytes in, and
@@ -51,6 +55,11 @@ private:
     }
     const CEntry& Find(const CPlayer* player);
     const CEntry& Add(const CPlayer* player, size_t slot);
+    // The entry of a player's name as made lately of the same name fields (see LogNames.cpp).
+    static const CEntry& KeptEntry(const CPlayer& player);
+    struct CKeptEntry;
+    static constexpr size_t kKeptSlots = 2048;  // a power of two
+    static CKeptEntry s_keptEntries[kKeptSlots];
     CLogSpan<64> AddTeam(const CTeam* team);
 
     // The abbreviations of the codes 0..12, read once from their texts (code 0 has none).

@@ -211,13 +211,14 @@ TEST_F(LogNames, FullAndLastNamesAreTheFieldsWithoutControlsAndLinkMarks) {
             EXPECT_EQ(names.LastName(&player).View(), c.m_lastOnly);
         }
         EXPECT_EQ(CLogNames::MakeFullName(player).View(), c.m_full);
+        EXPECT_EQ(CLogNames::KeptFullName(player).View(), c.m_full);
     }
     EXPECT_EQ(names.FullName(nullptr).View(), "");
     EXPECT_EQ(names.LastName(nullptr).View(), "");
 }
 
 // More players than a game names, asked in turns, each several times, two at once: every name
-// is the player's own, also past the players the table keeps; a new game forgets them all.
+// is the player's own, also past the players the table keeps; a new game reads them anew.
 TEST_F(LogNames, EveryPlayerGetsHisOwnNameHoweverManyAndANewGameReadsThemAnew) {
     constexpr int kPlayers = 300;
     for (int i = 0; i < kPlayers; ++i) {
@@ -239,6 +240,17 @@ TEST_F(LogNames, EveryPlayerGetsHisOwnNameHoweverManyAndANewGameReadsThemAnew) {
     EXPECT_EQ(names.FullName(m_players[0].get()).View(), "F0 Last0") << "a name is read once a game";
     names.Clear();
     EXPECT_EQ(names.FullName(m_players[0].get()).View(), "New Name");
+    // The next game's names: the renamed player's new one, and a new player's own where the last
+    // game's player may have lain.
+    Name(*m_players[0], "Newer", "Name");
+    m_players[1] = std::make_unique<CPlayer>();
+    Name(*m_players[1], "Other", "Man");
+    CLogNames next;
+    EXPECT_EQ(next.FullName(m_players[0].get()).View(), "Newer Name");
+    EXPECT_EQ(next.LastName(m_players[1].get()).View(), "Man");
+    EXPECT_EQ(CLogNames::KeptFullName(*m_players[1]).View(), "Other Man");
+    for (int i = 2; i < kPlayers; ++i)
+        ASSERT_EQ(CLogNames::KeptFullName(*m_players[size_t(i)]).View(), "F" + std::to_string(i) + " Last" + std::to_string(i));
 }
 
 TEST_F(LogNames, ClubsAndPositionsAreNamedAsTheirTextsGiveThem) {

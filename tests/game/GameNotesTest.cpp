@@ -61,4 +61,26 @@ TEST(GameNotes, AddTheWordsOfEachTextUpToAnEmptyWord) {
     ClearGameNotes();
 }
 
+// Words of one and two letters, so that their blanks lie at odd and even places: a second blank
+// after each of them in turn, before, across and past the bytes looked at together.
+TEST(GameNotes, EndTheWordsOfATextAtItsFirstDoubleBlankWhereverItLies) {
+    std::string words;
+    for (int k = 0; words.size() < 60; ++k) words += std::string(size_t(1 + k % 2), char('a' + k % 26)) + " ";
+    for (size_t blank = 0; blank < words.size(); ++blank) {
+        if (words[blank] != ' ') continue;
+        const CString text((words.substr(0, blank) + " " + words.substr(blank) + "end").c_str());
+        ClearGameNotes();
+        AppendGameNote(text);
+        EXPECT_EQ(NotesNow(), NotesByNthWord({text})) << blank;
+    }
+    // Texts of every length up to there, with two blanks near their end.
+    for (size_t cut = 1; cut < words.size(); ++cut) {
+        const CString text((words.substr(0, cut) + "  x").c_str());
+        ClearGameNotes();
+        AppendGameNote(text);
+        EXPECT_EQ(NotesNow(), NotesByNthWord({text})) << cut;
+    }
+    ClearGameNotes();
+}
+
 }  // namespace
