@@ -19,7 +19,11 @@ void AddBatting(CTeamBattingTotals& club, const CBattingLine& b) {
     club.m_strikeouts += b.m_strikeouts;
     club.m_stolenBases += b.m_stolenBases;
     club.m_caughtStealing += b.m_caughtStealing;
-    // A rate whose divisor is still 0 keeps its value.
+}
+
+// The rates of the totals, once the game's lines are added: a rate whose divisor is still 0
+// keeps its value.
+void SetBattingRates(CTeamBattingTotals& club) {
     if (club.m_plateAppearances != 0)
         club.m_obp = double(club.m_hits + club.m_walks + club.m_hitByPitch) / club.m_plateAppearances;
     if (club.m_atBats != 0) {
@@ -52,6 +56,9 @@ void AddPitching(CTeamPitchingTotals& club, const CPitchingLine& q) {
     club.m_shutouts += q.m_shutouts;
     club.m_battersFaced += q.m_battersFaced;
     club.m_atBats += q.m_atBats;
+}
+
+void SetPitchingRates(CTeamPitchingTotals& club) {
     if (club.m_atBats != 0) club.m_oppAvg = double(club.m_hits) / club.m_atBats;
     const double innings = club.m_inningsPitched + club.m_inningsThirds * 0.33333;
     if (innings != 0) club.m_era = club.m_earnedRuns * 9 / innings;
@@ -102,11 +109,15 @@ void CGame::UpdateTeamRecords() {
     winner.m_winPct = double(winner.m_wins) / winner.m_gamesPlayed;
     if (g_league->m_inPostseason) return;
 
+    // The rates come from the sums: made once after the last line, they are what making them
+    // after each line left.
     for (int side = 0; side < 2; ++side) {
         CTeam* team = Team(side);
         for (int i = 0; i < team->m_players.GetSize(); ++i)
             AddBatting(team->m_record.m_teamBatting, team->m_players.GetItem<CPlayer>(i)->m_batGame);
+        if (team->m_players.GetSize() > 0) SetBattingRates(team->m_record.m_teamBatting);
         for (int i = 0; i < m_pitchersUsed[side].GetSize(); ++i)
             AddPitching(team->m_record.m_teamPitching, static_cast<const CPlayer*>(m_pitchersUsed[side].GetAt(i))->m_pitGame);
+        if (m_pitchersUsed[side].GetSize() > 0) SetPitchingRates(team->m_record.m_teamPitching);
     }
 }
