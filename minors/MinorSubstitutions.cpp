@@ -107,10 +107,12 @@ bool CMinorLeagueGame::IsLineupComplete(const CTeam* squad, bool strict) const {
 }
 
 int CMinorLeagueGame::FirstMissingPosition() const {
-    // The positions the entries hold, in one walk over them.
+    // The positions the entries hold, in one walk over them without a branch an entry.
     unsigned held = 0;
-    for (const CLineupEntry& entry : m_currentTeam->m_battingOrder)
-        if (entry.m_position < 32) held |= 1u << entry.m_position;
+    for (const CLineupEntry& entry : m_currentTeam->m_battingOrder) {
+        const unsigned position = entry.m_position;
+        held |= position < 32 ? 1u << (position & 31) : 0u;
+    }
     constexpr unsigned kFielding = ((2u << POS_RF) - 1) & ~((1u << POS_C) - 1);
     const unsigned missing = kFielding & ~held;
     return missing ? std::countr_zero(missing) : 0;
@@ -123,17 +125,23 @@ int CMinorLeagueGame::SlotOfPosition(int position) const {
     return -1;
 }
 
+// A walk of its own for a pitcher and for the others, the position's test settled before it.
 bool CMinorLeagueGame::HasAvailableSubstitute(int code) const {
     const CTeam* squad = m_currentTeam;
-    for (int i = 0; i < squad->m_players.GetSize(); ++i) {
-        const CPlayer* p = squad->m_players.GetItem<CPlayer>(i);
-        if (code == POS_P) {
+    const int count = squad->m_players.GetSize();
+    if (code == POS_P) {
+        for (int i = 0; i < count; ++i) {
+            const CPlayer* p = squad->m_players.GetItem<CPlayer>(i);
             if (p->m_isPitcher && (p->m_status == STATUS_AVAILABLE || p->m_status == STATUS_TIRED) &&
                 NotInRotation(squad, p->m_playerId))
                 return true;
-        } else if (!p->m_isPitcher && p->m_status == STATUS_AVAILABLE && (code > POS_RF || code < POS_C || CanPlay(p, code))) {
-            return true;
         }
+        return false;
+    }
+    const bool anyPosition = code > POS_RF || code < POS_C;
+    for (int i = 0; i < count; ++i) {
+        const CPlayer* p = squad->m_players.GetItem<CPlayer>(i);
+        if (!p->m_isPitcher && p->m_status == STATUS_AVAILABLE && (anyPosition || CanPlay(p, code))) return true;
     }
     return false;
 }
