@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "game/GameSituation.h"
 #include "game/OutcomeModel.h"
 #include "model/ObjectArray.h"
 #include "model/Player.h"
@@ -54,20 +55,21 @@ public:
     CPlayer* PlayerAtEntry(const CTeam* squad, int entry) const;
     int EntryOfPlayer(const CTeam* squad, int playerId) const;
 
-    // --- Predicates (MinorLoop.cpp) ---
-    bool BasesLoaded() const;
-    bool BasesEmpty() const;
-    bool IsTied() const;
-    bool IsLeading(int side) const;
-    bool IsLeadingByOneToThree(int side) const;
-    bool IsTrailingByOneToThree(int side) const;
-    bool IsTrailingByOneToFive(int side) const;
-    bool IsBlowout() const;
-    bool IsCloseGame() const;
-    bool RunnerInScoringPositionOnly() const;
-    int RunnersOnBase() const;
-    int LeadMargin(int side) const;
-    int TrailMargin(int side) const;
+    // --- Predicates: the score and the bases, asked many times a plate appearance, inline ---
+    bool BasesLoaded() const { return situation::BasesLoaded(*this); }
+    bool BasesEmpty() const { return situation::BasesEmpty(*this); }
+    bool IsTied() const { return situation::IsTied(*this); }
+    bool IsLeading(int side) const { return situation::IsLeading(*this, side); }
+    bool IsLeadingByOneToThree(int side) const { return situation::IsLeadingByOneToThree(*this, side); }
+    bool IsTrailingByOneToThree(int side) const { return situation::IsTrailingByOneToThree(*this, side); }
+    bool IsTrailingByOneToFive(int side) const { return TrailMargin(side) >= 1 && TrailMargin(side) <= 5; }
+    bool IsBlowout() const { return situation::IsBlowout(*this); }
+    bool IsCloseGame() const { return situation::IsCloseGame(*this); }
+    bool RunnerInScoringPositionOnly() const { return situation::RunnerInScoringPositionOnly(*this); }
+    int RunnersOnBase() const { return situation::RunnersOnBase(*this); }
+    int LeadMargin(int side) const { return situation::LeadMargin(*this, side); }
+    int TrailMargin(int side) const { return situation::TrailMargin(*this, side); }
+    // (MinorLoop.cpp)
     bool OnDeckBatterIsWeaker() const;
     // The minor leagues have no real season: their managers walk batters as the rules say.
     bool IntentionalWalksAllowed(int) const { return true; }

@@ -2,27 +2,8 @@
 // the change of batters and of sides, and the three ways a game ends.
 #include "core/Helpers.h"
 #include "game/Game.h"
-#include "game/GameSituation.h"
 #include "minors/MinorLeagueGame.h"
 #include "model/Team.h"
-
-bool CMinorLeagueGame::BasesLoaded() const { return situation::BasesLoaded(*this); }
-bool CMinorLeagueGame::BasesEmpty() const { return situation::BasesEmpty(*this); }
-bool CMinorLeagueGame::IsTied() const { return situation::IsTied(*this); }
-bool CMinorLeagueGame::IsLeading(int side) const { return situation::IsLeading(*this, side); }
-bool CMinorLeagueGame::IsLeadingByOneToThree(int side) const { return situation::IsLeadingByOneToThree(*this, side); }
-bool CMinorLeagueGame::IsTrailingByOneToThree(int side) const {
-    return situation::IsTrailingByOneToThree(*this, side);
-}
-bool CMinorLeagueGame::IsTrailingByOneToFive(int side) const {
-    return TrailMargin(side) >= 1 && TrailMargin(side) <= 5;
-}
-bool CMinorLeagueGame::IsBlowout() const { return situation::IsBlowout(*this); }
-bool CMinorLeagueGame::IsCloseGame() const { return situation::IsCloseGame(*this); }
-bool CMinorLeagueGame::RunnerInScoringPositionOnly() const { return situation::RunnerInScoringPositionOnly(*this); }
-int CMinorLeagueGame::RunnersOnBase() const { return situation::RunnersOnBase(*this); }
-int CMinorLeagueGame::LeadMargin(int side) const { return situation::LeadMargin(*this, side); }
-int CMinorLeagueGame::TrailMargin(int side) const { return situation::TrailMargin(*this, side); }
 
 bool CMinorLeagueGame::OnDeckBatterIsWeaker() const {
     const CTeam* squad = m_teams[m_battingSide];
