@@ -36,9 +36,7 @@ void COutcomeSharesKept::SetLeague() {
 }
 
 COutcomeChances COutcomeSharesKept::MakeChances(CPlayer& batter, CPlayer& pitcher, bool pitcherLeft, bool batsLeft,
-                                                const CParkRecord* park) {
-    const bool hurt = batter.m_injuryStatus || pitcher.m_injuryStatus;
-    CMatchup* const slot = !hurt && m_keeping ? &m_matchups[MatchupSlot(batter, pitcher)] : nullptr;
+                                                const CParkRecord* park, CMatchup* slot) {
     const COutcomeShares& b = Of(batter, false, pitcherLeft, park);
     const COutcomeShares& p = Of(pitcher, true, batsLeft, park);
     double bAvg = b.m_share[SHARE_AVG];

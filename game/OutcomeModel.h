@@ -41,11 +41,12 @@ public:
     // at every plate appearance of theirs while shares are kept.
     COutcomeChances Chances(CPlayer& batter, CPlayer& pitcher, bool pitcherLeft, bool batsLeft,
                             const CParkRecord* park) {
+        CMatchup* slot = nullptr;
         if (m_keeping && !batter.m_injuryStatus && !pitcher.m_injuryStatus) {
-            const CMatchup& slot = m_matchups[MatchupSlot(batter, pitcher)];
-            if (slot.m_batter == &batter && slot.m_pitcher == &pitcher) return slot.m_chances;
+            slot = &m_matchups[MatchupSlot(batter, pitcher)];
+            if (slot->m_batter == &batter && slot->m_pitcher == &pitcher) return slot->m_chances;
         }
-        return MakeChances(batter, pitcher, pitcherLeft, batsLeft, park);
+        return MakeChances(batter, pitcher, pitcherLeft, batsLeft, park, slot);
     }
 
 private:
@@ -69,9 +70,10 @@ private:
         static_assert(kMatchupSlots == 1 << 6);
         return unsigned(key >> 58);
     }
-    // Chances where they are not kept: made, and kept for the pair while neither is hurt. Out of
-    // line: the kept chances are read inline without its stack frame.
+    // Chances where they are not kept: made, and kept in the pair's slot (none while either is
+    // hurt or nothing is kept). Out of line: the kept chances are read inline without its stack
+    // frame.
     [[gnu::noinline]] COutcomeChances MakeChances(CPlayer& batter, CPlayer& pitcher, bool pitcherLeft, bool batsLeft,
-                                                  const CParkRecord* park);
+                                                  const CParkRecord* park, CMatchup* slot);
     void SetLeague();
 };
