@@ -15,11 +15,18 @@ unsigned ReadRecordAt(const char* path, int recordNumber, void* record, unsigned
     return file.OpenResolved(resolved, CFile::modeRead | CFile::typeBinary) ? file.ReadAt(offset, record, size) : 0;
 }
 
-CRecordReader::CRecordReader(const char* path) { m_file.Open(path, CFile::modeRead | CFile::typeBinary); }
+CRecordReader::CRecordReader(const char* path) : m_resolved(ResolvePath(path)) {}
 
 unsigned CRecordReader::Read(int recordNumber, void* record, unsigned size) {
-    if (recordNumber < 0 || !m_file.IsOpen()) return 0;
-    return m_file.ReadAt(static_cast<int64_t>(recordNumber) * size, record, size);
+    if (recordNumber < 0) return 0;
+    const int64_t offset = static_cast<int64_t>(recordNumber) * size;
+    size_t got = 0;
+    if (!m_opened && ReadHeldFileAt(m_resolved, offset, record, size, got)) return static_cast<unsigned>(got);
+    if (!m_opened) {
+        m_opened = true;
+        m_file.OpenResolved(m_resolved, CFile::modeRead | CFile::typeBinary);
+    }
+    return m_file.IsOpen() ? m_file.ReadAt(offset, record, size) : 0;
 }
 
 bool WriteRecordAt(const char* path, int recordNumber, const void* record, unsigned size) {

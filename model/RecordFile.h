@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/File.h"
 
@@ -11,14 +12,16 @@
 // keeps its contents. Returns the number of bytes read.
 unsigned ReadRecordAt(const char* path, int recordNumber, void* record, unsigned size);
 
-// One opening of a record file for several of its records, each read as ReadRecordAt reads it:
-// a file opened once costs one path lookup and one open instead of one each.
+// One path lookup for several records of a file, each read as ReadRecordAt reads it: a file a
+// league save holds costs no open at all, any other one open instead of one for each record.
 class CRecordReader {
 public:
     explicit CRecordReader(const char* path);
     unsigned Read(int recordNumber, void* record, unsigned size);
 
 private:
+    std::string m_resolved;
+    bool m_opened = false;
     CFile m_file;
 };
 
