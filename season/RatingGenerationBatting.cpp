@@ -1,6 +1,8 @@
 // The batting band draws, fielding percentages and bunting of a generated player. Each band
 // list is tried in full: where two bands hold the same draw, both draw their value and the
 // later one stands, which the order of random numbers shows.
+#include <bit>
+
 #include "core/Helpers.h"
 #include "model/Player.h"
 #include "season/PlayerGenerationRatings.h"
@@ -20,17 +22,20 @@ struct CBand {
     int base;
 };
 
-// Walks the bands in order; the last band that holds the draw gives the value.
-int DrawFromBands(int draw, const CBand* bands, int count, int value) {
-    for (int k = 0; k < count; ++k)
-        if (IsBetween(draw, bands[k].low, bands[k].high))
-            value = (bands[k].range > 0 ? RandomRange(bands[k].range) : 0) + bands[k].base;
-    return value;
-}
-
+// Walks the bands in order from the first one given (0 or 1); the last band that holds the draw
+// gives the value. Which bands hold it is told first for all of them at once (bit k for band k),
+// without a branch on each: the draw is random, so those branches went either way unforeseen.
 template <int N>
-int DrawFromBands(int draw, const CBand (&bands)[N], int value = 0) {
-    return DrawFromBands(draw, bands, N, value);
+int DrawFromBands(int draw, const CBand (&bands)[N], int value = 0, int first = 0) {
+    unsigned holding = 0;
+#pragma GCC unroll 8
+    for (int k = 0; k < N; ++k)
+        holding |= (unsigned(bands[k].low < draw) & unsigned(draw <= bands[k].high)) << k;
+    for (holding &= ~0u << first; holding != 0; holding &= holding - 1) {
+        const CBand& band = bands[std::countr_zero(holding)];
+        value = (band.range > 0 ? RandomRange(band.range) : 0) + band.base;
+    }
+    return value;
 }
 
 // The generated player's overall batting line, taken to be written.
@@ -53,7 +58,7 @@ void GenerateBattingAverage(int a) {
         value = RandomRange(50) + 350;
         firstBand = 1;
     }
-    value = DrawFromBands(c, bands + firstBand, 6 - firstBand, value);
+    value = DrawFromBands(c, bands, value, firstBand);
     CBattingLine& line = Rating();
     line.m_atBats = 550;
     line.m_avg = value / 1000.0;
@@ -88,7 +93,7 @@ void GenerateHomeRuns(int a) {
         value = RandomRange(5) + 50;
         firstBand = 1;
     }
-    value = DrawFromBands(b, bands + firstBand, 6 - firstBand, value);
+    value = DrawFromBands(b, bands, value, firstBand);
     if (CoinFlip() && CoinFlip() && value + a > 0 && value < 45) value += RoundHalfUp(a / 2.0);
     Rating().m_homeRuns = static_cast<uint8_t>(value);
 }

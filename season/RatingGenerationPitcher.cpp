@@ -9,18 +9,24 @@ namespace {
 constexpr int STARTER = 1;
 constexpr int CLOSER = 3;
 
-// A "draw < limit" ladder whose steps each draw R(range) + base.
+// A "draw < limit" ladder whose steps each draw R(range) + base. Its limits rise.
 struct CStep {
     int limit;
     int range;
     int base;
 };
 
+// The first step whose limit is above the draw comes after those at or below it, which are
+// counted without a branch on each: the draw is random, so those branches went either way
+// unforeseen.
 template <int N>
 int Step(int draw, const CStep (&steps)[N]) {
-    for (const CStep& step : steps)
-        if (draw < step.limit) return (step.range > 0 ? RandomRange(step.range) : 0) + step.base;
-    return 0;
+    int below = 0;
+#pragma GCC unroll 8
+    for (const CStep& step : steps) below += draw >= step.limit ? 1 : 0;
+    if (below == N) return 0;
+    const CStep& step = steps[below];
+    return (step.range > 0 ? RandomRange(step.range) : 0) + step.base;
 }
 
 constexpr int ELSE = 1 << 30;

@@ -8,7 +8,7 @@ namespace {
 // d of the ladders: 0..99, drawn afresh for each ladder.
 int DrawD() { return RandomRange(100) - 1; }
 
-// A ladder: the value of the first limit above the draw, else the last value.
+// A ladder: the value of the first limit above the draw, else the last value. Its limits rise.
 struct CLadder {
     int limits[4];
     int values[5];
@@ -16,10 +16,19 @@ struct CLadder {
 
 constexpr CLadder Steps(int a, int b, int c, int e) { return {{a, b, c, e}, {1, 2, 3, 4, 5}}; }
 
+constexpr bool Rises(const CLadder& ladder) {
+    for (int k = 1; k < 4; ++k)
+        if (ladder.limits[k] < ladder.limits[k - 1]) return false;
+    return true;
+}
+
+// The first limit above the draw comes after the limits at or below it, which are counted
+// without a branch on each: the draw is random, so those branches went either way unforeseen.
 int Climb(const CLadder& ladder, int d) {
-    for (int k = 0; k < 4; ++k)
-        if (d < ladder.limits[k]) return ladder.values[k];
-    return ladder.values[4];
+    int below = 0;
+#pragma GCC unroll 4
+    for (int limit : ladder.limits) below += d >= limit ? 1 : 0;
+    return ladder.values[below];
 }
 
 uint8_t ClimbD(const CLadder& ladder) { return static_cast<uint8_t>(Climb(ladder, DrawD())); }
@@ -103,7 +112,7 @@ struct CFielderProfile {
 
 // Element code - 2 for codes 2 (C) .. 9 (RF). The right fielder's stealing ladder splits the
 // draws 15..69 between 2 and 3 at 40.
-const CFielderProfile kFielders[8] = {
+constexpr CFielderProfile kFielders[8] = {
     {5, {-16, -1, -6, -3, -4, -1}, Steps(2, 29, 78, 92), 20, 970,
      {{2, 20, 35, 100}, {4, 3, 2, 1, 1}}, {{4, 20, 35, 100}, {4, 3, 2, 1, 1}}, CatcherExtras},
     {30, {11, 2, -7, 8, 11, -6}, Steps(12, 36, 82, 97), 15, 984,
@@ -121,6 +130,12 @@ const CFielderProfile kFielders[8] = {
     {40, {2, 0, 2, 3, 3, -5}, Steps(5, 21, 78, 95), 20, 970, Steps(20, 50, 80, 95), Steps(15, 40, 70, 93),
      RightFieldExtras},
 };
+
+static_assert([] {
+    for (const CFielderProfile& profile : kFielders)
+        if (!Rises(profile.own) || !Rises(profile.speed) || !Rises(profile.stealing)) return false;
+    return true;
+}());
 
 constexpr int CATCHER = 2;
 
