@@ -295,9 +295,11 @@ void PickDefensiveReplacements() {
 // a third of them count at each of the three places. (Counted whole at center field they made
 // every backup outfielder take a regular's share of the center fielder's starts, and none of
 // the corner men's.)
+bool OutfieldAsOne(const CFieldingLine* real) { return real[6].m_games == 0 && real[8].m_games == 0; }
+
 int RealGamesAt(const CPlayer& player, int position) {
     const CFieldingLine* real = player.m_fieldingReal;
-    const bool outfieldAsOne = position >= 7 && position <= 9 && real[6].m_games == 0 && real[8].m_games == 0;
+    const bool outfieldAsOne = position >= 7 && position <= 9 && OutfieldAsOne(real);
     return outfieldAsOne ? RoundHalfUp(real[7].m_games / 3.0) : real[position - 1].m_games;
 }
 
@@ -324,8 +326,7 @@ int RealFieldGames(const CPlayer& player) {
     const CFieldingLine* real = player.m_fieldingReal;
     int games = 0;
     for (int p = 2; p <= 6; ++p) games += real[p - 1].m_games;
-    const bool outfieldAsOne = real[6].m_games == 0 && real[8].m_games == 0;
-    return games + (outfieldAsOne ? 3 * RoundHalfUp(real[7].m_games / 3.0)
+    return games + (OutfieldAsOne(real) ? 3 * RoundHalfUp(real[7].m_games / 3.0)
                                   : real[6].m_games + real[7].m_games + real[8].m_games);
 }
 
