@@ -27,9 +27,9 @@ template <class G> bool IsTrailingByOneToThree(const G& g, int side) {
 template <class G> bool IsBlowout(const G& g) {
     return std::abs(g.m_teamTotals[0].m_runs - g.m_teamTotals[1].m_runs) >= 8;
 }
-// Tied, or the home side ahead or behind by one to three runs.
+// Tied, or the home side ahead or behind by one to three runs: the sides at most three runs apart.
 template <class G> bool IsCloseGame(const G& g) {
-    return IsTied(g) || IsLeadingByOneToThree(g, 1) || IsTrailingByOneToThree(g, 1);
+    return std::abs(g.m_teamTotals[0].m_runs - g.m_teamTotals[1].m_runs) <= 3;
 }
 template <class G> bool RunnerInScoringPositionOnly(const G& g) {
     return (g.m_runner2 || g.m_runner3) && !g.m_runner1;

@@ -77,25 +77,18 @@ CString InjuryOutlook(const CPlayer& player) {
     return CoinFlip() ? "He is out for about " + duration + "." : "He will be OK in about " + duration + ".";
 }
 
-}  // namespace
-
-bool CGame::CheckInjury(CPlayer* player, int kind) {
-    if (!player || kind < 0 || kind >= kInjuryKinds) return false;
-    if (!GameCounts(*this) || !g_league->m_subLeagues[0].m_option) return false;
+// A player hurt on a kind of play, the roll for it made: his injury's length and kind, his
+// status, and the report. Apart from the roll that most plays end at, so that the roll needs
+// none of this one's registers.
+[[gnu::cold, gnu::noinline]] bool Injure(CGame& game, CPlayer* player, int kind) {
     const CInjuryRule& rule = kInjuryRules[kind];
-    if (rule.m_pitchersExempt && player->m_isPitcher) return false;
-
-    int range = rule.m_range;
-    if (kind == kPitching && m_pitcher)
-        range = m_pitcher->m_status == STATUS_TIRED ? 18000 : m_pitcher->m_role == 1 ? 35000 : 32000;
-    if (RandomRange(range) >= InjuryThreshold(*player, rule)) return false;
     const int days = RollInjuryLength(rule);
-    const CInjuryType* type = PickInjuryType(kind + 1, days);
+    const CInjuryType* type = game.PickInjuryType(kind + 1, days);
     if (!type) return false;
 
-    const int side = rule.m_battingSide ? m_battingSide : m_fieldingSide;
-    m_injuryOnSide[side] = 1;
-    m_injuredPlayer = player;
+    const int side = rule.m_battingSide ? game.m_battingSide : game.m_fieldingSide;
+    game.m_injuryOnSide[side] = 1;
+    game.m_injuredPlayer = player;
     player->m_injuryDays = int16_t(days);
     player->m_injuryType = int16_t(type->m_number);
     player->m_injuryDaysThisGame = uint16_t(days);
@@ -110,8 +103,23 @@ bool CGame::CheckInjury(CPlayer* player, int kind) {
         player->m_injuryStatus = 1;
         player->m_effectivenessPct = int16_t(type->m_effectivenessPct);
     }
-    ReportInjury(player, Team(side), kind);
+    game.ReportInjury(player, game.Team(side), kind);
     return true;
+}
+
+}  // namespace
+
+bool CGame::CheckInjury(CPlayer* player, int kind) {
+    if (!player || kind < 0 || kind >= kInjuryKinds) return false;
+    if (!GameCounts(*this) || !g_league->m_subLeagues[0].m_option) return false;
+    const CInjuryRule& rule = kInjuryRules[kind];
+    if (rule.m_pitchersExempt && player->m_isPitcher) return false;
+
+    int range = rule.m_range;
+    if (kind == kPitching && m_pitcher)
+        range = m_pitcher->m_status == STATUS_TIRED ? 18000 : m_pitcher->m_role == 1 ? 35000 : 32000;
+    if (RandomRange(range) >= InjuryThreshold(*player, rule)) return false;
+    return Injure(*this, player, kind);
 }
 
 const CInjuryType* CGame::PickInjuryType(int kindCode, int days) {

@@ -1,0 +1,52 @@
+#include "game/GameSituation.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The score and the bases as both game engines keep them.
+struct CScoreOnly {
+    struct CSide {
+        int m_runs = 0;
+    };
+    CSide m_teamTotals[2];
+    const void* m_runner1 = nullptr;
+    const void* m_runner2 = nullptr;
+    const void* m_runner3 = nullptr;
+};
+
+CScoreOnly Score(int away, int home) {
+    CScoreOnly g;
+    g.m_teamTotals[0].m_runs = away;
+    g.m_teamTotals[1].m_runs = home;
+    return g;
+}
+
+struct CCloseCase {
+    int m_away;
+    int m_home;
+    bool m_close;
+};
+
+TEST(GameSituation, AGameIsCloseWhileTheSidesStandAtMostThreeRunsApart) {
+    const CCloseCase kCases[] = {
+        {0, 0, true},  {5, 5, true},  {0, 1, true},  {0, 3, true},   {0, 4, false}, {2, 0, true},
+        {3, 0, true},  {4, 0, false}, {7, 4, true},  {4, 8, false},  {12, 9, true}, {1, 13, false},
+    };
+    for (const CCloseCase& test : kCases)
+        EXPECT_EQ(situation::IsCloseGame(Score(test.m_away, test.m_home)), test.m_close)
+            << test.m_away << "-" << test.m_home;
+}
+
+// The close game is the tied one, or the one the home side leads or trails by one to three runs.
+TEST(GameSituation, ACloseGameIsTiedOrDecidedByOneToThreeRunsEitherWay) {
+    for (int away = 0; away <= 25; ++away)
+        for (int home = 0; home <= 25; ++home) {
+            const CScoreOnly g = Score(away, home);
+            const bool byTheParts = situation::IsTied(g) || situation::IsLeadingByOneToThree(g, 1) ||
+                                    situation::IsTrailingByOneToThree(g, 1);
+            EXPECT_EQ(situation::IsCloseGame(g), byTheParts) << away << "-" << home;
+        }
+}
+
+}  // namespace
