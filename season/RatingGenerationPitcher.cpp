@@ -18,12 +18,14 @@ struct CStep {
 
 // The first step whose limit is above the draw comes after those at or below it, which are
 // counted without a branch on each: the draw is random, so those branches went either way
-// unforeseen.
+// unforeseen. The count is hidden from the optimiser once made: knowing the limits, it would
+// otherwise take the count apart again into a branch at each limit.
 template <int N>
 int Step(int draw, const CStep (&steps)[N]) {
     int below = 0;
 #pragma GCC unroll 8
     for (const CStep& step : steps) below += draw >= step.limit ? 1 : 0;
+    asm("" : "+r"(below));
     if (below == N) return 0;
     const CStep& step = steps[below];
     return (step.range > 0 ? RandomRange(step.range) : 0) + step.base;
@@ -52,38 +54,38 @@ struct CPitchDraw {
 uint8_t Byte(int value) { return static_cast<uint8_t>(value); }
 
 // Hit batsmen and wild pitches: the same ladder with a different second limit.
-int DrawHitBatsmenLike(int secondLimit) {
-    const int q = RandomRange(100);
-    return Step(q, {CStep{20, 3, -1}, CStep{secondLimit, 3, 2}, CStep{95, 5, 4}, CStep{ELSE, 10, 9}});
-}
+constexpr CStep kHitBatsmen[] = {{20, 3, -1}, {70, 3, 2}, {95, 5, 4}, {ELSE, 10, 9}};
+constexpr CStep kWildPitches[] = {{20, 3, -1}, {68, 3, 2}, {95, 5, 4}, {ELSE, 10, 9}};
 
 void GeneratePitchingLine(const CPitchDraw& draw) {
     CPitchingLine& line = g_generatedPlayer->m_pitRating;
     g_generatedPlayer->RatingLinesChanged();
 
     int r = draw.Draw(50, 250, false, 60, 0, 200, 800);
-    const int avg = Step(r, {CStep{8, 70, 130}, CStep{20, 20, 200}, CStep{60, 20, 220}, CStep{120, 20, 240},
-                             CStep{250, 10, 247}, CStep{850, 30, 258}, CStep{ELSE, 50, 280}});
+    static constexpr CStep kAverage[] = {{8, 70, 130},   {20, 20, 200},  {60, 20, 220}, {120, 20, 240},
+                                         {250, 10, 247}, {850, 30, 258}, {ELSE, 50, 280}};
+    const int avg = Step(r, kAverage);
     line.m_oppAvg = avg / 1000.0;
     line.m_hits = static_cast<uint16_t>(RoundHalfUp(line.m_oppAvg * 550));
 
     r = RandomRange(1000) - 1;
-    line.m_doubles = Byte(Step(r, {CStep{3, 3, 8}, CStep{20, 10, 10}, CStep{170, 5, 13}, CStep{850, 20, 17},
-                                   CStep{ELSE, 10, 32}}) - 1);
+    static constexpr CStep kDoubles[] = {{3, 3, 8}, {20, 10, 10}, {170, 5, 13}, {850, 20, 17}, {ELSE, 10, 32}};
+    line.m_doubles = Byte(Step(r, kDoubles) - 1);
 
     line.m_triples = Byte(RandomRange(5));
 
     r = draw.Draw(80, 250, false, 150, 0, 300, 700);
-    line.m_homeRuns = Byte(Step(r, {CStep{3, 5, 4}, CStep{20, 5, 6}, CStep{120, 5, 10}, CStep{750, 10, 11},
-                                    CStep{ELSE, 10, 15}}) - 1);
+    static constexpr CStep kHomeRuns[] = {{3, 5, 4}, {20, 5, 6}, {120, 5, 10}, {750, 10, 11}, {ELSE, 10, 15}};
+    line.m_homeRuns = Byte(Step(r, kHomeRuns) - 1);
 
     r = draw.Draw(10, 100, true, 100, 0, 0, 0);
-    line.m_strikeouts = static_cast<uint16_t>(Step(r, {CStep{3, 20, 180}, CStep{25, 20, 160}, CStep{180, 50, 110},
-                                                       CStep{300, 30, 100}, CStep{850, 30, 85}, CStep{ELSE, 20, 60}}));
+    static constexpr CStep kStrikeouts[] = {{3, 20, 180},  {25, 20, 160}, {180, 50, 110},
+                                            {300, 30, 100}, {850, 30, 85}, {ELSE, 20, 60}};
+    line.m_strikeouts = static_cast<uint16_t>(Step(r, kStrikeouts));
 
     r = draw.Draw(0, 250, false, 200, 5, 200, 800);
-    line.m_walks = Byte(Step(r, {CStep{3, 10, 10}, CStep{20, 15, 15}, CStep{120, 15, 25}, CStep{850, 20, 40},
-                                 CStep{ELSE, 10, 50}}) - 1);
+    static constexpr CStep kWalks[] = {{3, 10, 10}, {20, 15, 15}, {120, 15, 25}, {850, 20, 40}, {ELSE, 10, 50}};
+    line.m_walks = Byte(Step(r, kWalks) - 1);
 }
 
 }  // namespace
@@ -106,22 +108,21 @@ void GeneratePitcher(int role) {
     GeneratePitchingLine(CPitchDraw{ace, role});
     p.m_role = Byte(role);
 
+    static constexpr CStep kHoldingLeft[] = {{6, 0, 1}, {18, 0, 2}, {55, 0, 3}, {85, 0, 4}, {ELSE, 0, 5}};
+    static constexpr CStep kHoldingRight[] = {{14, 0, 1}, {38, 0, 2}, {76, 0, 3}, {92, 0, 4}, {ELSE, 0, 5}};
     const int h = RandomRange(100) + 1;
-    if (p.m_throws == 'L') p.m_holdingRunners = Byte(Step(h, {CStep{6, 0, 1}, CStep{18, 0, 2}, CStep{55, 0, 3},
-                                                              CStep{85, 0, 4}, CStep{ELSE, 0, 5}}));
-    else p.m_holdingRunners = Byte(Step(h, {CStep{14, 0, 1}, CStep{38, 0, 2}, CStep{76, 0, 3}, CStep{92, 0, 4},
-                                            CStep{ELSE, 0, 5}}));
+    p.m_holdingRunners = Byte(Step(h, p.m_throws == 'L' ? kHoldingLeft : kHoldingRight));
 
     if (role == STARTER) {
+        static constexpr CStep kStarterDuration[] = {{5, 0, 5}, {25, 0, 4}, {70, 0, 3}, {90, 0, 2}, {ELSE, 0, 1}};
         const int i = ace ? RandomRange(30) : RandomRange(100);
-        p.m_starterDuration = Byte(Step(i, {CStep{5, 0, 5}, CStep{25, 0, 4}, CStep{70, 0, 3}, CStep{90, 0, 2},
-                                            CStep{ELSE, 0, 1}}));
+        p.m_starterDuration = Byte(Step(i, kStarterDuration));
         p.m_relieverDuration = Byte(RandomRange(10) == 1 ? RandomRange(3) : 0);
         p.m_sacrificeBunt = Byte(RandomRange(4) + 1);
     } else {
+        static constexpr CStep kRelieverDuration[] = {{5, 0, 5}, {20, 0, 4}, {70, 0, 3}, {90, 0, 2}, {ELSE, 0, 1}};
         const int i = RandomRange(100);
-        p.m_relieverDuration = Byte(Step(i, {CStep{5, 0, 5}, CStep{20, 0, 4}, CStep{70, 0, 3}, CStep{90, 0, 2},
-                                             CStep{ELSE, 0, 1}}));
+        p.m_relieverDuration = Byte(Step(i, kRelieverDuration));
         p.m_starterDuration = Byte(RandomRange(10) == 1 ? 1 : 0);
         p.m_sacrificeBunt = Byte(RandomRange(3));
     }
@@ -131,10 +132,10 @@ void GeneratePitcher(int role) {
 
     CPitchingLine& line = p.m_pitRating;
     p.RatingLinesChanged();
-    line.m_hitBatsmen = Byte(DrawHitBatsmenLike(70));
-    line.m_wildPitches = Byte(DrawHitBatsmenLike(68));
-    const int q = RandomRange(100);
-    line.m_balks = Byte(Step(q, {CStep{15, 0, 0}, CStep{45, 2, -1}, CStep{85, 0, 1}, CStep{ELSE, 5, 0}}));
+    line.m_hitBatsmen = Byte(Step(RandomRange(100), kHitBatsmen));
+    line.m_wildPitches = Byte(Step(RandomRange(100), kWildPitches));
+    static constexpr CStep kBalks[] = {{15, 0, 0}, {45, 2, -1}, {85, 0, 1}, {ELSE, 5, 0}};
+    line.m_balks = Byte(Step(RandomRange(100), kBalks));
 
     SetFieldingPercentages(1, (RandomRange(100) + 900) / 1000.0);
     p.m_range[1] = Byte(RandomRange(5));
