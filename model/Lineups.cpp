@@ -3,39 +3,40 @@
 #include <limits>
 #include <utility>
 
-#include "model/Comparators.h"
+#include "model/ComparatorKeys.h"
 #include "model/ComputerManager.h"
 #include "model/Team.h"
 
 namespace {
 
-// A starter of the lineup being made, and whether an entry of the lineup holds his id. The flag
-// goes with him through the rankings, so that the next hitter is found without reading the
-// lineup again for every starter.
-struct CLineupCandidate {
-    CPlayer* m_player;
-    bool m_inLineup;
-};
+// The rankings the batting order is made by, each by a key of the player, larger first: those of
+// CmpPlayerOffenseValueVsLeft, CmpPlayerOffenseValueVsRight, CmpPlayerRunningValue,
+// CmpPlayerScratchSluggingPct and CmpPlayerScratchBattingAvg (ComparatorTable.h).
+enum LineupRanking { kOffenseValueVsLeft, kOffenseValueVsRight, kRunningValue, kSluggingPct, kBattingAvg, kRankings };
 
-// A ranking of the starters: list.Sort(Compare) of the list they would make.
-using CandidateSort = void (*)(CLineupCandidate* candidates, int count);
-
-template <CompareFunc Compare>
-void SortCandidates(CLineupCandidate* candidates, int count) {
-    GappedInsertionSort(candidates, count, [](const CLineupCandidate& first, const CLineupCandidate& second) {
-        return Compare(first.m_player, second.m_player) < 0;
-    });
+template <class Key>
+double RankingKey(const CPlayer& player) {
+    static_assert(!Key::kPitchersOnly);
+    return double(comparators::Comparable(Key::Get(player)));
 }
+
+// The player's keys of the rankings, by ranking.
+void ReadRankingKeys(const CPlayer& player, double (&keys)[kRankings]) {
+    using comparators::BAT_SCRATCH;
+    keys[kOffenseValueVsLeft] = RankingKey<comparators::Element<&CPlayer::m_valueByRole, 3>>(player);
+    keys[kOffenseValueVsRight] = RankingKey<comparators::Element<&CPlayer::m_valueByRole, 4>>(player);
+    keys[kRunningValue] = RankingKey<comparators::Element<&CPlayer::m_valueByRole, 5>>(player);
+    keys[kSluggingPct] = RankingKey<comparators::Stat<BAT_SCRATCH, &CBattingLine::m_slg>>(player);
+    keys[kBattingAvg] = RankingKey<comparators::Stat<BAT_SCRATCH, &CBattingLine::m_avg>>(player);
+}
+
+LineupRanking OffenseValue(bool vsLeft) { return vsLeft ? kOffenseValueVsLeft : kOffenseValueVsRight; }
 
 // One batting-order slot and the ranking its hitter is chosen by.
 struct CBattingSlotRule {
     int slot;
-    CandidateSort sort;
+    LineupRanking ranking;
 };
-
-CandidateSort OffenseValue(bool vsLeft) {
-    return vsLeft ? SortCandidates<CmpPlayerOffenseValueVsLeft> : SortCandidates<CmpPlayerOffenseValueVsRight>;
-}
 
 // The four lineups in the order they are made: a starter in several charts is left derived
 // against the hand of the last and standing at his position in it.
@@ -47,41 +48,64 @@ constexpr CLineupChart kLineupCharts[] = {{true, true}, {true, false}, {false, t
 
 int ChartOf(CLineupChart chart) { return (chart.m_useDh ? 1 : 0) + (chart.m_vsLeft ? 2 : 0); }
 
-// The chart's starters into the candidates in position order, each derived against the hand
-// and standing at his chart position; false at the first position without one. The lineup they
-// are made into is empty, and an empty entry holds id 0.
-bool TakeLineupStarters(CTeam& team, CLineupChart lineupChart, CLineupCandidate* candidates) {
-    const int chart = ChartOf(lineupChart);
-    for (int position = 2; position <= (lineupChart.m_useDh ? 10 : 9); ++position) {
-        CPlayer* starter = team.FindPlayer(team.m_record.m_depthCharts[chart][position][0].m_playerId);
-        if (!starter) return false;
-        starter->DeriveRatings(lineupChart.m_vsLeft, false, nullptr);
-        starter->m_gamePosition = static_cast<uint8_t>(position);
-        *candidates++ = {starter, starter->m_playerId == 0};
+// The starters of the lineup being made, in the order the last ranking left them, with their
+// keys of every ranking, read once, and whether an entry of the lineup holds their ids. A ranking
+// orders their numbers as list.Sort(comparator) would order the list they would make, and the
+// flags go with them, so that the next hitter is found without reading the lineup again.
+class CLineupStarters {
+public:
+    // The chart's starters in position order, each derived against the hand and standing at his
+    // chart position; false at the first position without one. The lineup they are made into is
+    // empty, and an empty entry holds id 0.
+    bool Take(CTeam& team, CLineupChart lineupChart) {
+        const int chart = ChartOf(lineupChart);
+        for (int position = 2; position <= (lineupChart.m_useDh ? 10 : 9); ++position) {
+            CPlayer* starter = team.FindPlayer(team.m_record.m_depthCharts[chart][position][0].m_playerId);
+            if (!starter) return false;
+            starter->DeriveRatings(lineupChart.m_vsLeft, false, nullptr);
+            starter->m_gamePosition = static_cast<uint8_t>(position);
+            m_players[m_count] = starter;
+            m_ids[m_count] = starter->m_playerId;
+            m_inLineup[m_count] = starter->m_playerId == 0;
+            double keys[kRankings];
+            ReadRankingKeys(*starter, keys);
+            for (int ranking = 0; ranking < kRankings; ++ranking) m_keys[ranking][m_count] = keys[ranking];
+            m_order[m_count] = static_cast<uint8_t>(m_count);
+            ++m_count;
+        }
+        return true;
     }
-    return true;
-}
+    void Rank(LineupRanking ranking) {
+        const double* key = m_keys[ranking];
+        GappedInsertionSort(m_order, m_count, [key](uint8_t a, uint8_t b) { return key[a] > key[b]; });
+    }
+    // The first by rank not yet in the lineup, null when all are.
+    CPlayer* Next() const {
+        for (int i = 0; i < m_count; ++i)
+            if (!m_inLineup[m_order[i]]) return m_players[m_order[i]];
+        return nullptr;
+    }
+    // The player into the entry, and every starter of the id the entry now holds noted as in the
+    // lineup (the entries filled so far leave the last one empty, so that those of id 0 stay in it).
+    void Enter(CLineupEntry& entry, const CPlayer& player) {
+        entry.m_playerId = static_cast<uint16_t>(player.m_playerId);
+        entry.m_position = player.m_gamePosition;
+        for (int i = 0; i < m_count; ++i)
+            if (m_ids[i] == entry.m_playerId) m_inLineup[i] = true;
+    }
 
-// The first candidate not yet in the lineup being built, null when all are.
-CPlayer* NextLineupCandidate(const CLineupCandidate* candidates, int count) {
-    for (int i = 0; i < count; ++i)
-        if (!candidates[i].m_inLineup) return candidates[i].m_player;
-    return nullptr;
-}
+private:
+    int m_count = 0;
+    CPlayer* m_players[9];
+    int m_ids[9];
+    bool m_inLineup[9];
+    uint8_t m_order[9];
+    double m_keys[kRankings][9];
+};
 
-// The player into the entry, and every candidate of the id the entry now holds noted as in the
-// lineup (the entries filled so far leave the last one empty, so that those of id 0 stay in it).
-void EnterInLineup(CLineupCandidate* candidates, int count, CLineupEntry& entry, const CPlayer& player) {
-    entry.m_playerId = static_cast<uint16_t>(player.m_playerId);
-    entry.m_position = player.m_gamePosition;
-    for (int i = 0; i < count; ++i)
-        if (candidates[i].m_player->m_playerId == entry.m_playerId) candidates[i].m_inLineup = true;
-}
-
-void FillSlot(CLineupCandidate* candidates, int count, CLineupEntry* lineup, int slot, CandidateSort sort) {
-    g_sortDescending = 1;
-    sort(candidates, count);
-    if (CPlayer* player = NextLineupCandidate(candidates, count)) EnterInLineup(candidates, count, lineup[slot], *player);
+void FillSlot(CLineupStarters& starters, CLineupEntry* lineup, int slot, LineupRanking ranking) {
+    starters.Rank(ranking);
+    if (CPlayer* player = starters.Next()) starters.Enter(lineup[slot], *player);
 }
 
 // A hitter's real plate appearances per game, nought for one without a real season (or none).
@@ -175,23 +199,18 @@ bool CTeam::AutoLineup(bool vsLeft, bool useDh, bool rebuild) {
     const int chart = ChartOf({vsLeft, useDh});
     // The starters are ranked in a list of their own; the scratch list is left empty.
     m_candidates.RemoveAll();
-    CLineupCandidate candidates[9];
-    const int count = useDh ? 9 : 8;
-    if (!TakeLineupStarters(*this, {vsLeft, useDh}, candidates)) {
+    CLineupStarters starters;
+    if (!starters.Take(*this, {vsLeft, useDh})) {
         if (rebuild) m_players.RemoveAll();
         return false;
     }
 
     CLineupEntry lineup[9]{};
     const CBattingSlotRule order[] = {
-        {2, OffenseValue(vsLeft)},
-        {3, SortCandidates<CmpPlayerScratchSluggingPct>},
-        {4, SortCandidates<CmpPlayerScratchSluggingPct>},
-        {0, SortCandidates<CmpPlayerRunningValue>},
-        {5, SortCandidates<CmpPlayerScratchSluggingPct>},
-        {1, SortCandidates<CmpPlayerScratchBattingAvg>},
+        {2, OffenseValue(vsLeft)}, {3, kSluggingPct}, {4, kSluggingPct},
+        {0, kRunningValue},        {5, kSluggingPct}, {1, kBattingAvg},
     };
-    for (const CBattingSlotRule& rule : order) FillSlot(candidates, count, lineup, rule.slot, rule.sort);
+    for (const CBattingSlotRule& rule : order) FillSlot(starters, lineup, rule.slot, rule.ranking);
 
     // A second hitter nearly as fast who gets on base more often leads off instead.
     const CPlayer* leadoff = FindPlayer(lineup[0].m_playerId);
@@ -200,10 +219,10 @@ bool CTeam::AutoLineup(bool vsLeft, bool useDh, bool rebuild) {
         second->m_batScratch.m_obp > leadoff->m_batScratch.m_obp)
         std::swap(lineup[0], lineup[1]);
 
-    FillSlot(candidates, count, lineup, 6, OffenseValue(vsLeft));
-    FillSlot(candidates, count, lineup, 7, OffenseValue(vsLeft));
+    FillSlot(starters, lineup, 6, OffenseValue(vsLeft));
+    FillSlot(starters, lineup, 7, OffenseValue(vsLeft));
     if (useDh) {
-        if (CPlayer* last = NextLineupCandidate(candidates, count))
+        if (CPlayer* last = starters.Next())
             lineup[8] = {static_cast<uint16_t>(last->m_playerId), last->m_gamePosition, 0};
     }
     OrderAsRealSeason(*this, lineup, useDh ? 9 : 8);

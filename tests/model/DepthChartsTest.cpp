@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "model/Comparators.h"
 #include "model/ComputerManager.h"
 #include "model/OrganisationFixture.h"
 
@@ -312,6 +313,78 @@ TEST_F(Lineups, ThirdHitterIsTheBestBatterAgainstThePitchersHand) {
     EXPECT_EQ(m_team.m_record.m_lineups[2][2].m_playerId, m_starters[6]->m_playerId);
     EXPECT_EQ(m_team.m_record.m_lineups[3][2].m_playerId, m_starters[6]->m_playerId);
     EXPECT_EQ(m_team.m_record.m_lineups[2][2].m_position, 6);
+}
+
+// The batting order as the rule, written out here, has it: the chart's starters, derived against
+// its hand, in position order; each slot in turn takes the first starter not yet batting of its
+// ranking, the rankings sorting one list one after another (list.Sort with the slot's comparator,
+// so that starters alike keep the order the last ranking left them in); before the sixth slot a
+// second hitter nearly as fast who gets on base more often leads off instead; the lineup with a
+// designated hitter ends with the one left. Ids by slot, 0 where none.
+std::vector<int> RuledBattingOrder(const CTeam& team, int chart) {
+    const bool vsLeft = chart >= 2;
+    const bool useDh = chart % 2 == 1;
+    CPlayerArray list;
+    for (int position = 2; position <= (useDh ? 10 : 9); ++position) {
+        CPlayer* starter = FindPlayer(team.m_record.m_depthCharts[chart][position][0].m_playerId);
+        starter->DeriveRatings(vsLeft, false, nullptr);
+        list.Add(starter);
+    }
+    std::vector<const CPlayer*> order(9, nullptr);
+    const auto next = [&]() -> const CPlayer* {
+        for (int i = 0; i < list.GetSize(); ++i)
+            if (std::find(order.begin(), order.end(), list.GetItem<CPlayer>(i)) == order.end())
+                return list.GetItem<CPlayer>(i);
+        return nullptr;
+    };
+    const CompareFunc offense = vsLeft ? CmpPlayerOffenseValueVsLeft : CmpPlayerOffenseValueVsRight;
+    const std::pair<int, CompareFunc> rules[] = {
+        {2, offense}, {3, CmpPlayerScratchSluggingPct}, {4, CmpPlayerScratchSluggingPct},
+        {0, CmpPlayerRunningValue}, {5, CmpPlayerScratchSluggingPct}, {1, CmpPlayerScratchBattingAvg},
+        {6, offense}, {7, offense},
+    };
+    for (auto [slot, compare] : rules) {
+        if (slot == 6 && order[1]->m_valueByRole[5] >= order[0]->m_valueByRole[5] - 3 &&
+            order[1]->m_batScratch.m_obp > order[0]->m_batScratch.m_obp)
+            std::swap(order[0], order[1]);
+        g_sortDescending = 1;
+        list.Sort(compare);
+        order[size_t(slot)] = next();
+    }
+    if (useDh) order[8] = next();
+    std::vector<int> ids;
+    for (const CPlayer* player : order) ids.push_back(player ? player->m_playerId : 0);
+    return ids;
+}
+
+// Squads of random values and batting lines drawn from a few each, so that starters alike are
+// many: each lineup is the one the rule makes.
+TEST_F(Lineups, EachSlotTakesTheFirstStarterOfItsRankingNotYetBatting) {
+    BuildActiveFielders();
+    m_league.m_championTeam = 3;  // the ratings' order stands
+    std::mt19937 random(83);
+    const auto pick = [&random](std::initializer_list<double> values) { return values.begin()[random() % values.size()]; };
+    for (int round = 0; round < 300; ++round) {
+        for (int i = 0; i < g_players.GetSize(); ++i) {
+            CPlayer* player = g_players.GetItem<CPlayer>(i);
+            for (int role : {0, 1, 3, 4, 5}) player->m_valueByRole[role] = static_cast<uint16_t>(pick({40, 41, 42, 45}));
+            for (CBattingLine* line : {&player->m_batRatingVsLhp, &player->m_batRatingVsRhp}) {
+                line->m_avg = pick({0.250, 0.260, 0.270});
+                line->m_walks = static_cast<uint16_t>(pick({40, 60}));
+                line->m_doubles = static_cast<uint16_t>(pick({20, 25}));
+                line->m_homeRuns = static_cast<uint16_t>(pick({10, 15}));
+            }
+            player->RatingLinesChanged();
+        }
+        m_team.AutoDepthCharts(true);
+        m_team.AutoLineups(true);
+        for (int chart = 0; chart < 4; ++chart) {
+            const std::vector<int> ruled = RuledBattingOrder(m_team, chart);
+            for (int slot = 0; slot < 9; ++slot)
+                ASSERT_EQ(m_team.m_record.m_lineups[chart][slot].m_playerId, ruled[size_t(slot)])
+                    << round << "/" << chart << "/" << slot;
+        }
+    }
 }
 
 // While a real season is in play the starters bat in the order of their real plate appearances
