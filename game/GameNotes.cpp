@@ -156,10 +156,12 @@ void CGame::CheckJumpIntoGame() {
     const uint8_t* option = g_league->m_simOptions;
     // This runs after every batter: the seven options are asked together first, as a league
     // mostly keeps them all off, and the names are made only for the feat that stops the sim.
-    static_assert(SIMOPT_JUMP_NO_HITTER == 0 && SIMOPT_JUMP_500TH_HOMER == 6);
-    uint64_t anyOption = 0;
-    std::memcpy(&anyOption, option, SIMOPT_JUMP_500TH_HOMER + 1);
-    if (anyOption == 0) return;
+    // They are read as one word with the option after them, whose byte the test leaves out.
+    static_assert(SIMOPT_JUMP_NO_HITTER == 0 && SIMOPT_JUMP_500TH_HOMER == 6 && SIMOPT_COUNT >= 8);
+    static_assert(std::endian::native == std::endian::little, "the first options are the word's low bytes");
+    uint64_t options = 0;
+    std::memcpy(&options, option, sizeof options);
+    if ((options & ((uint64_t{1} << 8 * (SIMOPT_JUMP_500TH_HOMER + 1)) - 1)) == 0) return;
     const CPlayer* who = m_batter;
     const char* feat = nullptr;
     bool initials = false;

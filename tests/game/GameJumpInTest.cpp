@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -61,6 +63,41 @@ TEST_F(GameJumpIn, AGameLeftAfterAJumpInPutsOnlyItsClubsBack) {
     EXPECT_EQ(HitsOnDisk(1), 2999);
     EXPECT_EQ(bystander->m_batSeason.m_hits, 43);
     EXPECT_EQ(Bytes(LeagueFilePath("Teams.dat")), teamsBefore);
+}
+
+// The jump-in options are the first seven of the league's options: the ones after them never stop
+// a quick game, and the last of the seven does, whatever the others hold.
+TEST_F(GameJumpIn, OnlyTheJumpInOptionsStopAQuickGame) {
+    struct CCase {
+        const char* m_name;
+        std::vector<int> m_optionsOn;
+        bool m_jumps;
+    };
+    const CCase kCases[] = {
+        {"every option past the jump-ins", {SIMOPT_DELAY_BETWEEN_GAMES, SIMOPT_NOTICE_INJURIES,
+                                            SIMOPT_NOTICE_TRADE_OFFERS, SIMOPT_GAME_LOGS}, false},
+        {"the 500th home run alone", {SIMOPT_JUMP_500TH_HOMER}, true},
+        {"the 500th home run with the delay after it", {SIMOPT_JUMP_500TH_HOMER, SIMOPT_DELAY_BETWEEN_GAMES}, true},
+        {"the 3000th hit alone", {SIMOPT_JUMP_3000TH_HIT}, true},
+    };
+    // One hit short of 3000 and one home run short of 500 over his career.
+    CPlayer* leadoff = PlayerWithId(1);
+    leadoff->m_batSeason.m_hits = 2999;
+    for (CBattingHistoryRow& row : leadoff->m_batHistory) row.m_hits = row.m_homeRuns = 0;
+    leadoff->m_batSeason.m_homeRuns = 199;
+    leadoff->m_batHistory[0].m_homeRuns = 150;
+    leadoff->m_batHistory[1].m_homeRuns = 150;
+    ASSERT_EQ(leadoff->CareerHomeRuns(), 499);
+    ASSERT_EQ(leadoff->CareerHits(), 2999);
+    for (const CCase& test : kCases) {
+        std::fill(std::begin(g_league->m_simOptions), std::end(g_league->m_simOptions), uint8_t{0});
+        for (const int option : test.m_optionsOn) g_league->m_simOptions[option] = 1;
+        CGame game(2, 1, 1, 0, 1);
+        ASSERT_TRUE(game.m_setupComplete) << test.m_name;
+        game.m_batter = leadoff;
+        game.CheckJumpIntoGame();
+        EXPECT_EQ(bool(game.m_jumpedIn), test.m_jumps) << test.m_name;
+    }
 }
 
 }  // namespace
