@@ -225,10 +225,25 @@ CString CPlayer::LastName() const { return FieldToText(m_lastName, kNameWidth); 
 CString CPlayer::FirstName() const { return FieldToText(m_firstName, kNameWidth); }
 CString CPlayer::Nickname() const { return FieldToText(m_nickname, kNameWidth); }
 
+namespace {
+
+// Clears through the library's memset: a clear whose length the compiler knows is laid out as a
+// string instruction, which on a clear of a few hundred bytes takes longer to start than the
+// library takes to finish. Kept apart from its callers so that the length never reaches it.
+[[gnu::noipa]] void ClearBytes(void* start, std::size_t size) { std::memset(start, 0, size); }
+
+// As value-initialised: all of it plain numbers and flags.
+void ClearGameState(CPlayerGameState& state) {
+    static_assert(std::is_trivially_copyable_v<CPlayerGameState>);
+    ClearBytes(&state, sizeof state);
+}
+
+}  // namespace
+
 void CPlayer::ResetGameState() {
     m_batGame = {};
     m_pitGame = {};
-    static_cast<CPlayerGameState&>(*this) = {};
+    ClearGameState(*this);
 }
 
 namespace {
@@ -255,7 +270,7 @@ constexpr CRecordPart kFillerParts[] = {
 void CPlayer::ClearAsNewWithoutPast() {
     auto* record = reinterpret_cast<unsigned char*>(static_cast<CPlayerRecord*>(this));
     for (const CRecordPart& part : kFillerParts) std::memset(record + part.m_first, 0, part.m_end - part.m_first);
-    static_cast<CPlayerGameState&>(*this) = {};
+    ClearGameState(*this);
     // Every member below, as the constructor leaves it: one added to the class is added here
     // (the size tells when the class changed).
     static_assert(sizeof(CPlayer) == 14384, "CPlayer changed: clear its new members here");
