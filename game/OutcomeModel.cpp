@@ -21,12 +21,22 @@ CBatteryBars MakeBatteryBars(CPlayer& pitcher, const CParkRecord* park) {
     return {RoundHalfUp(line.m_wildPitches / 0.7), std::max<int>(line.m_battersFaced, 1), line.m_balks};
 }
 
+// The number the last keeping took (0: none yet, which no slot holds for a keeping).
+uint32_t g_lastKeepingNumber = 0;
+
 }  // namespace
+
+COutcomeSharesKept::CMatchup COutcomeSharesKept::s_matchups[kMatchupSlots]{};
 
 void COutcomeSharesKept::Begin() {
     m_keeping = true;
+    // Past the last number the count starts over on an empty table.
+    if (++g_lastKeepingNumber == 0) {
+        std::fill(std::begin(s_matchups), std::end(s_matchups), CMatchup{});
+        g_lastKeepingNumber = 1;
+    }
+    m_keepingNumber = g_lastKeepingNumber;
     std::fill(std::begin(m_batteryPitchers), std::end(m_batteryPitchers), nullptr);
-    for (CMatchup& matchup : m_matchups) matchup.m_batter = nullptr;
     SetLeague();
 }
 
@@ -46,7 +56,7 @@ COutcomeChances COutcomeSharesKept::MakeChances(CPlayer& batter, CPlayer& pitche
     const COutcomeShares& league = League();
     const COutcomeChances chances = CombineShares(b, p, league, bAvg, pAvg, m_leagueHasZero);
     // A later pair in the same slot takes it: the one before comes up again only now and then.
-    if (slot) *slot = {&batter, &pitcher, chances};
+    if (slot) *slot = {&batter, &pitcher, m_keepingNumber, chances};
     return chances;
 }
 

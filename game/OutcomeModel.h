@@ -14,7 +14,8 @@ struct CParkRecord;
 // While the game holds its players' ratings (CRatingsHold: no rating line, hand, pitcher flag or
 // role changes, nor the park's factors, nor in a game nobody watches the league's totals), the
 // chances of a batter against a pitcher are the same every time the two meet: they are kept in
-// a small table of the game's own. Without the hold no chances are kept.
+// a small table, shared by every game's keeping, where each holds its own pairs only. Without
+// the hold no chances are kept.
 // A pitcher's bars on a pitch with runners on: a wild pitch when a draw of 1..500 is at most
 // m_wildPitch, a balk when a draw of 1..m_balkRange is at most m_balks.
 struct CBatteryBars {
@@ -43,32 +44,40 @@ public:
                             const CParkRecord* park) {
         CMatchup* slot = nullptr;
         if (m_keeping && !batter.m_injuryStatus && !pitcher.m_injuryStatus) {
-            slot = &m_matchups[MatchupSlot(batter, pitcher)];
-            if (slot->m_batter == &batter && slot->m_pitcher == &pitcher) return slot->m_chances;
+            slot = &s_matchups[MatchupSlot(batter, pitcher)];
+            if (slot->m_batter == &batter && slot->m_pitcher == &pitcher && slot->m_keeping == m_keepingNumber)
+                return slot->m_chances;
         }
         return MakeChances(batter, pitcher, pitcherLeft, batsLeft, park, slot);
     }
 
 private:
     bool m_keeping = false;
+    // This keeping's number, new at each Begin: no other keeping, of this game or another, gives
+    // its pairs' slots the same.
+    uint32_t m_keepingNumber = 0;
     COutcomeShares m_league{};
     bool m_leagueHasZero = false;  // AnyShareZero(m_league)
     const CPlayer* m_batteryPitchers[2]{};
     CBatteryBars m_battery[2]{};
     int m_batteryNext = 0;
-    // A game's batters against its pitchers: a slot each, by the two players.
-    static constexpr int kMatchupSlots = 64;
+    // The games' batters against their pitchers: a slot each, by the two players, holding the
+    // number of the keeping that made it. One table for all: a game's own cost the clearing of
+    // its slots at every set-up and Begin, and a game meets some forty pairs, for which a table
+    // of its own small enough to clear took one pair's slot from another too often.
+    static constexpr int kMatchupSlots = 256;
     struct CMatchup {
         const CPlayer* m_batter;
         const CPlayer* m_pitcher;
+        uint32_t m_keeping;
         COutcomeChances m_chances;
     };
-    CMatchup m_matchups[kMatchupSlots]{};
+    static CMatchup s_matchups[kMatchupSlots];
     static unsigned MatchupSlot(const CPlayer& batter, const CPlayer& pitcher) {
         const uint64_t key = uint64_t(reinterpret_cast<uintptr_t>(&batter)) * 0x9E3779B97F4A7C15u ^
                              uint64_t(reinterpret_cast<uintptr_t>(&pitcher)) * 0xC2B2AE3D27D4EB4Fu;
-        static_assert(kMatchupSlots == 1 << 6);
-        return unsigned(key >> 58);
+        static_assert(kMatchupSlots == 1 << 8);
+        return unsigned(key >> 56);
     }
     // Chances where they are not kept: made, and kept in the pair's slot (none while either is
     // hurt or nothing is kept). Out of line: the kept chances are read inline without its stack

@@ -86,6 +86,55 @@ TEST_F(OutcomeSharesKept, AreTheSharesOfTheMatchupLines) {
     EXPECT_TRUE(SameShares(kept->League(), LeagueShares()));
 }
 
+bool SameChances(const COutcomeChances& a, const COutcomeChances& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The chances a game keeps for a batter against a pitcher are those it would make anew, however
+// many pairs it meets and whatever another game kept for the same pair meanwhile: two games in
+// different parks, or over different league totals, take turns at more pairs than the kept
+// table holds, against games that keep nothing.
+TEST_F(OutcomeSharesKept, KeepEachGamesOwnChancesOfAPair) {
+    struct CCase {
+        const char* m_name;
+        bool m_otherPark;      // the second game's park has other factors
+        bool m_otherTotals;    // the league's totals change between the first game's start and the second's
+    };
+    const CCase cases[] = {{"same park and totals", false, false},
+                           {"other park", true, false},
+                           {"other league totals", false, true}};
+    std::vector<std::unique_ptr<CPlayer>> batters, pitchers;
+    for (int k = 0; k < 40; ++k) batters.push_back(RatedPlayer(k));
+    for (int k = 0; k < 12; ++k) pitchers.push_back(RatedPlayer(3 * k + 1000));
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.m_name);
+        const int32_t totals[9] = {5500, 6200, 1500, 290, 30, 160, 560, 1000, 55};
+        std::memcpy(m_league.m_leagueTotals, totals, sizeof totals);
+        CParkRecord parks[2] = {m_park, m_park};
+        if (c.m_otherPark) parks[1].m_homeRunFactorVsRight = 130;
+        CRatingsHold hold;
+        auto games = std::make_unique<COutcomeSharesKept[]>(2);
+        auto unkept = std::make_unique<COutcomeSharesKept[]>(2);
+        games[0].Begin();
+        if (c.m_otherTotals) m_league.m_leagueTotals[5] += 300;
+        games[1].Begin();
+        for (int round = 0; round < 3; ++round) {
+            for (size_t b = 0; b < batters.size(); ++b) {
+                for (size_t p = 0; p < pitchers.size(); ++p) {
+                    const int game = int((b + p + size_t(round)) % 2);
+                    // A game that keeps nothing weighs the league's totals as they are now.
+                    std::memcpy(m_league.m_leagueTotals, totals, sizeof totals);
+                    if (c.m_otherTotals && game == 1) m_league.m_leagueTotals[5] += 300;
+                    const bool pitcherLeft = p % 2 == 0, batsLeft = b % 3 == 0;
+                    const COutcomeChances kept = games[game].Chances(*batters[b], *pitchers[p], pitcherLeft, batsLeft,
+                                                                     &parks[game]);
+                    const COutcomeChances made = unkept[game].Chances(*batters[b], *pitchers[p], pitcherLeft,
+                                                                      batsLeft, &parks[game]);
+                    ASSERT_TRUE(SameChances(kept, made)) << round << " " << b << " " << p;
+                }
+            }
+        }
+    }
+}
+
 // A watched game keeps nothing, nor a game after it forgot: a change of a player's lines
 // between two plate appearances reaches the next one.
 TEST_F(OutcomeSharesKept, AreMadeAgainOutsideAHeldGame) {
