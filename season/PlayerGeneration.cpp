@@ -48,11 +48,11 @@ void GiveBirthday(CPlayer& player, BirthYearRule rule) {
         if (RandomRange(10) == 1) ++year;
     player.m_birthYear = static_cast<int16_t>(year);
     player.m_birthDay = static_cast<int16_t>(RandomRange(BirthdayMonthLength(player.m_birthMonth)));
-    int age = league.m_year - year;
-    if (player.m_birthMonth > league.m_month ||
-        (player.m_birthMonth == league.m_month && player.m_birthDay > league.m_dayOfMonth))
-        --age;
-    player.m_age = static_cast<int16_t>(age);
+    // A year younger while his birthday is still to come, asked without a branch: the birthday
+    // is random.
+    const bool birthdayToCome = (player.m_birthMonth > league.m_month) |
+                                ((player.m_birthMonth == league.m_month) & (player.m_birthDay > league.m_dayOfMonth));
+    player.m_age = static_cast<int16_t>(league.m_year - year - (birthdayToCome ? 1 : 0));
 }
 
 // The steps after the position generator: splits, injury rating, grades and values. A filler

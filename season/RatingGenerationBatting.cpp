@@ -87,8 +87,15 @@ void GenerateHomeRuns(int a) {
     if (g_generateStar) b = RandomRange(60);
     int value = 0;
     int firstBand = 0;
-    const CBand bands[] = {{0, 2 * a + 15, 10, 38}, {2 * a + 15, 3 * a + 80, 10, 30}, {3 * a + 80, 2 * a + 170, 10, 20},
-                           {2 * a + 170, 5 * a + 700, 10, 11}, {5 * a + 700, 3 * a + 900, 10, 6}, {3 * a + 900, 1000, 7, 0}};
+    // Laid out band by band: as one initialiser the list was first cleared whole by a string
+    // instruction, whose start takes longer than the list's own stores.
+    CBand bands[6];
+    bands[0] = {0, 2 * a + 15, 10, 38};
+    bands[1] = {2 * a + 15, 3 * a + 80, 10, 30};
+    bands[2] = {3 * a + 80, 2 * a + 170, 10, 20};
+    bands[3] = {2 * a + 170, 5 * a + 700, 10, 11};
+    bands[4] = {5 * a + 700, 3 * a + 900, 10, 6};
+    bands[5] = {3 * a + 900, 1000, 7, 0};
     if (b == 1 && CoinFlip()) {
         value = RandomRange(5) + 50;
         firstBand = 1;
@@ -107,11 +114,12 @@ void GenerateWalks(int a) {
     Rating().m_walks = static_cast<uint8_t>(DrawFromBands(b, bands));
 
     const int c = RandomRange(100);
-    int hitByPitch;
-    if (c <= 19) hitByPitch = RandomRange(3);
-    else if (c <= 69) hitByPitch = RandomRange(3) + 3;
-    else if (c <= 94) hitByPitch = RandomRange(5) + 5;
-    else hitByPitch = RandomRange(20) + 10;
+    // One draw whatever c, of the range and from the base of the band c lies in, which is
+    // counted rather than branched to: c is random.
+    static constexpr int kRange[] = {3, 3, 5, 20};
+    static constexpr int kBase[] = {0, 3, 5, 10};
+    const int band = (c > 19) + (c > 69) + (c > 94);
+    const int hitByPitch = RandomRange(kRange[band]) + kBase[band];
     for (CBattingLine* line : {&g_generatedPlayer->m_batRating, &g_generatedPlayer->m_batRatingVsLhp,
                                &g_generatedPlayer->m_batRatingVsRhp})
         line->m_hitByPitch = static_cast<uint8_t>(hitByPitch);
