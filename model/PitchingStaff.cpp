@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "core/Helpers.h"
 #include "model/Comparators.h"
 #include "model/ComputerManager.h"
@@ -16,6 +18,26 @@ constexpr int kCloserFirst = 16;
 constexpr int kSpotStarter = 18;
 constexpr int kSpotStartPct = 20;
 
+// While a staff is made, the ids its slots have held (an empty slot's 0 among them), by their low
+// six bits: the making asks of every pitcher at each of its walks whether a group of the staff
+// holds him, and a pitcher whose bit is clear is in no slot, so that only the others are looked
+// for in the slots.
+uint64_t g_staffIdBits = 0;
+
+uint64_t IdBit(int id) { return uint64_t(1) << (unsigned(id) % 64); }
+
+void NoteStaffIds(const CTeamRecord& record) {
+    g_staffIdBits = IdBit(0);
+    for (uint16_t id : record.m_staff) g_staffIdBits |= IdBit(id);
+}
+
+bool MayBeInStaff(int id) { return (g_staffIdBits & IdBit(id)) != 0; }
+
+void PlaceInStaff(CTeamRecord& record, int slot, const CPlayer& player) {
+    record.m_staff[slot] = static_cast<uint16_t>(player.m_playerId);
+    g_staffIdBits |= IdBit(record.m_staff[slot]);
+}
+
 void ClearStaffSlots(CTeamRecord& record, int first, int count) {
     for (int slot = first; slot < first + count; ++slot) record.m_staff[slot] = 0;
 }
@@ -24,8 +46,12 @@ CPlayer* Candidate(const CTeam& team, int i) { return team.m_candidates.GetItem<
 
 void Rank(CTeam& team, CompareFunc compare) { RankForPlaying(team.m_candidates, compare); }
 
-// In no relief group of the staff and not a starter in the rotation.
+// NotInRotation of the staff being made.
+bool OutOfRotation(const CTeam& team, int id) { return !MayBeInStaff(id) || NotInRotation(&team, id); }
+
+// In no relief group of the staff being made and not a starter in the rotation.
 bool IsUnplaced(const CTeam& team, int id, bool countMiddle) {
+    if (!MayBeInStaff(id)) return true;
     return NotCloser(&team, id) && NotSetupReliever(&team, id) && NotInRotation(&team, id) &&
            (!countMiddle || NotMiddleReliever(&team, id));
 }
@@ -45,7 +71,7 @@ void PlaceStartersBehindTheirPace(CTeam& team, int& placed) {
         double furthest = kStartsBehindForAPlace;
         for (int i = 0; i < team.m_candidates.GetSize(); ++i) {
             CPlayer* player = Candidate(team, i);
-            if (!NotInRotation(&team, player->m_playerId) || !FitsHeldStarterPass(*player, team, kHeldStarterPasses))
+            if (!OutOfRotation(team, player->m_playerId) || !FitsHeldStarterPass(*player, team, kHeldStarterPasses))
                 continue;
             const double behind = RealStartsBehindPace(*player, team);
             if (behind < furthest) continue;
@@ -53,7 +79,7 @@ void PlaceStartersBehindTheirPace(CTeam& team, int& placed) {
             chosen = player;
         }
         if (!chosen) return;
-        team.m_record.m_staff[kRotationFirst + placed++] = static_cast<uint16_t>(chosen->m_playerId);
+        PlaceInStaff(team.m_record, kRotationFirst + placed++, *chosen);
     }
 }
 
@@ -72,7 +98,7 @@ int PickRotation(CTeam& team) {
         for (int i = 0; i < size; ++i) {
             CPlayer* player = Candidate(team, i);
             next = i + 1;
-            if (!NotInRotation(&team, player->m_playerId)) continue;
+            if (!OutOfRotation(team, player->m_playerId)) continue;
             bool starter = player->m_role == 1;
             // Whether a real season's pace leaves him work is asked only where it counts.
             auto regular = [&] {
@@ -84,7 +110,7 @@ int PickRotation(CTeam& team) {
                         : pass == kOtherStarters   ? starter
                                                    : player->m_starterDuration > 0;
             if (!fits) continue;
-            team.m_record.m_staff[kRotationFirst + placed++] = static_cast<uint16_t>(player->m_playerId);
+            PlaceInStaff(team.m_record, kRotationFirst + placed++, *player);
             if (placed == kRotationSize) break;
         }
     }
@@ -101,14 +127,14 @@ void PickRealSeasonSpotStarter(CTeam& team) {
     double furthest = 0;
     for (int i = 0; i < team.m_candidates.GetSize(); ++i) {
         const CPlayer* player = Candidate(team, i);
-        if (!NotInRotation(&team, player->m_playerId) || !IsWithinRealGames(*player, team)) continue;
+        if (!OutOfRotation(team, player->m_playerId) || !IsWithinRealGames(*player, team)) continue;
         const double behind = RealStartsBehindPace(*player, team);
         if (behind <= furthest) continue;
         furthest = behind;
         chosen = player;
     }
     if (!chosen) return;
-    team.m_record.m_staff[kSpotStarter] = static_cast<uint16_t>(chosen->m_playerId);
+    PlaceInStaff(team.m_record, kSpotStarter, *chosen);
     team.m_record.m_spotStartPct = kSpotStartPct;
 }
 
@@ -121,8 +147,8 @@ void PickSpotStarter(CTeam& team, int from) {
     }
     for (int i = from; i < team.m_candidates.GetSize(); ++i) {
         CPlayer* player = Candidate(team, i);
-        if (player->m_role == 1 && NotInRotation(&team, player->m_playerId)) {
-            team.m_record.m_staff[kSpotStarter] = static_cast<uint16_t>(player->m_playerId);
+        if (player->m_role == 1 && OutOfRotation(team, player->m_playerId)) {
+            PlaceInStaff(team.m_record, kSpotStarter, *player);
             team.m_record.m_spotStartPct = kSpotStartPct;
             return;
         }
@@ -135,8 +161,8 @@ void PickCloser(CTeam& team) {
     for (int role : {3, 2}) {
         for (int i = 0; i < team.m_candidates.GetSize(); ++i) {
             CPlayer* player = Candidate(team, i);
-            if (player->m_role == role && IsEligibleRegular(*player) && NotInRotation(&team, player->m_playerId)) {
-                team.m_record.m_staff[kCloserFirst] = static_cast<uint16_t>(player->m_playerId);
+            if (player->m_role == role && IsEligibleRegular(*player) && OutOfRotation(team, player->m_playerId)) {
+                PlaceInStaff(team.m_record, kCloserFirst, *player);
                 return;
             }
         }
@@ -149,7 +175,7 @@ void PickSetupMan(CTeam& team, int slot, CompareFunc compare) {
         CPlayer* player = Candidate(team, i);
         if ((player->m_role == 2 || player->m_role == 3) && IsEligibleRegular(*player) &&
             IsUnplaced(team, player->m_playerId, false)) {
-            team.m_record.m_staff[slot] = static_cast<uint16_t>(player->m_playerId);
+            PlaceInStaff(team.m_record, slot, *player);
             return;
         }
     }
@@ -164,7 +190,7 @@ void PickRelievers(CTeam& team, int first, int count, FirstWalkTest firstWalk, b
             CPlayer* player = Candidate(team, i);
             if (player->m_relieverDuration == 0 || !IsUnplaced(team, player->m_playerId, true)) continue;
             if (walk == 0 && !firstWalk(*player)) continue;
-            team.m_record.m_staff[first + placed++] = static_cast<uint16_t>(player->m_playerId);
+            PlaceInStaff(team.m_record, first + placed++, *player);
         }
     }
 }
@@ -182,6 +208,7 @@ void CTeam::AutoPitchingStaff(bool rebuild, bool spotStarter) {
     Rank(*this, replay ? CmpPlayerReplayValue : CmpPlayerValue);
     // The working list stays as it is until the staff is made.
     const CRealPitchersKnown realPitchers(*this);
+    NoteStaffIds(m_record);
 
     m_record.m_rotationSize = kRotationSize;
     ClearStaffSlots(m_record, kRotationFirst, kRotationSize);

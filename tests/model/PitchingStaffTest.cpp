@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <iterator>
 #include <set>
+#include <vector>
 
 #include "model/ComputerManager.h"
 #include "model/OrganisationFixture.h"
@@ -49,6 +52,37 @@ TEST_F(PitchingStaff, FillsEachGroupFromTheBestPitchers) {
     ExpectNoOneInTwoRoles();
     EXPECT_EQ(m_team.m_players.GetSize(), 0);
     EXPECT_EQ(m_team.m_candidates.GetSize(), 0);
+}
+
+// The groups come out as the ranking has them whatever the pitchers' ids (far apart or close,
+// some a multiple of 64, some 64 apart) and whatever the staff named before: a staff that held
+// the same pitchers in other groups, or other ids.
+TEST_F(PitchingStaff, FillsEachGroupAsRankedWhateverTheIdsAndTheStaffBefore) {
+    const struct {
+        int firstId;
+        int step;
+        bool namedBefore;
+    } cases[] = {{1, 1, false}, {1, 1, true}, {1, 64, false}, {64, 64, true}, {3, 128, true}, {60, 2, true}};
+    // Pitchers 0-6 start, 7-12 relieve and 13 closes, each ranked below the one before; by slot,
+    // the pitcher the staff takes there, -1 for none.
+    constexpr int kExpected[19] = {0, 1, 2, 3, 4, 12, -1, -1, 9, 10, 11, -1, 7, 8, -1, -1, 13, -1, 5};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firstId * 1000 + c.step * 10 + c.namedBefore);
+        g_players.DeleteAll();
+        std::fill(std::begin(m_team.m_record.m_rosterSlots), std::end(m_team.m_record.m_rosterSlots), 0);
+        std::vector<int> ids;
+        for (int k = 0; k < 14; ++k) {
+            while (g_players.GetSize() + 1 < c.firstId + k * c.step) NewPlayer(5, 100);
+            CPlayer* pitcher = NewPitcher(k < 7 ? 1 : k < 13 ? 2 : 3, 400 - k);
+            Sign(pitcher, LEVEL_ACTIVE);
+            ids.push_back(pitcher->m_playerId);
+        }
+        for (int slot = 0; slot < 19; ++slot)
+            m_team.m_record.m_staff[slot] = static_cast<uint16_t>(c.namedBefore ? ids[size_t(18 - slot) % 14] : 64 * slot);
+        m_team.AutoPitchingStaff(true);
+        for (int slot = 0; slot < 19; ++slot)
+            EXPECT_EQ(Staff()[slot], kExpected[slot] < 0 ? 0 : ids[size_t(kExpected[slot])]) << slot;
+    }
 }
 
 TEST_F(PitchingStaff, ShortRotationResetsTheNextStarter) {
