@@ -18,12 +18,12 @@ template <class G> int TrailMargin(const G& g, int side) {
     return std::max(0, g.m_teamTotals[1 - side].m_runs - g.m_teamTotals[side].m_runs);
 }
 template <class G> bool IsLeading(const G& g, int side) { return LeadMargin(g, side) > 0; }
+// Ahead or behind by one to three runs: the runs more than the other side's one to three.
 template <class G> bool IsLeadingByOneToThree(const G& g, int side) {
-    return LeadMargin(g, side) >= 1 && LeadMargin(g, side) <= 3;
+    const int ahead = g.m_teamTotals[side].m_runs - g.m_teamTotals[1 - side].m_runs;
+    return ahead >= 1 && ahead <= 3;
 }
-template <class G> bool IsTrailingByOneToThree(const G& g, int side) {
-    return TrailMargin(g, side) >= 1 && TrailMargin(g, side) <= 3;
-}
+template <class G> bool IsTrailingByOneToThree(const G& g, int side) { return IsLeadingByOneToThree(g, 1 - side); }
 template <class G> bool IsBlowout(const G& g) {
     return std::abs(g.m_teamTotals[0].m_runs - g.m_teamTotals[1].m_runs) >= 8;
 }

@@ -49,4 +49,20 @@ TEST(GameSituation, ACloseGameIsTiedOrDecidedByOneToThreeRunsEitherWay) {
         }
 }
 
+// A side leads (trails) by one to three runs when its lead (its deficit) is one to three runs.
+TEST(GameSituation, ALeadOrDeficitOfOneToThreeRunsIsTheMarginsOneToThree) {
+    for (int away = 0; away <= 25; ++away)
+        for (int home = 0; home <= 25; ++home) {
+            const CScoreOnly g = Score(away, home);
+            for (int side = 0; side < 2; ++side) {
+                const int lead = situation::LeadMargin(g, side);
+                const int deficit = situation::TrailMargin(g, side);
+                EXPECT_EQ(situation::IsLeadingByOneToThree(g, side), lead >= 1 && lead <= 3)
+                    << away << "-" << home << " side " << side;
+                EXPECT_EQ(situation::IsTrailingByOneToThree(g, side), deficit >= 1 && deficit <= 3)
+                    << away << "-" << home << " side " << side;
+            }
+        }
+}
+
 }  // namespace
