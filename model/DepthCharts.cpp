@@ -33,6 +33,8 @@ struct CChartCandidate {
     bool m_starts;
     uint8_t m_range[10];  // by position code; 0 = cannot play there
     unsigned m_rated;     // bit p set where m_range[p] is not 0, for the fielding positions 2..9
+    // Bit p where he may start at his own position p, a fielding position (2..9); else none.
+    unsigned m_ownPlace;
 };
 
 // Which fielding positions 2..9 a range table rates (bit p), from its eight bytes at once: the
@@ -73,9 +75,11 @@ void GatherChartCandidates(const CTeam& team) {
     for (int i = 0; i < team.m_candidates.GetSize(); ++i) {
         const CPlayer& player = *team.m_candidates.GetItem<CPlayer>(i);
         CChartCandidate candidate{&player, player.m_playerId, player.m_position,
-                                  !realSeason || IsEligibleRegular(player), false, {}, 0};
+                                  !realSeason || IsEligibleRegular(player), false, {}, 0, 0};
         std::copy(std::begin(player.m_range), std::end(player.m_range), candidate.m_range);
         candidate.m_rated = RatedFieldingPositions(candidate.m_range);
+        const bool fieldingPosition = candidate.m_position >= 2 && candidate.m_position <= 9;
+        if (fieldingPosition && candidate.m_mayStart) candidate.m_ownPlace = 1u << candidate.m_position;
         g_chartCandidates.push_back(candidate);
     }
 }
@@ -115,12 +119,6 @@ bool MayStartAt(const CChartCandidate& candidate, int position) {
     return candidate.m_mayStart && (position == 0 || position == 10 || position == candidate.m_position);
 }
 
-int FirstOpenLineupPosition(bool useDh) {
-    for (int position = 2; position <= (useDh ? 10 : 9); ++position)
-        if (!g_lineupWork[position]) return position;
-    return 0;
-}
-
 // The first ranked candidate who is not a starter yet and passes the test, noted as a starter
 // (he takes an open place).
 template <class Test>
@@ -138,13 +136,13 @@ const CChartCandidate* TakeFirstNonStarter(Test test) {
 
 // Each fielding position's first ranked candidate who may start there, as TakeFirstNonStarter
 // takes them position after position, in one walk: a candidate has one position, so no position
-// takes the one another would have.
+// takes the one another would have. The places are all open at first.
 void TakeOwnPositionStarters() {
+    unsigned open = kFieldingPlaces;
     for (CChartCandidate& candidate : g_chartCandidates) {
-        const int position = candidate.m_position;
-        if (position < 2 || position > 9 || g_lineupWork[position] || candidate.m_starts || !candidate.m_mayStart)
-            continue;
-        g_lineupWork[position] = &candidate;
+        if (!(candidate.m_ownPlace & open) || candidate.m_starts) continue;
+        open &= ~candidate.m_ownPlace;
+        g_lineupWork[candidate.m_position] = &candidate;
         candidate.m_starts = true;
         if (g_candidateIdsRepeat)
             for (CChartCandidate& other : g_chartCandidates)
@@ -244,13 +242,18 @@ void PickStarters(bool useDh) {
     TakeOwnPositionStarters();
     if (useDh) g_lineupWork[10] = TakeFirstNonStarter([](const CChartCandidate& c) { return MayStartAt(c, 10); });
 
-    for (int pass = 1, open; (open = FirstOpenLineupPosition(useDh)) != 0; ++pass) {
-        bool rated = pass <= kRatedStarterPasses;
-        g_lineupWork[open] =
-            TakeFirstNonStarter([&](const CChartCandidate& c) { return !rated || IsRatedAt(c, open); });
-        if (pass == kMaxStarterPasses) {
-            ClearStarters();
-            return;
+    // Each pass fills the first open place, or leaves it open for the next: the places are taken
+    // in order, each by as many passes as it takes.
+    int pass = 0;
+    for (int open = 2; open <= last; ++open) {
+        while (!g_lineupWork[open]) {
+            const bool rated = ++pass <= kRatedStarterPasses;
+            g_lineupWork[open] =
+                TakeFirstNonStarter([&](const CChartCandidate& c) { return !rated || IsRatedAt(c, open); });
+            if (pass == kMaxStarterPasses) {
+                ClearStarters();
+                return;
+            }
         }
     }
 
