@@ -118,17 +118,6 @@ int DrawHitKind(const COutcomeChances& c) {
     return kind <= c.m_single + c.m_double + c.m_triple ? 3 : 4;
 }
 
-int DrawOutcome(COutcomeChances c, bool hitAndRun, int priorBalls) {
-    const int r = RandomRange(OUTCOME_SCALE);
-    if (r <= c.m_hitByPitch) return 6;
-    if (r <= c.m_walk + c.m_hitByPitch) return 5;
-    if (hitAndRun) ShiftForHitAndRun(c);
-    if (priorBalls == 2) c.m_hit = RoundHalfUp(c.m_hit * 0.6);
-    const int s = RandomRange(OUTCOME_SCALE);
-    if (s <= c.m_hit) return DrawHitKind(c);
-    return s <= c.m_hit + c.m_strikeout ? 7 : 10;
-}
-
 // The count only dresses the outcome, so nothing here branches on a draw: each draw picks values
 // (a draw of 1..100 against its bounds how many, the first of the other outcomes' draws the
 // ranges of the next two), and the processor has no random branch to guess.

@@ -2,6 +2,7 @@
 // The arithmetic of a plate appearance that both game engines share: each event's chance is the
 // batter's rate times the pitcher's rate over the league's rate, per 300000 plate appearances;
 // the kind of hit and the final ball-strike count are drawn from fixed tables.
+#include "core/Helpers.h"
 #include "model/OutcomeShares.h"
 
 constexpr int OUTCOME_SCALE = 300000;
@@ -41,15 +42,25 @@ void RaiseForFatigue(COutcomeChances& chances, int k);
 // singles, and he does not strike out.
 void ShiftForHitAndRun(COutcomeChances& chances);
 
+// One draw over the weights of the four kinds of hit: 1 single .. 4 home run. A hit whose four
+// kinds all weigh 0 is a single.
+int DrawHitKind(const COutcomeChances& chances);
+
 // The outcome past catcher's interference: 6 hit by pitch or 5 walk by one draw; else by a
 // second draw a hit (1..4, its kind by a third), 7 strikeout or 10 ball in play. On a hit and
 // run the hits shift; after two balls thrown on earlier plays of the plate appearance the
 // batter hits less often.
-int DrawOutcome(COutcomeChances chances, bool hitAndRun, int priorBalls);
-
-// One draw over the weights of the four kinds of hit: 1 single .. 4 home run. A hit whose four
-// kinds all weigh 0 is a single.
-int DrawHitKind(const COutcomeChances& chances);
+// Inline: it runs at every plate appearance of both engines, where the chances were just made.
+inline int DrawOutcome(COutcomeChances c, bool hitAndRun, int priorBalls) {
+    const int r = RandomRange(OUTCOME_SCALE);
+    if (r <= c.m_hitByPitch) return 6;
+    if (r <= c.m_walk + c.m_hitByPitch) return 5;
+    if (hitAndRun) ShiftForHitAndRun(c);
+    if (priorBalls == 2) c.m_hit = RoundHalfUp(c.m_hit * 0.6);
+    const int s = RandomRange(OUTCOME_SCALE);
+    if (s <= c.m_hit) return DrawHitKind(c);
+    return s <= c.m_hit + c.m_strikeout ? 7 : 10;
+}
 
 // The count a plate appearance ends on, for outcome 5 (walk), 7 (strikeout) or any other, with
 // the pitches thrown by earlier plays added and the whole capped at three balls and two strikes.
