@@ -7,8 +7,10 @@
 namespace {
 
 uint8_t Byte(int value) { return static_cast<uint8_t>(value); }
-int Scaled(int count, double factor) { return RoundHalfUp(count * factor); }
-int HitsOf(double average) { return RoundHalfUp(average * 550); }
+// What is rounded here, a generated line's counts and averages by small factors, is always a
+// number within an int.
+int Scaled(int count, double factor) { return RoundHalfUpWithin(count * factor); }
+int HitsOf(double average) { return RoundHalfUpWithin(average * 550); }
 
 // The factors against left-handers and right-handers, moved apart or together by one shift.
 struct CSplitFactors {
@@ -61,7 +63,7 @@ void SetPositionPlayerPitching(CPitchingLine& line) {
 }
 
 void WeakenPitchingSide(CPitchingLine& line, double l) {
-    const int hits = RoundHalfUp(HitsOf(line.m_oppAvg) * 1.5 * l);
+    const int hits = RoundHalfUpWithin(HitsOf(line.m_oppAvg) * 1.5 * l);
     line.m_hits = static_cast<uint16_t>(hits);
     line.m_oppAvg = hits / 550.0;
     line.m_doubles = Byte(Scaled(line.m_doubles, 1.5 * l));
@@ -84,7 +86,7 @@ void WeakenPitcher(double l) {
 }
 
 void WeakenBattingSide(CBattingLine& line, double l, double homeRunFactor) {
-    const int hits = RoundHalfUp(HitsOf(line.m_avg) * 0.5 * l);
+    const int hits = RoundHalfUpWithin(HitsOf(line.m_avg) * 0.5 * l);
     line.m_hits = static_cast<uint16_t>(hits);
     line.m_avg = hits / 550.0;
     line.m_doubles = Byte(Scaled(line.m_doubles, 0.5 * l));

@@ -100,10 +100,16 @@ TEST(RandomGenerator, IsTheClassicFifteenBitSequence) {
 }
 
 TEST(Rounding, HalfUpAndHundreds) {
+    // Every case is a number within an int, which the unguarded rounding rounds alike.
     struct Case { double x; int expected; } cases[] = {
         {0.5, 1}, {-0.5, 0}, {2.5, 3}, {2.4999, 2}, {-2.5, -2}, {-2.7, -2}, {0.0, 0}, {7.0, 7},
+        {0.49999999999999994, 0}, {1e9 + 0.5, 1000000001}, {-1e9 - 0.5, -1000000000},
+        {2147483646.0, 2147483646}, {255 * 1.3, 332}, {550 * .2995, 165},
     };
-    for (const Case& c : cases) EXPECT_EQ(RoundHalfUp(c.x), c.expected) << c.x;
+    for (const Case& c : cases) {
+        EXPECT_EQ(RoundHalfUp(c.x), c.expected) << c.x;
+        EXPECT_EQ(RoundHalfUpWithin(c.x), c.expected) << c.x;
+    }
     EXPECT_EQ(RoundToHundred(149.99), 100);
     EXPECT_EQ(RoundToHundred(150), 200);
     EXPECT_FALSE(IsBetween(5, 5, 10));
