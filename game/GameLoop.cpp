@@ -343,29 +343,40 @@ void CGame::UpdateWarmups() {
     m_currentTeam = Team(m_battingSide);
 }
 
+namespace {
+
+// The lead changed hands or was tied (state 0 the away side leads, 1 the home side, 2 tied): the
+// pitchers of record as it leaves them, and a save blown.
+[[gnu::noinline]] void ChangePitchersOfRecord(CGame& game, int state) {
+    game.m_leadState = state;
+    CPlayer* candidate = game.m_losingPitcher;
+    if (state != 2) {
+        const int margin = game.m_teamTotals[game.m_battingSide].m_runs - game.m_teamTotals[game.m_fieldingSide].m_runs;
+        const int index = game.m_scoringRunners.GetSize() - margin;
+        if (index >= 0 && index < game.m_scoringRunners.GetSize())
+            candidate = game.m_scoringRunners.GetItem<CPlayer>(index)->m_responsiblePitcher;
+    }
+    CPlayer* pitcher = game.m_pitcher;
+    if (pitcher && pitcher->m_saveSituation) {
+        if (!g_league->m_inPostseason) ++pitcher->m_pitSeason.m_blownSaves;
+        pitcher->m_savesConverted = 0;
+        pitcher->m_saveSituation = 0;
+    }
+    if (pitcher) pitcher->m_saveChance = 0;
+    if (state == 2) {
+        game.m_winningPitcher = game.m_losingPitcher = nullptr;
+    } else {
+        game.m_winningPitcher = game.m_sidePitcher[state];
+        game.m_losingPitcher = candidate;
+    }
+}
+
+}  // namespace
+
+// Asked three times at every pass of the loop, and mostly the lead stands: only its change calls.
 void CGame::UpdateLeadAndPitchersOfRecord() {
     const CSideTotals& away = m_teamTotals[0];
     const CSideTotals& home = m_teamTotals[1];
     const int state = away.m_runs > home.m_runs ? 0 : away.m_runs == home.m_runs ? 2 : 1;
-    if (state == m_leadState) return;
-    m_leadState = state;
-    CPlayer* candidate = m_losingPitcher;
-    if (state != 2) {
-        const int margin = m_teamTotals[m_battingSide].m_runs - m_teamTotals[m_fieldingSide].m_runs;
-        const int index = m_scoringRunners.GetSize() - margin;
-        if (index >= 0 && index < m_scoringRunners.GetSize())
-            candidate = m_scoringRunners.GetItem<CPlayer>(index)->m_responsiblePitcher;
-    }
-    if (m_pitcher && m_pitcher->m_saveSituation) {
-        if (!g_league->m_inPostseason) ++m_pitcher->m_pitSeason.m_blownSaves;
-        m_pitcher->m_savesConverted = 0;
-        m_pitcher->m_saveSituation = 0;
-    }
-    if (m_pitcher) m_pitcher->m_saveChance = 0;
-    if (state == 2) {
-        m_winningPitcher = m_losingPitcher = nullptr;
-    } else {
-        m_winningPitcher = m_sidePitcher[state];
-        m_losingPitcher = candidate;
-    }
+    if (state != m_leadState) ChangePitchersOfRecord(*this, state);
 }
