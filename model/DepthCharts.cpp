@@ -172,12 +172,22 @@ struct CRatedPlaces {
     unsigned m_ratedAt[10] = {};    // by place: his positions
     unsigned m_placesAt[10] = {};   // by position: the places whose starters are rated there
 
+    // The second table is the first's eight rows of eight bits turned over, all at once: the rows
+    // stand as the bytes of a word, and three steps trade blocks of bits across the diagonal.
     CRatedPlaces() {
-        for (int place = 2; place <= 9; ++place)
+        uint64_t rows = 0;
+        for (int place = 2; place <= 9; ++place) {
             if (const CChartCandidate* starter = g_lineupWork[place]) m_ratedAt[place] = starter->m_rated;
-        for (int place = 2; place <= 9; ++place)
-            for (unsigned rated = m_ratedAt[place]; rated != 0; rated &= rated - 1)
-                m_placesAt[std::countr_zero(rated)] |= 1u << place;
+            rows |= uint64_t(m_ratedAt[place] >> 2) << 8 * (place - 2);
+        }
+        uint64_t trade = (rows ^ rows >> 7) & 0x00aa00aa00aa00aaull;
+        rows ^= trade ^ trade << 7;
+        trade = (rows ^ rows >> 14) & 0x0000cccc0000ccccull;
+        rows ^= trade ^ trade << 14;
+        trade = (rows ^ rows >> 28) & 0x00000000f0f0f0f0ull;
+        rows ^= trade ^ trade << 28;
+        for (int position = 2; position <= 9; ++position)
+            m_placesAt[position] = unsigned(rows >> 8 * (position - 2) & 0xffu) << 2;
     }
     // The places after the one given that could change places with a.
     unsigned PartnersOf(int a, int after) const {
