@@ -69,9 +69,8 @@ void CMinorLeagueGame::ScorePlayRuns() { BookScoringRunners(false); }
 
 // Each runner of the play scores; the pitcher he was charged to gives up the run, earned unless
 // an error put him or the batter on base. The batter bats them in unless the play says not.
-void CMinorLeagueGame::BookScoringRunners(bool battedIn) {
+void CMinorLeagueGame::BookRuns(bool battedIn) {
     const int n = m_scoringRunners.GetSize();
-    if (n == 0) return;  // most plays: nothing to book
     m_teamTotals[m_battingSide].m_runs += n;
     if (InningRow() >= 0) m_inningRuns[InningRow()][m_battingSide] += n;
     for (int i = 0; i < n; ++i) {

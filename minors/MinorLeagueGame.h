@@ -93,7 +93,14 @@ public:
     void ChooseOffensiveCall();
 
     // --- Pitchers of record and the end (MinorRecord.cpp) ---
-    void UpdateLeadAndPitchersOfRecord();
+    // Asked after every plate appearance and play, where the lead mostly stands as it was: that
+    // is settled inline, and only a change of the lead is taken out of line.
+    void UpdateLeadAndPitchersOfRecord() {
+        const int state = IsTied() ? 2 : IsLeading(0) ? 0 : 1;
+        if (state != m_leadState) ChangeLead(state);
+    }
+    // The lead is now state (0 away, 1 home, 2 tied): the pitchers of record follow it.
+    void ChangeLead(int state);
     void FinishGame();
 
     // --- Statistics credits (the batter's and the pitcher's below the class, the rest MinorCredits.cpp) ---
@@ -158,7 +165,12 @@ public:
     void ScoreRunnerFromThird();
     void AdvanceAllRunners();
     void ScorePlayRuns();
-    void BookScoringRunners(bool battedIn);
+    // Asked after every plate appearance, where mostly nobody scored: that is settled inline.
+    void BookScoringRunners(bool battedIn) {
+        if (m_scoringRunners.GetSize() != 0) BookRuns(battedIn);
+    }
+    // The runs of the scoring runners, one or more.
+    void BookRuns(bool battedIn);
     bool CheckError(int position, bool onCatch, int base);
     void ChargeError(int bases);
     void RunnerFromThirdTries(bool tagUp);

@@ -4,9 +4,7 @@
 #include "minors/MinorLeagueGame.h"
 #include "model/Team.h"
 
-void CMinorLeagueGame::UpdateLeadAndPitchersOfRecord() {
-    const int state = IsTied() ? 2 : IsLeading(0) ? 0 : 1;
-    if (state == m_leadState) return;
+void CMinorLeagueGame::ChangeLead(int state) {
     m_leadState = state;
 
     // The go-ahead run: the runner of this play who put the batting side in front.
