@@ -28,14 +28,11 @@ inline bool CoinFlip() { return RandomRange(2) == 1; }
 // Whole part plus one when the fraction reaches a half; a negative value keeps its whole part.
 // Inline: the ratings, grades and rates round through it thousands of times a game.
 //
-// RoundHalfUpWithin takes a value known to be a number within an int (one the code made itself
-// from sound values, not one read from a file), and skips the guards against the others.
-inline int RoundHalfUpWithin(double x) {
-    // The conversion cuts toward zero, and x less its whole part is exact: the fraction modf
-    // would give, without its library call.
-    const int whole = static_cast<int>(x);
-    return whole + (x - whole >= 0.5 ? 1 : 0);
-}
+// RoundHalfUpWithin takes a value known to be a number within half an int's range (one the code
+// made itself from sound values, not one read from a file), and rounds it without the guards
+// against the others and in fewer steps: twice the value, exact, cut toward zero, counts the
+// halves; one more half, and the halves taken in pairs rounding down, give the same whole.
+inline int RoundHalfUpWithin(double x) { return (static_cast<int>(x * 2) + 1) >> 1; }
 inline int RoundHalfUp(double x) {
     // Beyond what an int holds (a damaged value from a file) the result is the nearest int;
     // what is not a number rounds to 0.
@@ -43,7 +40,10 @@ inline int RoundHalfUp(double x) {
         return 0;
     if (x < -2147483648.0) x = -2147483648.0;
     if (x > 2147483646.0) x = 2147483646.0;
-    return RoundHalfUpWithin(x);
+    // The conversion cuts toward zero, and x less its whole part is exact: the fraction modf
+    // would give, without its library call.
+    const int whole = static_cast<int>(x);
+    return whole + (x - whole >= 0.5 ? 1 : 0);
 }
 int RoundToHundred(double x);
 bool IsBetween(int value, int low, int high);

@@ -8,7 +8,7 @@ namespace {
 
 uint8_t Byte(int value) { return static_cast<uint8_t>(value); }
 // What is rounded here, a generated line's counts and averages by small factors, is always a
-// number within an int.
+// number far within an int.
 int Scaled(int count, double factor) { return RoundHalfUpWithin(count * factor); }
 int HitsOf(double average) { return RoundHalfUpWithin(average * 550); }
 

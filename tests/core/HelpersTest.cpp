@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -100,11 +101,11 @@ TEST(RandomGenerator, IsTheClassicFifteenBitSequence) {
 }
 
 TEST(Rounding, HalfUpAndHundreds) {
-    // Every case is a number within an int, which the unguarded rounding rounds alike.
+    // Every case is a number within half an int's range, which the unguarded rounding rounds alike.
     struct Case { double x; int expected; } cases[] = {
         {0.5, 1}, {-0.5, 0}, {2.5, 3}, {2.4999, 2}, {-2.5, -2}, {-2.7, -2}, {0.0, 0}, {7.0, 7},
         {0.49999999999999994, 0}, {1e9 + 0.5, 1000000001}, {-1e9 - 0.5, -1000000000},
-        {2147483646.0, 2147483646}, {255 * 1.3, 332}, {550 * .2995, 165},
+        {1073741823.0, 1073741823}, {255 * 1.3, 332}, {550 * .2995, 165},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RoundHalfUp(c.x), c.expected) << c.x;
@@ -114,6 +115,22 @@ TEST(Rounding, HalfUpAndHundreds) {
     EXPECT_EQ(RoundToHundred(150), 200);
     EXPECT_FALSE(IsBetween(5, 5, 10));
     EXPECT_TRUE(IsBetween(10, 5, 10));
+}
+
+// The unguarded rounding works otherwise than the guarded one: both are asked of every quarter
+// from -5,000 to 5,000, of the numbers just either side of each half and whole, and of counts up
+// to 65,535 scaled by the factors the generated lines are scaled by.
+TEST(Rounding, WithinGivesHalfUpAcrossHalvesWholesAndScaledCounts) {
+    const auto expectAlike = [](double x) { ASSERT_EQ(RoundHalfUpWithin(x), RoundHalfUp(x)) << x; };
+    for (int quarters = -20000; quarters <= 20000; ++quarters) {
+        const double x = quarters / 4.0;
+        expectAlike(x);
+        expectAlike(std::nextafter(x, -1e9));
+        expectAlike(std::nextafter(x, 1e9));
+    }
+    for (int count = 0; count <= 65535; ++count)
+        for (double factor : {0.5, 0.6, 0.7, 0.9, 0.975, 1.05, 1.2, 1.3, 1.5 * 0.85, 0.35 * 1.9 * 1.5, 550.0 / 1000})
+            expectAlike(count * factor);
 }
 
 TEST(NumberText, FloatToTextFormats) {
