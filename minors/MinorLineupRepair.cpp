@@ -49,11 +49,15 @@ void CMinorLeagueGame::RepairDefence() {
     }
     // Every missing position is filled going round the other entries. The walk ends: with no
     // entry left without a position, one that holds no fielding place of its own takes it.
+    // The missing position is found again only after a step that may have changed the positions.
     int entry = 0;
     int visits = 0;
     int sinceCandidate = 0;
+    int missing = 0;
+    bool changed = true;
     for (int step = 0; step < kMaxRepairVisits; ++step, entry = entry == 8 ? 0 : entry + 1) {
-        const int missing = FirstMissingPosition();
+        if (changed) missing = FirstMissingPosition();
+        changed = false;
         if (missing == 0) return;
         if (entry == pitcherEntry) continue;
         ++visits;
@@ -65,6 +69,7 @@ void CMinorLeagueGame::RepairDefence() {
             entry = spare;
         }
         sinceCandidate = 0;
+        changed = true;
         const CPlayer* player = PlayerAtEntry(squad, entry);
         if (!CanPlay(player, missing) && HasAvailableSubstitute(missing))
             SubstitutePlayer(entry, PickPositionReplacement(missing), missing, squad, side);
