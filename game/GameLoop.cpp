@@ -5,6 +5,7 @@
 #include "core/NewsFile.h"
 #include "game/Game.h"
 #include "game/GameNotes.h"
+#include "game/GameSituation.h"
 #include "model/ComputerManager.h"
 #include "model/League.h"
 #include "model/Team.h"
@@ -375,8 +376,6 @@ namespace {
 
 // Asked three times at every pass of the loop, and mostly the lead stands: only its change calls.
 void CGame::UpdateLeadAndPitchersOfRecord() {
-    const CSideTotals& away = m_teamTotals[0];
-    const CSideTotals& home = m_teamTotals[1];
-    const int state = away.m_runs > home.m_runs ? 0 : away.m_runs == home.m_runs ? 2 : 1;
+    const int state = situation::LeadState(*this);
     if (state != m_leadState) ChangePitchersOfRecord(*this, state);
 }

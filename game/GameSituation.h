@@ -18,6 +18,10 @@ template <class G> int TrailMargin(const G& g, int side) {
     return std::max(0, g.m_teamTotals[1 - side].m_runs - g.m_teamTotals[side].m_runs);
 }
 template <class G> bool IsLeading(const G& g, int side) { return LeadMargin(g, side) > 0; }
+// Who leads: 0 the away side, 1 the home side, 2 neither (tied).
+template <class G> int LeadState(const G& g) {
+    return IsTied(g) ? 2 : g.m_teamTotals[0].m_runs > g.m_teamTotals[1].m_runs ? 0 : 1;
+}
 // Ahead or behind by one to three runs: the runs more than the other side's one to three.
 template <class G> bool IsLeadingByOneToThree(const G& g, int side) {
     const int ahead = g.m_teamTotals[side].m_runs - g.m_teamTotals[1 - side].m_runs;

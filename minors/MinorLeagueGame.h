@@ -96,7 +96,7 @@ public:
     // Asked after every plate appearance and play, where the lead mostly stands as it was: that
     // is settled inline, and only a change of the lead is taken out of line.
     void UpdateLeadAndPitchersOfRecord() {
-        const int state = IsTied() ? 2 : IsLeading(0) ? 0 : 1;
+        const int state = situation::LeadState(*this);
         if (state != m_leadState) ChangeLead(state);
     }
     // The lead is now state (0 away, 1 home, 2 tied): the pitchers of record follow it.

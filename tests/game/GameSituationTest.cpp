@@ -65,4 +65,14 @@ TEST(GameSituation, ALeadOrDeficitOfOneToThreeRunsIsTheMarginsOneToThree) {
         }
 }
 
+// Who leads is the side with more runs, the away side 0 and the home side 1; nobody (2) when tied.
+TEST(GameSituation, TheLeadIsTheSideWithMoreRunsAndNobodysWhenTied) {
+    const struct {
+        int m_away, m_home, m_lead;
+    } kCases[] = {{0, 0, 2}, {4, 4, 2}, {1, 0, 0}, {9, 2, 0}, {0, 1, 1}, {3, 11, 1}};
+    for (const auto& test : kCases)
+        EXPECT_EQ(situation::LeadState(Score(test.m_away, test.m_home)), test.m_lead)
+            << test.m_away << "-" << test.m_home;
+}
+
 }  // namespace
