@@ -119,9 +119,9 @@ void ReadPlayersInto(const char* countFile, const char* recordFile, CPlayerArray
     if (!file.Open(LeagueFilePath(recordFile), CFile::modeRead | CFile::typeBinary)) return;
     file.Seek(kPlayerRecordSize, CFile::begin);
     for (int id = 1; id <= count; ++id) {
-        auto player = std::make_unique<CPlayer>();
-        if (file.Read(&player->Record(), kPlayerRecordSize) == kPlayerRecordSize)
-            TakeRecord(player->Record(), id, recordFile == kPlayerFile);
+        bool whole = false;
+        std::unique_ptr<CPlayer> player = CPlayer::ReadNext(file, whole);
+        if (whole) TakeRecord(player->Record(), id, recordFile == kPlayerFile);
         players.Add(player.release());
     }
 }
@@ -214,6 +214,17 @@ void KeepChangesOfRecordsWrittenBefore(std::vector<CFile::CPiece>& pieces) {
 }  // namespace
 
 CPlayer::CPlayer() : CPlayerRecord{}, CPlayerGameState{} {}
+
+CPlayer::CPlayer(CRecordToRead) : CPlayerGameState{} {}
+
+std::unique_ptr<CPlayer> CPlayer::ReadNext(CFile& file, bool& whole) {
+    std::unique_ptr<CPlayer> player(new CPlayer(CRecordToRead{}));
+    auto* record = reinterpret_cast<char*>(&player->Record());
+    const unsigned read = file.Read(record, kPlayerRecordSize);
+    std::memset(record + read, 0, kPlayerRecordSize - read);
+    whole = read == kPlayerRecordSize;
+    return player;
+}
 
 CPlayer::~CPlayer() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "model/ObjectArray.h"
 #include "model/OutcomeShares.h"
@@ -8,6 +9,7 @@
 #include "platform/Object.h"
 #include "platform/String.h"
 
+class CFile;
 struct CParkRecord;
 
 // One home run, double or triple of the game being played.
@@ -111,6 +113,10 @@ public:
     // Players live in large blocks of their own (PlayerMemory.cpp).
     static void* operator new(std::size_t size);
     static void operator delete(void* place);
+    // A new player whose record is the next one of the file, read straight into place rather than
+    // over a record cleared first (a league's load reads thousands); where the file ends before
+    // the record does, the rest of it is zero. Whole: the file held all of it.
+    static std::unique_ptr<CPlayer> ReadNext(CFile& file, bool& whole);
 
     // Whoever takes the record to write it may change the rating lines (see RatingLinesChanged).
     CPlayerRecord& Record() {
@@ -244,6 +250,10 @@ public:
     int32_t m_previousLevel = 0;     // roster level before the computer manager's rebuild
 
 private:
+    // The run-time tail as the plain constructor leaves it, and the record left for ReadNext.
+    struct CRecordToRead {};
+    explicit CPlayer(CRecordToRead);
+
     // What the last DeriveRatings left (PlayerRatings.cpp): the game asks for the same matchup
     // lines two or three times a plate appearance, and re-deriving them from unchanged lines
     // gave the same bytes at a quarter of the engine's time. What a call reads first sits

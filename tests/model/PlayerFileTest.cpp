@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -124,6 +125,37 @@ TEST_F(PlayerFile, LastRecordCutShortReadsWhatIsThere) {
     EXPECT_EQ(cut->m_playerId, 0);
     EXPECT_EQ(std::memcmp(cut->m_lastName, "Okonkwo-Rasmuss", 15), 0);
     EXPECT_EQ(cut->m_salary, 0);
+}
+
+// Players are made in the places of players deleted before them: a record cut short is zero
+// where the file ends whatever the place held, and the run-time tail is as new.
+TEST_F(PlayerFile, RecordCutShortInAPlaceUsedBeforeIsZeroPastTheCut) {
+    WriteBytes("players.dat", HandBuiltFile(2, 2));
+    ReadAllPlayers();
+    ASSERT_EQ(g_players.GetSize(), 2);
+    for (int k = 0; k < 2; ++k) {
+        CPlayer* player = g_players.GetItem<CPlayer>(k);
+        player->m_status = 4;
+        player->m_gameStrikes = 12;
+        player->m_responsiblePitcher = player;
+    }
+    g_players.DeleteAll();
+
+    Bytes bytes = HandBuiltFile(2, 2);
+    bytes.resize(2 * kPlayerRecordSize + 0x0780);
+    WriteBytes("players.dat", bytes);
+    ReadAllPlayers();
+    ASSERT_EQ(g_players.GetSize(), 2);
+    const auto* cut = reinterpret_cast<const unsigned char*>(&g_players.GetItem<CPlayer>(1)->Record());
+    EXPECT_EQ(std::memcmp(cut + 0x0770, "Okonkwo-Rasmuss", 15), 0);
+    EXPECT_EQ(std::count(cut + 0x0780, cut + kPlayerRecordSize, 0), kPlayerRecordSize - 0x0780);
+    for (int k = 0; k < 2; ++k) {
+        const CPlayer* player = g_players.GetItem<CPlayer>(k);
+        EXPECT_EQ(player->m_gameStrikes, 0);
+        EXPECT_EQ(player->m_responsiblePitcher, nullptr);
+    }
+    EXPECT_EQ(g_players.GetItem<CPlayer>(0)->m_salary, 5000000);
+    EXPECT_EQ(g_players.GetItem<CPlayer>(0)->m_status, 0);
 }
 
 TEST_F(PlayerFile, FirstCountOfANewLeagueMakesAFourByteHeader) {
