@@ -388,7 +388,10 @@ struct CKeyedObject {
 };
 
 // The order list.SortWith(before) gives where before(a, b) is key(a) > key(b): the same shell
-// sort, its comparisons made between the keys gathered beside the objects.
+// sort, its comparisons made between the keys gathered beside the objects. The sort moves an item
+// only past one on its left that it goes before, so the items of the least key that end the list
+// (a minor-league squad's fillers, valued at nought) stay where they are, and the items ahead of
+// them are sorted as a list of their own would be: only those are sorted.
 template <class KeyOf>
 void SortByKeyDescending(CObjectArray& list, KeyOf keyOf) {
     // An organisation's players fit on the stack.
@@ -401,12 +404,16 @@ void SortByKeyDescending(CObjectArray& list, KeyOf keyOf) {
         onHeap.resize(size_t(n));
         items = onHeap.data();
     }
+    uint32_t least = UINT32_MAX;
     for (int i = 0; i < n; ++i) {
         CObject* object = list.GetAt(i);
         items[i] = {keyOf(*static_cast<const CPlayer*>(object)), object};
+        least = std::min(least, items[i].m_key);
     }
-    GappedInsertionSort(items, n, [](const CKeyedObject& a, const CKeyedObject& b) { return a.m_key > b.m_key; });
-    for (int i = 0; i < n; ++i) list.SetAt(i, items[i].m_object);
+    int ahead = n;
+    while (ahead > 0 && items[ahead - 1].m_key == least) --ahead;
+    GappedInsertionSort(items, ahead, [](const CKeyedObject& a, const CKeyedObject& b) { return a.m_key > b.m_key; });
+    for (int i = 0; i < ahead; ++i) list.SetAt(i, items[i].m_object);
 }
 
 uint32_t RankValueOf(const CPlayer& player, int role) { return role < 0 ? player.m_value : player.m_valueByRole[role]; }

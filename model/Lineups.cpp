@@ -75,7 +75,11 @@ public:
         }
         return true;
     }
+    // A ranking the numbers stand in already moves none of them: its keys are numbers (none is
+    // NaN), so the sort finds none that goes before the one ahead of it.
     void Rank(LineupRanking ranking) {
+        if (ranking == m_lastRanking) return;
+        m_lastRanking = ranking;
         const double* key = m_keys[ranking];
         GappedInsertionSort(m_order, m_count, [key](uint8_t a, uint8_t b) { return key[a] > key[b]; });
     }
@@ -101,6 +105,7 @@ private:
     bool m_inLineup[9];
     uint8_t m_order[9];
     double m_keys[kRankings][9];
+    LineupRanking m_lastRanking = kRankings;  // none yet
 };
 
 void FillSlot(CLineupStarters& starters, CLineupEntry* lineup, int slot, LineupRanking ranking) {
@@ -126,7 +131,9 @@ void OrderAsRealSeason(const CTeam& team, CLineupEntry* lineup, int hitters) {
     std::pair<double, CLineupEntry> paced[9];
     for (int slot = 0; slot < hitters; ++slot)
         paced[slot] = {RealPlateAppearancesPerGame(team.FindPlayer(lineup[slot].m_playerId)), lineup[slot]};
-    std::stable_sort(paced, paced + hitters, [](const auto& a, const auto& b) { return a.first > b.first; });
+    // An insertion that moves a hitter only past those of fewer: a stable sort, with no buffer.
+    for (int slot = 1; slot < hitters; ++slot)
+        for (int at = slot; at > 0 && paced[at].first > paced[at - 1].first; --at) std::swap(paced[at], paced[at - 1]);
     for (int slot = 0; slot < hitters; ++slot) lineup[slot] = paced[slot].second;
 }
 

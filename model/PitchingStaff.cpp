@@ -188,8 +188,8 @@ void PickRelievers(CTeam& team, int first, int count, FirstWalkTest firstWalk, b
     for (int walk = 0; walk < (secondWalk ? 2 : 1); ++walk) {
         for (int i = 0; i < team.m_candidates.GetSize() && placed < count; ++i) {
             CPlayer* player = Candidate(team, i);
-            if (player->m_relieverDuration == 0 || !IsUnplaced(team, player->m_playerId, true)) continue;
-            if (walk == 0 && !firstWalk(*player)) continue;
+            if (player->m_relieverDuration == 0 || (walk == 0 && !firstWalk(*player))) continue;
+            if (!IsUnplaced(team, player->m_playerId, true)) continue;
             PlaceInStaff(team.m_record, first + placed++, *player);
         }
     }

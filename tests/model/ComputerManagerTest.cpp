@@ -564,3 +564,68 @@ TEST_F(ComputerManager, RankingsOutsideARealSeasonSortAsTheirComparators) {
         m_league.m_leagueMode = 0;
     }
 }
+
+// Lists that end in players of the least key (a minor-league squad's fillers, valued at nought,
+// come last), in a real season and outside one, rank as the comparator's own sort and the shell
+// sort over the real season's use rank them: for every length of such a tail, lists in order and
+// out of it, and keys that tie ahead of the tail too.
+TEST_F(ComputerManager, ListsEndingInTheLeastKeyRankAsTheirSorts) {
+    const struct {
+        const char* name;
+        int16_t champion;  // 0: a real season is in play
+        int valueRange;
+        bool inOrder;
+    } cases[] = {
+        {"outside a real season, ties ahead", 1, 3, false},
+        {"outside a real season, keys apart", 1, 1000, false},
+        {"outside a real season, in order", 1, 5, true},
+        {"a real season, ties ahead", 0, 3, false},
+        {"a real season, in order", 0, 5, true},
+    };
+    std::mt19937 generator(779);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartOver(0, c.champion);
+        for (int size : {1, 2, 5, 11, 14, 25, 41}) {
+            for (int tail = 0; tail <= size; ++tail) {
+                SCOPED_TRACE(testing::Message() << size << " with " << tail << " at the least");
+                std::vector<CPlayer*> players;
+                for (int k = 0; k < size; ++k) {
+                    CPlayer* player = NewPlayer(2 + k % 8, 0);
+                    const bool least = k >= size - tail;
+                    const int rank = c.inOrder ? c.valueRange * (size - k) : int(generator() % unsigned(c.valueRange));
+                    // Out of order, players ahead of the tail may share its key too.
+                    player->m_value = uint16_t(least ? 0 : c.inOrder ? 1 + rank : rank);
+                    player->m_batReal.m_plateAppearances = uint16_t(least || c.champion != 0 ? 0 : generator() % 2 * 100);
+                    if (c.inOrder) player->m_batReal.m_plateAppearances = 0;
+                    players.push_back(player);
+                }
+                const std::vector<int> expected = ReferenceRanking(size, [&](int a, int b) {
+                    const CPlayer& first = *players[size_t(a)];
+                    const CPlayer& second = *players[size_t(b)];
+                    const int useA = first.m_batReal.m_plateAppearances;
+                    const int useB = second.m_batReal.m_plateAppearances;
+                    return useA != useB ? useA > useB : first.m_value > second.m_value;
+                });
+                CPlayerArray ranked;
+                CPlayerArray sorted;
+                for (CPlayer* player : players) {
+                    ranked.Add(player);
+                    sorted.Add(player);
+                }
+                RankForPlaying(ranked, CmpPlayerValue);
+                g_sortDescending = 1;
+                sorted.Sort(CmpPlayerValue);
+                for (int i = 0; i < size; ++i) {
+                    EXPECT_EQ(ranked.GetAt(i), players[size_t(expected[size_t(i)])]) << "place " << i;
+                    if (c.champion != 0) {
+                        EXPECT_EQ(ranked.GetAt(i), sorted.GetAt(i)) << "place " << i;
+                    }
+                }
+                ranked.RemoveAll();
+                sorted.RemoveAll();
+                g_players.DeleteAll();
+            }
+        }
+    }
+}

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <random>
 #include <set>
 #include <vector>
@@ -427,6 +428,49 @@ TEST_F(Lineups, ARealSeasonsStartersBatInTheOrderOfTheirRealPlateAppearancesPerG
                 EXPECT_EQ(order[8].m_playerId, 0) << lineup;
             }
         }
+    }
+}
+
+// Starters alike in their real plate appearances per game keep the order the ratings gave them
+// among themselves, those without a real season too: for paces all alike, alike in pairs and
+// alike with none.
+TEST_F(Lineups, RealSeasonStartersAlikeInTheirPaceKeepTheRatingsOrder) {
+    BuildActiveFielders();
+    m_league.m_championTeam = 3;  // the ratings' order stands
+    m_team.AutoDepthCharts(true);
+    m_team.AutoLineups(true);
+    CLineupEntry rated[4][9];
+    std::copy(&m_team.m_record.m_lineups[0][0], &m_team.m_record.m_lineups[0][0] + 36, &rated[0][0]);
+    const struct {
+        const char* name;
+        int perGameTenths[11];  // by position 2..10; 0: no real season
+    } cases[] = {
+        {"all alike", {0, 0, 40, 40, 40, 40, 40, 40, 40, 40, 40}},
+        {"alike in pairs", {0, 0, 30, 45, 30, 45, 38, 38, 0, 41, 41}},
+        {"alike with none", {0, 0, 0, 42, 0, 0, 42, 0, 39, 0, 42}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::map<int, int> paceById;
+        for (int position = 2; position <= 10; ++position) {
+            const int tenths = c.perGameTenths[position];
+            m_starters[position]->m_batReal.m_games = tenths == 0 ? 0 : 100;
+            m_starters[position]->m_batReal.m_plateAppearances = static_cast<uint16_t>(10 * tenths);
+            paceById[m_starters[position]->m_playerId] = tenths;
+        }
+        m_league.m_championTeam = 0;
+        m_team.AutoLineups(true);
+        for (int lineup = 0; lineup < 4; ++lineup) {
+            const int hitters = lineup % 2 == 1 ? 9 : 8;
+            std::vector<CLineupEntry> expected(rated[lineup], rated[lineup] + hitters);
+            std::stable_sort(expected.begin(), expected.end(), [&](const CLineupEntry& a, const CLineupEntry& b) {
+                return paceById[a.m_playerId] > paceById[b.m_playerId];
+            });
+            for (int slot = 0; slot < hitters; ++slot)
+                EXPECT_EQ(m_team.m_record.m_lineups[lineup][slot].m_playerId, expected[size_t(slot)].m_playerId)
+                    << lineup << "/" << slot;
+        }
+        m_league.m_championTeam = 3;
     }
 }
 
