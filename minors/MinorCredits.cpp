@@ -19,16 +19,10 @@ void CMinorLeagueGame::ComputeMinorBattingRates(CPlayer* player) {
 
 // Nothing in a game reads the rates of the level rows, and they follow from the counts alone:
 // made once at its end they are what making them after every credit made.
-void CMinorLeagueGame::ComputeOwedRates() {
-    for (CTeam* squad : m_teams) {
-        if (!squad) continue;
-        for (int i = 0; i < squad->m_players.GetSize(); ++i) {
-            CPlayer* player = squad->m_players.GetItem<CPlayer>(i);
-            if (player->m_minorBattingRatesOwed) ComputeMinorBattingRates(player);
-            if (player->m_minorPitchingRatesOwed) ComputeMinorPitchingRates(player, m_level);
-            player->m_minorBattingRatesOwed = player->m_minorPitchingRatesOwed = 0;
-        }
-    }
+void CMinorLeagueGame::ComputeOwedRates(CPlayer* player) {
+    if (player->m_minorBattingRatesOwed) ComputeMinorBattingRates(player);
+    if (player->m_minorPitchingRatesOwed) ComputeMinorPitchingRates(player, m_level);
+    player->m_minorBattingRatesOwed = player->m_minorPitchingRatesOwed = 0;
 }
 
 void CMinorLeagueGame::ComputeMinorPitchingRates(CPlayer* player, int level) {

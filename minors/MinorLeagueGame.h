@@ -29,8 +29,9 @@ public:
     CMinorLeagueGame(int homeTeam, int awayTeam, int level);
     // The same from the organisations' records and the park as the caller read them.
     CMinorLeagueGame(const CTeamRecord& home, const CTeamRecord& away, const CParkRecord& park, int level);
-    // Settles the statuses and the rates of the level rows, and gives up the filler players (kept
-    // for the fillers of the next games), whether the game ended or not.
+    // Settles the league players' statuses and the rates of their level rows, and gives up the
+    // filler players as they are (kept for the fillers of the next games, which make them new),
+    // whether the game ended or not.
     ~CMinorLeagueGame() override;
     CMinorLeagueGame(const CMinorLeagueGame&) = delete;
     CMinorLeagueGame& operator=(const CMinorLeagueGame&) = delete;
@@ -48,6 +49,9 @@ public:
     void SetUpLineup(int side);
     void GiveRestDays(CTeam* squad, int chart);
     void EnterLineupBatters(CTeam* squad);
+    // At the game's end: the rates of his rows made, his status settled, his game lines cleared
+    // when the game ended, and no filler left as his responsible pitcher.
+    void SettleLeaguePlayer(CPlayer* player);
     CTeam* Squad(int side) const { return m_teams[side]; }
     CPlayer* FielderAt(int position) const;
     bool IsInBattingOrder(int playerId, const CTeam* squad) const;
@@ -113,8 +117,8 @@ public:
     void CreditFielding(int errors);
     void ComputeMinorBattingRates(CPlayer* player);
     void ComputeMinorPitchingRates(CPlayer* player, int level);
-    // The rates of the rows of every player of the squads credited since they were last made.
-    void ComputeOwedRates();
+    // The rates of the player's rows credited since they were last made.
+    void ComputeOwedRates(CPlayer* player);
     // The row of the per-inning tallies of the inning being played; -1 past the last.
     int InningRow() const { return m_inning >= 0 && m_inning < MINOR_INNINGS ? m_inning : -1; }
 

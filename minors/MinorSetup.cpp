@@ -281,21 +281,14 @@ void CMinorLeagueGame::EnterLineupBatters(CTeam* squad) {
 }
 
 CMinorLeagueGame::~CMinorLeagueGame() {
-    ComputeOwedRates();
     m_scoringRunners.RemoveAll();
     for (CTeam* squad : m_teams) {
         if (!squad) continue;
         for (int i = 0; i < squad->m_players.GetSize(); ++i) {
             CPlayer* player = squad->m_players.GetItem<CPlayer>(i);
-            if (player->m_status < STATUS_TIRED) player->m_status = STATUS_AVAILABLE;
-            if (player->m_injuryStatus) player->m_status = STATUS_DAY_TO_DAY;
-            if (m_gameOver && !IsFiller(player)) {
-                player->m_batGame = CBattingLine{};
-                player->m_pitGame = CPitchingLine{};
-            }
-            // The filler pitchers go with the game: nobody is left pointing at one.
-            if (player->m_responsiblePitcher && IsFiller(player->m_responsiblePitcher))
-                player->m_responsiblePitcher = nullptr;
+            // A filler goes with the game and is made new before he plays again: nothing of him
+            // is settled.
+            if (!IsFiller(player)) SettleLeaguePlayer(player);
         }
     }
     for (CObArray& pitchers : m_pitchersUsed) pitchers.RemoveAll();
@@ -304,6 +297,18 @@ CMinorLeagueGame::~CMinorLeagueGame() {
     for (int i = 0; i < m_fillers.GetSize(); ++i) SpareFillers().push_back(m_fillers.GetItem<CPlayer>(i));
     m_fillers.RemoveAll();
     delete m_park;
+}
+
+void CMinorLeagueGame::SettleLeaguePlayer(CPlayer* player) {
+    ComputeOwedRates(player);
+    if (player->m_status < STATUS_TIRED) player->m_status = STATUS_AVAILABLE;
+    if (player->m_injuryStatus) player->m_status = STATUS_DAY_TO_DAY;
+    if (m_gameOver) {
+        player->m_batGame = CBattingLine{};
+        player->m_pitGame = CPitchingLine{};
+    }
+    // The filler pitchers go with the game: nobody is left pointing at one.
+    if (player->m_responsiblePitcher && IsFiller(player->m_responsiblePitcher)) player->m_responsiblePitcher = nullptr;
 }
 
 CPlayer* CMinorLeagueGame::FielderAt(int position) const {

@@ -166,6 +166,49 @@ TEST_F(MinorGames, AFillerGivenUpAndClearedHasANewPlayersRecord) {
     EXPECT_GT(fillers, 30 * 25);
 }
 
+// A game's end settles the league players of its squads, partly of fillers, at each level: the
+// rates of their level rows made from the counts, nobody left playing, removed or ejected (one
+// playing hurt is day-to-day), their game lines cleared, and none left with a filler as his
+// responsible pitcher.
+TEST_F(MinorGames, AGamesEndSettlesItsLeaguePlayers) {
+    for (int level = 1; level <= 3; ++level)
+        for (int k = 0; k < 12; ++k) AddToLevel(1 + k % 2, level, 2 * k + level % 2);
+    for (int seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        const int level = 1 + seed % 3;
+        Srand(seed);
+        auto game = std::make_unique<CMinorLeagueGame>(1, 2, level);
+        ASSERT_TRUE(game->m_teamsReady);
+        game->Play();
+        ASSERT_TRUE(game->m_gameOver);
+        game.reset();
+        int batted = 0;
+        for (int i = 0; i < g_players.GetSize(); ++i) {
+            const CPlayer* p = g_players.GetItem<CPlayer>(i);
+            const CBattingLine& b = p->m_batMinors[level - 1];
+            const CPitchingLine& q = p->m_pitMinors[level - 1];
+            if (b.m_atBats > 0) {
+                ++batted;
+                EXPECT_EQ(b.m_avg, double(b.m_hits) / b.m_atBats);
+                EXPECT_EQ(b.m_totalBases, b.m_hits + b.m_doubles + 2 * b.m_triples + 3 * b.m_homeRuns);
+            }
+            if (q.m_atBats > 0) {
+                EXPECT_EQ(q.m_oppAvg, double(q.m_hits) / q.m_atBats);
+            }
+            EXPECT_TRUE(p->m_status == STATUS_AVAILABLE || p->m_status >= STATUS_TIRED) << int(p->m_status);
+            if (p->m_injuryStatus) {
+                EXPECT_EQ(p->m_status, STATUS_DAY_TO_DAY);
+            }
+            EXPECT_EQ(p->m_batGame.m_plateAppearances, 0);
+            EXPECT_EQ(p->m_pitGame.m_battersFaced, 0);
+            if (p->m_responsiblePitcher) {
+                EXPECT_EQ(FindPlayer(p->m_responsiblePitcher->m_playerId), p->m_responsiblePitcher);
+            }
+        }
+        EXPECT_GT(batted, 0);
+    }
+}
+
 // A league whose walks total is damaged to 1 makes nearly every batter walk, so that no inning
 // ends: the game still ends, at the major-league game's bound, whoever leads.
 TEST_F(MinorGames, AGameOnRunawayTotalsEndsAtTheBound) {
