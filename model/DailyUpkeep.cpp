@@ -86,7 +86,13 @@ bool HasTeammateAtPosition(const CPlayer& player, const CTeam& team) {
 }
 
 void CTeam::DailyUpdate(bool pitchedToday) {
-    for (int i = 0; i < m_players.GetSize(); ++i) {
+    // Most of an organisation had no part in the day's game and its lines are far from the
+    // processor: they are asked for some players ahead rather than waited for a player at a time.
+    constexpr int kPrefetchAhead = 4;
+    const int count = m_players.GetSize();
+    for (int i = 0; i < std::min(kPrefetchAhead, count); ++i) m_players.GetItem<CPlayer>(i)->PrefetchDayLines();
+    for (int i = 0; i < count; ++i) {
+        if (i + kPrefetchAhead < count) m_players.GetItem<CPlayer>(i + kPrefetchAhead)->PrefetchDayLines();
         CPlayer* player = m_players.GetItem<CPlayer>(i);
         UpdatePitcherRest(*player, pitchedToday);
         AdvancePlayerDay(*player);

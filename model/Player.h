@@ -136,6 +136,8 @@ public:
     // come from memory side by side rather than one stall at a time at their first touch; with
     // realSeason, the lines of the real season's use too.
     void PrefetchGameLines(bool realSeason) const;
+    // Asks for the lines the day's upkeep reads and writes (CTeam::DailyUpdate).
+    void PrefetchDayLines() const;
 
     // Names read within their 15-byte fields (a full-width name has no terminator).
     CString LastName() const;

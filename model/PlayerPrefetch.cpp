@@ -59,3 +59,13 @@ void CPlayer::PrefetchGameLines(bool realSeason) const {
     Prefetch(m_pitVsLhb, m_pitVsRhb);
     Prefetch(m_pitRating, m_pitAway);
 }
+
+// A function of prefetches alone has no effect the optimiser can see, and it drops a call of one
+// it does not put inline: this one is kept a call.
+[[gnu::noipa]] void CPlayer::PrefetchDayLines() const {
+    // The fielding lines of the positions he may come to be rated at; his injury, disabled-list
+    // days, role and ratings by position; his recent pitches, status and the day's pitch limit.
+    Prefetch(m_fielding[1], m_fielding[9]);
+    Prefetch(m_injuryDays, m_range[9]);
+    Prefetch(m_pitchCounts, m_gameStamina);
+}
