@@ -4,29 +4,18 @@
 #include <charconv>
 #include <cstdint>
 
-namespace {
-
 static_assert(std::endian::native == std::endian::little, "the first byte of a word is its lowest");
 
-constexpr uint64_t kOnes = 0x0101010101010101ull;
-constexpr uint64_t kHighs = 0x8080808080808080ull;
-
-// The high bit of each byte of word that a name leaves out (a control character, also the zero
-// that ends a field, or the link mark); no byte's sum reaches into the next.
-uint64_t StrippedBytes(uint64_t word) {
-    const uint64_t control = ~(((word & ~kHighs) + (0x80 - 0x20) * kOnes) | word) & kHighs;
-    const uint64_t marks = word ^ (uint64_t(uint8_t(kLinkMark)) * kOnes);
-    const uint64_t mark = ~(((marks & ~kHighs) + ~kHighs) | marks) & kHighs;
-    return control | mark;
-}
-
-}  // namespace
-
-// A name is copied eight bytes at a time up to the first byte it leaves out: the end of the field
-// most of the time, when a zero ends it. The last bytes of a field are read as the last word of
-// the field, moved down past what was copied already; a field shorter than a word goes byte by
-// byte.
+// A field of a plain name is copied as its two words. Else a name is copied eight bytes at a time
+// up to the first byte it leaves out: the end of the field most of the time, when a zero ends it.
+// The last bytes of a field are read as the last word of the field, moved down past what was
+// copied already; a field shorter than a word goes byte by byte.
 CLogText& CLogText::AppendField(const char* field, size_t width) {
+    CPlainName plain;
+    if (sizeof m_text - m_length >= 16 && ReadPlainName(field, width, plain)) {
+        m_length = size_t(PutPlainName(m_text + m_length, plain, width) - m_text);
+        return *this;
+    }
     size_t i = 0;
     while (i < width && m_length < sizeof m_text) {
         const size_t left = width - i;
@@ -43,7 +32,7 @@ CLogText& CLogText::AppendField(const char* field, size_t width) {
             std::memcpy(&word, field + width - 8, 8);
             word >>= 8 * (8 - left);  // the bytes past the field's end read as zeros
         }
-        const uint64_t stripped = StrippedBytes(word);
+        const uint64_t stripped = StrippedNameBytes(word);
         const size_t kept = stripped ? size_t(std::countr_zero(stripped) / 8) : 8;
         const size_t room = sizeof m_text - m_length;
         const size_t count = std::min(kept, room);

@@ -6,12 +6,57 @@
 // bytes. So none of these needs a strlen, a loop or a call; a text of any other length and a
 // number are written by a call. A game writes about 300 lines.
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
 #include "core/StyledText.h"
+
+// A name field of nine to sixteen bytes as its first and its last eight bytes, with the length of
+// the name it holds when no byte a name leaves out comes before the zero that ends it (or before
+// its end), as in most names: stored where they lie in the field, the two words begin with the
+// name.
+struct CPlainName {
+    uint64_t m_head;
+    uint64_t m_tail;
+    size_t m_length;
+};
+// The high bit of each byte of word that a name leaves out (a control character, also the zero
+// that ends a field, or the link mark); no byte's sum reaches into the next.
+inline uint64_t StrippedNameBytes(uint64_t word) {
+    static_assert(std::endian::native == std::endian::little, "the first byte of a word is its lowest");
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHighs = 0x8080808080808080ull;
+    const uint64_t control = ~(((word & ~kHighs) + (0x80 - 0x20) * kOnes) | word) & kHighs;
+    const uint64_t marks = word ^ (uint64_t(uint8_t(kLinkMark)) * kOnes);
+    const uint64_t mark = ~(((marks & ~kHighs) + ~kHighs) | marks) & kHighs;
+    return control | mark;
+}
+// False for a field of another width, or whose name leaves out a byte. Inline: a game's log reads
+// two name fields for every player it names.
+inline bool ReadPlainName(const char* field, size_t width, CPlainName& name) {
+    if (width < 9 || width > 16) return false;
+    std::memcpy(&name.m_head, field, sizeof name.m_head);
+    std::memcpy(&name.m_tail, field + width - sizeof name.m_tail, sizeof name.m_tail);
+    const uint64_t headStripped = StrippedNameBytes(name.m_head);
+    // The tail's bytes past the head's, moved down to the bottom of the word.
+    const uint64_t tailStripped = StrippedNameBytes(name.m_tail) >> (8 * (16 - width));
+    name.m_length = width;
+    if (headStripped)
+        name.m_length = size_t(std::countr_zero(headStripped) / 8);
+    else if (tailStripped)
+        name.m_length = 8 + size_t(std::countr_zero(tailStripped) / 8);
+    return name.m_length == width || field[name.m_length] == '\0';
+}
+// Stores a name's two words at out as they lay in the field (width bytes); returns the end of
+// the name.
+inline char* PutPlainName(char* out, const CPlainName& name, size_t width) {
+    std::memcpy(out, &name.m_head, sizeof name.m_head);
+    std::memcpy(out + width - sizeof name.m_tail, &name.m_tail, sizeof name.m_tail);
+    return out + name.m_length;
+}
 
 // A short text built on the stack: a name or a few words of a line. A field read from a record
 // leaves out the link mark and control characters, so that a name can neither open a link nor

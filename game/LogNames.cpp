@@ -1,7 +1,6 @@
 #include "game/LogNames.h"
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstring>
 
@@ -9,40 +8,9 @@
 #include "model/Player.h"
 #include "model/Team.h"
 
-namespace {
-
 static_assert(2 * kNameWidth + 1 <= 32, "a full name fits the 32 bytes a line copies");
 static_assert(kNameWidth + 1 + 32 <= 48, "32 bytes can be read from the start of the last name");
-
-// A player's last and first name fields, which lie side by side in his record, as read in four
-// words (the last one overlapping the one before): all that his name is made of.
-static_assert(offsetof(CPlayerRecord, m_firstName) == offsetof(CPlayerRecord, m_lastName) + kNameWidth);
-constexpr size_t kNameFieldsWidth = 2 * kNameWidth;
-static_assert(kNameFieldsWidth > 24 && kNameFieldsWidth <= 32);
-struct CNameFields {
-    uint64_t m_words[4];
-    bool operator==(const CNameFields&) const = default;
-};
-CNameFields NameFieldsOf(const CPlayer& player) {
-    const char* fields = player.m_lastName;
-    CNameFields read;
-    for (size_t i = 0; i < 3; ++i) std::memcpy(&read.m_words[i], fields + 8 * i, 8);
-    std::memcpy(&read.m_words[3], fields + kNameFieldsWidth - 8, 8);
-    return read;
-}
-
-}  // namespace
-
-// A name made, with the name fields it was made of. Games name the same players day after day:
-// their names are made again only when the fields they are made of changed, or when another
-// player's name took the slot.
-struct CLogNames::CKeptEntry {
-    CNameFields m_fields;
-    bool m_made;
-    CEntry m_entry;
-};
-
-CLogNames::CKeptEntry CLogNames::s_keptEntries[CLogNames::kKeptSlots];
+static_assert(2 * kNameWidth + 1 + kNameWidth <= 48, "the bytes past a full name are cleared a field's width");
 
 const std::array<CLogWord<8>, CLogNames::kPositionCodes> CLogNames::s_positions = [] {
     std::array<CLogWord<8>, kPositionCodes> words{};
@@ -91,31 +59,27 @@ const CLogNames::CEntry& CLogNames::Add(const CPlayer* player, size_t slot) {
     } else {
         m_nextSpare = (m_nextSpare + 1) % kSpares;
     }
-    *entry = KeptEntry(*player);
+    MakeEntry(*player, *entry);
     return *entry;
 }
 
-const CLogNames::CEntry& CLogNames::KeptEntry(const CPlayer& player) {
-    const size_t slot = size_t((uint64_t(reinterpret_cast<uintptr_t>(&player)) * 0x9E3779B97F4A7C15ull) >>
-                               (64 - std::countr_zero(kKeptSlots)));
-    CKeptEntry& kept = s_keptEntries[slot];
-    const CNameFields fields = NameFieldsOf(player);
-    if (kept.m_made && kept.m_fields == fields) return kept.m_entry;
+void CLogNames::MakeEntry(const CPlayer& player, CEntry& entry) {
+    std::memset(entry.m_text, 0, sizeof entry.m_text);
+    CPlainName first, last;
+    if (ReadPlainName(player.m_firstName, kNameWidth, first) && ReadPlainName(player.m_lastName, kNameWidth, last)) {
+        char* out = PutPlainName(entry.m_text, first, kNameWidth);
+        *out++ = ' ';
+        entry.m_lastStart = uint8_t(out - entry.m_text);
+        out = PutPlainName(out, last, kNameWidth);
+        entry.m_length = uint8_t(out - entry.m_text);
+        std::memset(out, 0, kNameWidth);  // the last name field's bytes past the name
+        return;
+    }
     size_t lastStart = 0;
     const CLogText name = MakeFullName(player, &lastStart);
-    CEntry& entry = kept.m_entry;
-    std::memset(entry.m_text, 0, sizeof entry.m_text);
     std::memcpy(entry.m_text, name.View().data(), name.View().size());
     entry.m_length = uint8_t(name.View().size());
     entry.m_lastStart = uint8_t(lastStart);
-    kept.m_fields = fields;
-    kept.m_made = true;
-    return entry;
-}
-
-CLogSpan<32> CLogNames::KeptFullName(const CPlayer& player) {
-    const CEntry& entry = KeptEntry(player);
-    return {entry.m_text, entry.m_length};
 }
 
 CLogText CLogNames::MakeFullName(const CPlayer& player, size_t* lastStart) {

@@ -2,8 +2,7 @@
 // The names a game's log writes, each made once a game: a player's first and last name, a club's
 // name (without the link mark and control characters, so that a name can neither open a link nor
 // start a line of its own in the styled file), and the positions' abbreviations. A game's log
-// names a player about a dozen times; his name is read from his record once, and is made again
-// only when his name fields changed since another game made it.
+// names a player about a dozen times; his name is made from his record once a game.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -30,9 +29,6 @@ public:
     }
     // A player's "First Last" made from his record, as FullName gives it.
     static CLogText MakeFullName(const CPlayer& player, size_t* lastStart = nullptr);
-    // The same name as made lately of the same name fields: it holds until a name is kept for
-    // another player.
-    static CLogSpan<32> KeptFullName(const CPlayer& player);
 
 private:
     // A full name is at most 15 + 1 + 15 bytes; the last name starts at most 16 bytes in, and
@@ -54,12 +50,11 @@ private:
         return size_t((uint64_t(reinterpret_cast<uintptr_t>(player)) * 0x9E3779B97F4A7C15ull) >> 57);
     }
     const CEntry& Find(const CPlayer* player);
-    const CEntry& Add(const CPlayer* player, size_t slot);
-    // The entry of a player's name as made lately of the same name fields (see LogNames.cpp).
-    static const CEntry& KeptEntry(const CPlayer& player);
-    struct CKeptEntry;
-    static constexpr size_t kKeptSlots = 2048;  // a power of two
-    static CKeptEntry s_keptEntries[kKeptSlots];
+    // Out of line: a game names a player many more times than it adds him.
+    [[gnu::noinline]] const CEntry& Add(const CPlayer* player, size_t slot);
+    // The player's names made from his record as MakeFullName makes them, the bytes past them
+    // zeros.
+    static void MakeEntry(const CPlayer& player, CEntry& entry);
     CLogSpan<64> AddTeam(const CTeam* team);
 
     // The abbreviations of the codes 0..12, read once from their texts (code 0 has none).

@@ -297,7 +297,8 @@ public:
     void Gather(const CHeldTakes& held) {
         CTeam& club = *held.m_club;
         const CRecordCheck& check = *held.m_check;
-        const std::string_view name = CLogNames::KeptFullName(*held.m_player).View();
+        const CLogText fullName = CLogNames::MakeFullName(*held.m_player);
+        const std::string_view name = fullName.View();
         const CLogText abbreviation = FieldName(club.m_record.m_abbreviation, sizeof club.m_record.m_abbreviation);
         // The league's line, after the club's abbreviation; its text from there.
         const auto leagueLine = [&](const CLogText& place) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -211,10 +212,46 @@ TEST_F(LogNames, FullAndLastNamesAreTheFieldsWithoutControlsAndLinkMarks) {
             EXPECT_EQ(names.LastName(&player).View(), c.m_lastOnly);
         }
         EXPECT_EQ(CLogNames::MakeFullName(player).View(), c.m_full);
-        EXPECT_EQ(CLogNames::KeptFullName(player).View(), c.m_full);
     }
     EXPECT_EQ(names.FullName(nullptr).View(), "");
     EXPECT_EQ(names.LastName(nullptr).View(), "");
+}
+
+// Name fields of any bytes: plain names of every length, names with bytes a name leaves out,
+// bytes past the zero that ends a name. Each is named as his fields read byte by byte give him.
+TEST_F(LogNames, AnyNameFieldsNameThePlayerAsTheirBytesReadOneByOne) {
+    std::mt19937 draws(2027);
+    const char kStray[] = {'\0', '\x01', '\x1F', '\xA7', ' ', '\x7F', '\xE9'};
+    const auto field = [&] {
+        std::string bytes(kNameWidth, '\0');
+        const size_t length = draws() % (kNameWidth + 1);
+        const bool stray = draws() % 4 == 0;
+        for (size_t i = 0; i < kNameWidth; ++i) {
+            const bool strayHere = i > length || (stray && draws() % 3 == 0);
+            bytes[i] = strayHere ? kStray[draws() % sizeof kStray] : char('a' + draws() % 26);
+        }
+        if (length < kNameWidth) bytes[length] = '\0';
+        return bytes;
+    };
+    const auto byteByByte = [](const std::string& bytes) {
+        std::string name;
+        for (const char c : bytes) {
+            if (c == '\0') break;
+            if (!IsStrippedFromNames(c)) name += c;
+        }
+        return name;
+    };
+    CLogNames names;
+    for (int i = 0; i < 3000; ++i) {
+        if (i % 64 == 0) names.Clear();
+        m_players.push_back(std::make_unique<CPlayer>());
+        const std::string first = field(), last = field();
+        Name(*m_players.back(), first, last);
+        const CPlayer* player = m_players.back().get();
+        ASSERT_EQ(names.FullName(player).View(), byteByByte(first) + " " + byteByByte(last)) << "player " << i;
+        ASSERT_EQ(names.LastName(player).View(), byteByByte(last)) << "player " << i;
+        ASSERT_EQ(CLogNames::MakeFullName(*player).View(), byteByByte(first) + " " + byteByByte(last)) << "player " << i;
+    }
 }
 
 // More players than a game names, asked in turns, each several times, two at once: every name
@@ -248,9 +285,9 @@ TEST_F(LogNames, EveryPlayerGetsHisOwnNameHoweverManyAndANewGameReadsThemAnew) {
     CLogNames next;
     EXPECT_EQ(next.FullName(m_players[0].get()).View(), "Newer Name");
     EXPECT_EQ(next.LastName(m_players[1].get()).View(), "Man");
-    EXPECT_EQ(CLogNames::KeptFullName(*m_players[1]).View(), "Other Man");
+    EXPECT_EQ(next.FullName(m_players[1].get()).View(), "Other Man");
     for (int i = 2; i < kPlayers; ++i)
-        ASSERT_EQ(CLogNames::KeptFullName(*m_players[size_t(i)]).View(), "F" + std::to_string(i) + " Last" + std::to_string(i));
+        ASSERT_EQ(next.FullName(m_players[size_t(i)].get()).View(), "F" + std::to_string(i) + " Last" + std::to_string(i));
 }
 
 TEST_F(LogNames, ClubsAndPositionsAreNamedAsTheirTextsGiveThem) {
