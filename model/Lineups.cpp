@@ -65,6 +65,8 @@ public:
             starter->DeriveRatings(lineupChart.m_vsLeft, false, nullptr);
             starter->m_gamePosition = static_cast<uint8_t>(position);
             m_players[m_count] = starter;
+            for (int taken = 0; taken < m_count; ++taken)
+                m_idsRepeat = m_idsRepeat || m_ids[taken] == starter->m_playerId;
             m_ids[m_count] = starter->m_playerId;
             m_inLineup[m_count] = starter->m_playerId == 0;
             double keys[kRankings];
@@ -83,19 +85,24 @@ public:
         const double* key = m_keys[ranking];
         GappedInsertionSort(m_order, m_count, [key](uint8_t a, uint8_t b) { return key[a] > key[b]; });
     }
-    // The first by rank not yet in the lineup, null when all are.
-    CPlayer* Next() const {
+    // The place, in the order they were taken, of the first by rank not yet in the lineup; -1
+    // when all are.
+    int Next() const {
         for (int i = 0; i < m_count; ++i)
-            if (!m_inLineup[m_order[i]]) return m_players[m_order[i]];
-        return nullptr;
+            if (!m_inLineup[m_order[i]]) return m_order[i];
+        return -1;
     }
-    // The player into the entry, and every starter of the id the entry now holds noted as in the
-    // lineup (the entries filled so far leave the last one empty, so that those of id 0 stay in it).
-    void Enter(CLineupEntry& entry, const CPlayer& player) {
-        entry.m_playerId = static_cast<uint16_t>(player.m_playerId);
-        entry.m_position = player.m_gamePosition;
-        for (int i = 0; i < m_count; ++i)
-            if (m_ids[i] == entry.m_playerId) m_inLineup[i] = true;
+    CPlayer* Starter(int place) const { return m_players[place]; }
+    // The starter into the entry, and every starter of the id the entry now holds noted as in the
+    // lineup (the entries filled so far leave the last one empty, so that those of id 0 stay in it):
+    // only where two places hold one id is there another.
+    void Enter(CLineupEntry& entry, int place) {
+        entry.m_playerId = static_cast<uint16_t>(m_players[place]->m_playerId);
+        entry.m_position = m_players[place]->m_gamePosition;
+        m_inLineup[place] = true;
+        if (m_idsRepeat)
+            for (int i = 0; i < m_count; ++i)
+                if (m_ids[i] == entry.m_playerId) m_inLineup[i] = true;
     }
 
 private:
@@ -106,11 +113,26 @@ private:
     uint8_t m_order[9];
     double m_keys[kRankings][9];
     LineupRanking m_lastRanking = kRankings;  // none yet
+    bool m_idsRepeat = false;
 };
 
-void FillSlot(CLineupStarters& starters, CLineupEntry* lineup, int slot, LineupRanking ranking) {
+// A batting order's entries and the starters they hold (null in an empty one).
+struct CBattingOrder {
+    CLineupEntry m_entries[9]{};
+    const CPlayer* m_batters[9]{};
+
+    void Swap(int a, int b) {
+        std::swap(m_entries[a], m_entries[b]);
+        std::swap(m_batters[a], m_batters[b]);
+    }
+};
+
+void FillSlot(CLineupStarters& starters, CBattingOrder& order, int slot, LineupRanking ranking) {
     starters.Rank(ranking);
-    if (CPlayer* player = starters.Next()) starters.Enter(lineup[slot], *player);
+    const int place = starters.Next();
+    if (place < 0) return;
+    starters.Enter(order.m_entries[slot], place);
+    order.m_batters[slot] = starters.Starter(place);
 }
 
 // A hitter's real plate appearances per game, nought for one without a real season (or none).
@@ -125,16 +147,17 @@ double RealPlateAppearancesPerGame(const CPlayer* player) {
 // its sluggers batted third to fifth whatever their places had been and took the plate
 // appearances of the men who had led off. Hitters alike, and those without a real season, keep
 // the order the ratings gave them; the pitcher's slot stays last.
-void OrderAsRealSeason(const CTeam& team, CLineupEntry* lineup, int hitters) {
+void OrderAsRealSeason(CBattingOrder& order, int hitters) {
     if (!IsRealSeasonInPlay()) return;
     // Each hitter's pace is looked up once rather than at every comparison.
-    std::pair<double, CLineupEntry> paced[9];
-    for (int slot = 0; slot < hitters; ++slot)
-        paced[slot] = {RealPlateAppearancesPerGame(team.FindPlayer(lineup[slot].m_playerId)), lineup[slot]};
+    double paces[9];
+    for (int slot = 0; slot < hitters; ++slot) paces[slot] = RealPlateAppearancesPerGame(order.m_batters[slot]);
     // An insertion that moves a hitter only past those of fewer: a stable sort, with no buffer.
     for (int slot = 1; slot < hitters; ++slot)
-        for (int at = slot; at > 0 && paced[at].first > paced[at - 1].first; --at) std::swap(paced[at], paced[at - 1]);
-    for (int slot = 0; slot < hitters; ++slot) lineup[slot] = paced[slot].second;
+        for (int at = slot; at > 0 && paces[at] > paces[at - 1]; --at) {
+            std::swap(paces[at], paces[at - 1]);
+            order.Swap(at, at - 1);
+        }
 }
 
 // The ids of the starters settled so far (at most the four charts' nine each), each in a slot of
@@ -212,28 +235,31 @@ bool CTeam::AutoLineup(bool vsLeft, bool useDh, bool rebuild) {
         return false;
     }
 
-    CLineupEntry lineup[9]{};
-    const CBattingSlotRule order[] = {
+    CBattingOrder order;
+    const CBattingSlotRule rules[] = {
         {2, OffenseValue(vsLeft)}, {3, kSluggingPct}, {4, kSluggingPct},
         {0, kRunningValue},        {5, kSluggingPct}, {1, kBattingAvg},
     };
-    for (const CBattingSlotRule& rule : order) FillSlot(starters, lineup, rule.slot, rule.ranking);
+    for (const CBattingSlotRule& rule : rules) FillSlot(starters, order, rule.slot, rule.ranking);
 
     // A second hitter nearly as fast who gets on base more often leads off instead.
-    const CPlayer* leadoff = FindPlayer(lineup[0].m_playerId);
-    const CPlayer* second = FindPlayer(lineup[1].m_playerId);
+    const CPlayer* leadoff = order.m_batters[0];
+    const CPlayer* second = order.m_batters[1];
     if (leadoff && second && second->m_valueByRole[5] >= leadoff->m_valueByRole[5] - 3 &&
         second->m_batScratch.m_obp > leadoff->m_batScratch.m_obp)
-        std::swap(lineup[0], lineup[1]);
+        order.Swap(0, 1);
 
-    FillSlot(starters, lineup, 6, OffenseValue(vsLeft));
-    FillSlot(starters, lineup, 7, OffenseValue(vsLeft));
+    FillSlot(starters, order, 6, OffenseValue(vsLeft));
+    FillSlot(starters, order, 7, OffenseValue(vsLeft));
     if (useDh) {
-        if (CPlayer* last = starters.Next())
-            lineup[8] = {static_cast<uint16_t>(last->m_playerId), last->m_gamePosition, 0};
+        if (const int place = starters.Next(); place >= 0) {
+            const CPlayer* last = starters.Starter(place);
+            order.m_entries[8] = {static_cast<uint16_t>(last->m_playerId), last->m_gamePosition, 0};
+            order.m_batters[8] = last;
+        }
     }
-    OrderAsRealSeason(*this, lineup, useDh ? 9 : 8);
-    for (int slot = 0; slot < 9; ++slot) m_record.m_lineups[chart][slot] = lineup[slot];
+    OrderAsRealSeason(order, useDh ? 9 : 8);
+    for (int slot = 0; slot < 9; ++slot) m_record.m_lineups[chart][slot] = order.m_entries[slot];
     if (rebuild) m_players.RemoveAll();
     return true;
 }

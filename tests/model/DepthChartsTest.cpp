@@ -345,7 +345,7 @@ std::vector<int> RuledBattingOrder(const CTeam& team, int chart) {
         {6, offense}, {7, offense},
     };
     for (auto [slot, compare] : rules) {
-        if (slot == 6 && order[1]->m_valueByRole[5] >= order[0]->m_valueByRole[5] - 3 &&
+        if (slot == 6 && order[0] && order[1] && order[1]->m_valueByRole[5] >= order[0]->m_valueByRole[5] - 3 &&
             order[1]->m_batScratch.m_obp > order[0]->m_batScratch.m_obp)
             std::swap(order[0], order[1]);
         g_sortDescending = 1;
@@ -384,6 +384,42 @@ TEST_F(Lineups, EachSlotTakesTheFirstStarterOfItsRankingNotYetBatting) {
             for (int slot = 0; slot < 9; ++slot)
                 ASSERT_EQ(m_team.m_record.m_lineups[chart][slot].m_playerId, ruled[size_t(slot)])
                     << round << "/" << chart << "/" << slot;
+        }
+    }
+}
+
+// A chart made by hand may name one starter at more than one position: he bats once, in the
+// place the rule gives him, and the slot the lineup then has no one for stays empty.
+TEST_F(Lineups, AStarterNamedAtSeveralPositionsBatsOnce) {
+    BuildActiveFielders();
+    m_league.m_championTeam = 3;  // the ratings' order stands
+    m_team.AutoDepthCharts(true);
+    CDepthChartEntry made[4][13][5];
+    std::memcpy(made, m_team.m_record.m_depthCharts, sizeof made);
+    const struct {
+        const char* name;
+        int named;                   // the position whose starter is named again
+        std::vector<int> positions;  // where he is named again
+    } cases[] = {
+        {"the catcher at first base too", 2, {3}},
+        {"the shortstop in right field too", 6, {9}},
+        {"the center fielder at three more", 8, {4, 5, 7}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::memcpy(m_team.m_record.m_depthCharts, made, sizeof made);
+        for (auto& chart : m_team.m_record.m_depthCharts)
+            for (int position : c.positions) chart[position][0].m_playerId = chart[c.named][0].m_playerId;
+        m_team.AutoLineups(true);
+        for (int chart = 0; chart < 4; ++chart) {
+            const std::vector<int> ruled = RuledBattingOrder(m_team, chart);
+            const int named = m_team.m_record.m_depthCharts[chart][c.named][0].m_playerId;
+            int times = 0;
+            for (int slot = 0; slot < 9; ++slot) {
+                EXPECT_EQ(m_team.m_record.m_lineups[chart][slot].m_playerId, ruled[size_t(slot)]) << chart << "/" << slot;
+                times += m_team.m_record.m_lineups[chart][slot].m_playerId == named;
+            }
+            EXPECT_EQ(times, 1) << chart;
         }
     }
 }
