@@ -51,6 +51,15 @@ public:
         return MakeChances(batter, pitcher, pitcherLeft, batsLeft, park, slot);
     }
 
+    // Asks, as the batter comes up, for what Chances reads first from memory: the pair's slot and
+    // the batter's shares against the pitcher's hand, whose first reading in a game otherwise
+    // waited on memory for a third of the time spent making chances. The pitcher's, read at each
+    // of his plate appearances, are mostly at hand. Always inline, as CPlayer::PrefetchMatchupShares.
+    [[gnu::always_inline]] void Prefetch(const CPlayer& batter, const CPlayer& pitcher, const CParkRecord* park) const {
+        __builtin_prefetch(&s_matchups[MatchupSlot(batter, pitcher)]);
+        batter.PrefetchMatchupShares(false, pitcher.m_throws == 'L', park);
+    }
+
 private:
     bool m_keeping = false;
     // This keeping's number, new at each Begin: no other keeping, of this game or another, gives

@@ -96,7 +96,10 @@ void CMinorLeagueGame::NextBatter() {
     m_balls = 0;
     m_strikes = 0;
     m_batter = PlayerAtEntry(m_currentTeam, m_battingOrderSlot[m_battingSide]);
-    if (m_batter) m_batter->m_reachedOnError = 0;
+    if (!m_batter) return;
+    m_batter->m_reachedOnError = 0;
+    // Asked for now, his shares come from memory while the calls before the pitch are made.
+    if (m_pitcher) m_outcomeShares.Prefetch(*m_batter, *m_pitcher, m_parkInPlay);
 }
 
 void CMinorLeagueGame::ChangeSides() {

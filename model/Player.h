@@ -187,6 +187,15 @@ public:
     // MatchupBatting or MatchupPitching): made once and kept beside the line until it is made
     // again, so that a player of the last game, whose lines are kept, has them already.
     const COutcomeShares& MatchupShares(bool pitching, bool opponentLeft, const CParkRecord* park);
+    // Asks for the lines MatchupShares reads with the same arguments (the check of what is kept
+    // and the shares), ahead of the plate appearance that reads them. Always inline: the compiler
+    // takes a function of prefetches alone for one without effect and drops a call to it.
+    [[gnu::always_inline]] void PrefetchMatchupShares(bool pitching, bool opponentLeft, const CParkRecord* park) const {
+        const COutcomeShares& shares = m_derived.m_shares[SharesSlot(pitching, opponentLeft, park != nullptr)];
+        __builtin_prefetch(&m_derived.m_checkedInHold);
+        __builtin_prefetch(&shares);
+        __builtin_prefetch(reinterpret_cast<const char*>(&shares + 1) - 1);
+    }
     void ComputeEraGrade();
     void ComputeValues();
     void ComputeActualGrades();
@@ -286,6 +295,11 @@ private:
         // The shares of the matchups made without the overall lines, by SharesSlot.
         COutcomeShares m_shares[8]{};
     };
+    // The slot of a matchup's shares, of the matchups made without the overall lines: (opponent
+    // left-handed) + 2 x (in a park) + 4 x (pitching).
+    static int SharesSlot(bool pitching, bool opponentLeft, bool inPark) {
+        return int(opponentLeft) + 2 * int(inPark) + 4 * int(pitching);
+    }
     void DeriveRatingLines();
     // Derives the rating lines again unless they are as the last derivation left them; checked:
     // they were found so in the hold in force.

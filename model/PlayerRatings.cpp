@@ -318,12 +318,7 @@ static_assert(offsetof(CParkRecord, m_doublesFactor) == kMatchupParkFactors + 2 
               offsetof(CParkRecord, m_avgFactorVsLeft) == kMatchupParkFactors + 8 &&
               offsetof(CParkRecord, m_homeRunFactorVsLeft) == kMatchupParkFactors + 10);
 
-// The slot of a matchup's shares, of the matchups made without the overall lines: (opponent
-// left-handed) + 2 x (in a park) + 4 x (pitching).
-int SharesSlot(bool pitching, bool opponentLeft, bool inPark) {
-    return int(opponentLeft) + 2 * int(inPark) + 4 * int(pitching);
-}
-// The shares of the matchups in a park, batting and pitching.
+// The shares of the matchups in a park, batting and pitching (SharesSlot).
 constexpr uint8_t kParkShares = 0b11001100;
 
 }  // namespace
