@@ -276,12 +276,17 @@ constexpr CRecordPart kFillerParts[] = {
     {offsetof(CPlayerRecord, m_pitcherOfMonthAwards), sizeof(CPlayerRecord)},
 };
 
+// The part of the state of a game that a minor-league game writes, all before the award score: the
+// award score, the hit logs and the credit tally are the major-league game's and the season's, and
+// a filler leaves them zero as he was made.
+constexpr std::size_t kFillerGameStateBytes = offsetof(CPlayerGameState, m_awardScore);
+
 }  // namespace
 
 void CPlayer::ClearAsNewWithoutPast() {
     auto* record = reinterpret_cast<unsigned char*>(static_cast<CPlayerRecord*>(this));
     for (const CRecordPart& part : kFillerParts) std::memset(record + part.m_first, 0, part.m_end - part.m_first);
-    ClearGameState(*this);
+    ClearBytes(static_cast<CPlayerGameState*>(this), kFillerGameStateBytes);
     // Every member below, as the constructor leaves it: one added to the class is added here
     // (the size tells when the class changed).
     static_assert(sizeof(CPlayer) == 14384, "CPlayer changed: clear its new members here");

@@ -152,9 +152,10 @@ public:
     void ResetGameState();
     // Makes a filler of a minor-league game what a new player is, all zero, writing only the parts
     // of his record that a filler is given or credited (his names, ratings and rating lines, his
-    // level rows and what follows his past): not the 10 KB of his major-league lines, past
-    // seasons and game logs, which he left zero, nor the matchup lines he kept, which are made
-    // again before they are read.
+    // level rows and what follows his past) and of his state of a game: not the 10 KB of his
+    // major-league lines, past seasons and game logs, nor his award score, hit logs and credit
+    // tally, which he left zero, nor the matchup lines he kept, which are made again before they
+    // are read.
     void ClearAsNewWithoutPast();
 
     // The game logs and the season history hold a fixed number of entries. The adders refuse an

@@ -138,12 +138,14 @@ TEST_F(MinorGames, FillersGivenUpByEarlierGamesPlayAsNewOnes) {
     EXPECT_TRUE(PlayFillerGame(5) == first);
 }
 
-// A game writes of a filler's record only what the clearing of a given-up filler clears: cleared
-// after his game, a filler of squads all of fillers or partly of league players, at each level,
-// has a new player's record, so that the rest needs no writing to be as new.
+// A game writes of a filler's record and state of a game only what the clearing of a given-up
+// filler clears: cleared after his game, a filler of squads all of fillers or partly of league
+// players, at each level, has a new player's record and state, so that the rest needs no writing
+// to be as new.
 TEST_F(MinorGames, AFillerGivenUpAndClearedHasANewPlayersRecord) {
     for (int k = 0; k < 10; ++k) AddToLevel(1, 2, k);
     const CPlayerRecord newRecord{};
+    const CPlayerGameState newState{};
     int fillers = 0;
     for (int seed = 1; seed <= 30; ++seed) {
         SCOPED_TRACE(seed);
@@ -158,8 +160,10 @@ TEST_F(MinorGames, AFillerGivenUpAndClearedHasANewPlayersRecord) {
                 ++fillers;
                 CPlayer cleared;
                 cleared.Record() = filler->Record();
+                static_cast<CPlayerGameState&>(cleared) = *filler;
                 cleared.ClearAsNewWithoutPast();
                 EXPECT_EQ(std::memcmp(&cleared.Record(), &newRecord, sizeof newRecord), 0);
+                EXPECT_EQ(std::memcmp(static_cast<const CPlayerGameState*>(&cleared), &newState, sizeof newState), 0);
             }
         }
     }
