@@ -157,10 +157,11 @@ void ClearStarters() {
 
 // The designated hitter takes the field where he is the better fielder.
 void SwapDesignatedHitterIn() {
+    const CChartCandidate*& hitter = g_lineupWork[10];
+    if (!hitter) return;
     for (int position = 2; position <= 9; ++position) {
-        if (g_lineupWork[10] && g_lineupWork[position] &&
-            RangeAt(g_lineupWork[10], position) > RangeAt(g_lineupWork[position], position))
-            std::swap(g_lineupWork[10], g_lineupWork[position]);
+        const CChartCandidate*& fielder = g_lineupWork[position];
+        if (fielder && hitter->m_range[position] > fielder->m_range[position]) std::swap(hitter, fielder);
     }
 }
 
