@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <set>
@@ -59,6 +60,21 @@ std::unordered_map<std::string, CMappedFile>& MappedFiles() {
 // every game, is some 3 KB a club.
 constexpr int64_t kMappedFileMin = int64_t(1) << 12;
 
+// The first time for a file (by device and inode) while the process runs, has the system let go
+// of what it holds of the file and read it through fd from then on without read-ahead; false when
+// that was done before.
+bool LetGoForSmallPages(int fd, const struct stat& info) {
+    static std::set<std::pair<dev_t, ino_t>> done;
+    if (!done.emplace(info.st_dev, info.st_ino).second) return false;
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
+    return true;
+}
+
+// Long reads without read-ahead bring a file into the system's cache in small pages, and cost
+// a call to the system a megabyte.
+constexpr size_t kSmallPagesRead = size_t(1) << 20;
+
 // Has the system hold a file in its cache one page (4 KB) at a time, as far as it can: what
 // it holds of the file and has written out is let go, and the file is read again with no
 // read-ahead. A file read ahead in long runs, or written in long writes, is held in pages of up
@@ -67,21 +83,24 @@ constexpr int64_t kMappedFileMin = int64_t(1) << 12;
 // out instead of the 4 KB blocks that changed. Pages still to be written out stay as they are.
 // Done once for a file (as long as the process runs): its pages stay as they were read.
 void HoldInSmallPages(int fd, const struct stat& info) {
-    static std::set<std::pair<dev_t, ino_t>> done;
-    if (!done.emplace(info.st_dev, info.st_ino).second) return;
+    if (!LetGoForSmallPages(fd, info)) return;
     const int64_t length = info.st_size;
-    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-    ::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
     thread_local std::vector<char> scratch;
-    constexpr size_t kRead = size_t(1) << 20;
-    char* const buffer = ScratchBytes(scratch, kRead);
-    for (int64_t at = 0; at < length; at += int64_t(kRead))
-        if (PreadSome(fd, buffer, kRead, at) == 0) break;
+    char* const buffer = ScratchBytes(scratch, kSmallPagesRead);
+    for (int64_t at = 0; at < length; at += int64_t(kSmallPagesRead))
+        if (PreadSome(fd, buffer, kSmallPagesRead, at) == 0) break;
 }
 
 }  // namespace
 
 void ForgetMappedFiles() { MappedFiles().clear(); }
+
+void ReadWholeInSmallPages(FILE* stream, std::vector<char>& buffer) {
+    const int fd = ::fileno(stream);
+    struct stat info;
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !LetGoForSmallPages(fd, info)) return;
+    std::setvbuf(stream, ScratchBytes(buffer, kSmallPagesRead), _IOFBF, kSmallPagesRead);
+}
 
 CHeldFile::~CHeldFile() {
     if (m_diskFd >= 0) ::close(m_diskFd);

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
@@ -95,6 +96,16 @@ private:
 // Lets go of the files on disk mapped for comparing and reading held files (they are mapped
 // again when next needed).
 void ForgetMappedFiles();
+
+// Readies a stream just opened for reading on a file on disk, before its first read, to read the
+// file whole: the first time for the file, the system lets go of what it holds of it and the
+// stream reads it in long reads without read-ahead, a megabyte at a time into buffer (which must
+// outlive the stream), so that the system holds it in small pages as a save's first comparison
+// with the file would have it, which then need not read the whole file again (the players' file,
+// read at a league's load and compared with at every game's end, is 26 MB in a league of 30
+// clubs). A stream of a save's store, or on a file readied or compared with before, is left as
+// it is.
+void ReadWholeInSmallPages(FILE* stream, std::vector<char>& buffer);
 
 // The first CHeldFile::kBlock-byte block, counted from the first byte, at or after from (a start
 // of one) where data differs from before; size when there is none. Equal bytes are passed over

@@ -110,13 +110,24 @@ bool WritePlayerRecord(const char* fileName, int recordNumber, const CPlayerReco
     return WriteRecordAt(LeagueFilePath(fileName), recordNumber, &record, sizeof record);
 }
 
+// A player file opened to be read whole (ReadWholeInSmallPages).
+class CWholePlayerFile : public CFile {
+public:
+    bool OpenToReadWhole(const char* path, std::vector<char>& buffer) {
+        if (!Open(path, modeRead | typeBinary)) return false;
+        ReadWholeInSmallPages(m_file, buffer);
+        return true;
+    }
+};
+
 // Reads records 1..count of a player file into the array, holding the file open across the
 // batch: the same bytes land as with one opening per record, at disk speed.
 void ReadPlayersInto(const char* countFile, const char* recordFile, CPlayerArray& players) {
     const int count = ReadCount(countFile);
     if (count == 0) return;
-    CFile file;
-    if (!file.Open(LeagueFilePath(recordFile), CFile::modeRead | CFile::typeBinary)) return;
+    std::vector<char> buffer;  // the stream's, kept until it is closed
+    CWholePlayerFile file;
+    if (!file.OpenToReadWhole(LeagueFilePath(recordFile), buffer)) return;
     file.Seek(kPlayerRecordSize, CFile::begin);
     for (int id = 1; id <= count; ++id) {
         bool whole = false;
