@@ -4,23 +4,25 @@
 #include "minors/MinorLeagueGame.h"
 #include "model/Team.h"
 
-void CMinorLeagueGame::ComputeMinorBattingRates(CPlayer* player) {
-    for (CBattingLine& line : player->m_batMinors) {
-        line.m_totalBases = line.m_hits + line.m_doubles + 2 * line.m_triples + 3 * line.m_homeRuns;
-        if (line.m_atBats > 0) {
-            line.m_avg = double(line.m_hits) / line.m_atBats;
-            line.m_slg = double(line.m_totalBases) / line.m_atBats;
-        }
-        if (line.m_plateAppearances > 0)
-            line.m_obp = double(line.m_hits + line.m_walks + line.m_hitByPitch + line.m_sacrificeFlies) /
-                         line.m_plateAppearances;
+// Only the game's level row: the game credits no other, and each row's rates were made from its
+// counts at the end of the last game that credited it, so that the other rows, not read here,
+// stay out of the cache.
+void CMinorLeagueGame::ComputeMinorBattingRates(CPlayer* player, int level) {
+    CBattingLine& line = player->m_batMinors[level - 1];
+    line.m_totalBases = line.m_hits + line.m_doubles + 2 * line.m_triples + 3 * line.m_homeRuns;
+    if (line.m_atBats > 0) {
+        line.m_avg = double(line.m_hits) / line.m_atBats;
+        line.m_slg = double(line.m_totalBases) / line.m_atBats;
     }
+    if (line.m_plateAppearances > 0)
+        line.m_obp = double(line.m_hits + line.m_walks + line.m_hitByPitch + line.m_sacrificeFlies) /
+                     line.m_plateAppearances;
 }
 
 // Nothing in a game reads the rates of the level rows, and they follow from the counts alone:
 // made once at its end they are what making them after every credit made.
 void CMinorLeagueGame::ComputeOwedRates(CPlayer* player) {
-    if (player->m_minorBattingRatesOwed) ComputeMinorBattingRates(player);
+    if (player->m_minorBattingRatesOwed) ComputeMinorBattingRates(player, m_level);
     if (player->m_minorPitchingRatesOwed) ComputeMinorPitchingRates(player, m_level);
     player->m_minorBattingRatesOwed = player->m_minorPitchingRatesOwed = 0;
 }

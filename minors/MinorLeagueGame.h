@@ -115,7 +115,7 @@ public:
     void CreditOuts(int outs) { CreditPitching(0, 0, outs, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher); }
     void CreditRunner(int runs, int stolenBases, int caughtStealing, CPlayer* runner);
     void CreditFielding(int errors);
-    void ComputeMinorBattingRates(CPlayer* player);
+    void ComputeMinorBattingRates(CPlayer* player, int level);
     void ComputeMinorPitchingRates(CPlayer* player, int level);
     // The rates of the player's rows credited since they were last made.
     void ComputeOwedRates(CPlayer* player);

@@ -173,7 +173,8 @@ TEST_F(MinorGames, AFillerGivenUpAndClearedHasANewPlayersRecord) {
 // A game's end settles the league players of its squads, partly of fillers, at each level: the
 // rates of their level rows made from the counts, nobody left playing, removed or ejected (one
 // playing hurt is day-to-day), their game lines cleared, and none left with a filler as his
-// responsible pitcher.
+// responsible pitcher; the rows of the other levels, which earlier games credited, left as they
+// were.
 TEST_F(MinorGames, AGamesEndSettlesItsLeaguePlayers) {
     for (int level = 1; level <= 3; ++level)
         for (int k = 0; k < 12; ++k) AddToLevel(1 + k % 2, level, 2 * k + level % 2);
@@ -181,6 +182,8 @@ TEST_F(MinorGames, AGamesEndSettlesItsLeaguePlayers) {
         SCOPED_TRACE(seed);
         const int level = 1 + seed % 3;
         Srand(seed);
+        std::vector<CPlayerRecord> before;
+        for (int i = 0; i < g_players.GetSize(); ++i) before.push_back(*g_players.GetItem<CPlayer>(i));
         auto game = std::make_unique<CMinorLeagueGame>(1, 2, level);
         ASSERT_TRUE(game->m_teamsReady);
         game->Play();
@@ -202,6 +205,11 @@ TEST_F(MinorGames, AGamesEndSettlesItsLeaguePlayers) {
             EXPECT_TRUE(p->m_status == STATUS_AVAILABLE || p->m_status >= STATUS_TIRED) << int(p->m_status);
             if (p->m_injuryStatus) {
                 EXPECT_EQ(p->m_status, STATUS_DAY_TO_DAY);
+            }
+            for (int other = 0; other < 3; ++other) {
+                if (other == level - 1) continue;
+                EXPECT_EQ(std::memcmp(&p->m_batMinors[other], &before[size_t(i)].m_batMinors[other], sizeof(CBattingLine)), 0);
+                EXPECT_EQ(std::memcmp(&p->m_pitMinors[other], &before[size_t(i)].m_pitMinors[other], sizeof(CPitchingLine)), 0);
             }
             EXPECT_EQ(p->m_batGame.m_plateAppearances, 0);
             EXPECT_EQ(p->m_pitGame.m_battersFaced, 0);
