@@ -262,6 +262,13 @@ CFileStore* g_fileStore = nullptr;
 bool IsSpecialPart(const std::string& part) { return part.empty() || part == "." || part == ".."; }
 
 std::string ResolveKept(const std::string& given, bool* wasKept = nullptr);
+const std::string* KeptResolutionOf(std::string_view given);
+
+// A folder resolved, as kept (every new box score's and log's folder) or else afresh.
+std::string ResolveFolder(std::string_view folder) {
+    if (const std::string* kept = KeptResolutionOf(folder)) return *kept;
+    return ResolveKept(std::string(folder));
+}
 
 // given (with '/' only) does not exist as spelled: its folder is resolved first, then its last
 // part is looked up there without regard to case. Parts that exist in no spelling keep the
@@ -272,23 +279,24 @@ std::string ResolveMissing(const std::string& given) {
         std::string found;
         return !IsSpecialPart(given) && FindNoCase(".", given, found) ? found : given;
     }
-    const std::string parent = given.substr(0, slash);
+    const std::string_view parent = std::string_view(given).substr(0, slash);
     const std::string name = given.substr(slash + 1);
-    const std::string folder = ResolveKept(parent);
+    const std::string folder = ResolveFolder(parent);
     const std::string prefix = folder + "/";
     if (IsSpecialPart(name)) return prefix + name;
-    const std::string searched = folder.empty() ? prefix : folder;
+    const std::string& searched = folder.empty() ? prefix : folder;
     std::string found;
     CFolderStamp stamp;
     bool twins = false;
     const bool inFolder = FindNoCase(searched, name, found, &stamp, &twins);
+    std::string asGiven = prefix + name;
     // A folder found in another spelling may hold the name exactly as given. Its index tells,
     // unless it holds the name in two spellings.
-    if (folder != parent && (twins ? Exists(prefix + name) : inFolder && found == name)) return prefix + name;
+    if (folder != parent && (twins ? Exists(asGiven) : inFolder && found == name)) return asGiven;
     if (!inFolder) {
         // Without two spellings of a name there, the folder's index was current and holds none.
-        if (!twins) NoteJustFoundMissing(prefix + name);
-        return prefix + name;
+        if (!twins) NoteJustFoundMissing(asGiven);
+        return asGiven;
     }
     if (folder == parent && found != name) NoteFoundSpelling(given, prefix + found, searched, stamp);
     return prefix + found;
@@ -296,9 +304,24 @@ std::string ResolveMissing(const std::string& given) {
 
 // The resolutions of the paths the store holds, by the path as given: a game appends to the
 // same news files line by line, and each resolution asks the disk about every part of the path.
-std::unordered_map<std::string, std::string>& KeptResolutions() {
-    static std::unordered_map<std::string, std::string> kept;
+// A path's folder is looked for by the part of the path it is, without a copy of it.
+struct CPathHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+};
+using CKeptResolutions = std::unordered_map<std::string, std::string, CPathHash, std::equal_to<>>;
+
+CKeptResolutions& KeptResolutions() {
+    static CKeptResolutions kept;
     return kept;
+}
+
+// The kept resolution of a path, or nullptr.
+const std::string* KeptResolutionOf(std::string_view given) {
+    if (!g_fileStore) return nullptr;
+    const auto& kept = KeptResolutions();
+    const auto found = kept.find(given);
+    return found == kept.end() ? nullptr : &found->second;
 }
 
 // How the folder of given is kept: not at all, as spelled, or as found in another spelling (then
@@ -307,11 +330,11 @@ enum class CFolderKept { NOT_KEPT, AS_SPELLED, ELSEWHERE };
 
 CFolderKept KeptFolderOf(const std::string& given) {
     const size_t slash = given.rfind('/');
-    if (!g_fileStore || slash == std::string::npos) return CFolderKept::NOT_KEPT;
-    const auto& kept = KeptResolutions();
-    const auto folder = kept.find(given.substr(0, slash));
-    if (folder == kept.end()) return CFolderKept::NOT_KEPT;
-    return folder->second == folder->first ? CFolderKept::AS_SPELLED : CFolderKept::ELSEWHERE;
+    if (slash == std::string::npos) return CFolderKept::NOT_KEPT;
+    const std::string_view folder = std::string_view(given).substr(0, slash);
+    const std::string* resolved = KeptResolutionOf(folder);
+    if (!resolved) return CFolderKept::NOT_KEPT;
+    return *resolved == folder ? CFolderKept::AS_SPELLED : CFolderKept::ELSEWHERE;
 }
 
 // The spelling under which the index of a folder, current as the folder is now, holds a name (""
@@ -371,8 +394,8 @@ std::string ResolveKept(const std::string& given, bool* wasKept) {
     }
     std::string resolved = ResolveOnDisk(given);
     if (g_fileStore->Holds(resolved)) {
-        kept.emplace(given, resolved);
-        if (resolved != given) kept.emplace(resolved, resolved);
+        kept.try_emplace(given, resolved);
+        if (resolved != given) kept.try_emplace(resolved, resolved);
         if (wasKept) *wasKept = true;
     }
     return resolved;
