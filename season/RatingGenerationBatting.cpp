@@ -13,26 +13,25 @@ uint8_t g_generateStar = 0;
 
 namespace {
 
-// One band: when the draw lies in (low, high], the value is R(range) + base (a range of 0
-// gives the base without a draw).
-struct CBand {
-    int low;
-    int high;
+// The bands of a list lie end to end: band k holds the draws in (edges[k], edges[k + 1]] and gives
+// R(range) + base (a range of 0 gives the base without a draw).
+struct CBandValue {
     int range;
     int base;
 };
 
 // Walks the bands in order from the first one given (0 or 1); the last band that holds the draw
-// gives the value. Which bands hold it is told first for all of them at once (bit k for band k),
-// without a branch on each: the draw is random, so those branches went either way unforeseen.
+// gives the value. Which bands hold it is told first for all of them at once, without a branch
+// on each (the draw is random, so those branches went either way unforeseen), from which edges
+// lie below it (bit j for edge j): band k holds it where edge k does and edge k + 1 does not.
 template <int N>
-int DrawFromBands(int draw, const CBand (&bands)[N], int value = 0, int first = 0) {
-    unsigned holding = 0;
+int DrawFromBands(int draw, const int (&edges)[N + 1], const CBandValue (&values)[N], int value = 0, int first = 0) {
+    unsigned below = 0;
 #pragma GCC unroll 8
-    for (int k = 0; k < N; ++k)
-        holding |= (unsigned(bands[k].low < draw) & unsigned(draw <= bands[k].high)) << k;
+    for (int j = 0; j <= N; ++j) below |= unsigned(edges[j] < draw) << j;
+    unsigned holding = below & ~(below >> 1) & ((1u << N) - 1);
     for (holding &= ~0u << first; holding != 0; holding &= holding - 1) {
-        const CBand& band = bands[std::countr_zero(holding)];
+        const CBandValue& band = values[std::countr_zero(holding)];
         value = (band.range > 0 ? RandomRange(band.range) : 0) + band.base;
     }
     return value;
@@ -52,13 +51,13 @@ void GenerateBattingAverage(int a) {
     if (g_generateStar) c = RandomRange(50);
     int value = 0;
     int firstBand = 0;
-    const CBand bands[] = {{0, a + 10, 10, 340}, {a + 10, a + 15, 20, 330}, {a + 15, 150, 30, 290},
-                           {150, 800, 40, 250 + a}, {800, 950, 15, 230}, {950, 1000, 20, 210}};
+    const int edges[] = {0, a + 10, a + 15, 150, 800, 950, 1000};
+    const CBandValue values[] = {{10, 340}, {20, 330}, {30, 290}, {40, 250 + a}, {15, 230}, {20, 210}};
     if (c == 1 && CoinFlip() && CoinFlip()) {
         value = RandomRange(50) + 350;
         firstBand = 1;
     }
-    value = DrawFromBands(c, bands, value, firstBand);
+    value = DrawFromBands(c, edges, values, value, firstBand);
     CBattingLine& line = Rating();
     line.m_atBats = 550;
     line.m_avg = value / 1000.0;
@@ -68,17 +67,17 @@ void GenerateBattingAverage(int a) {
 void GenerateDoubles(int a) {
     int b = RandomRange(1000);
     if (g_generateWeak) b = RandomRange(300) + 700;
-    const CBand bands[] = {{0, 1, 5, 50}, {1, 20, 8, 40}, {20, a + 80, 10, 35},
-                           {a + 80, 850, 10, 23}, {850, 950, 10, 17}, {950, 1000, 10, 15}};
-    Rating().m_doubles = static_cast<uint8_t>(DrawFromBands(b, bands) - (a + 1));
+    const int edges[] = {0, 1, 20, a + 80, 850, 950, 1000};
+    static constexpr CBandValue kValues[] = {{5, 50}, {8, 40}, {10, 35}, {10, 23}, {10, 17}, {10, 15}};
+    Rating().m_doubles = static_cast<uint8_t>(DrawFromBands(b, edges, kValues) - (a + 1));
 }
 
 void GenerateTriples(int a) {
     const int b = RandomRange(1000);
     const int A = 5 * a;
-    const CBand bands[] = {{0, 1, 3, 15}, {1, A + 10, 5, 8}, {A + 10, A + 150, 3, 5},
-                           {A + 150, 850, 3, 2}, {850, 950, 2, 1}, {950, 1000, 0, 1}};
-    Rating().m_triples = static_cast<uint8_t>(DrawFromBands(b, bands) - 1);
+    const int edges[] = {0, 1, A + 10, A + 150, 850, 950, 1000};
+    static constexpr CBandValue kValues[] = {{3, 15}, {5, 8}, {3, 5}, {3, 2}, {2, 1}, {0, 1}};
+    Rating().m_triples = static_cast<uint8_t>(DrawFromBands(b, edges, kValues) - 1);
 }
 
 void GenerateHomeRuns(int a) {
@@ -87,20 +86,13 @@ void GenerateHomeRuns(int a) {
     if (g_generateStar) b = RandomRange(60);
     int value = 0;
     int firstBand = 0;
-    // Laid out band by band: as one initialiser the list was first cleared whole by a string
-    // instruction, whose start takes longer than the list's own stores.
-    CBand bands[6];
-    bands[0] = {0, 2 * a + 15, 10, 38};
-    bands[1] = {2 * a + 15, 3 * a + 80, 10, 30};
-    bands[2] = {3 * a + 80, 2 * a + 170, 10, 20};
-    bands[3] = {2 * a + 170, 5 * a + 700, 10, 11};
-    bands[4] = {5 * a + 700, 3 * a + 900, 10, 6};
-    bands[5] = {3 * a + 900, 1000, 7, 0};
+    const int edges[] = {0, 2 * a + 15, 3 * a + 80, 2 * a + 170, 5 * a + 700, 3 * a + 900, 1000};
+    static constexpr CBandValue kValues[] = {{10, 38}, {10, 30}, {10, 20}, {10, 11}, {10, 6}, {7, 0}};
     if (b == 1 && CoinFlip()) {
         value = RandomRange(5) + 50;
         firstBand = 1;
     }
-    value = DrawFromBands(b, bands, value, firstBand);
+    value = DrawFromBands(b, edges, kValues, value, firstBand);
     if (CoinFlip() && CoinFlip() && value + a > 0 && value < 45) value += RoundHalfUp(a / 2.0);
     Rating().m_homeRuns = static_cast<uint8_t>(value);
 }
@@ -109,9 +101,9 @@ void GenerateWalks(int a) {
     int b = RandomRange(1000);
     if (g_generateStar) b = RandomRange(100);
     const int A = 5 * a;
-    const CBand bands[] = {{-1000, 20, 20, 131}, {20, A + 30, 20, 111}, {A + 30, A + 60, 30, 80}, {A + 60, A + 130, 30, 55},
-                           {A + 130, 950, 20, 42}, {950, 995, 10, 31}, {995, 100000, 20, 15}};
-    Rating().m_walks = static_cast<uint8_t>(DrawFromBands(b, bands));
+    const int edges[] = {-1000, 20, A + 30, A + 60, A + 130, 950, 995, 100000};
+    static constexpr CBandValue kValues[] = {{20, 131}, {20, 111}, {30, 80}, {30, 55}, {20, 42}, {10, 31}, {20, 15}};
+    Rating().m_walks = static_cast<uint8_t>(DrawFromBands(b, edges, kValues));
 
     const int c = RandomRange(100);
     // One draw whatever c, of the range and from the base of the band c lies in, which is
@@ -128,9 +120,9 @@ void GenerateWalks(int a) {
 
 void GenerateStrikeouts(int a) {
     const int b = RandomRange(1000);
-    const CBand bands[] = {{-1000, 3, 10, 20}, {3, 50, 20, 41}, {50, 2 * a + 80, 25, 60},
-                           {2 * a + 80, 2 * a + 970, 30, 85}, {2 * a + 970, 100000, 30, 100}};
-    int value = DrawFromBands(b, bands);
+    const int edges[] = {-1000, 3, 50, 2 * a + 80, 2 * a + 970, 100000};
+    static constexpr CBandValue kValues[] = {{10, 20}, {20, 41}, {25, 60}, {30, 85}, {30, 100}};
+    int value = DrawFromBands(b, edges, kValues);
     if (CoinFlip()) value -= a;
     Rating().m_strikeouts = static_cast<uint16_t>(value);
 }
