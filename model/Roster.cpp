@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 #include "model/Team.h"
@@ -72,8 +74,37 @@ void CTeam::NoteFoundPlaces() const {
 
 void CTeam::SavePlayers() const { WritePlayers(m_players); }
 
+namespace {
+
+constexpr std::size_t kLine = 64;
+
+// Asks for the lines of a run of bytes to be written.
+template <class T>
+[[gnu::always_inline]] inline void PrefetchForWriting(const T& first, std::size_t bytes = sizeof(T)) {
+    const auto* from = reinterpret_cast<const char*>(&first);
+    for (std::size_t at = 0; at < bytes; at += kLine) __builtin_prefetch(from + at, 1, 3);
+    __builtin_prefetch(from + bytes - 1, 1, 3);
+}
+
+// Asks for the lines a reset of his state of a game writes (CPlayer::ResetGameState).
+[[gnu::always_inline]] inline void PrefetchGameStateLines(const CPlayer& player) {
+    PrefetchForWriting(static_cast<const CPlayerGameState&>(player));
+    PrefetchForWriting(player.m_batGame);
+    PrefetchForWriting(player.m_pitGame);
+}
+
+}  // namespace
+
+// Most of an organisation had no part in the game and its states of a game are far from the
+// processor: they are asked for some players ahead rather than waited for a player at a time.
 void CTeam::ResetPlayersGameState() {
-    for (int i = 0; i < m_players.GetSize(); ++i) m_players.GetItem<CPlayer>(i)->ResetGameState();
+    constexpr int kPrefetchAhead = 4;
+    const int count = m_players.GetSize();
+    for (int i = 0; i < std::min(kPrefetchAhead, count); ++i) PrefetchGameStateLines(*m_players.GetItem<CPlayer>(i));
+    for (int i = 0; i < count; ++i) {
+        if (i + kPrefetchAhead < count) PrefetchGameStateLines(*m_players.GetItem<CPlayer>(i + kPrefetchAhead));
+        m_players.GetItem<CPlayer>(i)->ResetGameState();
+    }
 }
 
 namespace {
