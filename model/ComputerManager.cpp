@@ -432,8 +432,13 @@ void RankByValue(CObjectArray& list) {
 
 int RealSeasonUse(const CPlayer& player) {
     if (!player.m_isPitcher) return player.m_batReal.m_plateAppearances;
+    // Both uses are made and one taken, without a branch on the role: a staff mixes starters and
+    // relievers in no order a branch could learn.
     const CPitchingTotals& real = player.m_pitReal;
-    return player.m_role == 1 ? real.m_gamesStarted : std::max(real.m_games - real.m_gamesStarted, 0);
+    const int starts = real.m_gamesStarted;
+    const int relief = std::max(real.m_games - starts, 0);
+    const int starter = player.m_role == 1;
+    return relief + starter * (starts - relief);
 }
 
 namespace {
@@ -644,6 +649,26 @@ void RankForPlaying(CObjectArray& list, CompareFunc compare) {
     }
     g_playingTieBreak = compare;
     list.Sort(CmpPlayerRealUse);
+}
+
+// The players are taken a few at a time: each is written at the next place of a small buffer,
+// which keeps those who pass, and the buffer is added to the list, without a branch on each
+// player, where a mixed list of pitchers and hitters sends one the wrong way at about every other.
+void ListHealthyCandidates(CTeam& team, bool pitchers) {
+    constexpr int kBuffer = 32;
+    CObject* passed[kBuffer];
+    const int count = team.m_players.GetSize();
+    for (int first = 0; first < count; first += kBuffer) {
+        const int last = std::min(count, first + kBuffer);
+        int taken = 0;
+        for (int i = first; i < last; ++i) {
+            CObject* object = team.m_players.GetAt(i);
+            const CPlayer& player = *static_cast<const CPlayer*>(object);
+            passed[taken] = object;
+            taken += int((player.m_isPitcher != 0) == pitchers) & int(player.m_status != kInjured);
+        }
+        for (int i = 0; i < taken; ++i) team.m_candidates.Add(passed[i]);
+    }
 }
 
 bool HasRangeAt(const CPlayer& player, int position) {

@@ -116,5 +116,8 @@ void RankForPlaying(CObjectArray& list, CompareFunc compare);
 // of `compare`: once its pitchers are past what their real seasons allow, the work goes to those
 // least past it. Pitchers nobody holds count as having every game left.
 void RankByRealGamesLeft(CObjectArray& list, const CTeam& team, CompareFunc compare);
+// The club's working list's players (m_players) who are pitchers, or those who are not, and are
+// not injured, into its scratch list (m_candidates, empty before), in their order.
+void ListHealthyCandidates(CTeam& team, bool pitchers);
 // A rating at a position; at 0 and 10 everyone counts as rated.
 bool HasRangeAt(const CPlayer& player, int position);

@@ -283,10 +283,23 @@ void PickStarters(bool useDh) {
 // The candidates who are not starters, by rank: whom the replacements and backups come from.
 std::vector<const CChartCandidate*> g_nonStarters;
 
+// The candidates are taken a few at a time: each is written at the next place of a small buffer,
+// which keeps the non-starters, and the buffer is added to the list, without a branch on each
+// candidate: the starters stand among the others in no order a branch could learn.
 void ListNonStarters() {
+    constexpr size_t kBuffer = 32;
+    const CChartCandidate* passed[kBuffer];
     g_nonStarters.clear();
-    for (const CChartCandidate& candidate : g_chartCandidates)
-        if (!candidate.m_starts) g_nonStarters.push_back(&candidate);
+    const size_t count = g_chartCandidates.size();
+    for (size_t first = 0; first < count; first += kBuffer) {
+        const size_t last = std::min(count, first + kBuffer);
+        size_t taken = 0;
+        for (size_t i = first; i < last; ++i) {
+            passed[taken] = &g_chartCandidates[i];
+            taken += !g_chartCandidates[i].m_starts;
+        }
+        g_nonStarters.insert(g_nonStarters.end(), passed, passed + taken);
+    }
 }
 
 // Each fielding position's non-starter of the best range above its starter's, the first by rank
@@ -463,10 +476,7 @@ void CTeam::AutoDepthCharts(bool rebuild) {
     m_candidates.RemoveAll();
     if (rebuild) BuildActiveList();
     g_sortDescending = 1;
-    for (int i = 0; i < m_players.GetSize(); ++i) {
-        CPlayer* player = m_players.GetItem<CPlayer>(i);
-        if (!player->m_isPitcher && player->m_status != 5) m_candidates.Add(player);
-    }
+    ListHealthyCandidates(*this, false);
     const bool replay = IsReplayLeague();
     // The charts against right-handers (0 and 1) as made, for those against left-handers (2, 3).
     CBackupStarts backupStarts[2];

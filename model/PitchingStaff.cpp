@@ -200,10 +200,7 @@ void PickRelievers(CTeam& team, int first, int count, FirstWalkTest firstWalk, b
 void CTeam::AutoPitchingStaff(bool rebuild, bool spotStarter) {
     if (rebuild) BuildActiveList();
     m_candidates.RemoveAll();
-    for (int i = 0; i < m_players.GetSize(); ++i) {
-        CPlayer* player = m_players.GetItem<CPlayer>(i);
-        if (player->m_isPitcher && player->m_status != 5) m_candidates.Add(player);
-    }
+    ListHealthyCandidates(*this, true);
     const bool replay = IsReplayLeague();
     Rank(*this, replay ? CmpPlayerReplayValue : CmpPlayerValue);
     // The working list stays as it is until the staff is made.

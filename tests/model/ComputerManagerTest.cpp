@@ -629,3 +629,67 @@ TEST_F(ComputerManager, ListsEndingInTheLeastKeyRankAsTheirSorts) {
         }
     }
 }
+
+// The scratch list takes the club's pitchers, or its others, who are not injured, in the order
+// of its working list: lists shorter and longer than the few players taken at a time, every
+// status and both kinds mixed at random.
+TEST_F(ComputerManager, HealthyCandidatesKeepTheWorkingListsOrder) {
+    std::mt19937 generator(780);
+    for (int size : {0, 1, 5, 31, 32, 33, 64, 70}) {
+        SCOPED_TRACE(size);
+        StartOver(0, 1);
+        m_team.m_players.RemoveAll();
+        for (int k = 0; k < size; ++k) {
+            CPlayer* player = NewPlayer(generator() % 2 ? 1 : 2 + int(generator() % 8), 0);
+            player->m_status = uint8_t(generator() % 7);
+            m_team.m_players.Add(player);
+        }
+        for (bool pitchers : {true, false}) {
+            SCOPED_TRACE(pitchers ? "pitchers" : "others");
+            std::vector<const CObject*> expected;
+            for (int i = 0; i < size; ++i) {
+                const CPlayer* player = m_team.m_players.GetItem<CPlayer>(i);
+                if ((player->m_isPitcher != 0) == pitchers && player->m_status != 5) expected.push_back(player);
+            }
+            m_team.m_candidates.RemoveAll();
+            ListHealthyCandidates(m_team, pitchers);
+            std::vector<const CObject*> listed;
+            for (int i = 0; i < m_team.m_candidates.GetSize(); ++i) listed.push_back(m_team.m_candidates.GetAt(i));
+            EXPECT_EQ(listed, expected);
+        }
+        m_team.m_candidates.RemoveAll();
+        m_team.m_players.RemoveAll();
+    }
+}
+
+// The real season's use: a hitter's plate appearances, a starter's starts, anyone else's games
+// in relief (none where his starts pass his games).
+TEST_F(ComputerManager, RealSeasonUseCountsWhatTheRealSeasonUsedThePlayerFor) {
+    const struct {
+        const char* name;
+        int position;
+        int role;
+        int games;
+        int starts;
+        int plateAppearances;
+        int use;
+    } cases[] = {
+        {"hitter", 6, 0, 30, 20, 412, 412},
+        {"starter", 1, 1, 33, 31, 0, 31},
+        {"reliever", 1, 2, 60, 3, 0, 57},
+        {"closer", 1, 3, 70, 0, 0, 70},
+        {"pitcher without a role", 1, 0, 12, 4, 0, 8},
+        {"reliever of more starts than games", 1, 2, 3, 5, 0, 0},
+        {"starter of more starts than games", 1, 1, 3, 5, 0, 5},
+        {"pitcher without a real season", 1, 2, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPlayer* player = NewPlayer(c.position, 0);
+        player->m_role = uint8_t(c.role);
+        player->m_pitReal.m_games = uint8_t(c.games);
+        player->m_pitReal.m_gamesStarted = uint8_t(c.starts);
+        player->m_batReal.m_plateAppearances = uint16_t(c.plateAppearances);
+        EXPECT_EQ(RealSeasonUse(*player), c.use);
+    }
+}
