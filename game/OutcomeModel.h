@@ -51,12 +51,12 @@ public:
         return MakeChances(batter, pitcher, pitcherLeft, batsLeft, park, slot);
     }
 
-    // Asks, as the batter comes up, for what Chances reads first from memory: the pair's slot and
-    // the batter's shares against the pitcher's hand, whose first reading in a game otherwise
-    // waited on memory for a third of the time spent making chances. The pitcher's, read at each
-    // of his plate appearances, are mostly at hand. Always inline, as CPlayer::PrefetchMatchupShares.
-    [[gnu::always_inline]] void Prefetch(const CPlayer& batter, const CPlayer& pitcher, const CParkRecord* park) const {
-        __builtin_prefetch(&s_matchups[MatchupSlot(batter, pitcher)]);
+    // Asks, as the batter comes up, for what Chances reads first from memory: the batter's shares
+    // against the pitcher's hand, whose first reading in a game otherwise waited on memory for a
+    // third of the time spent making chances. The pitcher's, read at each of his plate
+    // appearances, are mostly at hand, and so is the small table of the pairs' slots. Always
+    // inline, as CPlayer::PrefetchMatchupShares.
+    [[gnu::always_inline]] static void Prefetch(const CPlayer& batter, const CPlayer& pitcher, const CParkRecord* park) {
         batter.PrefetchMatchupShares(false, pitcher.m_throws == 'L', park);
     }
 
