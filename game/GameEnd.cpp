@@ -48,13 +48,20 @@ CGame::~CGame() {
     const bool watched = !m_quickSim || m_simUntil;
 
     if (m_setupComplete) {
+        const bool allStar = m_gameNumber == ALL_STAR_GAME_NUMBER;
+        const auto writeBoxScores = [&] {
+            if (m_gameOver && m_gameNumber != 0 && (!m_exhibition || allStar)) WriteBoxScore(1);
+            if (m_gameOver && m_exhibition && !allStar && watched) WriteBoxScore(0);
+        };
+        // The minor-league games change nothing a box score tells. One that is not shown is
+        // written first, while the game's players and lines are still at hand rather than pushed
+        // out of the processor's caches by those games; one that is shown comes after them.
+        if (!watched) writeBoxScores();
         if (league.m_simMinors && !m_exhibition && !league.m_inPostseason && m_gameOver) {
             if (!m_quickSim) UserDialogs().ShowWaitBox("SIMULATING MINOR LEAGUE");
             PlayClubsMinorLeagueGames();
         }
-        const bool allStar = m_gameNumber == ALL_STAR_GAME_NUMBER;
-        if (m_gameOver && m_gameNumber != 0 && (!m_exhibition || allStar)) WriteBoxScore(1);
-        if (m_gameOver && m_exhibition && !allStar && watched) WriteBoxScore(0);
+        if (watched) writeBoxScores();
     }
     if (league.m_currentDay == league.m_allStarDay) m_exhibition = 1;
     const bool counts = m_setupComplete && m_gameOver && !m_exhibition;
