@@ -1,5 +1,6 @@
 // Outstanding games and career milestones of a finished game: the smaller feats in the player's
 // team news, the bigger ones in the league news, and the biggest in the league's history lists.
+#include <algorithm>
 #include <optional>
 
 #include "core/Helpers.h"
@@ -117,15 +118,32 @@ void ReportPlayerFeats(const CPlayer& p, CTeam& club, const CTeam& opponent, boo
     }
 }
 
+namespace {
+
+// Asks for the lines of the game that ReportPlayerFeats reads.
+[[gnu::always_inline]] inline void PrefetchFeatLines(const CPlayer& player) {
+    __builtin_prefetch(&player.m_batGame);
+    __builtin_prefetch(reinterpret_cast<const char*>(&player.m_batGame + 1) - 1);
+    __builtin_prefetch(&player.m_pitGame.m_strikeouts);
+}
+
+}  // namespace
+
 void CGame::ReportGameFeats() {
     // A game whose statistics are thrown away leaves no news behind.
     if (!GameCounts(*this)) return;
     const bool milestones = !g_league->m_inPostseason;
+    // The minor-league games have pushed the game's lines out of the processor's caches: they are
+    // asked for some players ahead rather than waited for a player at a time.
+    constexpr int kPrefetchAhead = 4;
     for (int side = 0; side < 2; ++side) {
         m_currentTeam = Team(side);
-        for (int i = 0; i < m_currentTeam->m_players.GetSize(); ++i) {
-            const CPlayer& player = *m_currentTeam->m_players.GetItem<CPlayer>(i);
-            ReportPlayerFeats(player, *m_currentTeam, *Team(1 - side), milestones);
+        const CPlayerArray& players = m_currentTeam->m_players;
+        const int count = players.GetSize();
+        for (int i = 0; i < std::min(kPrefetchAhead, count); ++i) PrefetchFeatLines(*players.GetItem<CPlayer>(i));
+        for (int i = 0; i < count; ++i) {
+            if (i + kPrefetchAhead < count) PrefetchFeatLines(*players.GetItem<CPlayer>(i + kPrefetchAhead));
+            ReportPlayerFeats(*players.GetItem<CPlayer>(i), *m_currentTeam, *Team(1 - side), milestones);
         }
     }
 }
