@@ -223,6 +223,29 @@ void CGame::ClearPlayDetails() {
     m_priorStrikes = 0;
 }
 
+namespace {
+
+// Asks for the lines that hold the fields given. Always inline: the compiler takes a function of
+// prefetches alone for one without effect and drops a call to it.
+template <class... Fields>
+[[gnu::always_inline]] inline void PrefetchFields(const Fields&... fields) {
+    (__builtin_prefetch(&fields), ...);
+}
+
+// Asks for the lines of the batter on deck that his plate appearance reads and writes first, a
+// plate appearance ahead, since in his first of the game most are far from the processor: his
+// shares against the pitcher on the mound, his season's counts, his names, hands and grades, his
+// game's state, tally and line.
+[[gnu::always_inline]] inline void PrefetchComingBatter(const CPlayer& batter, const CPlayer& pitcher,
+                                                        const CParkRecord* park, const COutcomeSharesKept& shares) {
+    shares.Prefetch(batter, pitcher, park);
+    PrefetchFields(batter.m_batSeason, batter.m_batSeason.m_hitByPitch, batter.m_lastName, batter.m_injuryStatus,
+                   batter.m_batGrade, batter.m_gamePosition, batter.m_reachedOnError, batter.m_creditTally,
+                   batter.m_responsiblePitcher, batter.m_batGame.m_hitByPitch);
+}
+
+}  // namespace
+
 void CGame::NextBatter() {
     ClearPlayDetails();
     if (!m_keepBatter) ++m_battingOrderSlot[m_battingSide];
@@ -270,11 +293,15 @@ void CGame::NextBatter() {
 
     m_currentTeam = Team(m_battingSide);
     m_balls = m_strikes = 0;
-    m_batter = PlayerInSlot(m_currentTeam, m_battingOrderSlot[m_battingSide]);
+    const int slot = m_battingOrderSlot[m_battingSide];
+    m_batter = PlayerInSlot(m_currentTeam, slot);
     if (m_batter) {
         m_batter->m_reachedOnError = 0;
         m_batter->m_loggedIntro = 0;  // his plate appearance gets its own heading in the game log
     }
+    if (m_pitcher)
+        if (const CPlayer* onDeck = PlayerInSlot(m_currentTeam, slot == 8 ? 0 : slot + 1))
+            PrefetchComingBatter(*onDeck, *m_pitcher, m_park, m_outcomeShares);
     m_fielderPos = m_fielderPos2 = 0;
     m_infieldDirection = m_hitDirection = m_ballDepth = m_hitQuality = m_hitKind = 0;
     m_pitcherCoversFirst = m_firstBasemanAlone = 0;
