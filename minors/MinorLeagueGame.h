@@ -49,9 +49,11 @@ public:
     void SetUpLineup(int side);
     void GiveRestDays(CTeam* squad, int chart);
     void EnterLineupBatters(CTeam* squad);
-    // At the game's end: the rates of his rows made, his status settled, his game lines cleared
-    // when the game ended, and no filler left as his responsible pitcher.
+    // At the game's end: the rates of his rows made, his status settled, and no filler left as
+    // his responsible pitcher.
     void SettleLeaguePlayer(CPlayer* player);
+    // At the end of a game played out: the game lines of its league pitchers cleared.
+    void ClearPitchersGameLines();
     CTeam* Squad(int side) const { return m_teams[side]; }
     CPlayer* FielderAt(int position) const;
     bool IsInBattingOrder(int playerId, const CTeam* squad) const;

@@ -291,6 +291,7 @@ CMinorLeagueGame::~CMinorLeagueGame() {
             if (!IsFiller(player)) SettleLeaguePlayer(player);
         }
     }
+    if (m_gameOver) ClearPitchersGameLines();
     for (CObArray& pitchers : m_pitchersUsed) pitchers.RemoveAll();
     for (CTeam* squad : m_teams)
         if (squad) SpareSquads().push_back(squad);
@@ -303,12 +304,19 @@ void CMinorLeagueGame::SettleLeaguePlayer(CPlayer* player) {
     ComputeOwedRates(player);
     if (player->m_status < STATUS_TIRED) player->m_status = STATUS_AVAILABLE;
     if (player->m_injuryStatus) player->m_status = STATUS_DAY_TO_DAY;
-    if (m_gameOver) {
-        player->m_batGame = CBattingLine{};
-        player->m_pitGame = CPitchingLine{};
-    }
     // The filler pitchers go with the game: nobody is left pointing at one.
     if (player->m_responsiblePitcher && IsFiller(player->m_responsiblePitcher)) player->m_responsiblePitcher = nullptr;
+}
+
+// The game credits no batter's game line and no pitcher's but those of the pitchers it used, so
+// that the lines of the rest of the squads, which would be read into the cache only to be cleared,
+// are left as the game found them: clear.
+void CMinorLeagueGame::ClearPitchersGameLines() {
+    for (const CObArray& pitchers : m_pitchersUsed)
+        for (int i = 0; i < pitchers.GetSize(); ++i) {
+            auto* pitcher = static_cast<CPlayer*>(pitchers.GetAt(i));
+            if (!IsFiller(pitcher)) pitcher->m_pitGame = CPitchingLine{};
+        }
 }
 
 CPlayer* CMinorLeagueGame::FielderAt(int position) const {

@@ -172,10 +172,12 @@ TEST_F(MinorGames, AFillerGivenUpAndClearedHasANewPlayersRecord) {
 
 // A game's end settles the league players of its squads, partly of fillers, at each level: the
 // rates of their level rows made from the counts, nobody left playing, removed or ejected (one
-// playing hurt is day-to-day), their game lines cleared, and none left with a filler as his
-// responsible pitcher; the rows of the other levels, which earlier games credited, left as they
-// were.
+// playing hurt is day-to-day), every game line clear, of those who pitched in it as of the rest,
+// and none left with a filler as his responsible pitcher; the rows of the other levels, which
+// earlier games credited, left as they were.
 TEST_F(MinorGames, AGamesEndSettlesItsLeaguePlayers) {
+    const CBattingLine clearBatting{};
+    const CPitchingLine clearPitching{};
     for (int level = 1; level <= 3; ++level)
         for (int k = 0; k < 12; ++k) AddToLevel(1 + k % 2, level, 2 * k + level % 2);
     for (int seed = 1; seed <= 12; ++seed) {
@@ -190,6 +192,7 @@ TEST_F(MinorGames, AGamesEndSettlesItsLeaguePlayers) {
         ASSERT_TRUE(game->m_gameOver);
         game.reset();
         int batted = 0;
+        int pitched = 0;
         for (int i = 0; i < g_players.GetSize(); ++i) {
             const CPlayer* p = g_players.GetItem<CPlayer>(i);
             const CBattingLine& b = p->m_batMinors[level - 1];
@@ -211,13 +214,15 @@ TEST_F(MinorGames, AGamesEndSettlesItsLeaguePlayers) {
                 EXPECT_EQ(std::memcmp(&p->m_batMinors[other], &before[size_t(i)].m_batMinors[other], sizeof(CBattingLine)), 0);
                 EXPECT_EQ(std::memcmp(&p->m_pitMinors[other], &before[size_t(i)].m_pitMinors[other], sizeof(CPitchingLine)), 0);
             }
-            EXPECT_EQ(p->m_batGame.m_plateAppearances, 0);
-            EXPECT_EQ(p->m_pitGame.m_battersFaced, 0);
+            if (q.m_battersFaced > before[size_t(i)].m_pitMinors[level - 1].m_battersFaced) ++pitched;
+            EXPECT_EQ(std::memcmp(&p->m_batGame, &clearBatting, sizeof clearBatting), 0);
+            EXPECT_EQ(std::memcmp(&p->m_pitGame, &clearPitching, sizeof clearPitching), 0);
             if (p->m_responsiblePitcher) {
                 EXPECT_EQ(FindPlayer(p->m_responsiblePitcher->m_playerId), p->m_responsiblePitcher);
             }
         }
         EXPECT_GT(batted, 0);
+        EXPECT_GT(pitched, 0);
     }
 }
 
