@@ -39,44 +39,66 @@ int GroupQuota(int code) {
     return -1;  // no quota
 }
 
-// The ids placed on the active roster of the club whose roster AutoRoster is making, a bit each:
-// its passes ask whether a candidate is active some 200,000 times a regular season, each one a
-// walk over the active slots otherwise. Only PlaceAt fills that club's active slots meanwhile.
-struct CActiveMarks {
-    const CTeam* m_team = nullptr;
-    uint64_t m_bits[(INT16_MAX + 1) / 64] = {};
-};
-CActiveMarks g_activeMarks;
+// The levels in the order CTeam::PlayerLevel tries them: a player named at two is at the first.
+constexpr int kLevelOrder[] = {LEVEL_ACTIVE, LEVEL_AAA, LEVEL_AA, LEVEL_A, LEVEL_DISABLED};
+static_assert(std::is_sorted(std::begin(kLevelOrder), std::end(kLevelOrder)));
 
-bool IsMarkedActive(int playerId) { return g_activeMarks.m_bits[playerId >> 6] >> (playerId & 63) & 1u; }
+// The level of each id of the club whose roster AutoRoster is making, LEVEL_NONE where it stands
+// at none: its passes ask whether a candidate is active some 200,000 times a regular season, and
+// whether he has a level yet for every player of the organisation at each fill, each one a walk
+// over the slots otherwise. Meanwhile its disabled list stands still and only PlaceAt fills its
+// other levels; an id named at two levels keeps the first of the order, the lesser level.
+struct CLevelMarks {
+    const CTeam* m_team = nullptr;
+    uint8_t m_levels[INT16_MAX + 1] = {};
+};
+CLevelMarks g_levelMarks;
+
+void MarkLevel(int playerId, int level) {
+    uint8_t& mark = g_levelMarks.m_levels[playerId];
+    if (mark == LEVEL_NONE || level < mark) mark = static_cast<uint8_t>(level);
+}
+
+bool IsMarked(const CTeam& team, int playerId) { return &team == g_levelMarks.m_team && playerId > 0; }
 
 bool IsActive(const CTeam& team, const CPlayer& player) {
     const int id = player.m_playerId;
-    if (&team == g_activeMarks.m_team && id > 0) return IsMarkedActive(id);
+    if (IsMarked(team, id)) return g_levelMarks.m_levels[id] == LEVEL_ACTIVE;
     return !IsNotAtLevel(id, LEVEL_ACTIVE, team);
 }
 
-// Marks the club's active players while it lasts: its active slots are empty at its start and
-// unmarked again at its end.
-class CMarkingActive {
+// The level CTeam::PlayerLevel gives the id, from the marks while the club's roster is made.
+int LevelOf(const CTeam& team, int playerId) {
+    if (IsMarked(team, playerId)) return g_levelMarks.m_levels[playerId];
+    return team.PlayerLevel(playerId);
+}
+
+// Marks the club's levels while it lasts: its levels other than the disabled list are empty at
+// its start, and every id in its slots is unmarked again at its end.
+class CMarkingLevels {
 public:
-    explicit CMarkingActive(const CTeam& team) : m_team(team) { g_activeMarks.m_team = &team; }
-    ~CMarkingActive() {
-        for (int slot = ACTIVE_SLOTS.m_first; slot < ACTIVE_SLOTS.m_first + ACTIVE_SLOTS.m_count; ++slot) {
-            const int id = m_team.m_record.m_rosterSlots[slot];
-            if (id <= INT16_MAX) g_activeMarks.m_bits[id >> 6] &= ~(uint64_t(1) << (id & 63));
-        }
-        g_activeMarks.m_team = nullptr;
+    explicit CMarkingLevels(const CTeam& team) : m_team(team) {
+        g_levelMarks.m_team = &team;
+        ForEachMarkableId(DISABLED_SLOTS, [](int id) { MarkLevel(id, LEVEL_DISABLED); });
     }
-    CMarkingActive(const CMarkingActive&) = delete;
-    CMarkingActive& operator=(const CMarkingActive&) = delete;
+    ~CMarkingLevels() {
+        for (int level : kLevelOrder)
+            ForEachMarkableId(LevelSlots(level), [](int id) { g_levelMarks.m_levels[id] = LEVEL_NONE; });
+        g_levelMarks.m_team = nullptr;
+    }
+    CMarkingLevels(const CMarkingLevels&) = delete;
+    CMarkingLevels& operator=(const CMarkingLevels&) = delete;
 
 private:
+    template <class Action>
+    void ForEachMarkableId(CRosterSection slots, Action action) const {
+        for (int slot = slots.m_first; slot < slots.m_first + slots.m_count; ++slot) {
+            const int id = m_team.m_record.m_rosterSlots[slot];
+            if (id > 0 && id <= INT16_MAX) action(id);
+        }
+    }
     const CTeam& m_team;
 };
-
-// The levels in the order CTeam::PlayerLevel tries them: a player named at two is at the first.
-constexpr int kLevelOrder[] = {LEVEL_ACTIVE, LEVEL_AAA, LEVEL_AA, LEVEL_A, LEVEL_DISABLED};
 
 // Each id's level as CTeam::PlayerLevel gives it, for a pass that asks it of every player of the
 // organisation while the slots stand still: one walk over the slots, instead of a search of the
@@ -126,9 +148,7 @@ private:
 
 bool PlaceAt(CTeam& team, const CPlayer& player, int level) {
     if (!PutInFirstEmptySlot(team.m_record, LevelSlots(level), player.m_playerId)) return false;
-    const int id = player.m_playerId;
-    if (level == LEVEL_ACTIVE && &team == g_activeMarks.m_team && id > 0)
-        g_activeMarks.m_bits[id >> 6] |= uint64_t(1) << (id & 63);
+    if (IsMarked(team, player.m_playerId)) MarkLevel(player.m_playerId, level);
     return true;
 }
 
@@ -270,8 +290,7 @@ bool PlacePitchers(CTeam& team, int relievers) {
 // instead of the level's slots being counted again for every candidate.
 void FillActiveRoster(CTeam& team) {
     const int limit = g_league->m_activeRosterLimit;
-    const CLevelsById levels(team);
-    GatherCandidates(team, [&](const CPlayer& p) { return levels.Of(p.m_playerId) == LEVEL_NONE; });
+    GatherCandidates(team, [&](const CPlayer& p) { return LevelOf(team, p.m_playerId) == LEVEL_NONE; });
     for (int i = 0, active = team.CountActive(); i < team.m_candidates.GetSize() && active < limit; ++i, ++active)
         if (!PlaceAt(team, *Candidate(team, i), LEVEL_ACTIVE)) break;
 }
@@ -314,8 +333,7 @@ private:
 // AAA and AA take the players good enough for them while their groups have room; A takes the
 // best of the rest.
 void FillMinorLevel(CTeam& team, int level) {
-    const CLevelsById levels(team);
-    GatherCandidates(team, [&](const CPlayer& p) { return levels.Of(p.m_playerId) == LEVEL_NONE; });
+    GatherCandidates(team, [&](const CPlayer& p) { return LevelOf(team, p.m_playerId) == LEVEL_NONE; });
     CLevelCount count(team.m_record, LevelSlots(level));
     for (int i = 0; i < team.m_candidates.GetSize(); ++i) {
         if (count.Total() >= kMinorLevelCapacity) break;
@@ -328,10 +346,9 @@ void FillMinorLevel(CTeam& team, int level) {
 // A player who lost his level because every level was full stays in the organisation without
 // a line: "promoted to" nowhere would tell the reader nothing true.
 void WriteLevelChangeNews(CTeam& team) {
-    const CLevelsById levels(team);
     for (int i = 0; i < team.m_players.GetSize(); ++i) {
         CPlayer* player = team.m_players.GetItem<CPlayer>(i);
-        int level = levels.Of(player->m_playerId);
+        int level = LevelOf(team, player->m_playerId);
         int previous = player->m_previousLevel;
         if (level == previous || previous == LEVEL_NONE || level == LEVEL_NONE) continue;
         CString verb = previous > level ? " was promoted from " : " was sent down from ";
@@ -768,7 +785,7 @@ void CTeam::AutoRoster() {
         player->m_previousLevel = levels.Of(player->m_playerId);
     }
     for (int level : {LEVEL_ACTIVE, LEVEL_AAA, LEVEL_AA, LEVEL_A}) ClearSection(m_record, LevelSlots(level));
-    const CMarkingActive marking(*this);
+    const CMarkingLevels marking(*this);
     const bool expanded = g_league->m_activeRosterLimit == 40;
 
     PlacePositionPlayers(*this, expanded ? 12 : 4);

@@ -194,15 +194,18 @@ TEST_F(ComputerManager, LevelQueriesFollowTheSlots) {
 
 // A damaged roster can name a player at two levels: the rebuild takes him as at the first of the
 // order (active, AAA, AA, A, disabled list) that names him, as PlayerLevel does, whichever slot
-// comes first.
+// comes first. One still on the disabled list that the rebuild places is active once, and placed
+// no more.
 TEST_F(ComputerManager, APlayerNamedAtTwoLevelsWasAtTheFirstOfTheOrder) {
     struct Case {
         int slots[2];
         int previous;
+        int after;
     };
     const Case cases[] = {
-        {{400, 300}, LEVEL_AAA}, {{300, 400}, LEVEL_AAA}, {{469, 349}, LEVEL_A},
-        {{450, 299}, LEVEL_ACTIVE}, {{360, 355}, LEVEL_AA}, {{460, 0}, LEVEL_DISABLED},
+        {{400, 300}, LEVEL_AAA, LEVEL_ACTIVE},   {{300, 400}, LEVEL_AAA, LEVEL_ACTIVE},
+        {{469, 349}, LEVEL_A, LEVEL_ACTIVE},     {{450, 299}, LEVEL_ACTIVE, LEVEL_ACTIVE},
+        {{360, 355}, LEVEL_AA, LEVEL_ACTIVE},    {{460, 0}, LEVEL_DISABLED, LEVEL_DISABLED},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slots[0]);
@@ -213,6 +216,10 @@ TEST_F(ComputerManager, APlayerNamedAtTwoLevelsWasAtTheFirstOfTheOrder) {
             if (slot != 0) m_team.m_record.m_rosterSlots[slot] = static_cast<uint16_t>(player->m_playerId);
         m_team.AutoRoster();
         EXPECT_EQ(player->m_previousLevel, c.previous);
+        EXPECT_EQ(m_team.PlayerLevel(player->m_playerId), c.after);
+        const uint16_t* active = m_team.m_record.m_rosterSlots + ACTIVE_SLOTS.m_first;
+        EXPECT_EQ(std::count(active, active + ACTIVE_SLOTS.m_count, player->m_playerId), c.after == LEVEL_ACTIVE ? 1 : 0);
+        EXPECT_EQ(m_team.CountActive(), 25);
     }
 }
 
