@@ -139,20 +139,24 @@ const char* CHeldFile::MappedDisk() {
     return m_mapped = static_cast<const char*>(bytes);
 }
 
+CHeldFile::CPieceIterator CHeldFile::FirstPieceReaching(int64_t first) const {
+    const auto next = m_pieces.upper_bound(first);
+    if (next != m_pieces.begin() && EndOf(*std::prev(next)) > first) return std::prev(next);
+    return next;
+}
+
 bool CHeldFile::Overlaps(int64_t first, int64_t end) const {
-    auto next = m_pieces.lower_bound(first);
-    if (next != m_pieces.end() && next->first < end) return true;
-    if (next == m_pieces.begin()) return false;
-    return EndOf(*std::prev(next)) > first;
+    const CPieceIterator piece = FirstPieceReaching(first);
+    return piece != m_pieces.end() && piece->first < end;
 }
 
 // Bytes that equal the disk's under them change nothing: a shut-down that writes back every
 // player keeps only the ones that changed, and of a record written back after a game only the
 // blocks that differ are kept (changed blocks at most kJoinedGap bytes apart as one piece with
 // the unchanged bytes between them); the save's commit writes pieces close together to the file
-// in one write. False when the disk cannot be compared.
+// in one write. For bytes no piece holds; false when the disk cannot be compared.
 bool CHeldFile::KeepChangesFromDisk(int64_t offset, const char* data, size_t size) {
-    if (offset + static_cast<int64_t>(size) > m_keep || Overlaps(offset, offset + int64_t(size))) return false;
+    if (offset + static_cast<int64_t>(size) > m_keep) return false;
     const char* const disk = DiskBytes(offset, size);
     if (!disk) return false;
     ForEachChangedStretch(data, disk, size, [&](size_t start, size_t stop) {
@@ -177,7 +181,7 @@ const char* CHeldFile::DiskBytes(int64_t offset, size_t size) {
 // a trade wrote him, a club record after every game) only what differs from the file as the save
 // holds it is laid, as KeepChangesFromDisk keeps it: a piece laid whole would put every unchanged
 // byte of it into the journal and back into the file. False when the file as held cannot be had.
-bool CHeldFile::KeepChangesFromHeld(int64_t offset, const char* data, size_t size) {
+bool CHeldFile::KeepChangesFromHeld(int64_t offset, const char* data, size_t size, CPieceIterator first) {
     const int64_t end = offset + static_cast<int64_t>(size);
     if (end > m_length) return false;
     thread_local std::vector<char> scratch;
@@ -190,7 +194,7 @@ bool CHeldFile::KeepChangesFromHeld(int64_t offset, const char* data, size_t siz
         std::memcpy(held, disk, fromDisk);
     }
     std::memset(held + fromDisk, 0, size - fromDisk);
-    CopyPieces(offset, held, size);
+    CopyPieces(offset, held, size, first);
     ForEachChangedStretch(data, held, size, [&](size_t start, size_t stop) {
         Lay(offset + static_cast<int64_t>(start), data + start, stop - start);
     });
@@ -198,7 +202,12 @@ bool CHeldFile::KeepChangesFromHeld(int64_t offset, const char* data, size_t siz
 }
 
 void CHeldFile::Write(int64_t offset, const char* data, size_t size) {
-    if (size == 0 || KeepChangesFromDisk(offset, data, size) || KeepChangesFromHeld(offset, data, size)) return;
+    if (size == 0) return;
+    // The pieces the bytes fall on are looked for once, for both comparisons: the map of a file
+    // that every game writes to (the clubs' records, the record book) is far from the processor.
+    const CPieceIterator first = FirstPieceReaching(offset);
+    const bool held = first != m_pieces.end() && first->first < offset + static_cast<int64_t>(size);
+    if ((!held && KeepChangesFromDisk(offset, data, size)) || KeepChangesFromHeld(offset, data, size, first)) return;
     Lay(offset, data, size);
 }
 
@@ -324,14 +333,12 @@ size_t CHeldFile::Read(int64_t offset, char* data, size_t size) {
         }
     }
     std::memset(data + fromDisk, 0, size - fromDisk);
-    CopyPieces(offset, data, size);
+    CopyPieces(offset, data, size, FirstPieceReaching(offset));
     return size;
 }
 
-void CHeldFile::CopyPieces(int64_t offset, char* data, size_t size) const {
+void CHeldFile::CopyPieces(int64_t offset, char* data, size_t size, CPieceIterator it) const {
     const int64_t end = offset + static_cast<int64_t>(size);
-    auto it = m_pieces.upper_bound(offset);
-    if (it != m_pieces.begin()) --it;
     for (; it != m_pieces.end() && it->first < end; ++it) {
         const int64_t from = std::max(offset, it->first);
         const int64_t to = std::min(end, EndOf(*it));

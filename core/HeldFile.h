@@ -80,12 +80,18 @@ private:
     const char* MappedDisk();
     const char* m_mapped = nullptr;  // the file on disk, at least its first m_keep bytes
     bool m_mapTried = false;
+    using CPieceIterator = std::map<int64_t, std::string>::const_iterator;
+    // The first piece that reaches past first (where the pieces over bytes from first on
+    // begin), or the end.
+    CPieceIterator FirstPieceReaching(int64_t first) const;
     bool Overlaps(int64_t first, int64_t end) const;
     const char* DiskBytes(int64_t offset, size_t size);
     bool KeepChangesFromDisk(int64_t offset, const char* data, size_t size);
-    bool KeepChangesFromHeld(int64_t offset, const char* data, size_t size);
-    // Copies what the pieces hold of [offset, offset + size) over data.
-    void CopyPieces(int64_t offset, char* data, size_t size) const;
+    // first: FirstPieceReaching(offset).
+    bool KeepChangesFromHeld(int64_t offset, const char* data, size_t size, CPieceIterator first);
+    // Copies what the pieces from it on hold of [offset, offset + size) over data, it being
+    // FirstPieceReaching(offset).
+    void CopyPieces(int64_t offset, char* data, size_t size, CPieceIterator it) const;
     bool KeepChangesOfRun(const CFilePiece* pieces, size_t count);
     // A run of pieces longer than this is compared piece by piece when the disk's bytes have to
     // be read rather than mapped.

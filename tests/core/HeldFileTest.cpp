@@ -216,3 +216,56 @@ TEST(HeldFile, ChangedStretchesAreThoseABlockByBlockComparisonFinds) {
         EXPECT_EQ(found.empty(), test.m_changed.empty()) << test.m_what;
     }
 }
+
+// A write over what the file holds keeps only the blocks that differ from it: whatever the pieces
+// under it (none, parts of one, many, one reaching in from before it or on past it), one that
+// changes nothing lays nothing, the file reads back as if every write had been laid whole, and
+// its pieces never overlap.
+TEST(HeldFile, WritesOverHeldPiecesReadBackAsIfLaidWhole) {
+    struct CCase {
+        const char* m_what;
+        int64_t m_span;   // writes start within it
+        size_t m_most;    // bytes a write at most
+        int m_writes;
+        int m_changed;    // bytes a write changes of what is there
+    };
+    const CCase cases[] = {
+        {"short writes over a small file", 4096, 100, 4000, 2},
+        {"record-sized writes, few bytes changed", 64000, 3000, 2000, 3},
+        {"record-sized writes, many bytes changed", 64000, 3000, 2000, 200},
+        {"long writes", 300000, 40000, 300, 50},
+    };
+    for (const CCase& test : cases) {
+        CHeldFile held;
+        std::string expected;
+        uint32_t seed = 2024;
+        const auto draw = [&seed](uint32_t range) {
+            seed = seed * 1103515245u + 12345u;
+            return (seed >> 8) % range;
+        };
+        for (int n = 0; n < test.m_writes; ++n) {
+            const size_t offset = draw(uint32_t(test.m_span));
+            const size_t size = 1 + draw(uint32_t(test.m_most));
+            std::string bytes(size, '\0');
+            if (offset < expected.size()) expected.copy(bytes.data(), std::min(size, expected.size() - offset), offset);
+            // Every fourth write, within what the file holds, changes nothing and lays nothing.
+            const bool unchanged = n % 4 == 3 && offset + size <= expected.size();
+            for (int c = 0; c < test.m_changed && !unchanged; ++c) bytes[draw(uint32_t(size))] = char('A' + draw(26));
+            const size_t copied = held.m_copied;
+            held.Write(int64_t(offset), bytes.data(), bytes.size());
+            if (unchanged) {
+                EXPECT_EQ(held.m_copied, copied) << test.m_what << ", write " << n;
+            }
+            if (expected.size() < offset + size) expected.resize(offset + size, '\0');
+            expected.replace(offset, size, bytes);
+        }
+        std::string read(expected.size(), '?');
+        EXPECT_EQ(held.Read(0, read.data(), read.size()), expected.size()) << test.m_what;
+        EXPECT_EQ(read, expected) << test.m_what;
+        int64_t reached = 0;
+        for (const auto& [offset, bytes] : held.m_pieces) {
+            EXPECT_GE(offset, reached) << test.m_what << ": pieces overlap";
+            reached = offset + int64_t(bytes.size());
+        }
+    }
+}
