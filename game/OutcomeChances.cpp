@@ -117,26 +117,3 @@ int DrawHitKind(const COutcomeChances& c) {
     if (kind <= c.m_single + c.m_double) return 2;
     return kind <= c.m_single + c.m_double + c.m_triple ? 3 : 4;
 }
-
-// The count only dresses the outcome, so nothing here branches on a draw: each draw picks values
-// (a draw of 1..100 against its bounds how many, the first of the other outcomes' draws the
-// ranges of the next two), and the processor has no random branch to guess.
-void DrawFinalCount(int outcome, bool threeOhStands, int priorBalls, int priorStrikes, int& balls, int& strikes) {
-    if (outcome == 5) {
-        balls = 3;
-        const int a = RandomRange(100);
-        strikes = int(a >= 10) + int(a >= 60);
-    } else if (outcome == 7) {
-        strikes = 2;
-        const int a = RandomRange(100);
-        balls = int(a >= 25) + int(a >= 60) + int(a >= 85);
-    } else {
-        // Below 60 the balls are drawn of 0..3 and the strikes of 0..2, else of 0..2 and 0..1.
-        const int wider = int(RandomRange(100) < 60);
-        balls = RandomRange(3 + wider) - 1;
-        strikes = RandomRange(2 + wider) - 1;
-        balls -= int(balls == 3) & int(strikes == 0) & int(!threeOhStands);
-    }
-    balls = std::min(balls + priorBalls, 3);
-    strikes = std::min(strikes + priorStrikes, 2);
-}

@@ -2,6 +2,8 @@
 // The arithmetic of a plate appearance that both game engines share: each event's chance is the
 // batter's rate times the pitcher's rate over the league's rate, per 300000 plate appearances;
 // the kind of hit and the final ball-strike count are drawn from fixed tables.
+#include <algorithm>
+
 #include "core/Helpers.h"
 #include "model/OutcomeShares.h"
 
@@ -65,4 +67,28 @@ inline int DrawOutcome(COutcomeChances c, bool hitAndRun, int priorBalls) {
 // The count a plate appearance ends on, for outcome 5 (walk), 7 (strikeout) or any other, with
 // the pitches thrown by earlier plays added and the whole capped at three balls and two strikes.
 // Of the other outcomes a drawn 3-0 stands only when threeOhStands, else it is 2-0.
-void DrawFinalCount(int outcome, bool threeOhStands, int priorBalls, int priorStrikes, int& balls, int& strikes);
+//
+// The count only dresses the outcome, so nothing here branches on a draw: each draw picks values
+// (a draw of 1..100 against its bounds how many, the first of the other outcomes' draws the
+// ranges of the next two), and the processor has no random branch to guess. Inline, as
+// DrawOutcome: it runs at every plate appearance of both engines, and its count goes straight
+// into the game's; flattened, so that its draws stay inline wherever it is put.
+[[gnu::flatten]] inline void DrawFinalCount(int outcome, bool threeOhStands, int priorBalls, int priorStrikes, int& balls, int& strikes) {
+    if (outcome == 5) {
+        balls = 3;
+        const int a = RandomRange(100);
+        strikes = int(a >= 10) + int(a >= 60);
+    } else if (outcome == 7) {
+        strikes = 2;
+        const int a = RandomRange(100);
+        balls = int(a >= 25) + int(a >= 60) + int(a >= 85);
+    } else {
+        // Below 60 the balls are drawn of 0..3 and the strikes of 0..2, else of 0..2 and 0..1.
+        const int wider = int(RandomRange(100) < 60);
+        balls = RandomRange(3 + wider) - 1;
+        strikes = RandomRange(2 + wider) - 1;
+        balls -= int(balls == 3) & int(strikes == 0) & int(!threeOhStands);
+    }
+    balls = std::min(balls + priorBalls, 3);
+    strikes = std::min(strikes + priorStrikes, 2);
+}
