@@ -51,6 +51,7 @@ static_assert(std::is_sorted(std::begin(kLevelOrder), std::end(kLevelOrder)));
 struct CLevelMarks {
     const CTeam* m_team = nullptr;
     uint8_t m_levels[INT16_MAX + 1] = {};
+    int m_filled[LEVEL_DISABLED + 1] = {};  // the slots PlaceAt has filled at each level
 };
 CLevelMarks g_levelMarks;
 
@@ -59,7 +60,9 @@ void MarkLevel(int playerId, int level) {
     if (mark == LEVEL_NONE || level < mark) mark = static_cast<uint8_t>(level);
 }
 
-bool IsMarked(const CTeam& team, int playerId) { return &team == g_levelMarks.m_team && playerId > 0; }
+bool IsMarkedClub(const CTeam& team) { return &team == g_levelMarks.m_team; }
+
+bool IsMarked(const CTeam& team, int playerId) { return IsMarkedClub(team) && playerId > 0; }
 
 bool IsActive(const CTeam& team, const CPlayer& player) {
     const int id = player.m_playerId;
@@ -79,6 +82,7 @@ class CMarkingLevels {
 public:
     explicit CMarkingLevels(const CTeam& team) : m_team(team) {
         g_levelMarks.m_team = &team;
+        std::fill(std::begin(g_levelMarks.m_filled), std::end(g_levelMarks.m_filled), 0);
         ForEachMarkableId(DISABLED_SLOTS, [](int id) { MarkLevel(id, LEVEL_DISABLED); });
     }
     ~CMarkingLevels() {
@@ -146,9 +150,23 @@ private:
     int m_emptyRank = -1;
 };
 
+// PutInFirstEmptySlot for a level of the club whose roster is being made: the levels it makes
+// are empty when its marks are taken and only PlaceAt fills them, so they fill from their first
+// slot on (an id of 0 leaves its slot empty) and the first empty one is the one after the filled.
+bool PutInNextSlot(CTeam& team, int level, int playerId) {
+    const CRosterSection slots = LevelSlots(level);
+    int& filled = g_levelMarks.m_filled[level];
+    if (filled == slots.m_count) return false;
+    team.m_record.m_rosterSlots[slots.m_first + filled] = static_cast<uint16_t>(playerId);
+    filled += playerId != 0;
+    return true;
+}
+
 bool PlaceAt(CTeam& team, const CPlayer& player, int level) {
-    if (!PutInFirstEmptySlot(team.m_record, LevelSlots(level), player.m_playerId)) return false;
-    if (IsMarked(team, player.m_playerId)) MarkLevel(player.m_playerId, level);
+    const int id = player.m_playerId;
+    if (!IsMarkedClub(team)) return PutInFirstEmptySlot(team.m_record, LevelSlots(level), id);
+    if (!PutInNextSlot(team, level, id)) return false;
+    if (id > 0) MarkLevel(id, level);
     return true;
 }
 
