@@ -49,11 +49,12 @@ public:
     void SetUpLineup(int side);
     void GiveRestDays(CTeam* squad, int chart);
     void EnterLineupBatters(CTeam* squad);
-    // At the game's end: the rates of his rows made, his status settled, and no filler left as
-    // his responsible pitcher.
+    // At the game's end: every league player's status settled, and of each league player who
+    // batted, ran or pitched, the rates of his level rows made and no filler left as his
+    // responsible pitcher; the pitchers' game lines cleared when the game was played out.
+    void SettleLeagueStatus(CPlayer* player);
     void SettleLeaguePlayer(CPlayer* player);
-    // At the end of a game played out: the game lines of its league pitchers cleared.
-    void ClearPitchersGameLines();
+    void SettleLeaguePitchers();
     CTeam* Squad(int side) const { return m_teams[side]; }
     CPlayer* FielderAt(int position) const;
     bool IsInBattingOrder(int playerId, const CTeam* squad) const;
@@ -241,6 +242,7 @@ public:
     int m_turns = 0;                 // plate appearances and plays so far (see MAX_GAME_TURNS)
     CPlayerArray m_scoringRunners;   // not owning: who scored on the current play, in order
     CObArray m_pitchersUsed[2];      // not owning: each side's pitchers, the starter first
+    CObArray m_batters;              // not owning: who entered either batting order, some twice
     CPlayer* m_runner1 = nullptr;
     CPlayer* m_runner2 = nullptr;
     CPlayer* m_runner3 = nullptr;

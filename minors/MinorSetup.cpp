@@ -116,6 +116,7 @@ void CMinorLeagueGame::SetUp(const CTeamRecord& home, const CTeamRecord& away, c
     // The lists of the game take their room at once instead of growing an item at a time.
     m_fillers.Reserve(2 * kSquadSize);
     for (CObArray& pitchers : m_pitchersUsed) pitchers.Reserve(kSquadSize);
+    m_batters.Reserve(2 * kSquadSize);
     m_scoringRunners.Reserve(4);
     m_park = new CParkRecord(park);
     // A league without park 31 plays its minor-league games in a neutral park rather than one
@@ -277,6 +278,7 @@ void CMinorLeagueGame::EnterLineupBatters(CTeam* squad) {
         if (!player) continue;
         player->m_status = player->m_injuryDays > 0 ? STATUS_INJURED : STATUS_PLAYING;
         player->m_batMinors[m_level - 1].m_games++;
+        m_batters.Add(player);
     }
 }
 
@@ -288,10 +290,17 @@ CMinorLeagueGame::~CMinorLeagueGame() {
             CPlayer* player = squad->m_players.GetItem<CPlayer>(i);
             // A filler goes with the game and is made new before he plays again: nothing of him
             // is settled.
-            if (!IsFiller(player)) SettleLeaguePlayer(player);
+            if (!IsFiller(player)) SettleLeagueStatus(player);
         }
     }
-    if (m_gameOver) ClearPitchersGameLines();
+    // Only who batted, ran or pitched was credited or given a responsible pitcher, so that the
+    // rest of the squads' flags and pointers of those are left out of the cache.
+    for (int i = 0; i < m_batters.GetSize(); ++i) {
+        auto* batter = static_cast<CPlayer*>(m_batters.GetAt(i));
+        if (!IsFiller(batter)) SettleLeaguePlayer(batter);
+    }
+    m_batters.RemoveAll();
+    SettleLeaguePitchers();
     for (CObArray& pitchers : m_pitchersUsed) pitchers.RemoveAll();
     for (CTeam* squad : m_teams)
         if (squad) SpareSquads().push_back(squad);
@@ -300,22 +309,28 @@ CMinorLeagueGame::~CMinorLeagueGame() {
     delete m_park;
 }
 
-void CMinorLeagueGame::SettleLeaguePlayer(CPlayer* player) {
-    ComputeOwedRates(player);
+void CMinorLeagueGame::SettleLeagueStatus(CPlayer* player) {
     if (player->m_status < STATUS_TIRED) player->m_status = STATUS_AVAILABLE;
     if (player->m_injuryStatus) player->m_status = STATUS_DAY_TO_DAY;
+}
+
+void CMinorLeagueGame::SettleLeaguePlayer(CPlayer* player) {
+    ComputeOwedRates(player);
     // The filler pitchers go with the game: nobody is left pointing at one.
     if (player->m_responsiblePitcher && IsFiller(player->m_responsiblePitcher)) player->m_responsiblePitcher = nullptr;
 }
 
-// The game credits no batter's game line and no pitcher's but those of the pitchers it used, so
-// that the lines of the rest of the squads, which would be read into the cache only to be cleared,
-// are left as the game found them: clear.
-void CMinorLeagueGame::ClearPitchersGameLines() {
+// Each league pitcher the game used is settled, his game line cleared. The game credits no
+// batter's game line and no pitcher's but those of the pitchers it used, so that the lines of the
+// rest of the squads, which would be read into the cache only to be cleared, are left as the game
+// found them: clear.
+void CMinorLeagueGame::SettleLeaguePitchers() {
     for (const CObArray& pitchers : m_pitchersUsed)
         for (int i = 0; i < pitchers.GetSize(); ++i) {
             auto* pitcher = static_cast<CPlayer*>(pitchers.GetAt(i));
-            if (!IsFiller(pitcher)) pitcher->m_pitGame = CPitchingLine{};
+            if (IsFiller(pitcher)) continue;
+            SettleLeaguePlayer(pitcher);
+            if (m_gameOver) pitcher->m_pitGame = CPitchingLine{};
         }
 }
 

@@ -38,6 +38,7 @@ void CMinorLeagueGame::SubstitutePlayer(int entry, int playerId, int code, CTeam
             if (other != entry && squad->m_battingOrder[other].m_position == code) squad->m_battingOrder[other].m_position = 0;
     player->m_gamePosition = static_cast<uint8_t>(code);
     ++player->m_batMinors[m_level - 1].m_games;
+    m_batters.Add(player);
     if (code >= POS_P && code <= POS_DH) squad->m_fielders[code - 1] = player;
 
     if (code == POS_PR && !m_setupPhase && leaving) {

@@ -171,10 +171,10 @@ TEST_F(MinorGames, AFillerGivenUpAndClearedHasANewPlayersRecord) {
 }
 
 // A game's end settles the league players of its squads, partly of fillers, at each level: the
-// rates of their level rows made from the counts, nobody left playing, removed or ejected (one
-// playing hurt is day-to-day), every game line clear, of those who pitched in it as of the rest,
-// and none left with a filler as his responsible pitcher; the rows of the other levels, which
-// earlier games credited, left as they were.
+// rates of their level rows made from the counts and none left owed, nobody left playing, removed
+// or ejected (one playing hurt is day-to-day), every game line clear, of those who pitched in it
+// as of the rest, and none left with a filler as his responsible pitcher; the rows of the other
+// levels, which earlier games credited, left as they were.
 TEST_F(MinorGames, AGamesEndSettlesItsLeaguePlayers) {
     const CBattingLine clearBatting{};
     const CPitchingLine clearPitching{};
@@ -205,6 +205,8 @@ TEST_F(MinorGames, AGamesEndSettlesItsLeaguePlayers) {
             if (q.m_atBats > 0) {
                 EXPECT_EQ(q.m_oppAvg, double(q.m_hits) / q.m_atBats);
             }
+            EXPECT_FALSE(p->m_minorBattingRatesOwed);
+            EXPECT_FALSE(p->m_minorPitchingRatesOwed);
             EXPECT_TRUE(p->m_status == STATUS_AVAILABLE || p->m_status >= STATUS_TIRED) << int(p->m_status);
             if (p->m_injuryStatus) {
                 EXPECT_EQ(p->m_status, STATUS_DAY_TO_DAY);
