@@ -15,8 +15,7 @@
 // A batter's lines of the situations (runners in scoring position, close and late, pinch
 // hitting) take each credit in its turn, but their rates are made when his tally is added: only
 // the introductions of a game someone watches read them.
-#include <algorithm>
-
+#include "core/Prefetch.h"
 #include "game/Game.h"
 #include "gamestats/StatLines.h"
 #include "model/League.h"
@@ -38,11 +37,6 @@ void AddTally(CPlayer& player) {
 // Asks for the lines a tally's adding reads and writes, nothing of which the game read: the
 // hands', the week's, the month's and the venue's, and a batter's situations' whose rates are made
 // then. Always inline: the compiler takes a function of prefetches alone for one without effect.
-template <class Line>
-[[gnu::always_inline]] inline void PrefetchLine(const Line& line) {
-    __builtin_prefetch(&line);
-    __builtin_prefetch(reinterpret_cast<const char*>(&line + 1) - 1);
-}
 [[gnu::always_inline]] inline void PrefetchTalliedLines(const CPlayer& player, int month) {
     const CCreditTally& tally = player.m_creditTally;
     if (tally.m_batted) {
@@ -50,13 +44,13 @@ template <class Line>
                                          &player.m_batByMonth[month],
                                          tally.m_battingHome ? &player.m_batHome : &player.m_batAway,
                                          &player.m_batRisp, &player.m_batCloseLate, &player.m_batPinchHitting})
-            PrefetchLine(*line);
+            PrefetchEnds(*line);
     }
     if (tally.m_pitched) {
         for (const CPitchingLine* line : {&player.m_pitVsLhb, &player.m_pitVsRhb, &player.m_pitThisWeek,
                                           &player.m_pitByMonth[month],
                                           tally.m_pitchingHome ? &player.m_pitHome : &player.m_pitAway})
-            PrefetchLine(*line);
+            PrefetchEnds(*line);
     }
 }
 
@@ -77,15 +71,14 @@ CCreditTally* CGame::OpenOrCloseCreditTally(CPlayer& player, bool takesSomething
 void CGame::EndCreditTallies() {
     // The lines of the player two places on are asked for while one player's are added to: nothing
     // of the game read them, and by its end most are far from the processor.
-    constexpr int kAhead = 2;
     const int month = MonthLineIndex(g_league->m_month);
-    for (int i = 0; i < std::min(kAhead, m_talliedCount); ++i) PrefetchTalliedLines(*m_talliedPlayers[i], month);
-    for (int i = 0; i < m_talliedCount; ++i) {
-        if (i + kAhead < m_talliedCount) PrefetchTalliedLines(*m_talliedPlayers[i + kAhead], month);
-        CPlayer& player = *m_talliedPlayers[i];
-        AddTally(player);
-        player.m_creditTally.m_listed = false;
-    }
+    WalkPrefetchingAhead(
+        m_talliedCount, 2, [&](int i) { PrefetchTalliedLines(*m_talliedPlayers[i], month); },
+        [this](int i) {
+            CPlayer& player = *m_talliedPlayers[i];
+            AddTally(player);
+            player.m_creditTally.m_listed = false;
+        });
     m_talliedCount = 0;
     for (int side = 0; side < 2; ++side) AddSummedDefensiveOuts(side);
     m_tallyCredits = false;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/Helpers.h"
+#include "core/Prefetch.h"
 #include "game/Game.h"
 #include "game/GameCounts.h"
 #include "gamestats/GameFeats.h"
@@ -122,8 +123,7 @@ namespace {
 
 // Asks for the lines of the game that ReportPlayerFeats reads.
 [[gnu::always_inline]] inline void PrefetchFeatLines(const CPlayer& player) {
-    __builtin_prefetch(&player.m_batGame);
-    __builtin_prefetch(reinterpret_cast<const char*>(&player.m_batGame + 1) - 1);
+    PrefetchEnds(player.m_batGame);
     __builtin_prefetch(&player.m_pitGame.m_strikeouts);
 }
 
@@ -135,15 +135,11 @@ void CGame::ReportGameFeats() {
     const bool milestones = !g_league->m_inPostseason;
     // The minor-league games have pushed the game's lines out of the processor's caches: they are
     // asked for some players ahead rather than waited for a player at a time.
-    constexpr int kPrefetchAhead = 4;
     for (int side = 0; side < 2; ++side) {
         m_currentTeam = Team(side);
         const CPlayerArray& players = m_currentTeam->m_players;
-        const int count = players.GetSize();
-        for (int i = 0; i < std::min(kPrefetchAhead, count); ++i) PrefetchFeatLines(*players.GetItem<CPlayer>(i));
-        for (int i = 0; i < count; ++i) {
-            if (i + kPrefetchAhead < count) PrefetchFeatLines(*players.GetItem<CPlayer>(i + kPrefetchAhead));
-            ReportPlayerFeats(*players.GetItem<CPlayer>(i), *m_currentTeam, *Team(1 - side), milestones);
-        }
+        WalkPrefetchingAhead(
+            players.GetSize(), 4, [&](int i) { PrefetchFeatLines(*players.GetItem<CPlayer>(i)); },
+            [&](int i) { ReportPlayerFeats(*players.GetItem<CPlayer>(i), *m_currentTeam, *Team(1 - side), milestones); });
     }
 }

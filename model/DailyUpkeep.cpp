@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Helpers.h"
+#include "core/Prefetch.h"
 #include "core/SimulationState.h"
 #include "model/ComputerManager.h"
 #include "model/League.h"
@@ -88,15 +89,13 @@ bool HasTeammateAtPosition(const CPlayer& player, const CTeam& team) {
 void CTeam::DailyUpdate(bool pitchedToday) {
     // Most of an organisation had no part in the day's game and its lines are far from the
     // processor: they are asked for some players ahead rather than waited for a player at a time.
-    constexpr int kPrefetchAhead = 4;
-    const int count = m_players.GetSize();
-    for (int i = 0; i < std::min(kPrefetchAhead, count); ++i) m_players.GetItem<CPlayer>(i)->PrefetchDayLines();
-    for (int i = 0; i < count; ++i) {
-        if (i + kPrefetchAhead < count) m_players.GetItem<CPlayer>(i + kPrefetchAhead)->PrefetchDayLines();
-        CPlayer* player = m_players.GetItem<CPlayer>(i);
-        UpdatePitcherRest(*player, pitchedToday);
-        AdvancePlayerDay(*player);
-    }
+    WalkPrefetchingAhead(
+        m_players.GetSize(), 4, [this](int i) { m_players.GetItem<CPlayer>(i)->PrefetchDayLines(); },
+        [&](int i) {
+            CPlayer& player = *m_players.GetItem<CPlayer>(i);
+            UpdatePitcherRest(player, pitchedToday);
+            AdvancePlayerDay(player);
+        });
     // A rested ace takes his turn again instead of the fourth or fifth starter.
     const CPlayer* ace = FindPlayer(m_record.m_staff[0]);  // in the working list
     if (!ace || m_record.m_nextStarter <= 3) return;

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <iterator>
 
+#include "core/Prefetch.h"
 #include "model/Team.h"
 
 // Ids come from files that other copies of the game may have written: an id that names no
@@ -98,13 +99,9 @@ template <class T>
 // Most of an organisation had no part in the game and its states of a game are far from the
 // processor: they are asked for some players ahead rather than waited for a player at a time.
 void CTeam::ResetPlayersGameState() {
-    constexpr int kPrefetchAhead = 4;
-    const int count = m_players.GetSize();
-    for (int i = 0; i < std::min(kPrefetchAhead, count); ++i) PrefetchGameStateLines(*m_players.GetItem<CPlayer>(i));
-    for (int i = 0; i < count; ++i) {
-        if (i + kPrefetchAhead < count) PrefetchGameStateLines(*m_players.GetItem<CPlayer>(i + kPrefetchAhead));
-        m_players.GetItem<CPlayer>(i)->ResetGameState();
-    }
+    WalkPrefetchingAhead(
+        m_players.GetSize(), 4, [this](int i) { PrefetchGameStateLines(*m_players.GetItem<CPlayer>(i)); },
+        [this](int i) { m_players.GetItem<CPlayer>(i)->ResetGameState(); });
 }
 
 namespace {
