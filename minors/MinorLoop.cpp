@@ -21,6 +21,7 @@ void CMinorLeagueGame::Play() {
     // the park: each player's matchups are checked once and then taken as kept.
     const CRatingsHold ratingsHold;
     m_outcomeShares.Begin();
+    m_pinchBoundsKept = 1;
     while (!m_gameOver) {
         m_scoringRunners.RemoveAll();
         if (!m_playMade && WantsPitchingChange(m_fieldingSide)) {
@@ -72,6 +73,7 @@ void CMinorLeagueGame::Play() {
         // as it stands.
         if (++m_turns >= MAX_GAME_TURNS) m_gameOver = 1;
     }
+    m_pinchBoundsKept = 0;
     FinishGame();
 }
 

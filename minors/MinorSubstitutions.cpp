@@ -1,10 +1,13 @@
 // Minor-league substitutions: a player entering the batting order or changing position, the
 // players chosen for a position, pinch hitters and pinch runners.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 #include "core/Helpers.h"
 #include "game/Game.h"
@@ -308,6 +311,10 @@ int PinchValue(const CPlayer* hitter, const CPlayer* pitcher) {
     return otherHand ? RoundHalfUp(value * 1.1) : value;
 }
 
+// PinchValue tells a left-handed pitcher, a right-handed one and any other apart: the hands of
+// the bounds of CMinorLeagueGame::m_bestPinchValue.
+int PinchBoundHand(const CPlayer* pitcher) { return pitcher->m_throws == 'L' ? 0 : pitcher->m_throws == 'R' ? 1 : 2; }
+
 // The hitters a pinch hitter is chosen from: the squad's fit non-pitchers.
 bool MayPinchHit(const CPlayer* player) { return !player->m_isPitcher && FitToPlay(player); }
 
@@ -346,15 +353,31 @@ CPlayer* FirstPinchHitter(CTeam* squad, const CPlayer* pitcher, Wanted wanted) {
     return best;
 }
 
+// The highest PinchValue against the pitcher of the squad's hitters fit to pinch hit; the lowest
+// int when there are none.
+int BestPinchValue(const CTeam* squad, const CPlayer* pitcher) {
+    int best = std::numeric_limits<int>::min();
+    for (int i = 0; i < squad->m_players.GetSize(); ++i) {
+        const CPlayer* p = squad->m_players.GetItem<CPlayer>(i);
+        if (MayPinchHit(p)) best = std::max(best, PinchValue(p, pitcher));
+    }
+    return best;
+}
+
 }  // namespace
 
+// Most searches find nobody better: while the game is played, where no fit hitter's value clears
+// the batter's, the squad is not searched.
 bool CMinorLeagueGame::FindBetterPinchHitter() {
     const CPlayer* pitcher = m_pitcher;
+    CTeam* squad = m_teams[m_battingSide];
     const double batterValue = PinchValue(m_batter, pitcher);
     g_sortDescending = 1;
-    m_pickedPlayer = FirstPinchHitter(m_teams[m_battingSide], pitcher, [pitcher, batterValue](const CPlayer* p) {
-        return PinchValue(p, pitcher) > 1.1 * batterValue;
-    });
+    std::optional<int>& best = m_bestPinchValue[m_battingSide][PinchBoundHand(pitcher)];
+    if (m_pinchBoundsKept && !best) best = BestPinchValue(squad, pitcher);
+    const bool anyBetter = !m_pinchBoundsKept || *best > 1.1 * batterValue;
+    const auto better = [pitcher, batterValue](const CPlayer* p) { return PinchValue(p, pitcher) > 1.1 * batterValue; };
+    m_pickedPlayer = anyBetter ? FirstPinchHitter(squad, pitcher, better) : nullptr;
     if (m_pickedPlayer) m_playerPicked = 1;
     return m_pickedPlayer != nullptr;
 }
