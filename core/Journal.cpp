@@ -1068,6 +1068,10 @@ struct CHeldStream {
     // record would reach the held file in several writes.
     static constexpr size_t kBufferSize = kStreamBufferSize;
     std::unique_ptr<char[]> m_buffer{TakeStreamBuffer()};
+    // The held file last found for it, while the journal's files are the ones it was found among
+    // (m_heldAmong is the journal's m_filesMade then).
+    CHeldFile* m_held = nullptr;
+    uint64_t m_heldAmong = 0;
 };
 
 ssize_t StreamRead(void* cookie, char* data, size_t size);
@@ -1118,7 +1122,7 @@ public:
         if (mode[0] == 'r' && !update) {
             if (!held) return false;
             if (!held->m_exists) return Fail(ENOENT);
-            return MakeStream(key, resolved, mode, false, stream);
+            return MakeStream(key, resolved, mode, false, held, stream);
         }
         // A file the save already holds is known to be a file in a folder: the disk need not
         // be asked again (news files are opened once for every line). A file on disk is in a
@@ -1137,7 +1141,7 @@ public:
         if (mode[0] == 'r' && !held->m_exists) return Fail(ENOENT);
         if (mode[0] == 'w') held->Empty(true);
         if (mode[0] == 'a' && !held->m_exists) held->Empty(true);
-        return MakeStream(key, resolved, mode, mode[0] == 'a', stream);
+        return MakeStream(key, resolved, mode, mode[0] == 'a', held, stream);
     }
 
     bool Status(const std::string& resolved, bool& exists, int64_t& size) override {
@@ -1158,12 +1162,21 @@ public:
         return true;
     }
 
-    // The held file of a stream while a save is open, else nullptr (the disk serves it).
-    CHeldFile* HeldFor(const CHeldStream& stream, bool writing) {
+    // The held file of a stream while a save is open, else nullptr (the disk serves it). A held
+    // file stays where it is until the journal's files are let go of at a commit: the stream
+    // keeps the one it found until then, rather than lowering and hashing its path at every
+    // write (the news files a run of games keeps open are written at every game's end).
+    CHeldFile* HeldFor(CHeldStream& stream, bool writing) {
         if (!m_active || !Holds(stream.m_path)) return nullptr;
+        if (stream.m_held && stream.m_heldAmong == m_filesMade) return stream.m_held;
         CHeldFile* held = Find(stream.m_key);
         if (!held && writing) held = &Hold(stream.m_key, stream.m_path);
+        NoteHeldFor(stream, held);
         return held;
+    }
+    void NoteHeldFor(CHeldStream& stream, CHeldFile* held) const {
+        stream.m_held = held;
+        stream.m_heldAmong = m_filesMade;
     }
 
     void Forget(FILE* stream) {
@@ -1272,8 +1285,10 @@ private:
         return *held;
     }
 
-    bool MakeStream(const std::string& key, const std::string& resolved, const char* mode, bool append, FILE*& stream) {
+    bool MakeStream(const std::string& key, const std::string& resolved, const char* mode, bool append, CHeldFile* held,
+                    FILE*& stream) {
         auto* cookie = new CHeldStream{this, key, resolved, append};
+        NoteHeldFor(*cookie, held);
         const cookie_io_functions_t functions{StreamRead, StreamWrite, StreamSeek, StreamClose};
         const bool update = mode[0] != 'r' || std::strchr(mode, '+');
         stream = ::fopencookie(cookie, update ? "r+" : "r", functions);
@@ -1312,6 +1327,8 @@ private:
     bool m_active = false;
     CSaveFailure m_failure;
     std::unordered_map<std::string, std::unique_ptr<CHeldFile>> m_files;
+    // Counts the times m_files was let go of: a held file found in it stays where it is until then.
+    uint64_t m_filesMade = 0;
     // The held files HeldExisting found last, by the paths it was asked for, until the save
     // ends: a regular season's run of days reads and writes records through it some 48,000
     // times, the clubs' above all, and each look through m_files lowers and hashes the path.
@@ -1454,6 +1471,7 @@ bool CJournal::Commit() {
     const bool committed = changed.empty() || CommitChanges(changed);
     m_found = {};
     m_files.clear();
+    ++m_filesMade;
     return committed;
 }
 

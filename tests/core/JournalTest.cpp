@@ -473,6 +473,64 @@ TEST_F(LeagueSave, AHeldFileSeeksReadsAndWritesAsOneOnDisk) {
     EXPECT_NE(onDisk.find("far"), std::string::npos);
 }
 
+// Streams kept open from save to save, as a run of games keeps its news files, write into the
+// save held at each write, or to the disk while none is: each save's file, read back during it
+// and on disk after it, holds every write made so far, through whichever stream, in its place.
+TEST_F(LeagueSave, StreamsKeptOpenWriteIntoEachSaveInTurnAndToTheDiskBetween) {
+    struct CStep {
+        int m_save;  // the save the write falls in, 0 for none
+        bool m_appended;  // through the appending stream, else at the next record of the other
+        const char* m_bytes;  // four of them
+    };
+    const CStep steps[] = {
+        {1, true, "aaa\n"}, {1, false, "BBBB"}, {1, true, "ccc\n"}, {0, true, "ddd\n"},  {0, false, "EEEE"},
+        {2, false, "FFFF"}, {2, true, "ggg\n"}, {3, true, "hhh\n"}, {3, false, "IIII"}, {0, true, "jjj\n"},
+        {4, false, "KKKK"},
+    };
+    PutOnDisk("news.txt", "old\n");
+    PutOnDisk("Teams.dat", "0000");
+    // Opened in the first save, as a stream of the save.
+    std::optional<CLeagueSave> save(std::in_place);
+    int saveOf = 1;
+    FILE* news = OpenTextFile(LeagueFilePath("news.txt"), "a");
+    FILE* teams = OpenTextFile(LeagueFilePath("Teams.dat"), "r+b");
+    ASSERT_NE(news, nullptr);
+    ASSERT_NE(teams, nullptr);
+    EXPECT_EQ(OpenHeldStreams(), 2);
+    std::string newsBytes = "old\n";
+    std::string teamsBytes = "0000";
+    for (const CStep& step : steps) {
+        if (step.m_save != saveOf) {
+            if (save) {
+                EXPECT_TRUE(save->Commit()) << step.m_bytes;
+            }
+            save.reset();
+            if (step.m_save != 0) save.emplace();
+            saveOf = step.m_save;
+        }
+        if (step.m_appended) {
+            std::fputs(step.m_bytes, news);
+            std::fflush(news);
+            newsBytes += step.m_bytes;
+        } else {
+            std::fseek(teams, long(teamsBytes.size()), SEEK_SET);
+            std::fwrite(step.m_bytes, 1, 4, teams);
+            std::fflush(teams);
+            teamsBytes += step.m_bytes;
+        }
+        EXPECT_EQ(Read(LeagueFilePath("news.txt")), newsBytes) << step.m_bytes;
+        EXPECT_EQ(Read(LeagueFilePath("Teams.dat")), teamsBytes) << step.m_bytes;
+    }
+    if (save) {
+        EXPECT_TRUE(save->Commit());
+    }
+    save.reset();
+    std::fclose(news);
+    std::fclose(teams);
+    EXPECT_EQ(Disk("news.txt"), newsBytes);
+    EXPECT_EQ(Disk("Teams.dat"), teamsBytes);
+}
+
 // A journal written whole is applied again after a kill, however far its first application
 // went; one cut short or damaged anywhere is dropped and the files keep what they had.
 TEST_F(LeagueSave, ACompleteJournalIsFinishedAndAnIncompleteOneDropped) {
