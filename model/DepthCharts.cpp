@@ -72,15 +72,19 @@ void GatherChartCandidates(const CTeam& team) {
     const bool realSeason = IsRealSeasonInPlay();
     g_chartCandidates.clear();
     g_swapsMade.m_made = false;
+    // Each candidate is written in his place in the list, instead of made aside and copied in:
+    // the copy read back in wide pieces the fields just written in small ones, and waited on them.
+    g_chartCandidates.resize(size_t(team.m_candidates.GetSize()));
     for (int i = 0; i < team.m_candidates.GetSize(); ++i) {
         const CPlayer& player = *team.m_candidates.GetItem<CPlayer>(i);
-        CChartCandidate candidate{&player, player.m_playerId, player.m_position,
-                                  !realSeason || IsEligibleRegular(player), false, {}, 0, 0};
-        std::copy(std::begin(player.m_range), std::end(player.m_range), candidate.m_range);
-        candidate.m_rated = RatedFieldingPositions(candidate.m_range);
+        CChartCandidate& candidate = g_chartCandidates[size_t(i)];
+        candidate = {&player, player.m_playerId, player.m_position, !realSeason || IsEligibleRegular(player), false,
+                     {}, 0, 0};
+        static_assert(sizeof candidate.m_range == sizeof player.m_range);
+        std::memcpy(candidate.m_range, player.m_range, sizeof candidate.m_range);
+        candidate.m_rated = RatedFieldingPositions(player.m_range);
         const bool fieldingPosition = candidate.m_position >= 2 && candidate.m_position <= 9;
         if (fieldingPosition && candidate.m_mayStart) candidate.m_ownPlace = 1u << candidate.m_position;
-        g_chartCandidates.push_back(candidate);
     }
 }
 
