@@ -304,7 +304,8 @@ CMinorLeagueGame::~CMinorLeagueGame() {
     for (CObArray& pitchers : m_pitchersUsed) pitchers.RemoveAll();
     for (CTeam* squad : m_teams)
         if (squad) SpareSquads().push_back(squad);
-    for (int i = 0; i < m_fillers.GetSize(); ++i) SpareFillers().push_back(m_fillers.GetItem<CPlayer>(i));
+    std::vector<CPlayer*>& spareFillers = SpareFillers();
+    for (int i = 0; i < m_fillers.GetSize(); ++i) spareFillers.push_back(m_fillers.GetItem<CPlayer>(i));
     m_fillers.RemoveAll();
     delete m_park;
 }

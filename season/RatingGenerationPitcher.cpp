@@ -90,7 +90,9 @@ void GeneratePitchingLine(const CPitchDraw& draw) {
 
 }  // namespace
 
-void GeneratePitcher(int role) {
+// Flattened: every minor-league game makes some thirty filler players, and the random draws and
+// ladders it calls were left out of line, a call each.
+[[gnu::flatten]] void GeneratePitcher(int role) {
     CPlayer& p = *g_generatedPlayer;
     p.m_position = 1;
     p.m_isPitcher = 1;

@@ -139,7 +139,9 @@ static_assert([] {
 
 constexpr int CATCHER = 2;
 
-void GenerateFielder(int code) {
+// Flattened, as the pitcher's generator: every minor-league game makes some thirty filler players,
+// and the random draws and band walks it calls were left out of line, a call each.
+[[gnu::flatten]] void GenerateFielder(int code) {
     const CFielderProfile& profile = kFielders[code - 2];
     CPlayer& p = P();
     p.m_position = static_cast<int16_t>(code);
