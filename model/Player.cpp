@@ -300,7 +300,7 @@ void CPlayer::ClearAsNewWithoutPast() {
     ClearBytes(static_cast<CPlayerGameState*>(this), kFillerGameStateBytes);
     // Every member below, as the constructor leaves it: one added to the class is added here
     // (the size tells when the class changed).
-    static_assert(sizeof(CPlayer) == 14384, "CPlayer changed: clear its new members here");
+    static_assert(sizeof(CPlayer) == 15104, "CPlayer changed: clear its new members here");
     m_responsiblePitcher = nullptr;
     m_batGame = {};
     m_batScratch = {};

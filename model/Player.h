@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/Prefetch.h"
 #include "model/ObjectArray.h"
 #include "model/OutcomeShares.h"
 #include "model/PlayerRecord.h"
@@ -191,11 +192,11 @@ public:
     // Asks for the lines MatchupShares reads with the same arguments (the check of what is kept
     // and the shares), ahead of the plate appearance that reads them. Always inline: the compiler
     // takes a function of prefetches alone for one without effect and drops a call to it.
+    // The shares looked for are those of the park he was last checked in, which is this one but
+    // at his first plate appearance in a park.
     [[gnu::always_inline]] void PrefetchMatchupShares(bool pitching, bool opponentLeft, const CParkRecord* park) const {
-        const COutcomeShares& shares = m_derived.m_shares[SharesSlot(pitching, opponentLeft, park != nullptr)];
         __builtin_prefetch(&m_derived.m_checkedInHold);
-        __builtin_prefetch(&shares);
-        __builtin_prefetch(reinterpret_cast<const char*>(&shares + 1) - 1);
+        PrefetchEnds(m_derived.m_shares[SharesSlot(pitching, opponentLeft, park ? m_derived.m_checkedPlace : 0)]);
     }
     void ComputeEraGrade();
     void ComputeValues();
@@ -266,6 +267,12 @@ private:
     struct CRecordToRead {};
     explicit CPlayer(CRecordToRead);
 
+    // A matchup's lines are kept without a park and in two parks (PlayerRatings.cpp): his places,
+    // 0 and 1 + the kept park's index.
+    static constexpr int kKeptParks = 2;
+    static constexpr int kPlaces = 1 + kKeptParks;
+    static constexpr int kMatchups = 4 * kPlaces;
+
     // What the last DeriveRatings left (PlayerRatings.cpp): the game asks for the same matchup
     // lines two or three times a plate appearance, and re-deriving them from unchanged lines
     // gave the same bytes at a quarter of the engine's time. What a call reads first sits
@@ -279,42 +286,58 @@ private:
         bool m_linesKept = false;
         char m_throws = 0;
         uint8_t m_isPitcher = 0;
-        uint8_t m_role = 0;    // the role all eight were made for
-        int16_t m_parkFactors[6]{};  // as the park record holds them (PlayerRatings.cpp)
-        // Which matchups are kept, by (opponent left-handed) + 2 x (overall lines), the first
-        // four made without a park, the last four in a park with the factors above.
-        bool m_matchupKept[8]{};
+        uint8_t m_role = 0;    // the role all the matchups were made for
+        // The factors of the kept parks as the park records hold them (PlayerRatings.cpp).
+        int16_t m_parkFactors[kKeptParks][6]{};
+        uint8_t m_checkedPlace = 0;   // the place of m_checkedPark
+        uint8_t m_lastParkPlace = 0;  // the place of the kept park he last played in
+        uint8_t m_parksReturnedTo = 0;  // by bit, the kept parks he came back to after another
+        // Which halves of each matchup are kept (kBattingHalf, kPitchingHalf), by MatchupIndex: a
+        // batter's plate appearance reads his batting line alone, a pitcher's his pitching line.
+        uint8_t m_matchupKept[kMatchups]{};
         // Which shares are kept, by SharesSlot: only of matchups that are kept, so that a cleared
         // matchup clears its shares with it.
-        uint8_t m_sharesKept = 0;
+        uint16_t m_sharesKept = 0;
         const CParkRecord* m_checkedPark = nullptr;
         // The lines, read only where the fields above say they are kept.
-        CBattingLine m_batMatchups[8]{};
-        CPitchingLine m_pitMatchups[8]{};
+        CBattingLine m_batMatchups[kMatchups]{};
+        CPitchingLine m_pitMatchups[kMatchups]{};
         CBattingLine m_batLines[3]{};   // the six rating lines as the derivation left them
         CPitchingLine m_pitLines[3]{};
         // The shares of the matchups made without the overall lines, by SharesSlot.
-        COutcomeShares m_shares[8]{};
+        COutcomeShares m_shares[2 * 2 * kPlaces]{};
     };
+    enum : uint8_t { kBattingHalf = 1, kPitchingHalf = 2, kBothHalves = 3 };
+    // The index of a matchup: (opponent left-handed) + 2 x (overall lines) + 4 x place.
+    static int MatchupIndex(bool opponentLeft, bool useOverall, int place) {
+        return int(opponentLeft) + 2 * int(useOverall) + 4 * place;
+    }
     // The slot of a matchup's shares, of the matchups made without the overall lines: (opponent
-    // left-handed) + 2 x (in a park) + 4 x (pitching).
-    static int SharesSlot(bool pitching, bool opponentLeft, bool inPark) {
-        return int(opponentLeft) + 2 * int(inPark) + 4 * int(pitching);
+    // left-handed) + 2 x place + 2 x places x (pitching).
+    static int SharesSlot(bool pitching, bool opponentLeft, int place) {
+        return int(opponentLeft) + 2 * place + 2 * kPlaces * int(pitching);
     }
     void DeriveRatingLines();
     // Derives the rating lines again unless they are as the last derivation left them; checked:
     // they were found so in the hold in force.
     void KeepRatingLinesDerived(bool checked);
-    // Checks what the kept matchups were made from, makes the one asked for when it is not
-    // kept, and returns its index.
-    int KeptMatchup(bool opponentLeft, bool useOverall, const CParkRecord* park);
-    void MakeMatchupLines(int matchup, bool opponentLeft, bool useOverall, const CParkRecord* park);
+    // Checks what the kept matchups were made from, makes the halves asked for of the one asked
+    // for where they are not kept, and returns its index.
+    int KeptMatchup(bool opponentLeft, bool useOverall, const CParkRecord* park, uint8_t halves);
+    void MakeMatchupLines(int matchup, uint8_t halves, bool opponentLeft, bool useOverall, const CParkRecord* park);
+    // The place of the kept park with the park's factors (0 without a park), or -1 if none has them.
+    int KeptPlaceOf(const CParkRecord* park) const;
+    // The place of the park: a kept one's, or that of a kept park given up for it, whose matchups
+    // and shares are cleared.
+    int KeepPark(const CParkRecord* park);
+    // Notes that he plays at the place, which was kept.
+    void NoteParkPlayed(int place);
     // MatchupShares where they were not found kept in the hold in force: checks the matchup and
     // makes the shares in their slot when they are not kept (MakeMatchupShares, out of line, where
     // the check does not find them kept as they were).
-    [[gnu::noinline]] const COutcomeShares& CheckMatchupShares(int slot, bool pitching, bool opponentLeft,
+    [[gnu::noinline]] const COutcomeShares& CheckMatchupShares(bool pitching, bool opponentLeft,
                                                               const CParkRecord* park);
-    [[gnu::noinline]] const COutcomeShares& MakeMatchupShares(int slot, bool pitching, bool opponentLeft,
+    [[gnu::noinline]] const COutcomeShares& MakeMatchupShares(bool pitching, bool opponentLeft,
                                                              const CParkRecord* park);
     uint32_t m_ratingLinesVersion = 0;  // counts the RatingLinesChanged calls
     CDerivedRatings m_derived;

@@ -244,19 +244,19 @@ void ApplyCloserRole(CPitchingLine& pitching) {
 
 }  // namespace
 
-void CPlayer::MakeMatchupLines(int matchup, bool opponentLeft, bool useOverall, const CParkRecord* park) {
-    CPitchingLine& pitching = m_derived.m_pitMatchups[matchup];
-    CBattingLine& batting = m_derived.m_batMatchups[matchup];
-    pitching = useOverall ? m_pitRating : opponentLeft ? m_pitRatingVsLhb : m_pitRatingVsRhb;
-    batting = useOverall ? m_batRating : opponentLeft ? m_batRatingVsLhp : m_batRatingVsRhp;
-
-    if (m_role == kCloserRole) ApplyCloserRole(pitching);
-
-    if (!park) return;
-    if (m_isPitcher)
-        ApplyPark(pitching, pitching.m_oppAvg, *park, opponentLeft);
-    else
-        ApplyPark(batting, batting.m_avg, *park, opponentLeft);
+void CPlayer::MakeMatchupLines(int matchup, uint8_t halves, bool opponentLeft, bool useOverall,
+                               const CParkRecord* park) {
+    if (halves & kPitchingHalf) {
+        CPitchingLine& pitching = m_derived.m_pitMatchups[matchup];
+        pitching = useOverall ? m_pitRating : opponentLeft ? m_pitRatingVsLhb : m_pitRatingVsRhb;
+        if (m_role == kCloserRole) ApplyCloserRole(pitching);
+        if (park && m_isPitcher) ApplyPark(pitching, pitching.m_oppAvg, *park, opponentLeft);
+    }
+    if (halves & kBattingHalf) {
+        CBattingLine& batting = m_derived.m_batMatchups[matchup];
+        batting = useOverall ? m_batRating : opponentLeft ? m_batRatingVsLhp : m_batRatingVsRhp;
+        if (park && !m_isPitcher) ApplyPark(batting, batting.m_avg, *park, opponentLeft);
+    }
 }
 
 namespace {
@@ -300,13 +300,11 @@ void CPlayer::KeepRatingLinesDerived(bool checked) {
     kept.m_pitLines[0] = m_pitRating;
     kept.m_pitLines[1] = m_pitRatingVsLhb;
     kept.m_pitLines[2] = m_pitRatingVsRhb;
-    std::fill(std::begin(kept.m_matchupKept), std::end(kept.m_matchupKept), false);
+    std::fill(std::begin(kept.m_matchupKept), std::end(kept.m_matchupKept), 0);
     kept.m_sharesKept = 0;
 }
 
 namespace {
-
-constexpr int kParkMatchups = 4;
 
 // The park's factors a matchup reads (ApplyPark) lie side by side in its record, from the
 // average's against right-handers to the home runs' against left-handers: kept and compared as
@@ -318,86 +316,118 @@ static_assert(offsetof(CParkRecord, m_doublesFactor) == kMatchupParkFactors + 2 
               offsetof(CParkRecord, m_avgFactorVsLeft) == kMatchupParkFactors + 8 &&
               offsetof(CParkRecord, m_homeRunFactorVsLeft) == kMatchupParkFactors + 10);
 
-// The shares of the matchups in a park, batting and pitching (SharesSlot).
-constexpr uint8_t kParkShares = 0b11001100;
-
 }  // namespace
 
-int CPlayer::KeptMatchup(bool opponentLeft, bool useOverall, const CParkRecord* park) {
+int CPlayer::KeptPlaceOf(const CParkRecord* park) const {
+    if (!park) return 0;
+    const auto* factors = reinterpret_cast<const unsigned char*>(park) + kMatchupParkFactors;
+    for (int i = 0; i < kKeptParks; ++i)
+        if (std::memcmp(m_derived.m_parkFactors[i], factors, sizeof m_derived.m_parkFactors[i]) == 0) return 1 + i;
+    return -1;
+}
+
+void CPlayer::NoteParkPlayed(int place) {
+    CDerivedRatings& kept = m_derived;
+    if (place == 0) return;
+    if (place != kept.m_lastParkPlace) kept.m_parksReturnedTo |= uint8_t(1u << (place - 1));
+    kept.m_lastParkPlace = uint8_t(place);
+}
+
+// A player plays half his games in his home park and the others a series at a time in other
+// parks: a new park takes the place of the kept park he has not come back to after another, and
+// while he came back to neither or both, of the one he played in less lately.
+int CPlayer::KeepPark(const CParkRecord* park) {
+    CDerivedRatings& kept = m_derived;
+    const int place = KeptPlaceOf(park);
+    if (place >= 0) {
+        NoteParkPlayed(place);
+        return place;
+    }
+    static_assert(kKeptParks == 2);
+    const int notReturnedTo = ~kept.m_parksReturnedTo & 0b11;
+    const int given = notReturnedTo == 0b01 ? 1 : notReturnedTo == 0b10 ? 2 : kept.m_lastParkPlace == 1 ? 2 : 1;
+    std::memcpy(kept.m_parkFactors[given - 1], reinterpret_cast<const unsigned char*>(park) + kMatchupParkFactors,
+                sizeof kept.m_parkFactors[given - 1]);
+    std::fill_n(kept.m_matchupKept + MatchupIndex(false, false, given), 4, 0);
+    const unsigned placeShares = 0b11u << SharesSlot(false, false, given) | 0b11u << SharesSlot(true, false, given);
+    kept.m_sharesKept &= uint16_t(~placeShares);
+    kept.m_parksReturnedTo &= uint8_t(~(1u << (given - 1)));
+    kept.m_lastParkPlace = uint8_t(given);
+    return given;
+}
+
+int CPlayer::KeptMatchup(bool opponentLeft, bool useOverall, const CParkRecord* park, uint8_t halves) {
     CDerivedRatings& kept = m_derived;
     const bool checked = g_ratingsHold != 0 && kept.m_checkedInHold == g_ratingsHold;
     KeepRatingLinesDerived(checked);
     if (!checked || kept.m_checkedPark != park) {
         if (kept.m_role != m_role) {
             kept.m_role = m_role;
-            std::fill(std::begin(kept.m_matchupKept), std::end(kept.m_matchupKept), false);
+            std::fill(std::begin(kept.m_matchupKept), std::end(kept.m_matchupKept), 0);
             kept.m_sharesKept = 0;
         }
-        if (park) {
-            const auto* factors = reinterpret_cast<const unsigned char*>(park) + kMatchupParkFactors;
-            if (std::memcmp(kept.m_parkFactors, factors, sizeof kept.m_parkFactors) != 0) {
-                std::memcpy(kept.m_parkFactors, factors, sizeof kept.m_parkFactors);
-                std::fill(std::begin(kept.m_matchupKept) + kParkMatchups, std::end(kept.m_matchupKept), false);
-                kept.m_sharesKept &= uint8_t(~kParkShares);
-            }
-        }
+        kept.m_checkedPlace = uint8_t(KeepPark(park));
         kept.m_checkedInHold = g_ratingsHold;
         kept.m_checkedPark = park;
     }
-    const int matchup = int(opponentLeft) + 2 * int(useOverall) + (park ? kParkMatchups : 0);
-    if (!kept.m_matchupKept[matchup]) {
-        MakeMatchupLines(matchup, opponentLeft, useOverall, park);
-        kept.m_matchupKept[matchup] = true;
+    const int matchup = MatchupIndex(opponentLeft, useOverall, kept.m_checkedPlace);
+    const uint8_t missing = halves & ~kept.m_matchupKept[matchup];
+    if (missing) {
+        MakeMatchupLines(matchup, missing, opponentLeft, useOverall, park);
+        kept.m_matchupKept[matchup] |= missing;
     }
     return matchup;
 }
 
 void CPlayer::DeriveRatings(bool opponentLeft, bool useOverall, const CParkRecord* park) {
-    const int matchup = KeptMatchup(opponentLeft, useOverall, park);
+    const int matchup = KeptMatchup(opponentLeft, useOverall, park, kBothHalves);
     m_batScratch = m_derived.m_batMatchups[matchup];
     m_pitScratch = m_derived.m_pitMatchups[matchup];
 }
 
 const CBattingLine& CPlayer::MatchupBatting(bool opponentLeft, const CParkRecord* park) {
-    return m_derived.m_batMatchups[KeptMatchup(opponentLeft, false, park)];
+    return m_derived.m_batMatchups[KeptMatchup(opponentLeft, false, park, kBattingHalf)];
 }
 
 const CPitchingLine& CPlayer::MatchupPitching(bool opponentLeft, const CParkRecord* park) {
-    return m_derived.m_pitMatchups[KeptMatchup(opponentLeft, false, park)];
+    return m_derived.m_pitMatchups[KeptMatchup(opponentLeft, false, park, kPitchingHalf)];
 }
 
 const COutcomeShares& CPlayer::MatchupShares(bool pitching, bool opponentLeft, const CParkRecord* park) {
     const CDerivedRatings& kept = m_derived;
-    const int slot = SharesSlot(pitching, opponentLeft, park != nullptr);
     // Checked in this hold and park, a player's kept matchups stay kept, and so do their shares.
-    if (g_ratingsHold != 0 && kept.m_checkedInHold == g_ratingsHold && kept.m_checkedPark == park &&
-        (kept.m_sharesKept >> slot & 1))
-        return kept.m_shares[slot];
-    return CheckMatchupShares(slot, pitching, opponentLeft, park);
+    if (g_ratingsHold != 0 && kept.m_checkedInHold == g_ratingsHold && kept.m_checkedPark == park) {
+        const int slot = SharesSlot(pitching, opponentLeft, kept.m_checkedPlace);
+        if (kept.m_sharesKept >> slot & 1) return kept.m_shares[slot];
+    }
+    return CheckMatchupShares(pitching, opponentLeft, park);
 }
 
 // A player's first call in a hold or park mostly finds his shares kept and all they were made
 // from as it was: his lines unannounced, his hand, pitcher flag and role the same, the park's
-// factors the same. That is settled here, marked checked as KeptMatchup marks it, without its
-// call; anything else takes KeptMatchup.
-const COutcomeShares& CPlayer::CheckMatchupShares(int slot, bool pitching, bool opponentLeft, const CParkRecord* park) {
+// factors those of a kept park. That is settled here, marked checked as KeptMatchup marks it,
+// without its call; anything else takes KeptMatchup.
+const COutcomeShares& CPlayer::CheckMatchupShares(bool pitching, bool opponentLeft, const CParkRecord* park) {
     CDerivedRatings& kept = m_derived;
-    const uint8_t bit = uint8_t(1u << slot);
-    if ((kept.m_sharesKept & bit) && kept.m_linesKept && kept.m_linesVersion == m_ratingLinesVersion &&
-        kept.m_throws == m_throws && kept.m_isPitcher == m_isPitcher && kept.m_role == m_role &&
-        (!park || std::memcmp(kept.m_parkFactors, reinterpret_cast<const unsigned char*>(park) + kMatchupParkFactors,
-                              sizeof kept.m_parkFactors) == 0)) {
+    const int place = KeptPlaceOf(park);
+    const int slot = SharesSlot(pitching, opponentLeft, std::max(place, 0));
+    if (place >= 0 && (kept.m_sharesKept >> slot & 1) && kept.m_linesKept &&
+        kept.m_linesVersion == m_ratingLinesVersion && kept.m_throws == m_throws && kept.m_isPitcher == m_isPitcher &&
+        kept.m_role == m_role) {
+        NoteParkPlayed(place);
+        kept.m_checkedPlace = uint8_t(place);
         kept.m_checkedInHold = g_ratingsHold;
         kept.m_checkedPark = park;
         return kept.m_shares[slot];
     }
-    return MakeMatchupShares(slot, pitching, opponentLeft, park);
+    return MakeMatchupShares(pitching, opponentLeft, park);
 }
 
-const COutcomeShares& CPlayer::MakeMatchupShares(int slot, bool pitching, bool opponentLeft, const CParkRecord* park) {
+const COutcomeShares& CPlayer::MakeMatchupShares(bool pitching, bool opponentLeft, const CParkRecord* park) {
     CDerivedRatings& kept = m_derived;
-    const int matchup = KeptMatchup(opponentLeft, false, park);
-    const uint8_t bit = uint8_t(1u << slot);
+    const int matchup = KeptMatchup(opponentLeft, false, park, pitching ? kPitchingHalf : kBattingHalf);
+    const int slot = SharesSlot(pitching, opponentLeft, kept.m_checkedPlace);
+    const uint16_t bit = uint16_t(1u << slot);
     if (!(kept.m_sharesKept & bit)) {
         kept.m_shares[slot] = pitching ? PitchingShares(kept.m_pitMatchups[matchup]) : BattingShares(kept.m_batMatchups[matchup]);
         kept.m_sharesKept |= bit;

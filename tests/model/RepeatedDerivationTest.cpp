@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "model/OutcomeShares.h"
 #include "model/ParkRecord.h"
 #include "model/Player.h"
 #include "tests/model/TempLeagueFolder.h"
@@ -54,11 +55,14 @@ CParkRecord Park(CSteps& steps) {
     return park;
 }
 
+// More parks than a player keeps the matchups of, so that he gives up some for others.
+constexpr int kParks = 3;
+
 // One of the changes a player or a park may see between two derivations; the last three touch
 // only what the derivation writes over (the recent-form lines), not what it reads, or announce a
 // change of the rating lines that leaves their bytes as they were (a record taken to be written).
 // Writers of the rating lines announce what they wrote, as the game's writers do.
-void Change(CPlayer& player, CParkRecord (&parks)[2], CSteps& steps, int kind) {
+void Change(CPlayer& player, CParkRecord (&parks)[kParks], CSteps& steps, int kind) {
     switch (kind) {
     case 0: Rate(player, steps); break;
     case 1: player.m_batRatingVsRhp.m_homeRuns = uint8_t(steps.Next(50)); break;
@@ -67,7 +71,7 @@ void Change(CPlayer& player, CParkRecord (&parks)[2], CSteps& steps, int kind) {
     case 4: player.m_throws = steps.Next(2) ? 'L' : 'R'; break;
     case 5: player.m_role = uint8_t(steps.Next(4)); break;
     case 6: player.m_isPitcher = uint8_t(steps.Next(2)); break;
-    case 7: parks[steps.Next(2)] = Park(steps); break;                            // the park editor
+    case 7: parks[steps.Next(kParks)] = Park(steps); break;                       // the park editor
     case 8: player.m_batRating.m_avg = 0.5; break;                              // a derived field
     case 9: player.m_batScratch.m_hits = 999; break;
     case 10: player.m_pitScratch = CPitchingLine{}; break;
@@ -79,22 +83,23 @@ void Change(CPlayer& player, CParkRecord (&parks)[2], CSteps& steps, int kind) {
 constexpr int kScratchChanges = 9;
 
 // Derives a random matchup for the player and for a fresh copy of him, and checks that both
-// are left with the same bytes. Of every three calls one asks the player for his batting and one
-// for his pitching matchup line alone, as a plate appearance and a game keeping its players'
-// shares do: it must hold the bytes the fresh copy's derivation leaves in that scratch line, and
-// the player's scratch lines stay untouched.
-void DeriveBoth(CPlayer& player, CParkRecord (&parks)[2], CSteps& steps, int call) {
+// are left with the same bytes. Of every four calls one asks the player for his batting and one
+// for his pitching matchup line alone, as a plate appearance does, and one for the shares of one
+// of them, as a game keeping its players' shares does: the line must hold the bytes the fresh
+// copy's derivation leaves in that scratch line, the shares be those of these bytes, and the
+// player's scratch lines stay untouched.
+void DeriveBoth(CPlayer& player, CParkRecord (&parks)[kParks], CSteps& steps, int call) {
     const bool left = steps.Next(2) == 1;
     const bool overall = steps.Next(4) == 0;
-    const int parkChoice = steps.Next(3);
-    const CParkRecord* park = parkChoice == 2 ? nullptr : &parks[parkChoice];
+    const int parkChoice = steps.Next(kParks + 1);
+    const CParkRecord* park = parkChoice == kParks ? nullptr : &parks[parkChoice];
 
     auto fresh = std::make_unique<CPlayer>();
     fresh->Record() = std::as_const(player).Record();
     fresh->m_batScratch = player.m_batScratch;
     fresh->m_pitScratch = player.m_pitScratch;
     fresh->DeriveRatings(left, overall, park);
-    const int way = overall ? 0 : call % 3;
+    const int way = overall ? 0 : call % 4;
     const CBattingLine batScratch = player.m_batScratch;
     const CPitchingLine pitScratch = player.m_pitScratch;
     if (way == 1) {
@@ -103,6 +108,12 @@ void DeriveBoth(CPlayer& player, CParkRecord (&parks)[2], CSteps& steps, int cal
     } else if (way == 2) {
         const CPitchingLine& line = player.MatchupPitching(left, park);
         ASSERT_EQ(std::memcmp(&line, &fresh->m_pitScratch, sizeof(CPitchingLine)), 0) << "call " << call;
+    } else if (way == 3) {
+        const bool pitching = steps.Next(2) == 1;
+        const COutcomeShares& shares = player.MatchupShares(pitching, left, park);
+        const COutcomeShares expected =
+            pitching ? PitchingShares(fresh->m_pitScratch) : BattingShares(fresh->m_batScratch);
+        ASSERT_EQ(std::memcmp(&shares, &expected, sizeof(COutcomeShares)), 0) << "call " << call;
     } else {
         player.DeriveRatings(left, overall, park);
     }
@@ -122,7 +133,7 @@ TEST(RepeatedDerivation, LeavesTheBytesOfAFirstDerivation) {
     CSteps steps;
     auto player = std::make_unique<CPlayer>();
     Rate(*player, steps);
-    CParkRecord parks[2] = {Park(steps), Park(steps)};
+    CParkRecord parks[kParks] = {Park(steps), Park(steps), Park(steps)};
     for (int call = 0; call < 3000; ++call) {
         Change(*player, parks, steps, steps.Next(13));
         ASSERT_NO_FATAL_FAILURE(DeriveBoth(*player, parks, steps, call));
@@ -137,7 +148,7 @@ TEST(RepeatedDerivation, AHoldLeavesTheBytesOfAFirstDerivationWhenNothingChanges
     CSteps steps;
     auto player = std::make_unique<CPlayer>();
     Rate(*player, steps);
-    CParkRecord parks[2] = {Park(steps), Park(steps)};
+    CParkRecord parks[kParks] = {Park(steps), Park(steps), Park(steps)};
     int call = 0;
     auto heldCalls = [&] {
         CRatingsHold hold;
@@ -190,7 +201,7 @@ constexpr CRecordWriter kRecordWriters[] = {
 
 TEST_F(RatingLinesWriters, TheNextDerivationSeesTheNewRecord) {
     CSteps steps;
-    CParkRecord parks[2] = {Park(steps), Park(steps)};
+    CParkRecord parks[kParks] = {Park(steps), Park(steps), Park(steps)};
     for (const CRecordWriter& writer : kRecordWriters) {
         SCOPED_TRACE(writer.m_name);
         auto player = std::make_unique<CPlayer>();
