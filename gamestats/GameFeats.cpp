@@ -127,6 +127,21 @@ namespace {
     __builtin_prefetch(&player.m_pitGame.m_strikeouts);
 }
 
+// Asks for the rows of the past that the career hits and homers of a player who hit in the game
+// are summed over, for the milestones: a line or two of each of the 25, none of them read since
+// the season began.
+[[gnu::always_inline]] inline void PrefetchCareerHitLines(const CPlayer& player) {
+    if (player.m_batGame.m_hits <= 0) return;
+    for (const CBattingHistoryRow& row : player.m_batHistory) {
+        __builtin_prefetch(&row.m_hits);
+        __builtin_prefetch(&row.m_homeRuns);
+    }
+}
+
+// The lines of a player's past are asked for this many players ahead, once his lines of the
+// game, asked for further ahead, tell whether he hit.
+constexpr int kCareerLinesAhead = 2;
+
 }  // namespace
 
 void CGame::ReportGameFeats() {
@@ -140,6 +155,10 @@ void CGame::ReportGameFeats() {
         const CPlayerArray& players = m_currentTeam->m_players;
         WalkPrefetchingAhead(
             players.GetSize(), 4, [&](int i) { PrefetchFeatLines(*players.GetItem<CPlayer>(i)); },
-            [&](int i) { ReportPlayerFeats(*players.GetItem<CPlayer>(i), *m_currentTeam, *Team(1 - side), milestones); });
+            [&](int i) {
+                if (milestones && i + kCareerLinesAhead < players.GetSize())
+                    PrefetchCareerHitLines(*players.GetItem<CPlayer>(i + kCareerLinesAhead));
+                ReportPlayerFeats(*players.GetItem<CPlayer>(i), *m_currentTeam, *Team(1 - side), milestones);
+            });
     }
 }
