@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Helpers.h"
+#include "core/Prefetch.h"
 #include "game/Game.h"
 #include "game/InGameManager.h"
 #include "minors/MinorLeagueGame.h"
@@ -221,8 +222,11 @@ void CMinorLeagueGame::SetUpLineup(int side) {
     GiveRestDays(squad, chart);
     FillLineupHoles();
 
+    // The batters' rows of the level, which their entry into the game below is the first to read
+    // since their last game at it, are asked for here, with the pitchers' limits set in between.
     for (const CLineupEntry& entry : squad->m_battingOrder) {
         CPlayer* player = squad->FindPlayer(entry.m_playerId);
+        if (player) PrefetchEnds(player->m_batMinors[m_level - 1]);
         if (!player || entry.m_position < POS_C || entry.m_position > POS_DH) continue;
         squad->m_fielders[entry.m_position - 1] = player;
         player->m_gamePosition = entry.m_position;
