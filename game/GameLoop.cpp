@@ -3,6 +3,7 @@
 
 #include "core/Helpers.h"
 #include "core/NewsFile.h"
+#include "core/Prefetch.h"
 #include "game/Game.h"
 #include "game/GameNotes.h"
 #include "game/GameSituation.h"
@@ -235,13 +236,17 @@ template <class... Fields>
 // Asks for the lines of the batter on deck that his plate appearance reads and writes first, a
 // plate appearance ahead, since in his first of the game most are far from the processor: his
 // shares against the pitcher on the mound, his season's counts, his names, hands and grades, his
-// game's state, tally and line.
+// game's state, tally (and its row against the pitcher's hand, which the credit adds to) and
+// line. And the rows of the pitcher's tally, which his first credit against either hand finds
+// far too.
 [[gnu::always_inline]] inline void PrefetchComingBatter(const CPlayer& batter, const CPlayer& pitcher,
                                                         const CParkRecord* park, const COutcomeSharesKept& shares) {
     shares.Prefetch(batter, pitcher, park);
     PrefetchFields(batter.m_batSeason, batter.m_batSeason.m_hitByPitch, batter.m_lastName, batter.m_injuryStatus,
                    batter.m_batGrade, batter.m_gamePosition, batter.m_reachedOnError, batter.m_creditTally,
                    batter.m_responsiblePitcher, batter.m_batGame.m_hitByPitch);
+    PrefetchEnds(batter.m_creditTally.m_batting[pitcher.m_throws == 'R']);
+    for (const auto& row : pitcher.m_creditTally.m_pitching) PrefetchEnds(row);
 }
 
 }  // namespace
