@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
@@ -169,10 +170,24 @@ struct CKeptTaker {
 // A slot per player id: a taker made of the same names, club and date is the same.
 CKeptTaker g_keptTakers[1024];
 
+CKeptTaker& KeptTakerOf(const CPlayer& player) {
+    return g_keptTakers[unsigned(player.m_playerId) % std::size(g_keptTakers)];
+}
+
+// Asks for the lines of the player's kept taker while the entries a count is held against are
+// read: at his first take of a game both are far from the processor, and most counts that reach
+// their entries take them. Always inline: the compiler drops a call to a function of prefetches
+// alone.
+[[gnu::always_inline]] inline void PrefetchKeptTaker(const CPlayer& player) {
+    const auto* bytes = reinterpret_cast<const char*>(&KeptTakerOf(player));
+    for (std::size_t at = 0; at < sizeof(CKeptTaker); at += 64) __builtin_prefetch(bytes + at);
+    __builtin_prefetch(bytes + sizeof(CKeptTaker) - 1);
+}
+
 }  // namespace
 
 const CRecordTaker& KeptRecordTaker(const CPlayer& player, const CTeam& club) {
-    CKeptTaker& kept = g_keptTakers[unsigned(player.m_playerId) % std::size(g_keptTakers)];
+    CKeptTaker& kept = KeptTakerOf(player);
     if (!kept.MadeOf(player, club)) kept.Make(player, club);
     return kept.m_taker;
 }
@@ -399,6 +414,7 @@ bool CheckRecord(CRecordBook& book, const CPlayer& player, CTeam& club, int coun
                  CRecordNews& news, CRecordTakerOnce& taker) {
     CRecordEntry* leagueBlock = book.LeagueBlock(club.m_record.m_subLeague);
     if (!leagueBlock || !EntriesInBook(check)) return false;
+    PrefetchKeptTaker(player);
     const auto entries = ReachedEntries(leagueBlock, book.TeamBlock(club.m_record.m_teamNumber), count, check);
     return entries && TakeRecord(*entries, player, club, count, check, news, taker);
 }
@@ -410,6 +426,7 @@ void CGame::CheckPlayerRecord(CPlayer& player, CTeam& club, int count, const CRe
 }
 
 void TakeReachedRecord(CRecordChecksOf& place, int count, const CRecordCheck& check) {
+    PrefetchKeptTaker(place.m_player);
     const auto entries = ReachedEntries(place.m_leagueBlock, place.m_teamBlock, count, check);
     CGameRecordNews news(place.m_game);
     if (entries && TakeRecord(*entries, place.m_player, place.m_club, count, check, news, place.m_taker))
