@@ -71,6 +71,23 @@ CTeam* NewSquad() {
     return squad;
 }
 
+// A new squad of the organisation's league players at the level, with the lines that the count of
+// their positions reads first asked for.
+CTeam* LeagueSquad(const CTeamRecord& organisation, int level) {
+    CTeam* squad = NewSquad();
+    const uint16_t* slots = organisation.m_rosterSlots + LevelFirstSlot(level);
+    int next = kActiveFirstSlot;
+    for (int k = 0; k < kLevelSlots; ++k)
+        if (slots[k] != 0) squad->m_record.m_rosterSlots[next++] = slots[k];
+    squad->BuildActiveList();
+    for (int i = 0; i < squad->m_players.GetSize(); ++i) {
+        const CPlayer& player = *squad->m_players.GetItem<CPlayer>(i);
+        __builtin_prefetch(&player.m_position);
+        __builtin_prefetch(&player.m_role);
+    }
+    return squad;
+}
+
 bool IsAllZero(const CParkRecord& park) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(&park);
     return std::all_of(bytes, bytes + sizeof park, [](unsigned char b) { return b == 0; });
@@ -132,6 +149,10 @@ void CMinorLeagueGame::SetUp(const CTeamRecord& home, const CTeamRecord& away, c
         CPlayer* starter = m_teams[side]->m_fielders[POS_P - 1];
         m_pitchersUsed[side].Add(starter);
         starter->m_status = STATUS_PLAYING;
+        // His game line and his row of the level are asked for: his lineup's set-up counts his
+        // start in them.
+        PrefetchEnds(starter->m_pitGame);
+        PrefetchEnds(starter->m_pitMinors[m_level - 1]);
     }
     for (int side : {1, 0}) SetUpLineup(side);
     m_batter = PlayerAtEntry(m_teams[0], 0);
@@ -148,14 +169,11 @@ void CMinorLeagueGame::SetUpTeams(const CTeamRecord& home, const CTeamRecord& aw
     // player in a filler's place.
     m_nextFillerId = std::max(kFirstFillerId, g_players.GetSize() + 1);
 
+    // Both squads' league players are listed first, so that the home squad's come from memory
+    // while the away squad is made.
+    for (int side = 0; side < 2; ++side) m_teams[side] = LeagueSquad(*organisations[side], m_level);
     for (int side = 0; side < 2; ++side) {
-        CTeam* squad = NewSquad();
-        m_teams[side] = squad;
-        const uint16_t* slots = organisations[side]->m_rosterSlots + LevelFirstSlot(m_level);
-        int next = kActiveFirstSlot;
-        for (int k = 0; k < kLevelSlots; ++k)
-            if (slots[k] != 0) squad->m_record.m_rosterSlots[next++] = slots[k];
-        squad->BuildActiveList();
+        CTeam* squad = m_teams[side];
         FillSquad(squad);
         squad->NoteFoundPlaces();
 
