@@ -94,11 +94,48 @@ bool SyncPath(const std::string& path, int flags) {
 
 bool SyncFolder(const std::string& folder) { return SyncPath(folder, O_RDONLY | O_DIRECTORY); }
 
+// Threads a process keeps between tasks, and the lock over their work. A fork lets through none
+// of them, and one still starting, or working beside the fork, may hold a lock of the memory
+// allocator (the address sanitizer's takes none around a fork) that the child would then wait on
+// for ever: before a fork every thread made has started and the lock is held, each thread
+// waiting on it or at work that takes no memory, until the fork is made (see PrepareForForks).
+class CKeptThreads {
+public:
+    // Holds the lock from a fork's start to its end, once every thread made has started.
+    void HoldForFork() {
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_started.wait(lock, [this] { return m_running == m_made; });
+        lock.release();
+    }
+    void ReleaseAfterFork() { m_lock.unlock(); }
+
+protected:
+    // Makes a thread that runs work(lock) with the lock held; the caller holds it.
+    template <class F>
+    void MakeThread(F work) {
+        std::thread([this, work] {
+            std::unique_lock<std::mutex> lock(m_lock);
+            ++m_running;
+            m_started.notify_all();
+            work(lock);
+        }).detach();
+        ++m_made;
+    }
+    size_t Made() const { return m_made; }
+
+    std::mutex m_lock;
+
+private:
+    std::condition_variable m_started;
+    size_t m_made = 0;
+    size_t m_running = 0;  // started and past the lock
+};
+
 // Threads kept to flush files side by side. Making a thread for every file of a flush and
 // ending it after costs more than the flushes themselves on a quiet disk: its stack is mapped
 // and unmapped, and every processor is told. The helpers wait between flushes instead; any
 // thread may hand them a round of flushes, and rounds from several threads share them.
-class CFlushHelpers {
+class CFlushHelpers : public CKeptThreads {
 public:
     // Runs task(n) for every n below count, on the calling thread and the helpers, and returns
     // once every one has run.
@@ -106,8 +143,8 @@ public:
         CRound round{&task, count};
         std::unique_lock<std::mutex> lock(m_lock);
         m_rounds.push_back(&round);
-        for (size_t idle = m_idle; idle + 1 < count && m_helpers < kHelpers; ++idle, ++m_helpers)
-            std::thread([this] { Help(); }).detach();
+        for (size_t idle = m_idle; idle + 1 < count && Made() < kHelpers; ++idle)
+            MakeThread([this](std::unique_lock<std::mutex>& helper) { Help(helper); });
         m_work.notify_all();
         while (round.m_next < round.m_count) RunOne(round, lock);
         m_done.wait(lock, [&round] { return round.m_finished == round.m_count; });
@@ -140,8 +177,7 @@ private:
         return found == m_rounds.end() ? nullptr : *found;
     }
 
-    void Help() {
-        std::unique_lock<std::mutex> lock(m_lock);
+    void Help(std::unique_lock<std::mutex>& lock) {
         for (;;) {
             ++m_idle;
             m_work.wait(lock, [this] { return Waiting() != nullptr; });
@@ -150,24 +186,29 @@ private:
         }
     }
 
-    std::mutex m_lock;
     std::condition_variable m_work;
     std::condition_variable m_done;
     std::vector<CRound*> m_rounds;  // handed over and not yet finished
-    size_t m_helpers = 0;
     size_t m_idle = 0;  // helpers waiting for a round
 };
+
+void PrepareForForks();
+
+// Where the one object of T for this process is kept, once made.
+template <class T>
+T*& ProcessOwnedSlot() {
+    static T* owned = nullptr;
+    return owned;
+}
 
 // One object of T for this process, made on first use; a child made by fork makes its own.
 template <class T>
 T& ProcessOwned() {
-    static T* owned = nullptr;
-    static const bool registered = [] {
-        ::pthread_atfork(nullptr, nullptr, [] { owned = nullptr; });
-        return true;
-    }();
-    (void)registered;
-    if (!owned) owned = new T;
+    T*& owned = ProcessOwnedSlot<T>();
+    if (!owned) {
+        PrepareForForks();
+        owned = new T;
+    }
     return *owned;
 }
 
@@ -378,39 +419,40 @@ size_t FilesBeforeFlush();
 // thread of their own, side by side on the flushing helpers: the close of such a file gives its blocks back, and this file
 // system tells the disk of every block given back and waits for it, a millisecond or more a file.
 // Nothing waits for them; a process that ends first has them closed by the system.
-class CReleaser {
+class CReleaser : public CKeptThreads {
 public:
     // Whether it may take another file: it keeps no more open than a save's flush does.
     bool HasRoom() {
         const std::lock_guard<std::mutex> guard(m_lock);
-        return m_waiting.size() + m_closing < FilesBeforeFlush();
+        return m_waiting.size() + m_closing.size() < FilesBeforeFlush();
     }
     void Take(int fd) {
         const std::lock_guard<std::mutex> guard(m_lock);
         m_waiting.push_back(fd);
         m_work.notify_one();
-        if (!std::exchange(m_started, true)) std::thread([this] { Run(); }).detach();
+        if (Made() == 0) MakeThread([this](std::unique_lock<std::mutex>& lock) { Run(lock); });
     }
 
 private:
-    void Run() {
-        std::unique_lock<std::mutex> lock(m_lock);
+    // Its thread asks the allocator for nothing but under the helpers' lock (their list of
+    // rounds): the two lists of files trade places and keep their room, and the task that closes
+    // them is made with the releaser.
+    void Run(std::unique_lock<std::mutex>& lock) {
         for (;;) {
             m_work.wait(lock, [this] { return !m_waiting.empty(); });
-            const std::vector<int> closing = std::exchange(m_waiting, {});
-            m_closing = closing.size();
+            m_closing.swap(m_waiting);
             lock.unlock();
-            FlushHelpers().RunAll(closing.size(), [&closing](size_t n) { ::close(closing[n]); });
+            m_helpers.RunAll(m_closing.size(), m_close);
             lock.lock();
-            m_closing = 0;
+            m_closing.clear();
         }
     }
 
-    std::mutex m_lock;
+    CFlushHelpers& m_helpers = FlushHelpers();  // made on the taker's thread, not on its own
     std::condition_variable m_work;
     std::vector<int> m_waiting;
-    size_t m_closing = 0;
-    bool m_started = false;  // its thread
+    std::vector<int> m_closing;  // being closed by its thread
+    const std::function<void(size_t)> m_close = [this](size_t n) { ::close(m_closing[n]); };
 };
 
 // The releaser of this process; a child made by fork, which has none of its parent's threads,
@@ -687,11 +729,30 @@ pid_t g_finisherOwner = 0;
 
 void FinishEarlierSave();
 
+// Holds the threads the process keeps still across a fork, once every save is finished.
+void HoldThreadsForFork() {
+    FinishEarlierSave();
+    if (CReleaser* releaser = ProcessOwnedSlot<CReleaser>()) releaser->HoldForFork();
+    if (CFlushHelpers* helpers = ProcessOwnedSlot<CFlushHelpers>()) helpers->HoldForFork();
+}
+
+// Lets them go again, in the parent and in the child (which leaves them).
+void ReleaseThreadsAfterFork() {
+    if (CFlushHelpers* helpers = ProcessOwnedSlot<CFlushHelpers>()) helpers->ReleaseAfterFork();
+    if (CReleaser* releaser = ProcessOwnedSlot<CReleaser>()) releaser->ReleaseAfterFork();
+}
+
 // A child made by fork has no thread of its parent's, and must not write to its parent's journal:
-// before a fork every save of the parent is finished, and the child starts a finisher of its own.
+// before a fork every save of the parent is finished and its kept threads are held still (see
+// CKeptThreads); the child leaves its parent's finisher, helpers and releaser and makes its own.
 void PrepareForForks() {
     static const bool registered = [] {
-        ::pthread_atfork([] { FinishEarlierSave(); }, nullptr, [] { g_finisher = nullptr; });
+        ::pthread_atfork(HoldThreadsForFork, ReleaseThreadsAfterFork, [] {
+            ReleaseThreadsAfterFork();
+            ProcessOwnedSlot<CReleaser>() = nullptr;
+            ProcessOwnedSlot<CFlushHelpers>() = nullptr;
+            g_finisher = nullptr;
+        });
         return true;
     }();
     (void)registered;

@@ -90,6 +90,22 @@ protected:
         ASSERT_EQ(::mkdir((Folder() + "/blocked.dat").c_str(), 0755), 0);
         EXPECT_FALSE(save.Commit());
     }
+    // Forks a child that makes saves (saves says whether each was made), finishes them and ends;
+    // the parent waits for it and checks that it made them.
+    static void SaveInChild(const std::function<bool()>& saves) {
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const bool saved = saves();
+            FinishLeagueSaves();
+            ::_exit(saved ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
 };
 
 }  // namespace
@@ -406,22 +422,59 @@ TEST_F(LeagueSave, AChildMadeByForkFinishesItsSavesAfterItsParents) {
         ASSERT_TRUE(save("parent "));
         FinishLeagueSaves();
     }
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    ASSERT_NO_FATAL_FAILURE(SaveInChild([&save] {
         FinishSavesInBackground(true);
-        const bool saved = save("child") && save(" again");
-        FinishLeagueSaves();
-        ::_exit(saved ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+        return save("child") && save(" again");
+    }));
     EXPECT_FALSE(OnDisk(JOURNAL_FILE));
     for (const char* name : {"news.txt", "EXPIMP/box.txt", "players.dat"})
         EXPECT_EQ(Disk(name), "parent child again") << name;
+}
+
+// A program may fork for its own reasons while its saves are still being finished beside the
+// game: its journal kept open between saves, an old file it replaced still to be closed, the
+// files of a save of many being flushed. The fork waits for them and holds the threads that do
+// that work still: the child's saves finish on threads of its own, and the parent's, let go
+// again, finish the saves it makes after.
+TEST_F(LeagueSave, AForkWhileSavesFinishBesideTheGameLeavesBothProcessesSaving) {
+    struct CBackground {
+        CBackground() { FinishSavesInBackground(true); }
+        ~CBackground() { FinishSavesInBackground(false); }
+    } background;
+    // What the parent's save before the fork writes whole besides: no box score, an old one
+    // written shorter by blocks (taking its own place, the old file goes to the releaser), or
+    // more than a save flushes one by one (handed to the finisher).
+    struct CMoment {
+        const char* m_what;
+        int m_boxScores;
+    };
+    const CMoment moments[] = {{"journal open", 0}, {"old file to close", 1}, {"many files to flush", 40}};
+    ASSERT_TRUE(MakeFolder(LeagueFilePath("BOX")));
+    PutOnDisk("BOX/box0.txt", std::string(3 * CHeldFile::kDiskBlock + 10, 'o'));
+    const auto save = [](const std::string& news, const char* mark, int boxScores, const std::string& box) {
+        CLeagueSave step;
+        Append(LeagueFilePath(news.c_str()), mark);
+        for (int n = 0; n < boxScores; ++n) {
+            FILE* file = OpenTextFile(LeagueFilePath(("BOX\\box" + std::to_string(n) + ".txt").c_str()), "w");
+            if (!file) return false;
+            std::fputs(box.c_str(), file);
+            std::fclose(file);
+        }
+        return step.Commit();
+    };
+    for (const CMoment& moment : moments) {
+        SCOPED_TRACE(moment.m_what);
+        const std::string news = std::string("news ") + moment.m_what + ".txt";
+        const std::string box = std::string("box of ") + moment.m_what + "\n";
+        ASSERT_TRUE(save(news, "parent ", moment.m_boxScores, box));
+        ASSERT_NO_FATAL_FAILURE(
+            SaveInChild([&] { return save(news, "child", 0, box) && save(news, " again", 0, box); }));
+        EXPECT_TRUE(save(news, " after", 0, box));
+        FinishLeagueSaves();
+        EXPECT_FALSE(OnDisk(JOURNAL_FILE));
+        EXPECT_EQ(Disk(news), "parent child again after");
+        for (int n = 0; n < moment.m_boxScores; ++n) EXPECT_EQ(Disk("BOX/box" + std::to_string(n) + ".txt"), box) << n;
+    }
 }
 
 // A file held by a save moves and reads as the same file on disk does: seeks from each end and
