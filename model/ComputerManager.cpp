@@ -71,7 +71,9 @@ bool IsActive(const CTeam& team, const CPlayer& player) {
 }
 
 // The level CTeam::PlayerLevel gives the id, from the marks while the club's roster is made.
-int LevelOf(const CTeam& team, int playerId) {
+// Always inline: the roster's fills and its news ask it of every player of the organisation, and
+// the compiler left it a call.
+[[gnu::always_inline]] inline int LevelOf(const CTeam& team, int playerId) {
     if (IsMarked(team, playerId)) return g_levelMarks.m_levels[playerId];
     return team.PlayerLevel(playerId);
 }
