@@ -226,13 +226,6 @@ void CGame::ClearPlayDetails() {
 
 namespace {
 
-// Asks for the lines that hold the fields given. Always inline: the compiler takes a function of
-// prefetches alone for one without effect and drops a call to it.
-template <class... Fields>
-[[gnu::always_inline]] inline void PrefetchFields(const Fields&... fields) {
-    (__builtin_prefetch(&fields), ...);
-}
-
 // Asks for the lines of the batter on deck that his plate appearance reads and writes first, a
 // plate appearance ahead, since in his first of the game most are far from the processor: his
 // shares against the pitcher on the mound, his season's counts, his names, hands and grades, his

@@ -132,10 +132,7 @@ namespace {
 // the season began.
 [[gnu::always_inline]] inline void PrefetchCareerHitLines(const CPlayer& player) {
     if (player.m_batGame.m_hits <= 0) return;
-    for (const CBattingHistoryRow& row : player.m_batHistory) {
-        __builtin_prefetch(&row.m_hits);
-        __builtin_prefetch(&row.m_homeRuns);
-    }
+    for (const CBattingHistoryRow& row : player.m_batHistory) PrefetchFields(row.m_hits, row.m_homeRuns);
 }
 
 // The lines of a player's past are asked for this many players ahead, once his lines of the

@@ -178,11 +178,7 @@ CKeptTaker& KeptTakerOf(const CPlayer& player) {
 // read: at his first take of a game both are far from the processor, and most counts that reach
 // their entries take them. Always inline: the compiler drops a call to a function of prefetches
 // alone.
-[[gnu::always_inline]] inline void PrefetchKeptTaker(const CPlayer& player) {
-    const auto* bytes = reinterpret_cast<const char*>(&KeptTakerOf(player));
-    for (std::size_t at = 0; at < sizeof(CKeptTaker); at += 64) __builtin_prefetch(bytes + at);
-    __builtin_prefetch(bytes + sizeof(CKeptTaker) - 1);
-}
+[[gnu::always_inline]] inline void PrefetchKeptTaker(const CPlayer& player) { PrefetchWhole(KeptTakerOf(player)); }
 
 }  // namespace
 

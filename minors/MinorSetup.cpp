@@ -82,8 +82,7 @@ CTeam* LeagueSquad(const CTeamRecord& organisation, int level) {
     squad->BuildActiveList();
     for (int i = 0; i < squad->m_players.GetSize(); ++i) {
         const CPlayer& player = *squad->m_players.GetItem<CPlayer>(i);
-        __builtin_prefetch(&player.m_position);
-        __builtin_prefetch(&player.m_role);
+        PrefetchFields(player.m_position, player.m_role);
     }
     return squad;
 }

@@ -77,21 +77,11 @@ void CTeam::SavePlayers() const { WritePlayers(m_players); }
 
 namespace {
 
-constexpr std::size_t kLine = 64;
-
-// Asks for the lines of a run of bytes to be written.
-template <class T>
-[[gnu::always_inline]] inline void PrefetchForWriting(const T& first, std::size_t bytes = sizeof(T)) {
-    const auto* from = reinterpret_cast<const char*>(&first);
-    for (std::size_t at = 0; at < bytes; at += kLine) __builtin_prefetch(from + at, 1, 3);
-    __builtin_prefetch(from + bytes - 1, 1, 3);
-}
-
 // Asks for the lines a reset of his state of a game writes (CPlayer::ResetGameState).
 [[gnu::always_inline]] inline void PrefetchGameStateLines(const CPlayer& player) {
-    PrefetchForWriting(static_cast<const CPlayerGameState&>(player));
-    PrefetchForWriting(player.m_batGame);
-    PrefetchForWriting(player.m_pitGame);
+    PrefetchWhole<true>(static_cast<const CPlayerGameState&>(player));
+    PrefetchWhole<true>(player.m_batGame);
+    PrefetchWhole<true>(player.m_pitGame);
 }
 
 }  // namespace
