@@ -3,6 +3,7 @@
 #include "game/GameExchange.h"
 
 #include "core/Helpers.h"
+#include "core/Prefetch.h"
 #include "core/SimulationState.h"
 #include "game/Game.h"
 #include "game/GameNotes.h"
@@ -14,12 +15,21 @@
 
 namespace {
 
+// The day's minor-league games have pushed the club's players out of the processor's caches:
+// their status is asked for some players ahead rather than waited for a player at a time.
 void SettleStatusAfterGame(CTeam* team) {
-    for (int i = 0; i < team->m_players.GetSize(); ++i) {
-        CPlayer* player = team->m_players.GetItem<CPlayer>(i);
-        if (player->m_status < STATUS_TIRED) player->m_status = STATUS_AVAILABLE;
-        if (player->m_injuryStatus) player->m_status = STATUS_DAY_TO_DAY;
-    }
+    const CPlayerArray& players = team->m_players;
+    WalkPrefetchingAhead(
+        players.GetSize(), 4,
+        [&](int i) {
+            const CPlayer* player = players.GetItem<CPlayer>(i);
+            PrefetchFields(player->m_status, player->m_injuryStatus);
+        },
+        [&](int i) {
+            CPlayer* player = players.GetItem<CPlayer>(i);
+            if (player->m_status < STATUS_TIRED) player->m_status = STATUS_AVAILABLE;
+            if (player->m_injuryStatus) player->m_status = STATUS_DAY_TO_DAY;
+        });
 }
 
 // The organisation's players, and those of the list the injuries were managed over that the

@@ -1,4 +1,5 @@
 // A finished league game in the standings of both clubs and in their season totals.
+#include "core/Prefetch.h"
 #include "game/Game.h"
 #include "model/League.h"
 #include "model/Team.h"
@@ -110,11 +111,14 @@ void CGame::UpdateTeamRecords() {
     if (g_league->m_inPostseason) return;
 
     // The rates come from the sums: made once after the last line, they are what making them
-    // after each line left.
+    // after each line left. The game's lines are asked for some players ahead: the day's
+    // minor-league games have pushed them out of the processor's caches.
     for (int side = 0; side < 2; ++side) {
         CTeam* team = Team(side);
-        for (int i = 0; i < team->m_players.GetSize(); ++i)
-            AddBatting(team->m_record.m_teamBatting, team->m_players.GetItem<CPlayer>(i)->m_batGame);
+        const CPlayerArray& players = team->m_players;
+        WalkPrefetchingAhead(
+            players.GetSize(), 4, [&](int i) { PrefetchWhole(players.GetItem<CPlayer>(i)->m_batGame); },
+            [&](int i) { AddBatting(team->m_record.m_teamBatting, players.GetItem<CPlayer>(i)->m_batGame); });
         if (team->m_players.GetSize() > 0) SetBattingRates(team->m_record.m_teamBatting);
         for (int i = 0; i < m_pitchersUsed[side].GetSize(); ++i)
             AddPitching(team->m_record.m_teamPitching, static_cast<const CPlayer*>(m_pitchersUsed[side].GetAt(i))->m_pitGame);
