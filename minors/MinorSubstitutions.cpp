@@ -322,7 +322,7 @@ bool MayPinchHit(const CPlayer* player) { return !player->m_isPitcher && FitToPl
 // squad's fit non-pitchers by their batting value against the pitcher's hand, highest first), or
 // null. A single pass finds him when one alone has the highest value; on a tie the order of the
 // sort itself decides between them, so the list is made and sorted as it always was. The squad's
-// scratch list is left empty either way.
+// scratch list is left empty either way. Where it finds nobody, every fit hitter was asked.
 template <class Wanted>
 CPlayer* FirstPinchHitter(CTeam* squad, const CPlayer* pitcher, Wanted wanted) {
     CPlayerArray& list = squad->m_candidates;
@@ -367,7 +367,9 @@ int BestPinchValue(const CTeam* squad, const CPlayer* pitcher) {
 }  // namespace
 
 // Most searches find nobody better: while the game is played, where no fit hitter's value clears
-// the batter's, the squad is not searched.
+// the batter's, the squad is not searched. A search that finds nobody has asked every fit hitter
+// his value, the highest of which is then the side's bound: the one kept from its first search
+// is the highest of hitters some of whom have entered the game since.
 bool CMinorLeagueGame::FindBetterPinchHitter() {
     const CPlayer* pitcher = m_pitcher;
     CTeam* squad = m_teams[m_battingSide];
@@ -376,9 +378,15 @@ bool CMinorLeagueGame::FindBetterPinchHitter() {
     std::optional<int>& best = m_bestPinchValue[m_battingSide][PinchBoundHand(pitcher)];
     if (m_pinchBoundsKept && !best) best = BestPinchValue(squad, pitcher);
     const bool anyBetter = !m_pinchBoundsKept || *best > 1.1 * batterValue;
-    const auto better = [pitcher, batterValue](const CPlayer* p) { return PinchValue(p, pitcher) > 1.1 * batterValue; };
+    int highestAsked = std::numeric_limits<int>::min();
+    const auto better = [pitcher, batterValue, &highestAsked](const CPlayer* p) {
+        const int value = PinchValue(p, pitcher);
+        highestAsked = std::max(highestAsked, value);
+        return value > 1.1 * batterValue;
+    };
     m_pickedPlayer = anyBetter ? FirstPinchHitter(squad, pitcher, better) : nullptr;
     if (m_pickedPlayer) m_playerPicked = 1;
+    else if (anyBetter && m_pinchBoundsKept) best = highestAsked;
     return m_pickedPlayer != nullptr;
 }
 
