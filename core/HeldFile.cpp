@@ -145,10 +145,11 @@ CHeldFile::CPieceIterator CHeldFile::FirstPieceReaching(int64_t first) const {
     return next;
 }
 
-bool CHeldFile::Overlaps(int64_t first, int64_t end) const {
-    const CPieceIterator piece = FirstPieceReaching(first);
+bool CHeldFile::StartsBefore(CPieceIterator piece, int64_t end) const {
     return piece != m_pieces.end() && piece->first < end;
 }
+
+bool CHeldFile::Overlaps(int64_t first, int64_t end) const { return StartsBefore(FirstPieceReaching(first), end); }
 
 // Bytes that equal the disk's under them change nothing: a shut-down that writes back every
 // player keeps only the ones that changed, and of a record written back after a game only the
@@ -206,7 +207,7 @@ void CHeldFile::Write(int64_t offset, const char* data, size_t size) {
     // The pieces the bytes fall on are looked for once, for both comparisons: the map of a file
     // that every game writes to (the clubs' records, the record book) is far from the processor.
     const CPieceIterator first = FirstPieceReaching(offset);
-    const bool held = first != m_pieces.end() && first->first < offset + static_cast<int64_t>(size);
+    const bool held = StartsBefore(first, offset + static_cast<int64_t>(size));
     if ((!held && KeepChangesFromDisk(offset, data, size)) || KeepChangesFromHeld(offset, data, size, first)) return;
     Lay(offset, data, size);
 }

@@ -84,6 +84,9 @@ private:
     // The first piece that reaches past first (where the pieces over bytes from first on
     // begin), or the end.
     CPieceIterator FirstPieceReaching(int64_t first) const;
+    // Whether a piece (FirstPieceReaching of some place, or the end) starts before end.
+    bool StartsBefore(CPieceIterator piece, int64_t end) const;
+    // Whether any piece holds bytes of [first, end).
     bool Overlaps(int64_t first, int64_t end) const;
     const char* DiskBytes(int64_t offset, size_t size);
     bool KeepChangesFromDisk(int64_t offset, const char* data, size_t size);

@@ -51,16 +51,17 @@ int FloatToChars(double value, int decimals, char* out, int room) {
                                                    1e14L, 1e15L, 1e16L, 1e17L, 1e18L};
     const long double power =
         decimals < int(std::size(kPowersOfTen)) ? kPowersOfTen[decimals] : std::pow(10.0L, decimals);
-    long double scaled = std::fabs(static_cast<long double>(value)) * power;
-    long double rounded = std::floor(scaled + 0.5L);
+    const long double halfUp = std::fabs(static_cast<long double>(value)) * power + 0.5L;
     char digits[64];
     int length;
-    // A whole number below 10^18 is held exactly and prints as the integer it is, without
-    // printf's long double path.
-    if (rounded < 1e18L)
-        length = int(std::to_chars(digits, digits + sizeof digits, static_cast<uint64_t>(rounded)).ptr - digits);
+    // Rounded, the value is the whole part of halfUp. Below 10^18 that is held exactly and prints
+    // as the integer it is, without printf's long double path; halfUp is never below zero, so the
+    // conversion, which cuts toward zero, takes its whole part without the floor function's two
+    // switches of the processor's rounding mode.
+    if (halfUp < 1e18L)
+        length = int(std::to_chars(digits, digits + sizeof digits, static_cast<uint64_t>(halfUp)).ptr - digits);
     else
-        length = std::snprintf(digits, sizeof digits, "%.0Lf", rounded) < 0 ? 0 : int(std::strlen(digits));
+        length = std::snprintf(digits, sizeof digits, "%.0Lf", std::floor(halfUp)) < 0 ? 0 : int(std::strlen(digits));
     const int integerDigits = length - decimals;
     const bool leadingZero = decimals == 2 && integerDigits < 1;
     const int size = (leadingZero ? 1 : 0) + (integerDigits >= 1 ? length + (decimals > 0 ? 1 : 0) : 1 + decimals);

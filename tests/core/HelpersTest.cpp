@@ -141,6 +141,9 @@ TEST(NumberText, FloatToTextFormats) {
         // Either side of 10^18 once scaled, where the digits are made in two ways.
         {123456.7891, 2, "123456.79"}, {999999999999999.9, 3, "999999999999999.875"},
         {1e15, 3, "1000000000000000.000"}, {1e18, 0, "1000000000000000000"},
+        // A half rounds up; a hair below one, once scaled, does not, though it is nearer the whole above.
+        {0.0625, 3, ".063"}, {std::nextafter(0.0625, 0.0), 3, ".062"}, {2.5, 0, "3"},
+        {std::nextafter(2.5, 0.0), 0, "2"}, {std::nextafter(0.125, 0.0), 2, "0.12"},
     };
     for (const Case& c : cases) {
         EXPECT_STREQ(FloatToText(c.value, c.decimals), c.expected) << c.value << " " << c.decimals;
