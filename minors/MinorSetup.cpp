@@ -72,17 +72,19 @@ CTeam* NewSquad() {
 }
 
 // A new squad of the organisation's league players at the level, with the lines that the count of
-// their positions reads first asked for.
+// their positions reads first asked for. The squad's list is made as the slots are copied: of a
+// new squad, whose active slots are the ones copied, it is what BuildActiveList lists.
 CTeam* LeagueSquad(const CTeamRecord& organisation, int level) {
     CTeam* squad = NewSquad();
     const uint16_t* slots = organisation.m_rosterSlots + LevelFirstSlot(level);
     int next = kActiveFirstSlot;
-    for (int k = 0; k < kLevelSlots; ++k)
-        if (slots[k] != 0) squad->m_record.m_rosterSlots[next++] = slots[k];
-    squad->BuildActiveList();
-    for (int i = 0; i < squad->m_players.GetSize(); ++i) {
-        const CPlayer& player = *squad->m_players.GetItem<CPlayer>(i);
-        PrefetchFields(player.m_position, player.m_role);
+    for (int k = 0; k < kLevelSlots; ++k) {
+        if (slots[k] == 0) continue;
+        squad->m_record.m_rosterSlots[next++] = slots[k];
+        if (CPlayer* player = FindPlayer(slots[k])) {
+            squad->m_players.Add(player);
+            PrefetchFields(player->m_position, player->m_role);
+        }
     }
     return squad;
 }
