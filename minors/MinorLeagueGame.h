@@ -271,9 +271,8 @@ public:
     uint8_t m_pitcherPinchHit[2] = {};
     // While the game is played (m_pinchBoundsKept), the highest value a search for a better pinch
     // hitter gives one of each side's hitters fit to pinch hit against a left-handed pitcher, a
-    // right-handed one and any other, each made when a search first asks for it and made again
-    // by a search that finds nobody: while it is played nobody gets fit, and no hitter's value
-    // changes, so that no later search finds more.
+    // right-handed one and any other, each made by a search that finds nobody: while it is played
+    // nobody gets fit, and no hitter's value changes, so that no later search finds more.
     uint8_t m_pinchBoundsKept = 0;
     std::optional<int> m_bestPinchValue[2][3];
     uint8_t m_closerIn[2] = {};

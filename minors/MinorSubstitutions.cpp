@@ -353,31 +353,18 @@ CPlayer* FirstPinchHitter(CTeam* squad, const CPlayer* pitcher, Wanted wanted) {
     return best;
 }
 
-// The highest PinchValue against the pitcher of the squad's hitters fit to pinch hit; the lowest
-// int when there are none.
-int BestPinchValue(const CTeam* squad, const CPlayer* pitcher) {
-    int best = std::numeric_limits<int>::min();
-    for (int i = 0; i < squad->m_players.GetSize(); ++i) {
-        const CPlayer* p = squad->m_players.GetItem<CPlayer>(i);
-        if (MayPinchHit(p)) best = std::max(best, PinchValue(p, pitcher));
-    }
-    return best;
-}
-
 }  // namespace
 
 // Most searches find nobody better: while the game is played, where no fit hitter's value clears
 // the batter's, the squad is not searched. A search that finds nobody has asked every fit hitter
-// his value, the highest of which is then the side's bound: the one kept from its first search
-// is the highest of hitters some of whom have entered the game since.
+// his value, the highest of which is then the side's bound.
 bool CMinorLeagueGame::FindBetterPinchHitter() {
     const CPlayer* pitcher = m_pitcher;
     CTeam* squad = m_teams[m_battingSide];
     const double batterValue = PinchValue(m_batter, pitcher);
     g_sortDescending = 1;
     std::optional<int>& best = m_bestPinchValue[m_battingSide][PinchBoundHand(pitcher)];
-    if (m_pinchBoundsKept && !best) best = BestPinchValue(squad, pitcher);
-    const bool anyBetter = !m_pinchBoundsKept || *best > 1.1 * batterValue;
+    const bool anyBetter = !m_pinchBoundsKept || !best || *best > 1.1 * batterValue;
     int highestAsked = std::numeric_limits<int>::min();
     const auto better = [pitcher, batterValue, &highestAsked](const CPlayer* p) {
         const int value = PinchValue(p, pitcher);
