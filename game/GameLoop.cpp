@@ -228,18 +228,27 @@ namespace {
 
 // Asks for the lines of the batter on deck that his plate appearance reads and writes first, a
 // plate appearance ahead, since in his first of the game most are far from the processor: his
-// shares against the pitcher on the mound, his season's counts, his names, hands and grades, his
-// game's state, tally (and its row against the pitcher's hand, which the credit adds to) and
-// line. And the rows of the pitcher's tally, which his first credit against either hand finds
-// far too.
+// shares against the pitcher on the mound and the two's slot of kept chances, his season's
+// counts, his names, id, hands and grades, his game's state, tally (and its row against the
+// pitcher's hand, which the credit adds to) and line. And the rows of the pitcher's tally, which
+// his first credit against either hand finds far too.
 [[gnu::always_inline]] inline void PrefetchComingBatter(const CPlayer& batter, const CPlayer& pitcher,
                                                         const CParkRecord* park, const COutcomeSharesKept& shares) {
     shares.Prefetch(batter, pitcher, park);
-    PrefetchFields(batter.m_batSeason, batter.m_batSeason.m_hitByPitch, batter.m_lastName, batter.m_injuryStatus,
-                   batter.m_batGrade, batter.m_gamePosition, batter.m_reachedOnError, batter.m_creditTally,
-                   batter.m_responsiblePitcher, batter.m_batGame.m_hitByPitch);
+    shares.PrefetchPair(batter, pitcher);
+    PrefetchFields(batter.m_batSeason, batter.m_batSeason.m_hitByPitch, batter.m_lastName, batter.m_playerId,
+                   batter.m_injuryStatus, batter.m_batGrade, batter.m_gamePosition, batter.m_reachedOnError,
+                   batter.m_creditTally, batter.m_responsiblePitcher, batter.m_batGame.m_hitByPitch);
     PrefetchEnds(batter.m_creditTally.m_batting[pitcher.m_throws == 'R']);
     for (const auto& row : pitcher.m_creditTally.m_pitching) PrefetchEnds(row);
+}
+
+// The player who came into the batting order's slot last: its holder but after a rare move of
+// the order. Good enough to ask for memory by, and without the reading of his id that the check
+// of PlayerInSlot waits on, far from the processor for the batter on deck.
+const CPlayer* LastIntoSlot(const CGame& game, int side, int slot) {
+    const CObArray& players = game.m_slotPlayers[side][slot];
+    return players.GetSize() ? static_cast<const CPlayer*>(players.GetAt(players.GetSize() - 1)) : nullptr;
 }
 
 }  // namespace
@@ -298,7 +307,7 @@ void CGame::NextBatter() {
         m_batter->m_loggedIntro = 0;  // his plate appearance gets its own heading in the game log
     }
     if (m_pitcher)
-        if (const CPlayer* onDeck = PlayerInSlot(m_currentTeam, slot == 8 ? 0 : slot + 1))
+        if (const CPlayer* onDeck = LastIntoSlot(*this, m_battingSide, slot == 8 ? 0 : slot + 1))
             PrefetchComingBatter(*onDeck, *m_pitcher, m_park, m_outcomeShares);
     m_fielderPos = m_fielderPos2 = 0;
     m_infieldDirection = m_hitDirection = m_ballDepth = m_hitQuality = m_hitKind = 0;

@@ -3,6 +3,7 @@
 // made from can change.
 #include <cstdint>
 
+#include "core/Prefetch.h"
 #include "game/OutcomeChances.h"
 #include "model/Player.h"
 
@@ -54,10 +55,14 @@ public:
     // Asks, as the batter comes up, for what Chances reads first from memory: the batter's shares
     // against the pitcher's hand, whose first reading in a game otherwise waited on memory for a
     // third of the time spent making chances. The pitcher's, read at each of his plate
-    // appearances, are mostly at hand, and so is the small table of the pairs' slots. Always
-    // inline, as CPlayer::PrefetchMatchupShares.
+    // appearances, are mostly at hand. Always inline, as CPlayer::PrefetchMatchupShares.
     [[gnu::always_inline]] static void Prefetch(const CPlayer& batter, const CPlayer& pitcher, const CParkRecord* park) {
         batter.PrefetchMatchupShares(false, pitcher.m_throws == 'L', park);
+    }
+    // Asks for the slot of the two's kept chances, which Chances reads before anything else: the
+    // table is shared by every game, and a slot a game comes back to is mostly far by then.
+    [[gnu::always_inline]] static void PrefetchPair(const CPlayer& batter, const CPlayer& pitcher) {
+        PrefetchEnds(s_matchups[MatchupSlot(batter, pitcher)]);
     }
 
 private:

@@ -1,6 +1,7 @@
 // Pitching changes: when the computer takes its pitcher out, which reliever comes in, and the
 // bookkeeping of the change itself (relief appearances, inherited runners, save chances).
 #include "core/Helpers.h"
+#include "core/Prefetch.h"
 #include "game/Game.h"
 #include "game/GameRanking.h"
 #include "game/GameSituation.h"
@@ -403,6 +404,18 @@ bool CGame::HasAvailablePlayer(int position) {
     return false;
 }
 
+namespace {
+
+// Asks for what a reliever's first plate appearance reads of him, far from the processor for one
+// who has not pitched yet: his shares against either side of the plate in the park, and the rows
+// of his tally that his first credit adds to.
+[[gnu::always_inline]] inline void PrefetchComingReliever(const CPlayer& reliever, const CParkRecord* park) {
+    for (const bool batsLeft : {false, true}) reliever.PrefetchMatchupShares(true, batsLeft, park);
+    for (const auto& row : reliever.m_creditTally.m_pitching) PrefetchEnds(row);
+}
+
+}  // namespace
+
 void CGame::ChangePitcher(int side) {
     CTeam* team = Team(side);
     m_currentTeam = team;
@@ -438,6 +451,7 @@ void CGame::ChangePitcher(int side) {
         m_humanPickedReliever = 0;
         return;
     }
+    PrefetchComingReliever(*reliever, m_park);
 
     const int runnersOn = RunnersOnBase();
     if (!InPostseason()) {

@@ -192,11 +192,15 @@ public:
     // Asks for the lines MatchupShares reads with the same arguments (the check of what is kept
     // and the shares), ahead of the plate appearance that reads them. Always inline: the compiler
     // takes a function of prefetches alone for one without effect and drops a call to it.
-    // The shares looked for are those of the park he was last checked in, which is this one but
-    // at his first plate appearance in a park.
+    // In a park the shares looked for are those of both kept parks: which of them is this one is
+    // read from the line of the check, itself far from the processor, and the prefetches waited
+    // on its reading.
     [[gnu::always_inline]] void PrefetchMatchupShares(bool pitching, bool opponentLeft, const CParkRecord* park) const {
         __builtin_prefetch(&m_derived.m_checkedInHold);
-        PrefetchEnds(m_derived.m_shares[SharesSlot(pitching, opponentLeft, park ? m_derived.m_checkedPlace : 0)]);
+        static_assert(kKeptParks == 2);
+        if (!park) return PrefetchEnds(m_derived.m_shares[SharesSlot(pitching, opponentLeft, 0)]);
+        PrefetchEnds(m_derived.m_shares[SharesSlot(pitching, opponentLeft, 1)]);
+        PrefetchEnds(m_derived.m_shares[SharesSlot(pitching, opponentLeft, 2)]);
     }
     void ComputeEraGrade();
     void ComputeValues();
