@@ -100,12 +100,12 @@ int CMinorLeagueGame::WeakerFielderPosition(const CPlayer* player) const {
     if (!player || m_inning < 7) return 0;
     const CTeam* squad = m_currentTeam;
     const int pitcherEntry = m_pitcherLineupSlot[m_fieldingSide];
+    // The regular is looked up only where the newcomer fields the position well enough.
     for (int entry = 0; entry < 9; ++entry) {
         const int position = squad->m_battingOrder[entry].m_position;
-        if (entry == pitcherEntry || position < 1 || position > 9) continue;
+        if (entry == pitcherEntry || position < 1 || position > 9 || player->m_range[position] <= 1) continue;
         const CPlayer* regular = PlayerAtEntry(squad, entry);
-        if (regular && player->m_range[position] > 1 && regular->m_valueByRole[2] < player->m_valueByRole[2])
-            return position;
+        if (regular && regular->m_valueByRole[2] < player->m_valueByRole[2]) return position;
     }
     return 0;
 }
