@@ -309,12 +309,21 @@ CMinorLeagueGame::~CMinorLeagueGame() {
     m_scoringRunners.RemoveAll();
     for (CTeam* squad : m_teams) {
         if (!squad) continue;
-        for (int i = 0; i < squad->m_players.GetSize(); ++i) {
-            CPlayer* player = squad->m_players.GetItem<CPlayer>(i);
-            // A filler goes with the game and is made new before he plays again: nothing of him
-            // is settled.
-            if (!IsFiller(player)) SettleLeagueStatus(player);
-        }
+        const CPlayerArray& players = squad->m_players;
+        // The lines read are asked for some players ahead: the game has pushed most of them out
+        // of the nearest cache.
+        WalkPrefetchingAhead(
+            players.GetSize(), 6,
+            [&](int i) {
+                const CPlayer& player = *players.GetItem<CPlayer>(i);
+                PrefetchFields(player.m_playerId, player.m_injuryStatus, player.m_status);
+            },
+            [&](int i) {
+                CPlayer* player = players.GetItem<CPlayer>(i);
+                // A filler goes with the game and is made new before he plays again: nothing of
+                // him is settled.
+                if (!IsFiller(player)) SettleLeagueStatus(player);
+            });
     }
     // Only who batted, ran or pitched was credited or given a responsible pitcher, so that the
     // rest of the squads' flags and pointers of those are left out of the cache.
