@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/Helpers.h"
+#include "core/Prefetch.h"
 #include "game/Game.h"
 #include "game/GameRanking.h"
 #include "game/GameSituation.h"
@@ -39,6 +40,11 @@ int HitterMatchupValue(const CPlayer* hitter, const CPlayer* pitcher) {
 // A bench hitter: available or day-to-day, not a pitcher.
 bool IsBenchHitter(const CPlayer* p) {
     return (p->m_status == STATUS_AVAILABLE || p->m_status == STATUS_DAY_TO_DAY) && !p->m_isPitcher;
+}
+
+// Asks for the lines IsBenchHitter reads.
+[[gnu::always_inline]] inline void PrefetchBenchHitterCheck(const CPlayer& player) {
+    PrefetchFields(player.m_status, player.m_isPitcher);
 }
 
 // A pass's hold on the bench: none, or the hitters' real pace. Whether the club has real
@@ -352,16 +358,21 @@ bool CGame::FindPinchHitter() {
     const bool held = BenchPasses(*this) == 2;
     CBenchHold hold = HoldOfPass(*this, team, 0);
     CFirstRankedOverBar byValue, firstPassRanked, benchRanked;
-    for (int i = 0; i < team->m_players.GetSize(); ++i) {
-        CPlayer* p = team->m_players.GetItem<CPlayer>(i);
-        if (!IsBenchHitter(p)) continue;
-        const bool overBar = HitterMatchupValue(p, m_pitcher) > bar;
-        const CPlayingKey key = PlayingKey(*p, rank, realSeason);
-        if (held) benchRanked.See(p, key, overBar);
-        if (!hold.Admits(*p)) continue;
-        byValue.See(p, {0, key.second}, overBar);
-        firstPassRanked.See(p, key, overBar);
-    }
+    // Most of the bench's lines are far from the processor: those of the players a few places on
+    // are asked for while one is seen.
+    const CObjectArray& players = team->m_players;
+    WalkPrefetchingAhead(
+        players.GetSize(), 4, [&](int i) { PrefetchBenchHitterCheck(*players.GetItem<CPlayer>(i)); },
+        [&](int i) {
+            CPlayer* p = players.GetItem<CPlayer>(i);
+            if (!IsBenchHitter(p)) return;
+            const bool overBar = HitterMatchupValue(p, m_pitcher) > bar;
+            const CPlayingKey key = PlayingKey(*p, rank, realSeason);
+            if (held) benchRanked.See(p, key, overBar);
+            if (!hold.Admits(*p)) return;
+            byValue.See(p, {0, key.second}, overBar);
+            firstPassRanked.See(p, key, overBar);
+        });
     g_sortDescending = 1;
     CPlayer* best = byValue.BestOver();
     if (best && byValue.BestShared()) best = firstPassRanked.First(team, m_pitcher, hold, bar);
