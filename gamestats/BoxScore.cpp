@@ -713,13 +713,19 @@ private:
         Line("");
     }
 
+    // His full name framed by lines of stars, put piece by piece as a batter's line is.
     void WritePlayerOfTheGame() {
         const CPlayer* star = m_game.m_playerOfTheGame;
         if (!star) return;
-        const CString frame = "5    " + CString('*', 52);
-        Line(frame);
-        Line("5     PLAYER OF THE GAME : " + StripLinkMark(star->FirstName() + " " + star->LastName()) + " ! ");
-        Line(frame);
+        constexpr std::string_view kFrame = "5    ****************************************************";
+        static_assert(kFrame.size() == 5 + 52);
+        Line(kFrame);
+        m_text.Put("5     PLAYER OF THE GAME : ");
+        m_text.PutName(star->m_firstName, kNameWidth);
+        m_text.Put(' ');
+        m_text.PutName(star->m_lastName, kNameWidth);
+        Line(" ! ");
+        Line(kFrame);
         Line("");
     }
 

@@ -252,26 +252,30 @@ TEST_F(BoxScore, AWatchedGameShowsItsBoxScoreInTheViewer) {
 // A batter's line opens with the link to his page, padded to ten characters, and names him by
 // his first name's initial and his last name, read within their fields, without the link mark
 // (which would end the link early) or a control character (which would start a line of its own).
+// As the player of the game he is named in full, without them too.
 struct BatterNameCase {
     const char* first;
     const char* last;
     const char* shown;
+    const char* full;
 };
 
 TEST_F(BoxScore, ABatterLineLinksHisPageAndNamesHimWithoutMarks) {
     const BatterNameCase cases[] = {
-        {"Sam", "Jones", "S. Jones"},
-        {"", "Jones", ". Jones"},
-        {"\xA7" "Bo", "Ro\x01ss", ". Ross"},
-        {"\x02", "\xA7", ". "},
-        {"Al", "Abcdefghijklmno", "A. Abcdefghijklmno"},   // the whole field, no terminator
-        {"Zed", "Abcdefghijklmnopq", "Z. Abcdefghijklmno"},
+        {"Sam", "Jones", "S. Jones", "Sam Jones"},
+        {"", "Jones", ". Jones", " Jones"},
+        {"\xA7" "Bo", "Ro\x01ss", ". Ross", "Bo Ross"},
+        {"\x02", "\xA7", ". ", " "},
+        {"Al", "Abcdefghijklmno", "A. Abcdefghijklmno", "Al Abcdefghijklmno"},   // the whole field, no terminator
+        {"Zed", "Abcdefghijklmnopq", "Z. Abcdefghijklmno", "Zed Abcdefghijklmno"},
+        {"Abcdefghijklmnop", "Ng", "A. Ng", "Abcdefghijklmno Ng"},
         // A mark or a control character anywhere in the field, the last byte too; a blank, an
         // apostrophe and the other high characters stay.
-        {"Ed", "Abcdefg\x1F" "ijklmn", "E. Abcdefgijklmn"},
-        {"Ed", "Abcdefghi\xA7" "klmn", "E. Abcdefghiklmn"},
-        {"Ed", "Abcdefghijklmn\x01", "E. Abcdefghijklmn"},
-        {"Ed", "O'Neil \xE9\xA6\xA8" "Abcd", "E. O'Neil \xE9\xA6\xA8" "Abcd"},
+        {"Ed", "Abcdefg\x1F" "ijklmn", "E. Abcdefgijklmn", "Ed Abcdefgijklmn"},
+        {"Ed", "Abcdefghi\xA7" "klmn", "E. Abcdefghiklmn", "Ed Abcdefghiklmn"},
+        {"Ed", "Abcdefghijklmn\x01", "E. Abcdefghijklmn", "Ed Abcdefghijklmn"},
+        {"Ab\x1F" "cdefghijklmn\xA7", "Ng", "A. Ng", "Abcdefghijklmn Ng"},
+        {"Ed", "O'Neil \xE9\xA6\xA8" "Abcd", "E. O'Neil \xE9\xA6\xA8" "Abcd", "Ed O'Neil \xE9\xA6\xA8" "Abcd"},
     };
     CPlayer* batter = Slot(0, 0);
     for (const BatterNameCase& c : cases) {
@@ -282,13 +286,20 @@ TEST_F(BoxScore, ABatterLineLinksHisPageAndNamesHimWithoutMarks) {
         };
         fill(batter->m_firstName, c.first);
         fill(batter->m_lastName, c.last);
+        G().m_playerOfTheGame = batter;
         G().WriteBoxScore(1);
         std::string link = "\xA7" + std::to_string(batter->m_playerId) + ".htm";
         link.resize(10, ' ');
         const std::string opening = link + "$  " + c.shown + "\xA7 ";
+        const std::string star = std::string("5     PLAYER OF THE GAME : ") + c.full + " ! ";
         bool found = false;
-        for (const std::string& line : SplitLines(Written())) found = found || line.rfind(opening, 0) == 0;
+        bool starFound = false;
+        for (const std::string& line : SplitLines(Written())) {
+            found = found || line.rfind(opening, 0) == 0;
+            starFound = starFound || line == star;
+        }
         EXPECT_TRUE(found) << opening;
+        EXPECT_TRUE(starFound) << star;
     }
 }
 
