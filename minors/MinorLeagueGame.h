@@ -61,6 +61,9 @@ public:
     bool IsInBattingOrder(int playerId, const CTeam* squad) const;
     bool LineupHasPlayer(const CTeam* squad, int playerId) const { return IsInBattingOrder(playerId, squad); }
     CPlayer* PlayerAtEntry(const CTeam* squad, int entry) const;
+    // PlayerAtEntry of the side's squad for the batter coming up: the player last found at the
+    // entry, where he still holds its id, else the one found now.
+    CPlayer* BatterAtEntry(int side, int entry);
     int EntryOfPlayer(const CTeam* squad, int playerId) const;
 
     // --- Predicates: the score and the bases, asked many times a plate appearance, inline ---
@@ -300,6 +303,7 @@ public:
     int32_t m_offensiveCall = 0;
     int32_t m_defensiveAlignment = 0;
     int32_t m_battingOrderSlot[2] = {};
+    CPlayer* m_batterAtEntry[2][9] = {};  // not owning: BatterAtEntry's last finds
     int32_t m_tendencies[6][2] = {};
     int32_t m_inning = 1;
     int32_t m_leadState = 2;

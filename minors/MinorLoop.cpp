@@ -97,11 +97,22 @@ void CMinorLeagueGame::NextBatter() {
     m_currentTeam = m_teams[m_battingSide];
     m_balls = 0;
     m_strikes = 0;
-    m_batter = PlayerAtEntry(m_currentTeam, m_battingOrderSlot[m_battingSide]);
+    m_batter = BatterAtEntry(m_battingSide, m_battingOrderSlot[m_battingSide]);
     if (!m_batter) return;
     m_batter->m_reachedOnError = 0;
     // Asked for now, his shares come from memory while the calls before the pitch are made.
     if (m_pitcher) m_outcomeShares.Prefetch(*m_batter, *m_pitcher, m_parkInPlay);
+}
+
+// A side's batters come up again and again, and an entry's player changes only with a
+// substitution: the one last found is taken where he holds the entry's id, with no search of the
+// squad. The squad holds one player to an id, and none leaves it during the game.
+CPlayer* CMinorLeagueGame::BatterAtEntry(int side, int entry) {
+    if (entry < 0 || entry > 8) return nullptr;
+    const int id = m_teams[side]->m_battingOrder[entry].m_playerId;
+    CPlayer*& found = m_batterAtEntry[side][entry];
+    if (!found || found->m_playerId != id) found = id ? m_teams[side]->FindPlayer(id) : nullptr;
+    return found;
 }
 
 void CMinorLeagueGame::ChangeSides() {
