@@ -1,5 +1,6 @@
 // Playing out the outcome of a plate appearance: count, pitches, runners, runs and credits.
 #include "core/Helpers.h"
+#include "core/Prefetch.h"
 #include "game/Game.h"
 #include "game/PlayCredits.h"
 #include "model/BatterRates.h"
@@ -11,6 +12,15 @@ namespace {
 bool InPostseason() { return g_league->m_inPostseason != 0; }
 
 constexpr int kHitEvents[5] = {0, 600001, 600002, 600003, 600004};
+
+// Asks for the batter's lines of the situations his credit adds to (runners in scoring position,
+// close and late) while the outcome is played out: few of his plate appearances add to them, and
+// by the next they are far from the processor.
+[[gnu::always_inline]] inline void PrefetchSituationLines(const CGame& game) {
+    if (!game.m_batter) return;
+    if (game.m_runnersInScoringPosition) PrefetchEnds(game.m_batter->m_batRisp);
+    if (game.m_closeAndLate) PrefetchEnds(game.m_batter->m_batCloseLate);
+}
 
 }  // namespace
 
@@ -45,6 +55,7 @@ bool CGame::TryBuntCall(int& outcome) {
 
 int CGame::ResolvePlateAppearance(int outcome) {
     m_outcome = outcome;
+    PrefetchSituationLines(*this);
     if (m_offensiveCall == CALL_BUNT || (m_offensiveCall == CALL_SQUEEZE && !m_runner3)) {
         if (TryBuntCall(outcome)) return 0;
         m_outcome = outcome;
