@@ -189,14 +189,15 @@ public:
     // MatchupBatting or MatchupPitching): made once and kept beside the line until it is made
     // again, so that a player of the last game, whose lines are kept, has them already.
     const COutcomeShares& MatchupShares(bool pitching, bool opponentLeft, const CParkRecord* park);
-    // Asks for the lines MatchupShares reads with the same arguments (the check of what is kept
-    // and the shares), ahead of the plate appearance that reads them. Always inline: the compiler
-    // takes a function of prefetches alone for one without effect and drops a call to it.
+    // Asks for the lines MatchupShares reads with the same arguments (the check of what is kept,
+    // from its hold to its park, and the shares), ahead of the plate appearance that reads them.
+    // Always inline: the compiler takes a function of prefetches alone for one without effect and
+    // drops a call to it.
     // In a park the shares looked for are those of both kept parks: which of them is this one is
     // read from the line of the check, itself far from the processor, and the prefetches waited
     // on its reading.
     [[gnu::always_inline]] void PrefetchMatchupShares(bool pitching, bool opponentLeft, const CParkRecord* park) const {
-        __builtin_prefetch(&m_derived.m_checkedInHold);
+        PrefetchFields(m_derived.m_checkedInHold, m_derived.m_checkedPark);
         static_assert(kKeptParks == 2);
         if (!park) return PrefetchEnds(m_derived.m_shares[SharesSlot(pitching, opponentLeft, 0)]);
         PrefetchEnds(m_derived.m_shares[SharesSlot(pitching, opponentLeft, 1)]);
