@@ -2,6 +2,7 @@
 // season each club's per-game share of salaries, merchandising and broadcasting and the home
 // club's gate; in the postseason a broadcasting share and the gate as playoff revenue.
 #include "core/Helpers.h"
+#include "core/Prefetch.h"
 #include "game/Game.h"
 #include "model/League.h"
 #include "model/Player.h"
@@ -37,13 +38,21 @@ int AdjustBroadcastShare(int share, const CTeamRecord& club) {
 }
 
 // The salaries of the club's organisation for one game; players on minor-league contracts and
-// slots holding no player of the league cost nothing.
+// slots holding no player of the league cost nothing. The minor-league games have pushed the
+// players' contracts out of the processor's caches: each is asked for some slots ahead.
 int SalaryShare(const CTeamRecord& club, int games) {
+    const uint16_t* slots = club.m_rosterSlots + ORGANISATION_SLOTS.m_first;
+    const auto playerAt = [slots](int i) { return slots[i] ? FindPlayer(slots[i]) : nullptr; };
     int total = 0;
-    for (int slot = ORGANISATION_SLOTS.m_first; slot < ORGANISATION_SLOTS.m_first + ORGANISATION_SLOTS.m_count; ++slot) {
-        const CPlayer* player = club.m_rosterSlots[slot] ? FindPlayer(club.m_rosterSlots[slot]) : nullptr;
-        if (player && player->m_bigLeagueContract) total += RoundHalfUp(double(player->m_salary) / games);
-    }
+    WalkPrefetchingAhead(
+        ORGANISATION_SLOTS.m_count, 8,
+        [&](int i) {
+            if (const CPlayer* player = playerAt(i)) PrefetchFields(player->m_bigLeagueContract, player->m_salary);
+        },
+        [&](int i) {
+            const CPlayer* player = playerAt(i);
+            if (player && player->m_bigLeagueContract) total += RoundHalfUp(double(player->m_salary) / games);
+        });
     return total;
 }
 
