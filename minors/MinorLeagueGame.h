@@ -7,9 +7,9 @@
 #include "game/OutcomeModel.h"
 #include "model/ObjectArray.h"
 #include "model/Player.h"
+#include "model/Team.h"
 #include "platform/Object.h"
 
-class CTeam;
 struct CParkRecord;
 struct CTeamRecord;
 
@@ -61,9 +61,17 @@ public:
     bool IsInBattingOrder(int playerId, const CTeam* squad) const;
     bool LineupHasPlayer(const CTeam* squad, int playerId) const { return IsInBattingOrder(playerId, squad); }
     CPlayer* PlayerAtEntry(const CTeam* squad, int entry) const;
-    // PlayerAtEntry of the side's squad for the batter coming up: the player last found at the
-    // entry, where he still holds its id, else the one found now.
-    CPlayer* BatterAtEntry(int side, int entry);
+    // PlayerAtEntry of the side's squad (the batter coming up, on deck, or a fielder taking a
+    // position): the player last found at the entry, where he still holds its id, else the one
+    // found now. A side's batters come up again and again, and an entry's player changes only
+    // with a substitution; the squad holds one player to an id, and none leaves it during the game.
+    CPlayer* BatterAtEntry(int side, int entry) const {
+        if (entry < 0 || entry > 8) return nullptr;
+        const int id = m_teams[side]->m_battingOrder[entry].m_playerId;
+        CPlayer*& found = m_batterAtEntry[side][entry];
+        if (!found || found->m_playerId != id) found = id ? m_teams[side]->FindPlayer(id) : nullptr;
+        return found;
+    }
     int EntryOfPlayer(const CTeam* squad, int playerId) const;
 
     // --- Predicates: the score and the bases, asked many times a plate appearance, inline ---
@@ -303,7 +311,7 @@ public:
     int32_t m_offensiveCall = 0;
     int32_t m_defensiveAlignment = 0;
     int32_t m_battingOrderSlot[2] = {};
-    CPlayer* m_batterAtEntry[2][9] = {};  // not owning: BatterAtEntry's last finds
+    mutable CPlayer* m_batterAtEntry[2][9] = {};  // not owning: BatterAtEntry's last finds
     int32_t m_tendencies[6][2] = {};
     int32_t m_inning = 1;
     int32_t m_leadState = 2;

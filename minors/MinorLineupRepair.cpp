@@ -15,6 +15,7 @@ constexpr int kMaxRepairVisits = 200;
 
 }  // namespace
 
+// The current squad is the fielding side's, as ChangeSides sets it.
 void CMinorLeagueGame::RepairDefence() {
     CTeam* squad = m_currentTeam;
     const int side = m_fieldingSide;
@@ -33,13 +34,13 @@ void CMinorLeagueGame::RepairDefence() {
         if (order[entry].m_position != 0 || entry == pitcherEntry) continue;
         const int missing = FirstMissingPosition();
         if (missing == 0) break;
-        if (CanPlay(PlayerAtEntry(squad, entry), missing)) SetLineupPosition(entry, missing, squad, side);
+        if (CanPlay(BatterAtEntry(side, entry), missing)) SetLineupPosition(entry, missing, squad, side);
     }
     // Double switch: a newcomer who fields better than a regular takes his place; when the
     // newcomer batted for the pitcher, the next pitcher bats where the regular did.
     for (int entry = 0; entry < 9; ++entry) {
         if (order[entry].m_position != 0) continue;
-        const int weaker = WeakerFielderPosition(PlayerAtEntry(squad, entry));
+        const int weaker = WeakerFielderPosition(BatterAtEntry(side, entry));
         if (weaker <= 1) continue;
         if (entry == pitcherEntry) {
             m_pitcherLineupSlot[side] = SlotOfPosition(weaker);
@@ -70,7 +71,7 @@ void CMinorLeagueGame::RepairDefence() {
         }
         sinceCandidate = 0;
         changed = true;
-        const CPlayer* player = PlayerAtEntry(squad, entry);
+        const CPlayer* player = BatterAtEntry(side, entry);
         if (!CanPlay(player, missing) && HasAvailableSubstitute(missing))
             SubstitutePlayer(entry, PickPositionReplacement(missing), missing, squad, side);
         else if (CanPlay(player, missing) || visits > 30)
@@ -104,7 +105,7 @@ int CMinorLeagueGame::WeakerFielderPosition(const CPlayer* player) const {
     for (int entry = 0; entry < 9; ++entry) {
         const int position = squad->m_battingOrder[entry].m_position;
         if (entry == pitcherEntry || position < 1 || position > 9 || player->m_range[position] <= 1) continue;
-        const CPlayer* regular = PlayerAtEntry(squad, entry);
+        const CPlayer* regular = BatterAtEntry(m_fieldingSide, entry);
         if (regular && regular->m_valueByRole[2] < player->m_valueByRole[2]) return position;
     }
     return 0;

@@ -6,10 +6,9 @@
 #include "model/Team.h"
 
 bool CMinorLeagueGame::OnDeckBatterIsWeaker() const {
-    const CTeam* squad = m_teams[m_battingSide];
     const int slot = m_battingOrderSlot[m_battingSide];
-    const CPlayer* current = PlayerAtEntry(squad, slot);
-    const CPlayer* next = PlayerAtEntry(squad, slot + 1 > 8 ? 0 : slot + 1);
+    const CPlayer* current = BatterAtEntry(m_battingSide, slot);
+    const CPlayer* next = BatterAtEntry(m_battingSide, slot + 1 > 8 ? 0 : slot + 1);
     if (!current || !next || !m_pitcher) return false;
     const int element = m_pitcher->m_throws == 'R' ? 1 : 0;
     return next->m_valueByRole[element] < current->m_valueByRole[element];
@@ -102,17 +101,6 @@ void CMinorLeagueGame::NextBatter() {
     m_batter->m_reachedOnError = 0;
     // Asked for now, his shares come from memory while the calls before the pitch are made.
     if (m_pitcher) m_outcomeShares.Prefetch(*m_batter, *m_pitcher, m_parkInPlay);
-}
-
-// A side's batters come up again and again, and an entry's player changes only with a
-// substitution: the one last found is taken where he holds the entry's id, with no search of the
-// squad. The squad holds one player to an id, and none leaves it during the game.
-CPlayer* CMinorLeagueGame::BatterAtEntry(int side, int entry) {
-    if (entry < 0 || entry > 8) return nullptr;
-    const int id = m_teams[side]->m_battingOrder[entry].m_playerId;
-    CPlayer*& found = m_batterAtEntry[side][entry];
-    if (!found || found->m_playerId != id) found = id ? m_teams[side]->FindPlayer(id) : nullptr;
-    return found;
 }
 
 void CMinorLeagueGame::ChangeSides() {
