@@ -12,13 +12,22 @@ template <class T>
     __builtin_prefetch(reinterpret_cast<const char*>(&object + 1) - 1);
 }
 
+// Asks for every cache line of the bytes from `from` on, for reading or, ForWriting, for writing.
+// Where the size is known the loop is unrolled whole: a row of prefetches without a branch to
+// mispredict at its end.
+template <bool ForWriting = false>
+[[gnu::always_inline]] inline void PrefetchBytes(const void* from, std::size_t bytes) {
+    constexpr std::size_t kLine = 64;
+    const auto* first = static_cast<const char*>(from);
+#pragma GCC unroll 32
+    for (const char* line = first; line < first + bytes; line += kLine) __builtin_prefetch(line, ForWriting, 3);
+    __builtin_prefetch(first + bytes - 1, ForWriting, 3);
+}
+
 // Asks for every cache line of an object, for reading or, ForWriting, for writing.
 template <bool ForWriting = false, class T>
 [[gnu::always_inline]] inline void PrefetchWhole(const T& object) {
-    constexpr std::size_t kLine = 64;
-    const auto* from = reinterpret_cast<const char*>(&object);
-    for (std::size_t at = 0; at < sizeof(T); at += kLine) __builtin_prefetch(from + at, ForWriting, 3);
-    __builtin_prefetch(from + sizeof(T) - 1, ForWriting, 3);
+    PrefetchBytes<ForWriting>(&object, sizeof(T));
 }
 
 // Asks for the lines that hold the fields given.

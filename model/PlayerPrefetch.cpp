@@ -2,26 +2,16 @@
 
 #include <cstddef>
 
+#include "core/Prefetch.h"
 #include "model/Player.h"
 
 namespace {
-
-constexpr std::size_t kLine = 64;
-
-// Every size is known where this is inlined: the loops are unrolled whole, leaving a row of
-// prefetches without a branch to mispredict at each loop's end.
-void PrefetchBytes(const void* from, std::size_t bytes) {
-    const auto* first = static_cast<const char*>(from);
-#pragma GCC unroll 32
-    for (const char* line = first; line < first + bytes; line += kLine) __builtin_prefetch(line, 1, 3);
-    __builtin_prefetch(first + bytes - 1, 1, 3);
-}
 
 // The fields from first to last, both included.
 template <class First, class Last>
 void Prefetch(const First& first, const Last& last) {
     const auto* from = reinterpret_cast<const char*>(&first);
-    PrefetchBytes(from, std::size_t(reinterpret_cast<const char*>(&last + 1) - from));
+    PrefetchBytes<true>(from, std::size_t(reinterpret_cast<const char*>(&last + 1) - from));
 }
 
 }  // namespace
@@ -30,7 +20,7 @@ void CPlayer::PrefetchGameLines(bool realSeason) const {
     // Everyone: the game state and tally, names and grades, streaks and career bests, the
     // availability (status, position in the game, recent pitches), and the check of the derived
     // rating lines.
-    PrefetchBytes(static_cast<const CPlayerGameState*>(this), sizeof(CPlayerGameState));
+    PrefetchWhole<true>(static_cast<const CPlayerGameState&>(*this));
     Prefetch(m_lastName, m_fieldingPct);
     Prefetch(m_pitcherOfMonthAwards, m_hitStreak);
     Prefetch(m_inRealSeason, m_status);
