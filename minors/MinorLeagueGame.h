@@ -63,13 +63,14 @@ public:
     CPlayer* PlayerAtEntry(const CTeam* squad, int entry) const;
     // PlayerAtEntry of the side's squad (the batter coming up, on deck, or a fielder taking a
     // position): the player last found at the entry, where he still holds its id, else the one
-    // found now. A side's batters come up again and again, and an entry's player changes only
-    // with a substitution; the squad holds one player to an id, and none leaves it during the game.
+    // PlayerAtEntry finds now. A side's batters come up again and again, and an entry's player
+    // changes only with a substitution; the squad holds one player to an id, and none leaves it
+    // during the game.
     CPlayer* BatterAtEntry(int side, int entry) const {
         if (entry < 0 || entry > 8) return nullptr;
-        const int id = m_teams[side]->m_battingOrder[entry].m_playerId;
         CPlayer*& found = m_batterAtEntry[side][entry];
-        if (!found || found->m_playerId != id) found = id ? m_teams[side]->FindPlayer(id) : nullptr;
+        if (!found || found->m_playerId != m_teams[side]->m_battingOrder[entry].m_playerId)
+            found = PlayerAtEntry(m_teams[side], entry);
         return found;
     }
     int EntryOfPlayer(const CTeam* squad, int playerId) const;
