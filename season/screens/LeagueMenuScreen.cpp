@@ -71,7 +71,9 @@ bool IsShown(Shown shown) {
     switch (shown) {
         case Shown::Schedule: return !league.m_rookieDraftPending && !league.m_freeAgentPeriod;
         case Shown::FreeAgentPeriod: return league.m_freeAgentPeriod != 0;
-        case Shown::RookieDraft: return league.m_rookieDraftPending != 0;
+        // The free-agent rounds come first: while they run, their button alone stands in the
+        // schedule's place, so that the caption drawn there is the one its click opens.
+        case Shown::RookieDraft: return league.m_rookieDraftPending != 0 && !league.m_freeAgentPeriod;
         // A replay of a historical season never rolls over.
         case Shown::SeasonOverInCareer: return league.m_postseasonState != 0 && league.m_leagueMode == 0;
         case Shown::SecondSubLeague: return league.m_subLeagueCount == 2;

@@ -94,7 +94,7 @@ TEST_F(UserSession, PlayASeasonSignFreeAgentsDraftRookiesAndPlayTheNextYearsFirs
         {"Stop before playoffs ?", NO},
         {SCHEDULE, BACK},
         {LEAGUE_MENU, PROCEED},
-        // While the free-agent rounds run, the button under "Rookie Draft" is theirs.
+        // The free-agent rounds run first, their button in the schedule's place.
         {LEAGUE_MENU, FREE_AGENTS_DRAFT},
         {"Round : 1/5", FINISH_ALL_ROUNDS},
         {"FINISH SIGNINGS", {-VK_RETURN}},

@@ -58,7 +58,7 @@ TEST_F(LeagueMenu, ButtonsFollowTheLeaguesPhase) {
         {"season over, replay", 0, 0, 1, 1, {"Schedule"}, false},
         {"rookie draft pending", 1, 0, 0, 0, {"Rookie Draft"}, false},
         {"free-agent period", 0, 1, 0, 0, {"Free Agents Draft"}, false},
-        {"both", 1, 1, 0, 0, {"Free Agents Draft", "Rookie Draft"}, false},
+        {"both", 1, 1, 0, 0, {"Free Agents Draft"}, false},
     };
     for (const auto& c : cases) {
         g_league->m_rookieDraftPending = c.rookieDraft;
@@ -74,19 +74,27 @@ TEST_F(LeagueMenu, ButtonsFollowTheLeaguesPhase) {
     }
 }
 
-TEST_F(LeagueMenu, BothDraftButtonsShareOnePlaceAndTheFirstTakesTheClick) {
-    g_league->m_rookieDraftPending = 1;
-    g_league->m_freeAgentPeriod = 1;
-    CLeagueMenuScreen menu;
-    const CScreenButton* freeAgents = ButtonOf(menu, 9);
-    const CScreenButton* rookies = ButtonOf(menu, 8);
-    ASSERT_TRUE(freeAgents && rookies);
-    EXPECT_EQ(freeAgents->m_left, rookies->m_left);
-    EXPECT_EQ(freeAgents->m_top, rookies->m_top);
-    Headless::QueueClick(60, 585);
-    Headless::QueueMouseMove(60, 585);
-    g_command = 0;
-    EXPECT_EQ(menu.RunUntilCommand(true), 9);
+// After the turn of the season both drafts are pending and the free-agent rounds run first: the
+// one button in the schedule's place says what its click opens, the free agents' while their
+// rounds run and the rookie draft's once they are over.
+TEST_F(LeagueMenu, TheDraftButtonInTheSchedulesPlaceOpensWhatItSays) {
+    struct {
+        uint8_t freeAgentPeriod;
+        int command, hidden;
+        const char* caption;
+    } cases[] = {{1, 9, 8, "Free Agents Draft"}, {0, 8, 9, "Rookie Draft"}};
+    for (const auto& c : cases) {
+        g_league->m_rookieDraftPending = 1;
+        g_league->m_freeAgentPeriod = c.freeAgentPeriod;
+        CLeagueMenuScreen menu;
+        EXPECT_EQ(Captions(menu).front(), c.caption);
+        ASSERT_TRUE(ButtonOf(menu, c.command)) << c.caption;
+        EXPECT_EQ(ButtonOf(menu, c.hidden), nullptr) << c.caption;
+        Headless::QueueClick(60, 585);
+        Headless::QueueMouseMove(60, 585);
+        g_command = 0;
+        EXPECT_EQ(menu.RunUntilCommand(true), c.command) << c.caption;
+    }
 }
 
 TEST_F(LeagueMenu, TitleAndHintAreDrawn) {
