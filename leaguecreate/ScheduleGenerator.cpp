@@ -117,7 +117,8 @@ bool CScheduleGeneration::SeasonComplete() const {
 // Every team must lie in exactly one sub-league's range, each range holding an even number of
 // teams; otherwise a slate could never pair everybody.
 ScheduleRefusal CScheduleGeneration::CheckStructure() const {
-    if (m_typicalLength < 1 || m_gameCount < 0) return ScheduleRefusal::BadLength;
+    if (m_typicalLength < 1) return ScheduleRefusal::BadLength;
+    if (m_gameCount < 2) return ScheduleRefusal::FewGames;
     const int teams = g_league->m_teamCount;
     const int subLeagues = g_league->m_subLeagueCount == 2 ? 2 : 1;
     if (teams < 2 || teams > MAX_TEAMS) return ScheduleRefusal::OddTeams;

@@ -7,7 +7,8 @@ class CScheduleDay;
 enum class ScheduleRefusal {
     None,
     OddTeams,         // a sub-league with an odd number of teams, or teams outside the sub-leagues
-    BadLength,        // a typical series length below 1 or a negative number of games
+    BadLength,        // a typical series length below 1
+    FewGames,         // fewer than two games a team: no season to play
     NoPairing,        // a slate could not pair every team
     SeasonTooLong,    // the season would run past the last day of the year
 };

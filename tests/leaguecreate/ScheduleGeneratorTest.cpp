@@ -128,7 +128,8 @@ TEST_F(ScheduleGenerator, ImpossibleInputIsRefusedBeforeTheOldScheduleIsErased) 
         ScheduleRefusal refusal;
     } cases[] = {
         {13, 30, 162, 3, ScheduleRefusal::OddTeams},       {14, 29, 162, 3, ScheduleRefusal::OddTeams},
-        {14, 30, 162, 0, ScheduleRefusal::BadLength},      {14, 30, -2, 3, ScheduleRefusal::BadLength},
+        {14, 30, 162, 0, ScheduleRefusal::BadLength},      {14, 30, -2, 3, ScheduleRefusal::FewGames},
+        {14, 30, 0, 3, ScheduleRefusal::FewGames},
         {14, 30, 400, 3, ScheduleRefusal::SeasonTooLong},  {1, 4, 162, 3, ScheduleRefusal::OddTeams},
         {2, 4, 300, 1, ScheduleRefusal::NoPairing},
     };

@@ -1,5 +1,6 @@
 #include "leaguecreate/screens/EditScheduleScreen.h"
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "GoldenFile.h"
 #include "leaguecreate/ScheduleEdits.h"
+#include "leaguecreate/ScheduleGenerator.h"
 #include "leaguecreate/ScheduleReport.h"
 #include "model/League.h"
 #include "model/ScheduleDay.h"
@@ -306,6 +308,32 @@ TEST_F(EditSchedule, TheGenerateDialogsButtonsSwitchItsChoicesAndMakeTheSeason) 
     for (int d = 1; d <= 365; ++d)
         for (const CScheduleSlot& slot : Day(d).m_slots) games += slot.m_gameNumber != 0 && slot.m_gameNumber != 5000;
     EXPECT_EQ(games, 4 * 40 / 2);
+}
+
+// A number of games that is no number, or too few for a season, is told when the season is to be
+// made, and the season there was stays; every refusal has its message.
+TEST_F(EditSchedule, TooFewGamesAreRefusedWithTheirMessageAndTheSeasonIsKept) {
+    Open(1);
+    const CScheduleDayRecord before = Day(91);
+    for (const char* answer : {"abc", "0", "-2"}) {
+        ClickAt(400, 230);   // "Number of Games :"
+        Answer(answer);
+        ClickAt(400, 405);   // "CONTINUE"
+        Headless::QueueKey(VK_RETURN);
+        Press(5);            // "Generate Schedule"
+        EXPECT_TRUE(Drew("Enter a number of games of")) << answer;
+        EXPECT_TRUE(Drew("at least 2, please.")) << answer;
+        const CScheduleDayRecord after = Day(91);
+        EXPECT_EQ(std::memcmp(&after, &before, sizeof before), 0) << answer;
+    }
+    for (ScheduleRefusal refusal : {ScheduleRefusal::OddTeams, ScheduleRefusal::BadLength, ScheduleRefusal::FewGames,
+                                    ScheduleRefusal::NoPairing, ScheduleRefusal::SeasonTooLong}) {
+        const char* line1;
+        const char* line2;
+        RefusalText(refusal, line1, line2);
+        EXPECT_NE(std::string(line1), "") << int(refusal);
+        EXPECT_NE(std::string(line2), "") << int(refusal);
+    }
 }
 
 std::string ReadReport() {
