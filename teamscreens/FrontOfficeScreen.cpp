@@ -191,7 +191,8 @@ void CFrontOfficeScreen::HandleCommand(int command) {
                 if (edit.command != command) continue;
                 // A cancelled prompt or an answer that is no amount the field holds keeps the old one.
                 int64_t amount = 0;
-                if (PromptWholeNumber(edit.prompt, "", INT32_MIN, INT32_MAX, amount)) r.*edit.field = int32_t(amount);
+                if (PromptWholeNumber(edit.prompt, "", INT32_MIN, INT32_MAX, amount, "Enter an amount"))
+                    r.*edit.field = int32_t(amount);
                 break;
             }
             break;

@@ -154,7 +154,7 @@ void CEditLeagueStructureScreen::AddDivision() {
         choices += ", 2 = " + FieldToText(league.m_subLeagues[1].m_name, sizeof league.m_subLeagues[1].m_name);
     choices += " )";
     int64_t answer = 0;
-    if (!PromptWholeNumber("Choose League :", choices, 1, 2, answer)) return;
+    if (!PromptWholeNumber("Choose League :", choices, 1, 2, answer, "Choose a league")) return;
     TellRefusal(m_structure.AddDivision(static_cast<int>(answer) - 1));
 }
 

@@ -166,7 +166,7 @@ void CFindPlayersScreen::HandleCommand(int command) {
             value = value + 1 > RATING_LETTER_TOP ? 0 : value + 1;
         } else {
             // An answer that is no whole number within 32 bits (Esc, "12abc") keeps the criterion.
-            PromptWholeNumber(criterion->prompt, "", INT32_MIN, INT32_MAX, value);
+            PromptWholeNumber(criterion->prompt, "", INT32_MIN, INT32_MAX, value, "Enter a number");
         }
     } else if (m_showResults && command > FIRST_PLAYER_COMMAND && command < CMD_QUIT) {
         if (CPlayer* player = FindPlayer(command - FIRST_PLAYER_COMMAND)) {

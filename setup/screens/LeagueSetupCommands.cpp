@@ -74,7 +74,7 @@ void AskLeagueTotal(int total) {
     int32_t value = LeagueTotalField(total);
     // Every total divides the outcome models' base rates somewhere: one below 1 is refused, and
     // so is one that does not fit the others, which would leave a league that cannot be loaded.
-    if (!PromptWholeNumber(kTotalPrompts[total], "", 1, LARGEST_FIELD_VALUE, value)) return;
+    if (!PromptWholeNumber(kTotalPrompts[total], "", 1, LARGEST_FIELD_VALUE, value, "Enter a total")) return;
     if (const CString refusal = LeagueTotalRefusal(total, value); !refusal.IsEmpty()) {
         ShowInfoBox("Total not changed :", refusal);
         return;
@@ -87,7 +87,7 @@ void AskHallOfFame(int k) {
     const CHallOfFamePrompt& prompt = kHallOfFamePrompts[k];
     if (prompt.threshold >= 0) {
         PromptWholeNumber(prompt.line1, prompt.line2, -LARGEST_FIELD_VALUE, LARGEST_FIELD_VALUE,
-                       league.m_hallOfFameThresholds[prompt.threshold]);
+                          league.m_hallOfFameThresholds[prompt.threshold], "Enter a number");
     } else {
         AskDecimal(prompt.line1, prompt.line2, k == 3 ? league.m_hallOfFameAvg : league.m_hallOfFameEra);
     }
@@ -244,7 +244,8 @@ void RunSetupCommand(int command) {
             break;
         case SETUP_CASH_MAXIMUM:
             if (league.m_financialSystem)
-                PromptWholeNumber("Enter Maximum Cash :", "(Cash > 0)", 1, LARGEST_FIELD_VALUE, league.m_cashMaximum);
+                PromptWholeNumber("Enter Maximum Cash :", "(Cash > 0)", 1, LARGEST_FIELD_VALUE, league.m_cashMaximum,
+                                  "Enter a cash maximum");
             break;
         default: break;
     }

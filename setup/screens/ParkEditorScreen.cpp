@@ -157,19 +157,22 @@ void CParkEditorScreen::HandleCommand(int command) {
 void CParkEditorScreen::AskNumber(int command) {
     int64_t value = 0;
     if (command == PARK_CAPACITY) {
-        if (PromptWholeNumber("Enter seating capacity :", "", 0, 2147483647, value)) m_park.m_capacity = static_cast<int32_t>(value);
+        if (PromptWholeNumber("Enter seating capacity :", "", 0, 2147483647, value, "Enter a capacity"))
+            m_park.m_capacity = static_cast<int32_t>(value);
         return;
     }
     const bool distance = command >= PARK_FIRST_DISTANCE && command < PARK_FIRST_DISTANCE + 7;
     const bool wall = command >= PARK_FIRST_WALL && command < PARK_FIRST_WALL + 7;
     if (distance || wall) {
-        if (!PromptWholeNumber(distance ? "Enter distance :" : "Enter height :", "(In feet)", 0, 32767, value)) return;
+        if (!PromptWholeNumber(distance ? "Enter distance :" : "Enter height :", "(In feet)", 0, 32767, value,
+                               distance ? "Enter a distance" : "Enter a height"))
+            return;
         int16_t* fields = distance ? m_park.m_distances : m_park.m_wallHeights;
         fields[command - (distance ? PARK_FIRST_DISTANCE : PARK_FIRST_WALL)] = static_cast<int16_t>(value);
         return;
     }
     const CFactorRow* row = FactorRow(command);
-    if (!row || !PromptWholeNumber(row->prompt, "(1-200)", 0, 32767, value)) return;
+    if (!row || !PromptWholeNumber(row->prompt, "(1-200)", 0, 32767, value, "Enter a factor")) return;
     m_park.*row->field = static_cast<int16_t>(value);
     if (row->field == &CParkRecord::m_avgFactorVsRight || row->field == &CParkRecord::m_avgFactorVsLeft)
         m_park.m_avgFactor = OverallParkFactor(m_park.m_avgFactorVsRight, m_park.m_avgFactorVsLeft);

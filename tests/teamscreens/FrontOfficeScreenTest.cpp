@@ -128,6 +128,7 @@ struct AmountCase {
     const char* name;
     const char* typed;   // null: Esc
     int32_t expected;
+    bool told;           // the answer is refused with a message
 };
 
 class FrontOfficeAmounts : public FrontOffice, public ::testing::WithParamInterface<AmountCase> {};
@@ -144,8 +145,10 @@ TEST_P(FrontOfficeAmounts, CashAndLastYearsFiguresAreTypedIn) {
             Type(c.typed);
         else
             Leave();
+        if (c.told) Headless::QueueKey(VK_RETURN);
     }
     Run(screen);
+    EXPECT_EQ(TimesDrawn("Enter an amount") > 0, c.told);
     EXPECT_EQ(Record().m_cash, c.expected);
     EXPECT_EQ(Record().m_lastPayroll, c.expected);
     EXPECT_EQ(TimesDrawn("Enter Cash Amount :"), 2);
@@ -153,10 +156,11 @@ TEST_P(FrontOfficeAmounts, CashAndLastYearsFiguresAreTypedIn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, FrontOfficeAmounts,
-                         ::testing::Values(AmountCase{"Amount", "1500000", 1500000}, AmountCase{"Negative", "-20", -20},
-                                           AmountCase{"Esc", nullptr, 777}, AmountCase{"Empty", "", 777},
-                                           AmountCase{"TrailingText", "12abc", 777},
-                                           AmountCase{"PastThirtyTwoBits", "3000000000", 777}),
+                         ::testing::Values(AmountCase{"Amount", "1500000", 1500000, false},
+                                           AmountCase{"Negative", "-20", -20, false},
+                                           AmountCase{"Esc", nullptr, 777, false}, AmountCase{"Empty", "", 777, true},
+                                           AmountCase{"TrailingText", "12abc", 777, true},
+                                           AmountCase{"PastThirtyTwoBits", "3000000000", 777, true}),
                          [](const ::testing::TestParamInfo<AmountCase>& info) { return std::string(info.param.name); });
 
 // The team screen's "Front Office" writes what was changed when the screen is left.

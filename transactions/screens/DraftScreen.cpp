@@ -358,7 +358,8 @@ void CDraftScreen::ResetDraft() {
 // A cancelled prompt, and an answer that is no number of rounds from 1 up, keep the rounds.
 void CDraftScreen::AskRounds() {
     int64_t rounds = 0;
-    if (PromptWholeNumber("Enter number of rounds:", "", 1, kLargestRounds, rounds)) m_state->m_rounds = int32_t(rounds);
+    if (PromptWholeNumber("Enter number of rounds:", "", 1, kLargestRounds, rounds, "Enter a number of rounds"))
+        m_state->m_rounds = int32_t(rounds);
     g_command = 0;
 }
 

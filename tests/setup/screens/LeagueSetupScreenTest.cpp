@@ -156,24 +156,37 @@ TEST_F(LeagueSetup, TotalsAreReadAsWholeNumbersAndKeepTheirDerivedValues) {
     EXPECT_EQ(league.m_leagueTotals[1], 5450);
     EXPECT_TRUE(DrewAt("5000", 140, 270));
 
+    // An answer that is no total from 1 up is told and changes nothing; Esc changes nothing silently.
     struct CCase {
         const char* answer;   // null: Esc
         int total;
         int32_t expected;
+        bool told;
     };
     const CCase cases[] = {
-        {"0", TOTAL_AT_BATS, 5000},     {"-3", TOTAL_HITS, 1300},      {nullptr, TOTAL_HITS, 1300},
-        {"12abc", TOTAL_DOUBLES, league.m_leagueTotals[3]},             {"1 2", TOTAL_DOUBLES, league.m_leagueTotals[3]},
-        {" 1500 ", TOTAL_HITS, 1500},   {"+250", TOTAL_TRIPLES, 250},  {"600", TOTAL_WALKS, 600},
-        {"70", TOTAL_HIT_BY_PITCH, 70}, {"900", TOTAL_STRIKEOUTS, 900}, {"120", TOTAL_HOME_RUNS, 120},
+        {"0", TOTAL_AT_BATS, 5000, true},
+        {"-3", TOTAL_HITS, 1300, true},
+        {nullptr, TOTAL_HITS, 1300, false},
+        {"12abc", TOTAL_DOUBLES, league.m_leagueTotals[3], true},
+        {"1 2", TOTAL_DOUBLES, league.m_leagueTotals[3], true},
+        {" 1500 ", TOTAL_HITS, 1500, false},
+        {"+250", TOTAL_TRIPLES, 250, false},
+        {"600", TOTAL_WALKS, 600, false},
+        {"70", TOTAL_HIT_BY_PITCH, 70, false},
+        {"900", TOTAL_STRIKEOUTS, 900, false},
+        {"120", TOTAL_HOME_RUNS, 120, false},
     };
     for (const CCase& c : cases) {
         if (c.answer)
             Answer(c.answer);
         else
             Headless::QueueKey(VK_ESCAPE);
+        if (c.told) Headless::QueueKey(VK_RETURN);
         Press(SETUP_FIRST_TOTAL + c.total);
-        EXPECT_EQ(LeagueTotalField(c.total), c.expected) << (c.answer ? c.answer : "Esc");
+        const char* name = c.answer ? c.answer : "Esc";
+        EXPECT_EQ(LeagueTotalField(c.total), c.expected) << name;
+        EXPECT_EQ(Drew("Enter a total"), c.told) << name;
+        EXPECT_EQ(Drew("from 1 to 2147483647 !"), c.told) << name;
     }
     EXPECT_DOUBLE_EQ(league.m_leagueAvg, 0.3);
     EXPECT_EQ(league.m_leagueTotals[1], 5000 + 600 + 70);
@@ -299,7 +312,9 @@ TEST_F(LeagueSetup, NamesHallOfFameAndCashTakeTheirAnswers) {
     Answer("2500");
     Press(400);
     Answer("12abc");
+    Headless::QueueKey(VK_RETURN);
     Press(401);
+    EXPECT_TRUE(Drew("Enter a number"));
     Answer("0.310");
     Press(403);
     Answer("325");
@@ -315,8 +330,10 @@ TEST_F(LeagueSetup, NamesHallOfFameAndCashTakeTheirAnswers) {
     league.m_financialSystem = 1;
     for (const char* refused : {"0", "-5", "", "cash"}) {
         Answer(refused);
+        Headless::QueueKey(VK_RETURN);
         Press(SETUP_CASH_MAXIMUM);
         EXPECT_EQ(league.m_cashMaximum, 5000000) << refused;
+        EXPECT_TRUE(Drew("Enter a cash maximum")) << refused;
     }
     Answer("7500000");
     Press(SETUP_CASH_MAXIMUM);

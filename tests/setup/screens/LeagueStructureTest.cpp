@@ -392,10 +392,15 @@ TEST_F(EditLeagueStructure, AddDivisionTakesOnlyOneOrTwo) {
     for (const char* answer : {"3", "0", "1x", ""}) {
         Headless::QueueText(answer);
         Headless::QueueKey(VK_RETURN);
+        Headless::QueueKey(VK_RETURN);   // the message's OK
+        m_texts.clear();
         screen.HandleCommand(4);
         EXPECT_EQ(g_league->m_subLeagues[0].m_divisionCount, 2) << answer;
         EXPECT_EQ(g_league->m_subLeagues[1].m_divisionCount, 1) << answer;
+        EXPECT_TRUE(Drew("Choose a league")) << answer;
+        EXPECT_TRUE(Drew("from 1 to 2 !")) << answer;
     }
+    EXPECT_FALSE(Headless::RanDry());
     Headless::QueueText("2");
     Headless::QueueKey(VK_RETURN);
     screen.HandleCommand(4);

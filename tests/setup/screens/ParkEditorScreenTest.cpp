@@ -57,7 +57,10 @@ TEST_F(ParkEditor, FieldsTakeTheirAnswersAndTheParkIsWrittenOnLeaving) {
     Answer("250");
     Press(5);
     Answer("12abc");
+    Headless::QueueKey(VK_RETURN);
     Press(6);
+    EXPECT_TRUE(Drew("Enter a factor"));
+    EXPECT_TRUE(Drew("from 0 to 32767 !"));
     Answer("330");
     Press(11);
     Answer("37");

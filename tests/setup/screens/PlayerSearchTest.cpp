@@ -116,8 +116,11 @@ TEST_F(PlayerSearch, CriteriaTakeWholeNumbersAndRatingLettersCycle) {
     for (const char* refused : {"12abc", "", "x"}) {
         Headless::QueueText(refused);
         Headless::QueueKey(VK_RETURN);
+        Headless::QueueKey(VK_RETURN);   // the message's OK
+        m_texts.clear();
         screen.HandleCommand(30);
         EXPECT_EQ(screen.m_criteria.m_minAge, 18) << refused;
+        EXPECT_TRUE(Drew("Enter a number")) << refused;
     }
     Headless::QueueKey(VK_ESCAPE);
     screen.HandleCommand(31);

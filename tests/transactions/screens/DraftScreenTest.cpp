@@ -178,6 +178,7 @@ struct RoundsCase {
     const char* name;
     const char* typed;   // null: Esc
     int rounds;
+    bool told;           // the answer is refused with a message
 };
 
 class DraftRounds : public DraftScreen, public ::testing::WithParamInterface<RoundsCase> {};
@@ -190,13 +191,17 @@ TEST_P(DraftRounds, OnlyANumberOfRoundsFromOneUpIsTaken) {
         Type(c.typed);
     else
         Leave();
+    if (c.told) Headless::QueueKey(VK_RETURN);
     RunScreen(screen);
     EXPECT_EQ(screen.m_state->m_rounds, c.rounds);
+    EXPECT_EQ(TimesDrawn("Enter a number of rounds") > 0, c.told);
+    EXPECT_EQ(TimesDrawn("from 1 to 999 !") > 0, c.told);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, DraftRounds,
-                         ::testing::Values(RoundsCase{"Three", "3", 3}, RoundsCase{"Esc", nullptr, 2}, RoundsCase{"Zero", "0", 2},
-                                           RoundsCase{"Empty", "", 2}, RoundsCase{"TrailingText", "4x", 2}),
+                         ::testing::Values(RoundsCase{"Three", "3", 3, false}, RoundsCase{"Esc", nullptr, 2, false},
+                                           RoundsCase{"Zero", "0", 2, true}, RoundsCase{"Empty", "", 2, true},
+                                           RoundsCase{"TrailingText", "4x", 2, true}),
                          [](const ::testing::TestParamInfo<RoundsCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DraftScreen, ResetDraftAsksFirst) {
