@@ -13,6 +13,7 @@
 #include "model/ComputerManager.h"
 #include "model/Finances.h"
 #include "model/League.h"
+#include "model/LeagueCheck.h"
 #include "model/ParkRecord.h"
 #include "model/Player.h"
 #include "model/RosterOperations.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr int RECORD_BOOK_SIZE = 143424;
 constexpr int CASH_MAXIMUM = 5000000;
 
 // Three divisions in each sub-league: 5, 5, 4 clubs with the designated hitter, then 5, 6, 5.
@@ -292,8 +292,8 @@ void FormClubs() {
 bool WriteEmptyRecordBook() {
     CFile file;
     if (!file.Open(LeagueFilePath("records.dat"), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) return false;
-    const std::vector<char> zeros(RECORD_BOOK_SIZE, 0);
-    return file.Write(zeros.data(), RECORD_BOOK_SIZE);
+    const std::vector<char> zeros(RECORD_BOOK_FILE_SIZE, 0);
+    return file.Write(zeros.data(), RECORD_BOOK_FILE_SIZE);
 }
 
 }  // namespace

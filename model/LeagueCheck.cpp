@@ -7,6 +7,7 @@
 
 #include "core/Folders.h"
 #include "core/Helpers.h"
+#include "model/ParkRecord.h"
 #include "model/PlayerRecord.h"
 #include "model/RecordFile.h"
 #include "model/ScheduleRecord.h"
@@ -56,12 +57,27 @@ bool RostersHold(const CString& teamsPath, int teamCount, int32_t playerCount) {
     return true;
 }
 
-// Every game that the schedule's days (records 1 on; record 0 is no day) hold seats two of the
+// Every club's home park is a whole record of the parks' file.
+bool ParkFileHolds(const CString& parksPath, const CString& teamsPath, int teamCount) {
+    const int64_t size = RegularFileSize(parksPath);
+    CTeamRecord team;
+    for (int t = 1; t <= teamCount; ++t) {
+        if (ReadRecordAt(teamsPath, t, &team, sizeof team) != sizeof team) return false;
+        if ((static_cast<int64_t>(team.m_homePark) + 1) * static_cast<int64_t>(sizeof(CParkRecord)) > size)
+            return false;
+    }
+    return true;
+}
+
+// The schedule holds the whole year, days 0 to 365, in whole records (the postseason may add days
+// after it), and every game that its days (records 1 on; record 0 is no day) hold seats two of the
 // league's clubs. The all-star game seats the all-star clubs whatever its slot holds; an empty
 // slot (0) or a game never to be played (below 0) seats no one. A missing schedule is an empty one.
 bool ScheduleHolds(const CString& path, int teamCount) {
+    constexpr int64_t kYearOfDays = 366 * static_cast<int64_t>(sizeof(CScheduleDayRecord));
     const int64_t size = RegularFileSize(path);
     if (size < 0) return true;
+    if (size < kYearOfDays || size % static_cast<int64_t>(sizeof(CScheduleDayRecord)) != 0) return false;
     const auto club = [teamCount](int team) { return team >= 1 && team <= teamCount; };
     CScheduleDayRecord day;
     for (int d = 1; (static_cast<int64_t>(d) + 1) * static_cast<int64_t>(sizeof day) <= size; ++d) {
@@ -74,11 +90,13 @@ bool ScheduleHolds(const CString& path, int teamCount) {
     return true;
 }
 
-// The record book, when there is one, opens and reads to its end. A league whose book cannot be
-// read is not played: its games would miss their records, and no book may be written over it.
+// The record book, when there is one, holds the whole book, opens and reads to its end. A league
+// whose book cannot be read is not played: its games would miss their records, and no book may be
+// written over it.
 bool RecordBookReads(const CString& path) {
     const int64_t size = RegularFileSize(path);
     if (size < 0) return !FileExists(path);
+    if (size < RECORD_BOOK_FILE_SIZE) return false;
     CFile book;
     if (!book.Open(path, CFile::modeRead | CFile::typeBinary)) return false;
     std::vector<char> part(1 << 16);
@@ -115,6 +133,7 @@ CString FindDamagedLeagueFile(const char* leagueFolderName) {
     if (!TeamFileHolds(folder + "Teams.dat", record.m_teamCount)) return "Teams.dat";
     // Rosters naming players beyond the file's count: the players' file lost its end.
     if (!RostersHold(folder + "Teams.dat", record.m_teamCount, playerCount)) return "players.dat";
+    if (!ParkFileHolds(folder + "Park.dat", folder + "Teams.dat", record.m_teamCount)) return "Park.dat";
     if (!ScheduleHolds(folder + "schedule.dat", record.m_teamCount)) return "schedule.dat";
     if (!RecordBookReads(folder + "records.dat")) return "records.dat";
     return CString();

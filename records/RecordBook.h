@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/LeagueCheck.h"
 #include "platform/Object.h"
 #include "platform/String.h"
 
@@ -53,7 +54,7 @@ static_assert(offsetof(CRecordEntry, m_day) == 76);
 static_assert(offsetof(CRecordEntry, m_month) == 80);
 static_assert(offsetof(CRecordEntry, m_year) == 84);
 static_assert(offsetof(CRecordEntry, m_playerId) == 88);
-static_assert(sizeof(CRecordBookImage) == 143424);
+static_assert(sizeof(CRecordBookImage) == RECORD_BOOK_FILE_SIZE);
 static_assert(offsetof(CRecordBookImage, m_leagueBlocks[1]) == 4512);
 static_assert(offsetof(CRecordBookImage, m_teamBlocks) == 9024);
 static_assert(offsetof(CRecordBookImage, m_teamBlocks[1]) == 9024 + 3360);

@@ -50,7 +50,7 @@ protected:
         CLeague league;
         TextToField(name, league.m_name, sizeof league.m_name);
         MakeLeagueSound(league);
-        ASSERT_TRUE(WriteTeamsFileForEveryClub());
+        ASSERT_TRUE(WriteClubFilesForEveryClub());
         CLeague* running = g_league;
         g_league = &league;
         ASSERT_TRUE(g_league->WriteFile());

@@ -15,6 +15,9 @@
 #include "game/GameNotes.h"
 #include "model/LeagueCheck.h"
 #include "model/ParkRecord.h"
+#include "model/RecordFile.h"
+#include "model/ScheduleRecord.h"
+#include "model/TeamRecord.h"
 #include "model/Player.h"
 #include "model/TempLeagueFolder.h"
 #include "model/Team.h"
@@ -41,13 +44,13 @@ protected:
     void Put(const char* fileName, const std::string& bytes) const {
         std::ofstream(m_root + "/TEST.LG/" + fileName, std::ios::binary) << bytes;
     }
-    // A league folder that loads: the 2000 totals, an empty players.dat and Teams.dat.
+    // A league folder that loads: the 2000 totals, an empty players.dat, Teams.dat and Park.dat.
     void PutSoundLeague() const {
         CLeagueRecord record{};
         MakeLeagueSound(record);
         Put("league.dat", std::string(reinterpret_cast<const char*>(&record), sizeof record));
         Put("players.dat", std::string(4, '\0'));
-        ASSERT_TRUE(WriteTeamsFileForEveryClub());
+        ASSERT_TRUE(WriteClubFilesForEveryClub());
     }
 };
 
@@ -124,6 +127,47 @@ TEST_F(DamagedFiles, ARecordBookThatCannotBeReadKeepsTheLeagueFromLoading) {
         ~CRefused() { FailFileOpens("", false, false); }
     } refused;
     EXPECT_EQ(FindDamagedLeagueFile("TEST.LG"), "records.dat");
+}
+
+// A schedule, record book or parks' file cut short is named and the league not loaded: played,
+// a schedule without its last days ends the season early, a book without its end loses records
+// when it is written back, and a club without its park plays in one of zeros.
+TEST_F(DamagedFiles, ShortSchedulesRecordBooksAndParkFilesAreNamed) {
+    constexpr size_t kDay = sizeof(CScheduleDayRecord);
+    const struct {
+        const char* what;
+        const char* file;
+        std::string bytes;   // empty: the file removed
+        const char* damaged;
+    } cases[] = {
+        {"a schedule of the whole year", "schedule.dat", std::string(366 * kDay, '\0'), ""},
+        {"a schedule with a postseason day after the year", "schedule.dat", std::string(367 * kDay, '\0'), ""},
+        {"a schedule one day short", "schedule.dat", std::string(365 * kDay, '\0'), "schedule.dat"},
+        {"a schedule cut inside a day", "schedule.dat", std::string(366 * kDay + 100, '\0'), "schedule.dat"},
+        {"a schedule cut to 50000 bytes", "schedule.dat", std::string(50000, '\0'), "schedule.dat"},
+        {"a whole record book", "records.dat", std::string(RECORD_BOOK_FILE_SIZE, '\0'), ""},
+        {"a record book cut to 50000 bytes", "records.dat", std::string(50000, '\0'), "records.dat"},
+        {"a record book one byte short", "records.dat", std::string(RECORD_BOOK_FILE_SIZE - 1, '\0'), "records.dat"},
+        {"no parks' file", "Park.dat", "", "Park.dat"},
+        {"a parks' file without the clubs' park", "Park.dat", std::string(100, '\0'), "Park.dat"},
+    };
+    for (const auto& c : cases) {
+        PutSoundLeague();
+        std::filesystem::remove(m_root + "/TEST.LG/schedule.dat");
+        std::filesystem::remove(m_root + "/TEST.LG/records.dat");
+        if (c.bytes.empty())
+            std::filesystem::remove(m_root + "/TEST.LG/" + c.file);
+        else
+            Put(c.file, c.bytes);
+        EXPECT_EQ(FindDamagedLeagueFile("TEST.LG"), c.damaged) << c.what;
+    }
+
+    // A club whose home park lies past the end of the parks' file.
+    PutSoundLeague();
+    CTeamRecord club{};
+    club.m_homePark = MAX_TEAMS + 1;
+    ASSERT_TRUE(WriteRecordAt(LeagueFilePath("Teams.dat"), 1, &club, sizeof club));
+    EXPECT_EQ(FindDamagedLeagueFile("TEST.LG"), "Park.dat");
 }
 
 // A journal whose checksum is right but whose one entry runs into its end marker is no save
