@@ -133,7 +133,7 @@ void CGame::BuildLineup(int side) {
         m_pitcherSlot[side] = m_useDH ? 100 : PutPitcherInOrder(team, false);
         for (CLineupEntry& entry : team->m_battingOrder) {
             CPlayer* player = team->FindPlayer(entry.m_playerId);
-            if (player && player->m_status == STATUS_INJURED) entry = CLineupEntry{};
+            if (!player || player->m_status == STATUS_INJURED) entry = CLineupEntry{};
         }
         m_view->RunRoster(team, side, 0);
     }
@@ -176,13 +176,14 @@ void CGame::BuildLineup(int side) {
     }
 }
 
-// Injured players leave the order; every position nobody covers goes to the first empty slot.
-// A roster too small to cover them all stops once no slot is left.
+// Injured players leave the order, and so does the position of a slot that names nobody on the
+// club (a player the user took out, or one since traded away): every position nobody covers then
+// goes to the first empty slot. A roster too small to cover them all stops once no slot is left.
 void CGame::FillComputerLineup() {
     CTeam* team = m_currentTeam;
     for (CLineupEntry& entry : team->m_battingOrder) {
         CPlayer* player = team->FindPlayer(entry.m_playerId);
-        if (player && player->m_status == STATUS_INJURED) entry = CLineupEntry{};
+        if (!player || player->m_status == STATUS_INJURED) entry = CLineupEntry{};
     }
     for (int position = FirstUncoveredPosition(); position != 0; position = FirstUncoveredPosition()) {
         int slot = 0;

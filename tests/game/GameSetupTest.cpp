@@ -111,6 +111,30 @@ TEST_F(GameSetup, AnEmptyRosterIsRefused) {
     EXPECT_FALSE(game->m_setupComplete);
 }
 
+// A slot of a user's saved lineup that he emptied keeps its position: in a simulated game the
+// computer fills it with a player at that position, as it fills an injured player's, instead of
+// leaving the club unable to play.
+TEST_F(GameSetup, AnEmptiedSlotOfAUsersLineupIsFilledAtItsPositionInASimulatedGame) {
+    ChangeTeam(1, [](CTeamRecord& r) {
+        r.m_humanControlled = 1;
+        for (auto& lineup : r.m_lineups) lineup[3].m_playerId = 0;
+    });
+    CTeam stored;
+    stored.ReadRecord(1);
+    auto game = std::make_unique<CGame>(2, 1, 1, 0, 1);
+    ASSERT_TRUE(game->m_setupComplete);
+    std::vector<int> positions;
+    for (const CLineupEntry& entry : game->m_awayTeam->m_battingOrder) {
+        EXPECT_NE(entry.m_playerId, 0);
+        positions.push_back(entry.m_position);
+    }
+    const int emptied = stored.m_record.m_lineups[0][3].m_position;
+    ASSERT_NE(emptied, 0);
+    EXPECT_EQ(std::count(positions.begin(), positions.end(), emptied), 1) << "position " << emptied;
+    game->Play();
+    EXPECT_TRUE(game->m_gameOver);
+}
+
 TEST_F(GameSetup, TheStartingPitcherNeverAlsoFieldsOnAThinnedRoster) {
     // The away club (ids 1..25) has no healthy position player and four relievers hurt: the
     // day's starter (id 14, the best of them all) and seven other pitchers are all it has left
