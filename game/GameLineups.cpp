@@ -133,7 +133,7 @@ void CGame::BuildLineup(int side) {
         m_pitcherSlot[side] = m_useDH ? 100 : PutPitcherInOrder(team, false);
         for (CLineupEntry& entry : team->m_battingOrder) {
             CPlayer* player = team->FindPlayer(entry.m_playerId);
-            if (!player || player->m_status == STATUS_INJURED) entry = CLineupEntry{};
+            if (player && player->m_status == STATUS_INJURED) entry = CLineupEntry{};
         }
         m_view->RunRoster(team, side, 0);
     }
