@@ -116,13 +116,17 @@ protected:
         m_root = game_fixture::CreateLeague(true);
         ASSERT_FALSE(m_root.empty());
         ASSERT_TRUE(WritePlayerCount(g_players.GetSize()));
-        // The fixture league is also the template a new league is made from.
+        // The fixture league is also the template a new league is made from. Its record book is
+        // whole and empty, as the game's own template holds it: a league made with a book cut
+        // short is one the load check refuses.
         ASSERT_TRUE(MakeFolder(g_programFolder + "create"));
         ASSERT_TRUE(MakeFolder(g_programFolder + "create\\2000"));
         const CString templateFolder = g_programFolder + "create\\2000\\";
-        for (const char* name : kLeagueFiles)
-            if (!CopyFileTo(LeagueFilePath(name), templateFolder + name))
-                std::ofstream(ResolvePath(templateFolder + name), std::ios::binary) << "";
+        for (const char* name : kLeagueFiles) {
+            if (CopyFileTo(LeagueFilePath(name), templateFolder + name)) continue;
+            const std::string blank(std::strcmp(name, "records.dat") == 0 ? RECORD_BOOK_FILE_SIZE : 0, '\0');
+            std::ofstream(ResolvePath(templateFolder + name), std::ios::binary) << blank;
+        }
     }
     void TearDown() override {
         game_fixture::RemoveLeague(m_root);
