@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/FixtureLeagueTest.h"
 #include "game/Game.h"
@@ -106,6 +107,56 @@ TEST_F(GameView, AWatchedGameWithoutTheScreensIsManagedByTheComputerToItsEnd) {
     Srand(m_seed);
     game = std::make_unique<CGame>(2, 1, 0, 0, 13);
     ASSERT_TRUE(game->m_setupComplete);
+    game->Play();
+    EXPECT_TRUE(game->m_gameOver);
+}
+
+// The user manages the away club's substitutions; at the set-up's roster screen he finds his
+// saved lineup as he left it, and fills the slot he emptied with a bench player.
+class CUserAwayView : public CGameView {
+public:
+    static std::vector<CLineupEntry>& OrderShown() {
+        static std::vector<CLineupEntry> order;
+        return order;
+    }
+    static std::unique_ptr<CGameView> Make(CGame&) { return std::make_unique<CUserAwayView>(); }
+
+    void ChooseManagers(CGame& game) override {
+        CGameView::ChooseManagers(game);
+        game.m_humanSubstitutions[0] = 1;
+    }
+    void RunRoster(CTeam* team, int side, int pitcherList) override {
+        if (side != 0 || pitcherList || !OrderShown().empty()) return;
+        OrderShown().assign(std::begin(team->m_battingOrder), std::end(team->m_battingOrder));
+        for (CLineupEntry& entry : team->m_battingOrder) {
+            if (entry.m_playerId != 0) continue;
+            for (int i = 0; i < team->m_players.GetSize() && entry.m_playerId == 0; ++i) {
+                const CPlayer* bench = team->m_players.GetItem<CPlayer>(i);
+                if (!bench->m_isPitcher && !IsInBattingOrder(bench->m_playerId, team)) entry.m_playerId = bench->m_playerId;
+            }
+        }
+    }
+};
+
+// A slot the user emptied in his club's saved lineup keeps its position (the roster screen asks
+// him to fill it): only the computer's fill of a lineup clears such a slot.
+TEST_F(GameView, AUsersEmptiedSlotKeepsItsPositionOnHisRosterScreen) {
+    CTeam stored;
+    stored.ReadRecord(1);
+    for (auto& lineup : stored.m_record.m_lineups) lineup[3].m_playerId = 0;
+    stored.WriteRecord(1);
+    const int emptiedPosition = stored.m_record.m_lineups[0][3].m_position;
+    ASSERT_NE(emptiedPosition, 0);
+
+    SetGameViewMaker(&CUserAwayView::Make);
+    CUserAwayView::OrderShown().clear();
+    auto game = std::make_unique<CGame>(2, 1, 0, 0, 14);
+    ASSERT_TRUE(game->m_setupComplete);
+    ASSERT_EQ(game->m_awayTeam->m_record.m_teamNumber, 1);
+    const std::vector<CLineupEntry>& shown = CUserAwayView::OrderShown();
+    ASSERT_EQ(shown.size(), 9u) << "the user's roster screen opens before the first pitch";
+    EXPECT_EQ(shown[3].m_playerId, 0);
+    EXPECT_EQ(shown[3].m_position, emptiedPosition);
     game->Play();
     EXPECT_TRUE(game->m_gameOver);
 }
