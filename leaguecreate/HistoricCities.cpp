@@ -13,7 +13,19 @@ struct CEra {
 };
 
 constexpr CEra kEras[] = {
-    {1900, 1952,
+    // 1900: the National League alone; its rival became a major league the next season, with
+    // clubs in Baltimore (until 1902) and Milwaukee (1901), which moved to New York and St. Louis.
+    {1900, 1900,
+     {"Boston", "Brooklyn", "Chicago", "Cincinnati", "New York", "Philadelphia", "Pittsburgh", "St. Louis"}},
+    {1901, 1901,
+     {"Baltimore", "Boston (A)", "Chicago (A)", "Cleveland", "Detroit", "Milwaukee", "Philadelphia (A)",
+      "Washington", "Boston (N)", "Brooklyn", "Chicago (N)", "Cincinnati", "New York", "Philadelphia (N)",
+      "Pittsburgh", "St. Louis"}},
+    {1902, 1902,
+     {"Baltimore", "Boston (A)", "Chicago (A)", "Cleveland", "Detroit", "Philadelphia (A)", "St. Louis (A)",
+      "Washington", "Boston (N)", "Brooklyn", "Chicago (N)", "Cincinnati", "New York", "Philadelphia (N)",
+      "Pittsburgh", "St. Louis"}},
+    {1903, 1952,
      {"Boston (A)", "Chicago (A)", "Cleveland", "Detroit", "New York (A)", "Philadelphia (A)", "St. Louis (A)",
       "Washington", "Boston (N)", "Brooklyn", "Chicago (N)", "Cincinnati", "New York (N)", "Philadelphia (N)",
       "Pittsburgh", "St. Louis"}},

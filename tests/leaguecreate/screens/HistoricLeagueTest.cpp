@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Folders.h"
@@ -19,7 +24,7 @@ TEST(HistoricLeagueTables, EveryYearNamesEachOfItsClubsWithAnAbbreviation) {
     for (int year = 1900; year <= 2000; ++year) {
         const CNewLeagueStructure structure = HistoricStructure(year);
         const int teams = structure.TeamCount();
-        ASSERT_GE(teams, 16) << year;
+        ASSERT_GE(teams, year == 1900 ? 8 : 16) << year;
         for (int n = 1; n <= teams; ++n) {
             const CString name = HistoricCityName(n, year);
             ASSERT_FALSE(name.IsEmpty()) << year << " " << n;
@@ -28,6 +33,38 @@ TEST(HistoricLeagueTables, EveryYearNamesEachOfItsClubsWithAnAbbreviation) {
         EXPECT_TRUE(HistoricCityName(teams + 1, year).IsEmpty()) << year;
         EXPECT_EQ(structure.TeamsInSubLeague(0) % 2, 0) << year;
         EXPECT_EQ(structure.TeamsInSubLeague(1) % 2, 0) << year;
+    }
+}
+
+// Every club of every season of the database, 1900 to 2000, is one of the historic league's
+// clubs of that year by its code and its league's: none of its players is left unsigned and no
+// club of the league is left empty.
+TEST(HistoricLeagueTables, EveryClubOfTheDatabasesSeasonsIsALeagueClub) {
+    std::map<int, std::set<std::pair<std::string, std::string>>> databaseClubs;
+    for (const char* file : {"batting.csv", "pitching.csv"}) {
+        std::ifstream csv(std::string(TEST_PROGRAM_FOLDER) + "STATS/" + file);
+        ASSERT_TRUE(csv) << file;
+        std::string line;
+        std::getline(csv, line);
+        while (std::getline(csv, line)) {
+            std::vector<std::string> fields;
+            std::stringstream row(line);
+            for (std::string field; fields.size() < 5 && std::getline(row, field, ',');) fields.push_back(field);
+            ASSERT_EQ(fields.size(), 5u) << line;
+            const int year = std::stoi(fields[2]);
+            if (year >= 1900 && year <= 2000) databaseClubs[year].insert({fields[3], fields[4]});
+        }
+    }
+    ASSERT_EQ(databaseClubs.size(), 101u);
+    for (const auto& [year, clubs] : databaseClubs) {
+        const CNewLeagueStructure structure = HistoricStructure(year);
+        const CNewLeagueNames names = HistoricNames(year);
+        std::set<std::pair<std::string, std::string>> leagueClubs;
+        int number = 0;
+        for (int s = 0; s < structure.leagueCount; ++s)
+            for (int k = 0; k < structure.TeamsInSubLeague(s); ++k)
+                leagueClubs.insert({names.teamAbbreviation(++number).c_str(), names.subLeagueAbbreviations[s]});
+        EXPECT_EQ(leagueClubs, clubs) << year;
     }
 }
 
@@ -48,13 +85,16 @@ TEST(HistoricLeagueTables, EdgeYearsOfTheEras) {
         {1961, 7, "Los Angeles (A)", "LA", 18, 11, false}, {1967, 7, "Kansas City", "KC", 20, 11, false},
         {1968, 9, "Oakland", "OAK", 20, 11, false},       {1972, 5, "Milwaukee", "MIL", 24, 13, false},
         {1973, 12, "Texas", "TEX", 24, 13, true},         {2000, 30, "San Francisco", "SF", 30, 15, true},
-        {1998, 23, "Milwaukee", "MIL", 30, 15, true},
+        {1998, 23, "Milwaukee", "MIL", 30, 15, true},     {1901, 1, "Baltimore", "BAL", 16, 9, false},
+        {1901, 6, "Milwaukee", "MIL", 16, 9, false},      {1901, 13, "New York", "NY", 16, 9, false},
+        {1902, 7, "St. Louis (A)", "STL", 16, 9, false},  {1903, 5, "New York (A)", "NY", 16, 9, false},
+        {1952, 16, "St. Louis", "STL", 16, 9, false},
     };
     for (const CEdgeYear& c : cases) {
         const CNewLeagueNames names = HistoricNames(c.year);
         EXPECT_EQ(names.teamName(c.team), c.name) << c.year;
         EXPECT_EQ(names.teamAbbreviation(c.team), c.abbreviation) << c.year;
-        EXPECT_STREQ(names.subLeagueAbbreviations[0], "A");
+        EXPECT_STREQ(names.subLeagueAbbreviations[0], "A") << c.year;
         EXPECT_STREQ(names.subLeagueAbbreviations[1], "N");
         EXPECT_EQ(names.firstWithoutDh, !c.dh) << c.year;
         const CNewLeagueStructure structure = HistoricStructure(c.year);
@@ -63,6 +103,12 @@ TEST(HistoricLeagueTables, EdgeYearsOfTheEras) {
     }
     // 1968 has no Kansas City.
     for (int n = 1; n <= 20; ++n) EXPECT_NE(HistoricCityName(n, 1968), "Kansas City");
+    // 1900: the National League alone.
+    const CNewLeagueStructure y1900 = HistoricStructure(1900);
+    EXPECT_EQ(y1900.leagueCount, 1);
+    EXPECT_EQ(y1900.TeamCount(), 8);
+    EXPECT_STREQ(HistoricNames(1900).subLeagueAbbreviations[0], "N");
+    EXPECT_EQ(HistoricCityName(5, 1900), "New York");
     const CNewLeagueStructure y2000 = HistoricStructure(2000);
     EXPECT_EQ(y2000.divisionCount, 3);
     EXPECT_EQ(y2000.TeamsIn(1, 1), 6);
@@ -255,6 +301,28 @@ TEST_F(HistoricLeague, The1998SeasonFromTheRealDatabase) {
     // The computer managers have set the clubs for opening day.
     EXPECT_GT(stLouis.m_lineups[0][0].m_playerId, 0);
     EXPECT_EQ(league.m_currentDay, league.m_openingDay);
+}
+
+// 1900 from the real database: the National League alone, eight clubs that all have players
+// and no postseason; every player of the year signed.
+TEST_F(HistoricLeague, The1900SeasonIsTheNationalLeagueAlone) {
+    Create("1900", "Nineteen Hundred", std::string(TEST_PROGRAM_FOLDER) + "STATS");
+    ASSERT_STREQ(g_leagueName, "Nineteen Hundred.lg");
+    const CLeague& league = *g_league;
+    EXPECT_EQ(league.m_teamCount, 8);
+    EXPECT_EQ(league.m_subLeagueCount, 1);
+    EXPECT_EQ(FieldToText(league.m_subLeagues[0].m_abbreviation, 3), "N");
+    EXPECT_EQ(league.m_subLeagues[0].m_lastTeam, 8);
+    EXPECT_EQ(league.m_playoffRounds, 0);
+    EXPECT_EQ(league.m_leagueMode, 1);
+    ASSERT_GT(g_players.GetSize(), 0);
+    for (int k = 0; k < g_players.GetSize(); ++k)
+        EXPECT_EQ(g_players.GetItem<CPlayer>(k)->m_unsigned, 0) << g_players.GetItem<CPlayer>(k)->LastName();
+    for (int n = 1; n <= 8; ++n) {
+        const CTeamRecord club = Team(n);
+        EXPECT_GT(club.m_lineups[0][0].m_playerId, 0) << FieldToText(club.m_name, 50);
+    }
+    EXPECT_EQ(FieldToText(Team(5).m_name, 50), "New York");
 }
 
 }  // namespace
