@@ -122,7 +122,25 @@ CString LeagueColor(const char (&field)[10]) { return FieldToText(field, sizeof 
 
 }  // namespace
 
+namespace {
+
+// A file the page export may write over: none yet, or an HTML page (an earlier export). A name
+// typed as one of the program's or a league's own files would otherwise lose it.
+bool MayHoldExportedPage(const char* path) {
+    if (!FileExists(path)) return true;
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return false;
+    char start[16] = {};
+    file.Read(start, sizeof start - 1);
+    CString opening(start);
+    opening.MakeLower();
+    return opening.Find("<!doctype html") == 0 || opening.Find("<html") == 0;
+}
+
+}  // namespace
+
 bool WritePageHtml(int lineCount, const std::function<const char*(int)>& lineText, const char* path) {
+    if (!MayHoldExportedPage(path)) return false;
     CHtmlWriter html(path);
     if (!html.IsOpen()) return false;
     html.WriteHead(PAGE_BACKGROUND);

@@ -12,6 +12,7 @@ bool ExportReportHtml(const char* sourcePath, const char* destinationPath);
 // written to it: while it does not, the page is written with an empty body.
 bool ExportNewsHtml(const char* sourcePath, const char* destinationPath);
 
-// Writes every line of a text page, first to last, as the page export's HTML file.
-// False when the file could not be created or written completely.
+// Writes every line of a text page, first to last, as the page export's HTML file. An
+// existing file is written over only when it is an HTML page. False when the file could not
+// be created or written completely, or names another kind of file (which is left as it was).
 bool WritePageHtml(int lineCount, const std::function<const char*(int)>& lineText, const char* path);

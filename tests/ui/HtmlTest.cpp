@@ -106,6 +106,34 @@ TEST_F(HtmlExport, PageExportAsksForTheNameAndReports) {
     EXPECT_FALSE(Headless::RanDry());   // no box came
 }
 
+// The name typed is used as it stands, but no file other than an HTML page is written over:
+// a name typed as one of the program's or a league's files keeps that file.
+TEST_F(HtmlExport, PageExportWritesOverAnEarlierPageButNoOtherFile) {
+    WriteFileText("src.txt", "6  HEAD\n");
+    CTextPage page(30, 20, 55);
+    page.LoadFile(PathOf("src.txt").c_str());
+    const std::string names = PathOf("names.dat");
+    WriteFileText("names.dat", std::string("\x10\0\0\0Smith", 9));
+    for (const char* typed : {"names.dat", "NAMES.DAT"}) {
+        Headless::Reset();
+        Headless::QueueText(PathOf(typed).c_str());
+        Headless::QueueKey(VK_RETURN);
+        Headless::QueueKey(VK_RETURN);   // "OK" of the box
+        page.ExportHtml();
+        EXPECT_FALSE(Headless::RanDry()) << typed;
+        EXPECT_EQ(ReadFileText(names), std::string("\x10\0\0\0Smith", 9)) << typed;
+    }
+    EXPECT_FALSE(WritePageHtml(page, PathOf("src.txt").c_str()));
+    EXPECT_EQ(ReadFileText(PathOf("src.txt")), "6  HEAD\n");
+
+    // An earlier export, in either spelling of its opening, is written over.
+    WriteFileText("old.htm", "<HTML><body>old</body></HTML>\n");
+    ASSERT_TRUE(WritePageHtml(page, PathOf("old.htm").c_str()));
+    ASSERT_TRUE(WritePageHtml(page, PathOf("old.htm").c_str()));
+    EXPECT_NE(ReadFileText(PathOf("old.htm")).find("<b>  HEAD</b>\n"), std::string::npos);
+    EXPECT_EQ(ReadFileText(PathOf("old.htm")).find("old"), std::string::npos);
+}
+
 TEST_F(HtmlExport, ChromiumShowsTheConvertedLinksAndText) {
     if (!HasChromium()) GTEST_SKIP() << "chromium or timeout is not installed";
     ASSERT_TRUE(ExportReportHtml(GoldenPath("styled_fixture.txt").c_str(), PathOf("report.html").c_str()));
