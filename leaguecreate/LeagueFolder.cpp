@@ -6,10 +6,14 @@
 #include "core/Folders.h"
 #include "core/Helpers.h"
 #include "core/Journal.h"
+#include "model/League.h"
 #include "platform/Paths.h"
 
 bool IsValidLeagueName(const char* name) {
     if (!name || !*name) return false;
+    // The folder's name must fit in setup.dat, or the league would not be the active one at
+    // the next start.
+    if (std::strlen(name) + std::strlen(".lg") > size_t(SETUP_FILE_SIZE)) return false;
     if (std::strstr(name, "..")) return false;
     for (const char* p = name; *p; ++p) {
         const auto ch = static_cast<unsigned char>(*p);

@@ -10,7 +10,6 @@
 CLeague* g_league = nullptr;
 
 namespace {
-constexpr int SETUP_FILE_SIZE = 100;
 }
 
 

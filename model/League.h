@@ -140,6 +140,8 @@ int32_t AppendDatedNewsToday(const char* fileName, int32_t headingDay, const cha
 // The heading line of the league's current day.
 CString TodaysNewsHeading();
 
-// setup.dat: the active league's folder name in a 100-byte field.
+// setup.dat: the active league's folder name in a 100-byte field, which bounds the length of
+// a league's folder name.
+constexpr int SETUP_FILE_SIZE = 100;
 void ReadSetupFile();
 void WriteSetupFile();

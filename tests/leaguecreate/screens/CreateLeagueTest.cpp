@@ -185,6 +185,23 @@ TEST_F(CreateLeague, AHistoricYearOutsideTheDatabaseIsRefusedWithWhatIsAllowed) 
     SetTextObserver(nullptr);
 }
 
+// The longest name whose folder setup.dat holds is the active league at the next start; one
+// character more is refused.
+TEST_F(CreateLeague, TheLongestNameIsStillTheActiveLeagueAtTheNextStart) {
+    const std::string longest(SETUP_FILE_SIZE - 3, 'L');
+    Create(longest.c_str());
+    ASSERT_TRUE(Exists((longest + ".lg/league.dat").c_str()));
+    WriteSetupFile();
+    g_leagueName = "OTHER.LG";
+    ReadSetupFile();
+    EXPECT_EQ(g_leagueName, CString((longest + ".lg").c_str()));
+    g_league = &m_oldLeague;
+    g_leagueName = "OLD.LG";
+    Create((longest + "L").c_str(), 1);
+    EXPECT_STREQ(g_leagueName, "OLD.LG");
+    EXPECT_FALSE(Exists((longest + "L.lg").c_str()));
+}
+
 TEST_F(CreateLeague, UnusableNamesAreRefusedBeforeAnythingIsMade) {
     for (const char* typed : {"", "../escape", "a\\b", "x/y", "what?", "dots.."}) {
         Create(typed, 1);
