@@ -1,5 +1,6 @@
 #include "records/RecordBookPages.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "core/Helpers.h"
@@ -91,7 +92,10 @@ bool ApplyRecordAnswer(CRecordEntry& entry, const CRecordCard& card, int line, b
     switch (line) {
         case 0:
             if (IsAverage(card)) {
-                entry.m_average = std::atof(answer);
+                // "nan" or "inf" would make a record no season can beat or match.
+                const double average = std::atof(answer);
+                if (!std::isfinite(average)) return false;
+                entry.m_average = average;
                 return true;
             }
             if (!ReadLeadingNumber(answer, value)) return false;

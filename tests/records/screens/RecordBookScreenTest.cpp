@@ -171,6 +171,9 @@ TEST_F(RecordBookScreenTest, EachFieldTakesItsAnswerAndACancelledPromptChangesNo
              EXPECT_EQ(league(b, 0).m_average, 0.3995);
              EXPECT_EQ(league(b, 0).m_value, 0);
          }},
+        {"avg nan", 0, 0, 0, type("nan"), [&](const CRecordBook& b) { EXPECT_EQ(league(b, 0).m_average, 0.412); }},
+        {"avg inf", 0, 0, 0, type("-inf"), [&](const CRecordBook& b) { EXPECT_EQ(league(b, 0).m_average, 0.412); }},
+        {"avg 1e999", 0, 0, 0, type("1e999"), [&](const CRecordBook& b) { EXPECT_EQ(league(b, 0).m_average, 0.412); }},
         {"count 412", 0, 1, 0, type("412"), [&](const CRecordBook& b) { EXPECT_EQ(league(b, 2).m_value, 412); }},
         {"count .412", 0, 1, 0, type(".412"), [&](const CRecordBook& b) {
              EXPECT_EQ(league(b, 2).m_value, 0);

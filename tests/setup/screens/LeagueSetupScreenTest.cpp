@@ -326,6 +326,17 @@ TEST_F(LeagueSetup, NamesHallOfFameAndCashTakeTheirAnswers) {
     EXPECT_DOUBLE_EQ(league.m_hallOfFameAvg, 0.31);
     EXPECT_EQ(league.m_hallOfFameThresholds[4], 325);
     EXPECT_DOUBLE_EQ(league.m_hallOfFameEra, 3.0);
+    // No threshold can be compared with "nan" or "inf": they are told and the value kept.
+    for (const char* refused : {"nan", "inf", "-INF", "1e999"}) {
+        for (int command : {403, 407}) {
+            Answer(refused);
+            Headless::QueueKey(VK_RETURN);
+            Press(command);
+            EXPECT_TRUE(Drew("Enter a number")) << refused << " " << command;
+        }
+        EXPECT_DOUBLE_EQ(league.m_hallOfFameAvg, 0.31) << refused;
+        EXPECT_DOUBLE_EQ(league.m_hallOfFameEra, 3.0) << refused;
+    }
 
     league.m_financialSystem = 1;
     for (const char* refused : {"0", "-5", "", "cash"}) {
