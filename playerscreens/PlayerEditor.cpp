@@ -283,28 +283,35 @@ int NextInCycle(const EditField& f, int value) {
     }
 }
 
-void RecomputeAge(CPlayer& p) {
+// The age on the league's day of one born on that date.
+int AgeOn(int64_t month, int64_t day, int64_t year) {
     const CLeague& league = *g_league;
-    int age = league.m_year - p.m_birthYear;
-    if (p.m_birthMonth > league.m_month || (p.m_birthMonth == league.m_month && p.m_birthDay > league.m_dayOfMonth))
-        --age;
-    p.m_age = static_cast<int16_t>(age);
+    int64_t age = league.m_year - year;
+    if (month > league.m_month || (month == league.m_month && day > league.m_dayOfMonth)) --age;
+    return static_cast<int>(age);
 }
 
-// A birthday of three numbers; a year below 1800 that is not 0 is of the 1900s.
+void RecomputeAge(CPlayer& p) { p.m_age = static_cast<int16_t>(AgeOn(p.m_birthMonth, p.m_birthDay, p.m_birthYear)); }
+
+// A birthday of three numbers; a year below 1800 that is not 0 is of the 1900s. A 0 leaves that
+// part unknown; a day the month does not have (February 29 is a birthday) or a birthday after
+// the league's day is refused.
 bool EditBirthday(const EditField& f, CPlayer& p) {
     CString answer;
     if (!Ask(f, answer)) return false;
     const CString fields = answer + ",";
     const int limits[3] = {12, 31, SHORT_MAX};
     int64_t values[3];
-    for (int k = 0; k < 3; ++k) {
-        if (!ReadNumber(CsvField(fields, k), values[k]) || values[k] < 0 || values[k] > limits[k]) {
-            ShowInfoBox("Please enter the birthday", "as in 12,7,1965 !");
-            return false;
-        }
+    bool valid = true;
+    for (int k = 0; k < 3; ++k)
+        valid = valid && ReadNumber(CsvField(fields, k), values[k]) && values[k] >= 0 && values[k] <= limits[k];
+    if (valid && values[2] < 1800 && values[2] != 0) values[2] += 1900;
+    if (valid && values[0] != 0 && values[1] > (values[0] == 2 ? 29 : CalendarDaysInMonth(int(values[0])))) valid = false;
+    if (valid && values[2] != 0 && AgeOn(values[0], values[1], values[2]) < 0) valid = false;
+    if (!valid) {
+        ShowInfoBox("Please enter the birthday", "as in 12,7,1965 !");
+        return false;
     }
-    if (values[2] < 1800 && values[2] != 0) values[2] += 1900;
     for (int k = 0; k < 3; ++k) WriteWhole(p, f.places[k], values[k]);
     RecomputeAge(p);
     return true;

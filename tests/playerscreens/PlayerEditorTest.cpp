@@ -82,9 +82,22 @@ TEST_F(PlayerEditor, BirthdaysTakeTheNineteenHundredsAndTheAgeFollows) {
     Cancel();
     EditPlayerField(4, p);
     EXPECT_EQ(p.m_birthYear, 1999);
-    AnswerRefused("13,1,1980");
+    for (const auto& [typed, age] : {std::pair{"2,29,1980", 20}, std::pair{"5,10,2000", 0}, std::pair{"0,0,1970", 30}}) {
+        Answer(typed);
+        EditPlayerField(4, p);
+        EXPECT_EQ(p.m_age, age) << typed;
+    }
+    Answer("3,1,1999");
     EditPlayerField(4, p);
-    EXPECT_EQ(p.m_birthMonth, 3);
+    // No such day, or a birthday after the league's day (May 10, 2000; 1799 is of the 1900s).
+    for (const char* refused : {"13,1,1980", "2,30,1980", "4,31,1980", "2,30,0", "1,1,1799", "5,11,2000", "1,1,2001"}) {
+        AnswerRefused(refused);
+        EditPlayerField(4, p);
+        EXPECT_EQ(p.m_birthMonth, 3) << refused;
+        EXPECT_EQ(p.m_birthDay, 1) << refused;
+        EXPECT_EQ(p.m_birthYear, 1999) << refused;
+        EXPECT_EQ(p.m_age, 1) << refused;
+    }
     EXPECT_EQ(Headless::PendingEvents(), 0);
 }
 
