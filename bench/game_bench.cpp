@@ -24,6 +24,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,13 +58,50 @@ struct CTally {
 const CTeam* SideTeam(const CGame& game, int side) { return game.Team(side); }
 const CTeam* SideTeam(const CMinorLeagueGame& game, int side) { return game.Squad(side); }
 
+// What a game added to a player's batting: his game line; a minor-league game keeps none, so
+// there it is his line of the level less the line before the game (none for a filler).
+struct CGameLines {
+    int m_level = 0;   // 0: the game lines
+    std::map<const CPlayer*, CBattingLine> m_before;
+
+    CBattingLine Of(const CPlayer& player) const {
+        if (m_level == 0) return player.m_batGame;
+        CBattingLine line = player.m_batMinors[m_level - 1];
+        const auto before = m_before.find(&player);
+        if (before == m_before.end()) return line;
+        const CBattingLine& b = before->second;
+        line.m_plateAppearances -= b.m_plateAppearances;
+        line.m_hits -= b.m_hits;
+        line.m_doubles -= b.m_doubles;
+        line.m_triples -= b.m_triples;
+        line.m_homeRuns -= b.m_homeRuns;
+        line.m_walks -= b.m_walks;
+        line.m_hitByPitch -= b.m_hitByPitch;
+        line.m_strikeouts -= b.m_strikeouts;
+        return line;
+    }
+};
+
+CGameLines MinorLinesBefore(const CMinorLeagueGame& game, int level) {
+    CGameLines lines;
+    lines.m_level = level;
+    for (int side = 0; side < 2; ++side) {
+        const CTeam* squad = game.Squad(side);
+        for (int i = 0; i < squad->m_players.GetSize(); ++i) {
+            const CPlayer* player = squad->m_players.GetItem<CPlayer>(i);
+            lines.m_before[player] = player->m_batMinors[level - 1];
+        }
+    }
+    return lines;
+}
+
 template <class Game>
-void AddGame(CTally& tally, CTally& pitchersAtBat, const Game& game) {
+void AddGame(CTally& tally, CTally& pitchersAtBat, const Game& game, const CGameLines& lines = {}) {
     for (int side = 0; side < 2; ++side) {
         const CTeam* team = SideTeam(game, side);
         for (int i = 0; i < team->m_players.GetSize(); ++i) {
             const CPlayer* player = team->m_players.GetItem<CPlayer>(i);
-            const CBattingLine& b = player->m_batGame;
+            const CBattingLine b = lines.Of(*player);
             if (player->m_isPitcher) {
                 pitchersAtBat.m_pa += b.m_plateAppearances;
                 pitchersAtBat.m_walks += b.m_walks;
@@ -258,14 +296,19 @@ void GiveLevelsAveragePlayers() {
 void BenchMinorGames(const CLeague& league, int games, int clubs) {
     CTally tally, pitchersAtBat;
     int played = 0;
+    // The lines taken before each game, to count what it added, are no part of its time.
+    Clock::duration counting{};
     const auto start = Clock::now();
     for (int n = 0; n < games; ++n) {
         const int home = 1 + n % clubs;
         const int away = 1 + (n + 1 + n / clubs % (clubs - 1)) % clubs;
         for (int level = 1; level <= 3; ++level) {
             CMinorLeagueGame minors(home, away == home ? 1 + home % clubs : away, level);
+            const auto snapshot = Clock::now();
+            const CGameLines lines = MinorLinesBefore(minors, level);
+            counting += Clock::now() - snapshot;
             minors.Play();
-            AddGame(tally, pitchersAtBat, minors);
+            AddGame(tally, pitchersAtBat, minors, lines);
             ++played;
         }
         // As after a major-league game: the day's pitches into the clubs' five-day windows.
@@ -277,7 +320,7 @@ void BenchMinorGames(const CLeague& league, int games, int clubs) {
             team.ResetPlayersGameState();
         }
     }
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start - counting).count();
     std::printf("Minor-league games on their own: %d\n", played);
     std::printf("With set-up and teardown:     %10.0f games/s\n", played / std::max(seconds, 1e-9));
     std::printf("Runs per game (both sides):   %10.2f\n", tally.m_runs / std::max(played, 1));

@@ -81,6 +81,10 @@ int main(int argc, char** argv) {
         else
             program = arg + "/";
     }
+    if (year < 1900 || year > 2000) {
+        std::fprintf(stderr, "bench_import: a historic league is of a year from 1900 to 2000, not %d\n", year);
+        return 1;
+    }
     char pattern[] = "/tmp/importbenchXXXXXX";
     if (!::mkdtemp(pattern)) {
         std::fprintf(stderr, "bench_import: could not make a scratch folder in /tmp\n");

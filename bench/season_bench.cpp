@@ -28,6 +28,7 @@
 // numbers (12345 by default).
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -298,7 +299,8 @@ struct CRates : CBattingSumsOf<Count> {
 // One rates line: each rate with its ratio to the same rate of `base`.
 template <class Count, class Base>
 std::string RatesAgainst(const CRates<Count>& rates, const CRates<Base>& base, bool running) {
-    const auto ratio = [](double a, double b) { return a / std::max(b, 1e-9); };
+    // A rate the real season does not hold (caught stealing in years without it) has no ratio.
+    const auto ratio = [](double a, double b) { return b > 0 ? a / b : std::nan(""); };
     char line[512];
     int length = std::snprintf(
         line, sizeof line,
