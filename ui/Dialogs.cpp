@@ -125,16 +125,24 @@ CString CTextPrompt::Run(bool* cancelled) {
 
 namespace {
 
+constexpr int kPromptBoxWidth = 400;   // 200..600, the lines 10 in from its left edge
+constexpr int kPromptMargin = 10;
+
 // The picture under the prompt box is put back when the prompt ends, so that a message that
 // follows (smaller than the prompt) does not stand on the prompt's remains.
 CString RunPrompt(const char* line1, const char* line2, bool* cancelled, bool masked) {
     const CSurface under = PaintedBackBuffer();
-    DrawDialogBox(200, 270, 310, 600, 360);
+    // A line longer than the box (a league structure's two names) widens it on both sides, as
+    // far as the screen goes; past that it is fitted inside.
+    const int widest = std::max(TextWidth(3, line1), TextWidth(3, line2)) + 2 * kPromptMargin;
+    const int half = std::clamp(widest, kPromptBoxWidth, 800 - 2 * kPromptMargin) / 2;
+    const int left = 400 - half;
+    DrawDialogBox(left, 270, 310, 400 + half, 360);
     SelectFontIndex(3);
     SetAlign(0);
     SetTextColorIndex(100);
-    PutShadowText(210, 275, line1);
-    PutShadowText(210, 290, line2);
+    PutFittedShadowText(left + kPromptMargin, 275, line1, 2 * half - 2 * kPromptMargin);
+    PutFittedShadowText(left + kPromptMargin, 290, line2, 2 * half - 2 * kPromptMargin);
 
     CTextPrompt prompt(260, 330, masked);
     prompt.DrawField();

@@ -272,6 +272,41 @@ TEST_F(Dialogs, PromptFieldShowsTheEndOfALongAnswerInsideItself) {
     EXPECT_EQ(last.size() > 11 ? last.substr(last.size() - 11) : last, "WWWWWWWWWW_");   // the end, where typing goes on
 }
 
+// A question's line longer than the box (a league structure's two names of 25 letters) is
+// drawn whole inside the box (200..600); a short one as it stands.
+TEST_F(Dialogs, PromptLinesStayInsideTheBox) {
+    static std::vector<CDrawnText> lines;
+    const auto ask = [](const char* line2) {
+        lines.clear();
+        SetTextObserver([](const CDrawnText& text) {
+            if (text.m_color == 100 && (text.m_y == 275 || text.m_y == 290)) lines.push_back(text);
+        });
+        Headless::Reset();
+        Headless::QueueKey(VK_RETURN);
+        PromptText("Choose League :", line2);
+        SetTextObserver(nullptr);
+    };
+    // A short line: the box of 200..600, the lines at 210.
+    ask("( 1 = East, 2 = West )");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].m_left, 210);
+    EXPECT_EQ(lines[1].m_left, 210);
+    EXPECT_EQ(Headless::LastPresented().GetPixel(201, 300), GetPaletteColor(1));
+    EXPECT_NE(Headless::LastPresented().GetPixel(199, 300), GetPaletteColor(1));
+
+    // Two names of 25 letters: the box widens on both sides and holds the line whole.
+    const std::string names = "( 1 = Mississippi Valley League, 2 = Eastern Seaboard Circuit )";
+    ask(names.c_str());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].m_text, "Choose League :");
+    EXPECT_EQ(lines[1].m_text, CString(names.c_str()));
+    const int left = lines[1].m_left - 10;
+    EXPECT_LT(left, 200);
+    EXPECT_EQ(lines[0].m_left, lines[1].m_left);
+    EXPECT_LE(lines[1].m_right, 800 - left - 10);
+    EXPECT_EQ(Headless::LastPresented().GetPixel(left + 1, 300), GetPaletteColor(1));
+}
+
 // A prompt leaves nothing behind: the picture under it is back when it ends, so that a smaller
 // box that follows (the export's "complete" message) does not stand on the prompt's remains.
 TEST_F(Dialogs, PromptLeavesThePictureAsItFoundIt) {
