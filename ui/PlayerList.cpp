@@ -164,17 +164,21 @@ void CPlayerList::DrawRow(const CPlayer& p, int y) {
         for (const CListColumn& column : ViewColumns(m_view))
             nameEnd = std::min(nameEnd, ColumnTextLeft(column, p, m_showReal != 0, m_left + column.m_offset));
     SetTextColorIndex(NameColor(p));
-    PutShadowText(m_left + 30, y, CutToWidth(7, RowName(p), nameEnd - kNameGap - (m_left + 30)));
+    // On the disabled list the name is cut before the days, which stay whole.
+    const CString days = DaysText(p);
+    PutShadowText(m_left + 30, y, CutToWidth(7, NameText(p), nameEnd - kNameGap - (m_left + 30) - TextWidth(7, days)) + days);
 
     if (m_compact) return;
     for (const CListColumn& column : ViewColumns(m_view)) DrawColumn(column, p, m_showReal != 0, m_left + column.m_offset, y);
 }
 
-CString CPlayerList::RowName(const CPlayer& p) const {
-    CString name = p.FirstName().Left(1) + ". " + p.LastName() + " ";
-    if (m_listKind == 4) name += "(" + IntToText(p.m_dlDaysLeft) + ")";
-    return name;
+CString CPlayerList::NameText(const CPlayer& p) const { return p.FirstName().Left(1) + ". " + p.LastName() + " "; }
+
+CString CPlayerList::DaysText(const CPlayer& p) const {
+    return m_listKind == 4 ? "(" + IntToText(p.m_dlDaysLeft) + ")" : CString();
 }
+
+CString CPlayerList::RowName(const CPlayer& p) const { return NameText(p) + DaysText(p); }
 
 int CPlayerList::Click() {
     const int zone = m_compact ? 20 : 40;

@@ -55,6 +55,8 @@ public:
 
 private:
     void DrawRow(const CPlayer& player, int y);
+    CString NameText(const CPlayer& player) const;   // "J. Smith "
+    CString DaysText(const CPlayer& player) const;   // on the disabled list "(12)", else ""
     void DrawSelectionFrame(int row, int color);
     void MoveSelection(int oldRow);
 };

@@ -232,6 +232,34 @@ TEST_F(PlayerList, RatingNumbersAreColouredBySize) {
     }
 }
 
+// A long name on the disabled list is cut before its days, which are shown whole within the
+// name's room.
+TEST_F(PlayerList, ADisabledPlayersDaysStayWholeBesideALongName) {
+    MakeFreeAgents(1);
+    CPlayer& hurt = *g_players.GetItem<CPlayer>(0);
+    TextToField("Mercedes-Villanueva", hurt.m_lastName, kNameWidth);
+    hurt.m_dlDaysLeft = 115;
+    CTeam team;
+    team.m_players.Add(&hurt);
+    team.m_record.m_rosterSlots[450] = 1;
+    static std::vector<CDrawnText> names;
+    names.clear();
+    SetTextObserver([](const CDrawnText& text) {
+        if (text.m_x == kLeft + 30) names.push_back(text);
+    });
+    CPlayerList disabled(kLeft, kTop, kLeft + 250, kBottom, 4, &team, false, 0);
+    disabled.Draw();
+    SetTextObserver(nullptr);
+    ASSERT_FALSE(names.empty());
+    const CDrawnText& name = names.back();
+    EXPECT_EQ(name.m_text.Right(5), "(115)") << name.m_text.c_str();
+    EXPECT_EQ(name.m_text.Left(3), "J. ");
+    EXPECT_LT(name.m_text.GetLength(), disabled.RowName(hurt).GetLength()) << "the name is cut";
+    const CDrawnText whole = names.front();
+    for (const CDrawnText& drawn : names) EXPECT_LE(drawn.m_right, whole.m_left + 250 - 30) << drawn.m_text.c_str();
+    team.m_players.RemoveAll();
+}
+
 TEST_F(PlayerList, DrawShowsOnlyTheRowsThatExist) {
     // The same list picture drawn empty and with five players: rows 0 to 4 differ, row 5 not.
     CPlayerList empty(kLeft, kTop, kRight, kBottom, 9, nullptr, false, 0);
