@@ -85,6 +85,15 @@ void PutCardText(int x, int y, int font, int color, const char* text) {
     PutShadowText(x, y, text);
 }
 
+// An entry's line, fitted to the card: a long holder's or club's name would run over the next
+// card's buttons.
+void PutCardEntryText(int x, int y, const char* text, int width) {
+    SelectFontIndex(1);
+    SetAlign(0);
+    SetTextColorIndex(100);
+    PutFittedShadowText(x, y, text, width);
+}
+
 void DrawSingleGameHeadings() {
     g_drawColor = 5;
     FillBox(5, 52, 595, 75);
@@ -166,7 +175,7 @@ void CRecordBookScreen::DrawCard(const CRecordPage& page, int index) {
     const CRecordEntry* entry = CardEntry(page, card);
     if (!entry) return;
     for (int line = 0; line < 4; ++line)
-        PutCardText(x + 80, y + 20 + 20 * line, 1, 100, RecordLineText(*entry, card, line, page.dated));
+        PutCardEntryText(x + 80, y + 20 + 20 * line, RecordLineText(*entry, card, line, page.dated), kCardWidth - 80 - 4);
 }
 
 void CRecordBookScreen::HandleCommand(int command) {

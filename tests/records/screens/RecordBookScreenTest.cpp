@@ -111,8 +111,16 @@ TEST_F(RecordBookScreenTest, CardsShowTheirEntriesWhereThePagePutsThem) {
     EXPECT_TRUE(DrawnAt("American League Records", 150, 30));
     EXPECT_TRUE(DrawnAt("BATTING AVERAGE", 15, 82));
     EXPECT_TRUE(DrawnAt(".412", 85, 100));
-    EXPECT_TRUE(DrawnAt(kFullHolder, 85, 120));
-    EXPECT_TRUE(DrawnAt(kFullTeam, 85, 140));
+    // A name longer than the card is fitted to it (cut at its end), not drawn over the next card.
+    for (const auto& [full, y] : {std::pair{kFullHolder, 120}, std::pair{kFullTeam, 140}}) {
+        const CDrawnText* drawn = nullptr;
+        for (const CDrawnText& text : DrawnTexts())
+            if (text.m_x == 85 && text.m_y == y) drawn = &text;
+        ASSERT_NE(drawn, nullptr) << full;
+        EXPECT_EQ(std::string(full).rfind(drawn->m_text.c_str(), 0), 0u) << drawn->m_text.c_str();
+        EXPECT_GT(drawn->m_text.GetLength(), 10) << drawn->m_text.c_str();
+        EXPECT_LE(drawn->m_right, 5 + 190 - 4) << drawn->m_text.c_str();
+    }
     EXPECT_TRUE(DrawnAt("1941", 85, 160));
     EXPECT_TRUE(DrawnAt("705", 85, 210));   // at bats, card 1
     EXPECT_TRUE(DrawnAt("ROOKIE RBI", 615, 412));
