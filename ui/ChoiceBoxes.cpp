@@ -1,5 +1,7 @@
 #include "ui/ChoiceBoxes.h"
 
+#include <algorithm>
+
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"
 #include "ui/Input.h"
@@ -43,7 +45,8 @@ void ShowHint(const char* text) {
     SelectFontIndex(2);
     g_drawColor = 100;
     FillBox(301, 0, 800, 50);
-    PutText(310, 25, text);
+    // Low in the bar, but with the letters' tails inside it.
+    PutText(310, std::min(25, 50 - FontCellHeight(2)), text);
     PresentScreen();
 }
 

@@ -57,3 +57,16 @@ TEST_F(ChoiceBoxes, RosterLevelButtonsCloseUpAndEscIsIgnored) {
 }
 
 }  // namespace
+
+// A hint stands in the white bar of 0..50 with the tails of its letters (p, y, g) inside it.
+TEST_F(ChoiceBoxes, AHintStandsWhollyInItsBar) {
+    static std::vector<CDrawnText> hints;
+    hints.clear();
+    SetTextObserver([](const CDrawnText& text) { hints.push_back(text); });
+    ShowHint("Select a player from the list.");
+    SetTextObserver(nullptr);
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_EQ(hints[0].m_x, 310);
+    EXPECT_LE(hints[0].m_y + FontCellHeight(2), 50);
+    EXPECT_GE(hints[0].m_y, 10);
+}
