@@ -9,9 +9,9 @@
 
 CLeague* g_league = nullptr;
 
-namespace {
+bool BirthdayToCome(int month, int day, const CLeague& league) {
+    return month > league.m_month || (month == league.m_month && day > league.m_dayOfMonth);
 }
-
 
 namespace {
 

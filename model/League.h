@@ -140,6 +140,10 @@ int32_t AppendDatedNewsToday(const char* fileName, int32_t headingDay, const cha
 // The heading line of the league's current day.
 CString TodaysNewsHeading();
 
+// True while a birthday on that month and day is still to come in the league's year, as of its
+// current date: one born on it is a year younger than the years between.
+bool BirthdayToCome(int month, int day, const CLeague& league);
+
 // setup.dat: the active league's folder name in a 100-byte field, which bounds the length of
 // a league's folder name.
 constexpr int SETUP_FILE_SIZE = 100;

@@ -286,9 +286,7 @@ int NextInCycle(const EditField& f, int value) {
 // The age on the league's day of one born on that date.
 int AgeOn(int64_t month, int64_t day, int64_t year) {
     const CLeague& league = *g_league;
-    int64_t age = league.m_year - year;
-    if (month > league.m_month || (month == league.m_month && day > league.m_dayOfMonth)) --age;
-    return static_cast<int>(age);
+    return static_cast<int>(league.m_year - year) - (BirthdayToCome(int(month), int(day), league) ? 1 : 0);
 }
 
 void RecomputeAge(CPlayer& p) { p.m_age = static_cast<int16_t>(AgeOn(p.m_birthMonth, p.m_birthDay, p.m_birthYear)); }

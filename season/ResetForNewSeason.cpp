@@ -58,9 +58,7 @@ void ResetAge(CPlayer& player, const CLeague& league) {
     const int difference = league.m_year - player.m_birthYear;
     if (difference > 50) return;
     if (player.m_birthYear > 1800) player.m_age = static_cast<int16_t>(difference);
-    if (player.m_birthMonth > league.m_month ||
-        (player.m_birthMonth == league.m_month && player.m_birthDay > league.m_dayOfMonth))
-        --player.m_age;
+    if (BirthdayToCome(player.m_birthMonth, player.m_birthDay, league)) --player.m_age;
 }
 
 void ResetPlayer(CPlayer& player, const CLeague& league, bool newYear) {

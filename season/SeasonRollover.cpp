@@ -98,8 +98,7 @@ void WriteSeasonFeats() {
 bool HasBirthdayBeforeOpeningDay(const CPlayer& player) {
     const CLeague& league = *g_league;
     return DayOfYearForDate(player.m_birthDay, player.m_birthMonth) <= league.m_openingDay ||
-           player.m_birthMonth > league.m_month ||
-           (player.m_birthMonth == league.m_month && player.m_birthDay > league.m_dayOfMonth);
+           BirthdayToCome(player.m_birthMonth, player.m_birthDay, league);
 }
 
 // 4c. Each draw only when the condition before it holds.
