@@ -120,10 +120,6 @@ CString ReportLineHtml(CString line, const CString& linkColor) {
 
 CString LeagueColor(const char (&field)[10]) { return FieldToText(field, sizeof field); }
 
-}  // namespace
-
-namespace {
-
 // A file the page export may write over: none yet, or an HTML page (an earlier export). A name
 // typed as one of the program's or a league's own files would otherwise lose it.
 bool MayHoldExportedPage(const char* path) {

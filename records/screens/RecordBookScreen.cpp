@@ -78,19 +78,12 @@ void FrameButton(const CButtonSpec& b) {
     DrawFrame(b.left - 1, b.top - 1, b.right, b.bottom);
 }
 
-void PutCardText(int x, int y, int font, int color, const char* text) {
+// A text within width pixels (the screen's by default): an entry's line is fitted to its card,
+// where a long holder's or club's name would run over the next card's buttons.
+void PutCardText(int x, int y, int font, int color, const char* text, int width = 800) {
     SelectFontIndex(font);
     SetAlign(0);
     SetTextColorIndex(color);
-    PutShadowText(x, y, text);
-}
-
-// An entry's line, fitted to the card: a long holder's or club's name would run over the next
-// card's buttons.
-void PutCardEntryText(int x, int y, const char* text, int width) {
-    SelectFontIndex(1);
-    SetAlign(0);
-    SetTextColorIndex(100);
     PutFittedShadowText(x, y, text, width);
 }
 
@@ -175,7 +168,7 @@ void CRecordBookScreen::DrawCard(const CRecordPage& page, int index) {
     const CRecordEntry* entry = CardEntry(page, card);
     if (!entry) return;
     for (int line = 0; line < 4; ++line)
-        PutCardEntryText(x + 80, y + 20 + 20 * line, RecordLineText(*entry, card, line, page.dated), kCardWidth - 80 - 4);
+        PutCardText(x + 80, y + 20 + 20 * line, 1, 100, RecordLineText(*entry, card, line, page.dated), kCardWidth - 80 - 4);
 }
 
 void CRecordBookScreen::HandleCommand(int command) {
