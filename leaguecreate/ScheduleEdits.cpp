@@ -1,10 +1,12 @@
 #include "leaguecreate/ScheduleEdits.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/Helpers.h"
 #include "model/League.h"
 #include "model/ScheduleDay.h"
+#include "model/TeamRecord.h"
 
 namespace {
 
@@ -23,20 +25,10 @@ void ClearSlot(CScheduleSlot& slot) {
     slot.m_awayTeam = 0;
 }
 
-}  // namespace
-
-int ReadScheduleDate(const CString& text) {
-    CString fields = text;
-    for (int i = 0; i < fields.GetLength(); ++i)
-        if (fields[i] == '/') fields.SetAt(i, ',');
-    fields += ",";
-    const int month = std::atoi(CsvField(fields, 0));
-    const int day = std::atoi(CsvField(fields, 1));
-    if (month < 1 || month > 12 || day < 1 || day > MonthLength(month)) return 0;
-    return DayOfYear(day, month);
-}
-
-AddGameResult AddScheduledGame(int dayNumber, int home, int away) {
+// The game entered as the pair's checks allow; `games` is the more games either club has.
+AddGameResult PlaceGame(int dayNumber, int home, int away, int games) {
+    if (home == away) return AddGameResult::SameTeam;
+    if (games >= MAX_SCHEDULED_GAMES) return AddGameResult::TeamFull;
     CScheduleDay day;
     day.Read(dayNumber);
     const int s = FirstFreeSlot(day.m_record);
@@ -53,12 +45,43 @@ AddGameResult AddScheduledGame(int dayNumber, int home, int away) {
     return AddGameResult::Added;
 }
 
+int MoreScheduledGames(int home, int away) { return std::max(ScheduledGames(home), ScheduledGames(away)); }
+
+}  // namespace
+
+int ReadScheduleDate(const CString& text) {
+    CString fields = text;
+    for (int i = 0; i < fields.GetLength(); ++i)
+        if (fields[i] == '/') fields.SetAt(i, ',');
+    fields += ",";
+    const int month = std::atoi(CsvField(fields, 0));
+    const int day = std::atoi(CsvField(fields, 1));
+    if (month < 1 || month > 12 || day < 1 || day > MonthLength(month)) return 0;
+    return DayOfYear(day, month);
+}
+
+int ScheduledGames(int team) {
+    int games = 0;
+    for (int d = 1; d <= LAST_DAY; ++d) {
+        CScheduleDay day;
+        day.Read(d);
+        for (const CScheduleSlot& slot : day.m_record.m_slots)
+            games += slot.m_gameNumber != 0 && (slot.m_homeTeam == team || slot.m_awayTeam == team);
+    }
+    return games;
+}
+
+AddGameResult AddScheduledGame(int dayNumber, int home, int away) {
+    return PlaceGame(dayNumber, home, away, MoreScheduledGames(home, away));
+}
+
 int AddScheduledSeries(int firstDay, int games, int home, int away, AddGameResult& last) {
+    const int before = MoreScheduledGames(home, away);
     int added = 0;
     last = AddGameResult::Added;
     for (int k = 0; k < games && firstDay + k <= LAST_DAY; ++k) {
-        last = AddScheduledGame(firstDay + k, home, away);
-        if (last == AddGameResult::NoGameNumber) break;
+        last = PlaceGame(firstDay + k, home, away, before + added);
+        if (last != AddGameResult::Added && last != AddGameResult::DayFull) break;
         added += last == AddGameResult::Added;
     }
     return added;

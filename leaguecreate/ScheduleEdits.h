@@ -8,13 +8,17 @@
 // of the game's calendar (13/01, 02/29, 04-03).
 int ReadScheduleDate(const CString& text);
 
-enum class AddGameResult { Added, DayFull, NoGameNumber };
+enum class AddGameResult { Added, DayFull, NoGameNumber, SameTeam, TeamFull };
 // The game in the day's lowest free slot with the next game number; a full day takes none
-// and uses no number.
+// and uses no number. A club may play twice a day, but not against itself, and not more than
+// MAX_SCHEDULED_GAMES games in the year.
 AddGameResult AddScheduledGame(int dayNumber, int home, int away);
 // `games` games from the day on, one a day, a full day skipped for its game; the series stops
-// at the last day of the year and when no game number is left. The games added.
+// at the last day of the year, when no game number is left and when a club has its most games.
+// The games added.
 int AddScheduledSeries(int firstDay, int games, int home, int away, AddGameResult& last);
+// The games of schedule.dat (days 1..365, played or not) in which the club plays.
+int ScheduledGames(int team);
 // Frees an unplayed game's slot (its number is not given back); the all-star game deleted from
 // the league's all-star day leaves the league without one.
 void DeleteScheduledGame(int dayNumber, int slot);

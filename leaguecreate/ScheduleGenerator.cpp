@@ -6,11 +6,11 @@
 #include "core/Helpers.h"
 #include "model/League.h"
 #include "model/ScheduleDay.h"
+#include "model/TeamRecord.h"
 
 namespace {
 
 constexpr int LAST_DAY = 365;
-constexpr int MAX_TEAMS = 40;
 
 // The year's days in memory, cleared as an erased schedule is: no games, dates kept.
 struct CSeasonDays {
@@ -119,6 +119,7 @@ bool CScheduleGeneration::SeasonComplete() const {
 ScheduleRefusal CScheduleGeneration::CheckStructure() const {
     if (m_typicalLength < 1) return ScheduleRefusal::BadLength;
     if (m_gameCount < 2) return ScheduleRefusal::FewGames;
+    if (m_gameCount > MAX_SCHEDULED_GAMES) return ScheduleRefusal::ManyGames;
     const int teams = g_league->m_teamCount;
     const int subLeagues = g_league->m_subLeagueCount == 2 ? 2 : 1;
     if (teams < 2 || teams > MAX_TEAMS) return ScheduleRefusal::OddTeams;

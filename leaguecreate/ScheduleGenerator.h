@@ -9,6 +9,7 @@ enum class ScheduleRefusal {
     OddTeams,         // a sub-league with an odd number of teams, or teams outside the sub-leagues
     BadLength,        // a typical series length below 1
     FewGames,         // fewer than two games a team: no season to play
+    ManyGames,        // more games a team than its season counts hold
     NoPairing,        // a slate could not pair every team
     SeasonTooLong,    // the season would run past the last day of the year
 };

@@ -206,6 +206,12 @@ constexpr CRosterSection AA_SLOTS{350, 50};
 constexpr CRosterSection AAA_SLOTS{400, 50};
 constexpr CRosterSection DISABLED_SLOTS{450, 20};
 
+// The most regular-season games a club may be scheduled. A club's season counts (games, wins,
+// losses) are a byte each and take on top of them the postseason's games (four rounds of seven
+// at most) and a tie-break game or three.
+constexpr int MAX_SCHEDULED_GAMES = 224;
+static_assert(MAX_SCHEDULED_GAMES + 4 * 7 + 3 <= UINT8_MAX);
+
 static_assert(sizeof(CDepthChartEntry) == 4);
 static_assert(sizeof(CLineupEntry) == 4);
 static_assert(sizeof(CTeamBattingTotals) == 64);

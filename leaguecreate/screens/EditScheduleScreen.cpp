@@ -67,8 +67,21 @@ void PutDate(int x, int y, const CString& text) {
     PutShadowText(x, y, text);
 }
 
+struct CAddResultText {
+    AddGameResult result;
+    const char* line1;
+    const char* line2;
+};
+
+constexpr CAddResultText kAddResults[] = {
+    {AddGameResult::NoGameNumber, "No game number left !", ""},
+    {AddGameResult::SameTeam, "A team cannot play itself !", ""},
+    {AddGameResult::TeamFull, "A team plays at most", "224 games a season !"},
+};
+
 void TellAddResult(AddGameResult result) {
-    if (result == AddGameResult::NoGameNumber) ShowInfoBox("No game number left !", "");
+    for (const CAddResultText& text : kAddResults)
+        if (text.result == result) ShowInfoBox(text.line1, text.line2);
 }
 
 }  // namespace

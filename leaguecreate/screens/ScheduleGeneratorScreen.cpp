@@ -26,6 +26,7 @@ constexpr CRefusalText kRefusals[] = {
     {ScheduleRefusal::OddTeams, "Each league has to have", "an even number of teams !"},
     {ScheduleRefusal::BadLength, "Enter a series length of", "at least 1, please."},
     {ScheduleRefusal::FewGames, "Enter a number of games of", "at least 2, please."},
+    {ScheduleRefusal::ManyGames, "Enter a number of games of", "at most 224, please."},
     {ScheduleRefusal::NoPairing, "The teams cannot be paired", "for so many games !"},
     {ScheduleRefusal::SeasonTooLong, "The season does not fit", "into one year !"},
 };

@@ -130,8 +130,9 @@ TEST_F(ScheduleGenerator, ImpossibleInputIsRefusedBeforeTheOldScheduleIsErased) 
         {13, 30, 162, 3, ScheduleRefusal::OddTeams},       {14, 29, 162, 3, ScheduleRefusal::OddTeams},
         {14, 30, 162, 0, ScheduleRefusal::BadLength},      {14, 30, -2, 3, ScheduleRefusal::FewGames},
         {14, 30, 0, 3, ScheduleRefusal::FewGames},
-        {14, 30, 400, 3, ScheduleRefusal::SeasonTooLong},  {1, 4, 162, 3, ScheduleRefusal::OddTeams},
-        {2, 4, 300, 1, ScheduleRefusal::NoPairing},
+        {14, 30, 226, 3, ScheduleRefusal::ManyGames},      {2, 4, 400, 1, ScheduleRefusal::ManyGames},
+        {14, 30, 224, 1, ScheduleRefusal::SeasonTooLong},  {1, 4, 162, 3, ScheduleRefusal::OddTeams},
+        {2, 4, 224, 1, ScheduleRefusal::NoPairing},
     };
     for (const auto& c : cases) {
         Structure({{1, c.firstEnd}, {c.firstEnd + 1, c.last}});

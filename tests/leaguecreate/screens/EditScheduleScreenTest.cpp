@@ -1,5 +1,6 @@
 #include "leaguecreate/screens/EditScheduleScreen.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -12,6 +13,7 @@
 #include "leaguecreate/ScheduleReport.h"
 #include "model/League.h"
 #include "model/ScheduleDay.h"
+#include "model/TeamRecord.h"
 #include "platform/Paths.h"
 #include "gamescreens/GameScreenFixture.h"
 #include "season/screens/SeasonScreenFixture.h"
@@ -197,6 +199,40 @@ TEST_F(EditSchedule, ASeriesRunsDayByDayAndStopsAtTheYearsEnd) {
     }
 }
 
+// A club's season counts are a byte each: the editor gives no club more games than they hold
+// with a postseason on top, and no club a game against itself, which no standings can count.
+TEST_F(EditSchedule, NoClubPlaysItselfOrMoreGamesThanItsSeasonCountsHold) {
+    g_league->m_gameCounter = 100;
+    Open(1);
+    Headless::QueueKey(VK_RETURN);   // the chooser's first club as the visitors
+    Headless::QueueKey(VK_RETURN);   // and as the home club
+    Headless::QueueKey(VK_RETURN);   // the box
+    Press(3);
+    EXPECT_TRUE(Drew("A team cannot play itself !"));
+    EXPECT_EQ(Day(1).m_slots[0].m_gameNumber, 0);
+    EXPECT_EQ(g_league->m_gameCounter, 100);
+
+    ChooseFirstTwoClubs();
+    Answer("365");
+    Headless::QueueKey(VK_RETURN);   // the box
+    Press(4);
+    const CScheduleSlot first = Day(1).m_slots[0];
+    ASSERT_NE(first.m_gameNumber, 0);
+    const int most = std::max(ScheduledGames(first.m_homeTeam), ScheduledGames(first.m_awayTeam));
+    EXPECT_EQ(most, MAX_SCHEDULED_GAMES);
+    EXPECT_TRUE(Drew("A team plays at most"));
+    EXPECT_TRUE(Drew((std::to_string(MAX_SCHEDULED_GAMES) + " games a season !").c_str()));
+    const int counter = g_league->m_gameCounter;
+
+    Open(300);
+    ChooseFirstTwoClubs();
+    Headless::QueueKey(VK_RETURN);   // the box
+    Press(3);
+    EXPECT_TRUE(Drew("A team plays at most"));
+    EXPECT_EQ(g_league->m_gameCounter, counter);
+    EXPECT_EQ(std::max(ScheduledGames(first.m_homeTeam), ScheduledGames(first.m_awayTeam)), MAX_SCHEDULED_GAMES);
+}
+
 TEST_F(EditSchedule, TheAllStarGameMovesWithItsDate) {
     g_league->m_allStarDay = 0;
     WriteDay(0, 1, 1, 1, {{0, 77, 1, 2}});   // a stray record 0 must stay untouched
@@ -310,24 +346,33 @@ TEST_F(EditSchedule, TheGenerateDialogsButtonsSwitchItsChoicesAndMakeTheSeason) 
     EXPECT_EQ(games, 4 * 40 / 2);
 }
 
-// A number of games that is no number, or too few for a season, is told when the season is to be
-// made, and the season there was stays; every refusal has its message.
-TEST_F(EditSchedule, TooFewGamesAreRefusedWithTheirMessageAndTheSeasonIsKept) {
+// A number of games that is no number, too few for a season or more than a club's season counts
+// hold, is told when the season is to be made, and the season there was stays; every refusal has
+// its message.
+TEST_F(EditSchedule, ImpossibleNumbersOfGamesAreRefusedWithTheirMessageAndTheSeasonIsKept) {
     Open(1);
     const CScheduleDayRecord before = Day(91);
-    for (const char* answer : {"abc", "0", "-2"}) {
+    const std::string most = "at most " + std::to_string(MAX_SCHEDULED_GAMES) + ", please.";
+    const std::string tooMany = std::to_string(MAX_SCHEDULED_GAMES + 2);
+    const struct {
+        const char* answer;
+        const char* line2;
+    } cases[] = {{"abc", "at least 2, please."}, {"0", "at least 2, please."}, {"-2", "at least 2, please."},
+                 {tooMany.c_str(), most.c_str()}, {"400", most.c_str()}};
+    for (const auto& c : cases) {
         ClickAt(400, 230);   // "Number of Games :"
-        Answer(answer);
+        Answer(c.answer);
         ClickAt(400, 405);   // "CONTINUE"
         Headless::QueueKey(VK_RETURN);
         Press(5);            // "Generate Schedule"
-        EXPECT_TRUE(Drew("Enter a number of games of")) << answer;
-        EXPECT_TRUE(Drew("at least 2, please.")) << answer;
+        EXPECT_TRUE(Drew("Enter a number of games of")) << c.answer;
+        EXPECT_TRUE(Drew(c.line2)) << c.answer;
         const CScheduleDayRecord after = Day(91);
-        EXPECT_EQ(std::memcmp(&after, &before, sizeof before), 0) << answer;
+        EXPECT_EQ(std::memcmp(&after, &before, sizeof before), 0) << c.answer;
     }
     for (ScheduleRefusal refusal : {ScheduleRefusal::OddTeams, ScheduleRefusal::BadLength, ScheduleRefusal::FewGames,
-                                    ScheduleRefusal::NoPairing, ScheduleRefusal::SeasonTooLong}) {
+                                    ScheduleRefusal::ManyGames, ScheduleRefusal::NoPairing,
+                                    ScheduleRefusal::SeasonTooLong}) {
         const char* line1;
         const char* line2;
         RefusalText(refusal, line1, line2);
