@@ -406,6 +406,13 @@ int FittedTextWidth(int font, const char* text, int width) {
     return fitting.TextWidth(fits ? CString(text) : CutForFont(fitting, text, width));
 }
 
+bool FitsWhenFitted(int font, const char* text, int width) {
+    if (font < 1 || font > 9) font = g_selectedFont;
+    bool fits = false;
+    if (text) FittingFont(font, text, width, fits);
+    return fits;
+}
+
 namespace {
 
 void PaintLine(int x1, int y1, int x2, int y2, uint32_t color) {

@@ -51,6 +51,8 @@ void PutFittedText(int x, int y, const char* text, int width);
 void PutFittedShadowText(int x, int y, const char* text, int width);
 // How wide PutFittedText draws the text in font n within width pixels.
 int FittedTextWidth(int font, const char* text, int width);
+// Whether PutFittedText draws the text in font n whole within width pixels.
+bool FitsWhenFitted(int font, const char* text, int width);
 
 // One entry of a colour legend: its text in its colour, left-aligned at (x, y).
 struct CLegendEntry {

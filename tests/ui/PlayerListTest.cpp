@@ -232,31 +232,47 @@ TEST_F(PlayerList, RatingNumbersAreColouredBySize) {
     }
 }
 
-// A long name on the disabled list is cut before its days, which are shown whole within the
-// name's room.
-TEST_F(PlayerList, ADisabledPlayersDaysStayWholeBesideALongName) {
+// A disabled player's row in the transactions screen's narrow list (140 pixels, compact) shows
+// the name, a blank and the days whole, in a narrower cut of the font where needed; a name too
+// long even so is cut before the blank and the days, which stay whole; every row stays within
+// the list, clear of the scroll arrows.
+TEST_F(PlayerList, ADisabledPlayersNameAndDaysAreShownWholeWhereTheyCanBe) {
+    constexpr int kListLeft = 650;
+    constexpr int kListRight = 790;
+    const struct {
+        const char* lastName;
+        int days;
+        bool whole;
+    } cases[] = {{"Smith", 5, true}, {"Etherton", 15, true}, {"Bottenfield", 15, true},
+                 {"Mercedes-Villanueva", 115, false}};
     MakeFreeAgents(1);
     CPlayer& hurt = *g_players.GetItem<CPlayer>(0);
-    TextToField("Mercedes-Villanueva", hurt.m_lastName, kNameWidth);
-    hurt.m_dlDaysLeft = 115;
     CTeam team;
     team.m_players.Add(&hurt);
     team.m_record.m_rosterSlots[450] = 1;
     static std::vector<CDrawnText> names;
-    names.clear();
-    SetTextObserver([](const CDrawnText& text) {
-        if (text.m_x == kLeft + 30) names.push_back(text);
-    });
-    CPlayerList disabled(kLeft, kTop, kLeft + 250, kBottom, 4, &team, false, 0);
-    disabled.Draw();
-    SetTextObserver(nullptr);
-    ASSERT_FALSE(names.empty());
-    const CDrawnText& name = names.back();
-    EXPECT_EQ(name.m_text.Right(5), "(115)") << name.m_text.c_str();
-    EXPECT_EQ(name.m_text.Left(3), "J. ");
-    EXPECT_LT(name.m_text.GetLength(), disabled.RowName(hurt).GetLength()) << "the name is cut";
-    const CDrawnText whole = names.front();
-    for (const CDrawnText& drawn : names) EXPECT_LE(drawn.m_right, whole.m_left + 250 - 30) << drawn.m_text.c_str();
+    for (const auto& c : cases) {
+        TextToField(c.lastName, hurt.m_lastName, kNameWidth);
+        hurt.m_dlDaysLeft = static_cast<int16_t>(c.days);
+        names.clear();
+        SetTextObserver([](const CDrawnText& text) {
+            if (text.m_x == kListLeft + 30) names.push_back(text);
+        });
+        CPlayerList disabled(kListLeft, 150, kListRight, 567, 4, &team, true, 0);
+        disabled.Draw();
+        SetTextObserver(nullptr);
+        ASSERT_FALSE(names.empty()) << c.lastName;
+        const CDrawnText& name = names.back();
+        const std::string days = " (" + std::to_string(c.days) + ")";
+        if (c.whole) {
+            EXPECT_EQ(name.m_text, disabled.RowName(hurt)) << c.lastName;
+        } else {
+            EXPECT_EQ(std::string(name.m_text.Right(int(days.size()))), days) << name.m_text.c_str();
+            EXPECT_EQ(name.m_text.Left(3), "J. ");
+            EXPECT_LT(name.m_text.GetLength(), disabled.RowName(hurt).GetLength()) << "the name is cut";
+        }
+        for (const CDrawnText& drawn : names) EXPECT_LE(drawn.m_right, kListRight - 20) << drawn.m_text.c_str();
+    }
     team.m_players.RemoveAll();
 }
 
