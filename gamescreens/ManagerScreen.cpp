@@ -251,14 +251,17 @@ void CManagerScreen::DrawBatterPanel() {
     SetTextColorIndex(4);
     PutText(720, 425, "G");
 
+    // A rate of 1.000 or more is wider than the rates the columns were laid out for: it is drawn
+    // in a narrower cut of the font rather than over the label or the column before it.
+    constexpr int kColumnGap = 3;
     int y = kPanelRowTop;
     for (const BatterRow& row : BATTER_ROWS) {
         SelectText(7, 0, 100);
         PutText(622, y, row.label);
         SelectText(7, 2, 6);
-        PutText(680, y, row.season(batter->m_batSeason));
+        PutFittedText(680, y, row.season(batter->m_batSeason), 680 - (622 + TextWidth(7, row.label) + kColumnGap));
         SetTextColorIndex(7);
-        PutText(710, y, row.season(batter->m_batReal));
+        PutFittedText(710, y, row.season(batter->m_batReal), 710 - 680 - kColumnGap);
         if (row.game) {
             SetTextColorIndex(4);
             PutText(730, y, row.game(batter->m_batGame));

@@ -178,6 +178,39 @@ TEST_F(ManagerScreen, BatterPanelNamesThePreviousYearOrReal) {
     for (const char* label : {"AVG", "AB", "H", "2B", "3B", "HR", "RBI", "SB", "OBP", "SLG"}) EXPECT_TRUE(LastDrawn(label));
 }
 
+// Rates of 1.000 and more stand clear of their labels and of the season's column, where the
+// layout's room was made for ".333".
+TEST_F(ManagerScreen, BatterPanelRatesOfOneAndMoreStayInTheirColumns) {
+    CPlayer& batter = *G().m_batter;
+    batter.m_batSeason.m_avg = 1.0;
+    batter.m_batSeason.m_obp = 1.0;
+    batter.m_batSeason.m_slg = 4.0;
+    batter.m_batReal.m_avg = 0.285;
+    batter.m_batReal.m_obp = 1.0;
+    batter.m_batReal.m_slg = 2.5;
+    Show(0);
+    const struct {
+        const char* label;
+        const char* season;
+        const char* real;
+    } rows[] = {{"AVG", "1.000", ".285"}, {"OBP", "1.000", "1.000"}, {"SLG", "4.000", "2.500"}};
+    for (const auto& row : rows) {
+        const CDrawnText* label = nullptr;
+        const CDrawnText* season = nullptr;
+        const CDrawnText* real = nullptr;
+        for (const CDrawnText& t : DrawnTexts()) {
+            if (t.m_x == 622 && t.m_text == row.label) label = &t;
+            if (label && t.m_y == label->m_y && t.m_x == 680 && t.m_text == row.season) season = &t;
+            if (label && t.m_y == label->m_y && t.m_x == 710 && t.m_text == row.real) real = &t;
+        }
+        ASSERT_TRUE(label && season && real) << row.label;
+        EXPECT_GT(season->m_left, label->m_right) << row.label;
+        EXPECT_EQ(season->m_right, 680) << row.label;
+        EXPECT_GT(real->m_left, 680) << row.label;
+        EXPECT_EQ(real->m_right, 710) << row.label;
+    }
+}
+
 TEST_F(ManagerScreen, BatterStandsOnTheSideHisHandAndThePitchersDecide) {
     CPlayer* batter = G().m_batter;
     CPlayer* pitcher = G().m_pitcher;
