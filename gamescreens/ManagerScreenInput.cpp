@@ -77,8 +77,11 @@ void CManagerScreen::OpenRoster(int side, int pitcherList) {
         roster.Draw();
         roster.Run();
     }
-    // A pitcher brought in between the calls is announced before the pitch.
-    if (game.m_pitchingChangePending) game.AnnounceDefensiveChanges();
+    // A pitcher brought in between the calls is announced before the pitch, on the field.
+    if (game.m_pitchingChangePending) {
+        Draw();
+        game.AnnounceDefensiveChanges();
+    }
     g_command = 0;
     Draw();
 }

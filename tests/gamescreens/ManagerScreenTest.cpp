@@ -9,6 +9,7 @@
 #include "gamescreens/GameScreenView.h"
 #include "gamescreens/SimUntilScreen.h"
 #include "model/League.h"
+#include "pbp/PbpText.h"
 #include "ui/Input.h"
 
 namespace {
@@ -444,6 +445,34 @@ TEST_F(ManagerScreen, CallsReturnTheirCodesAndSideFunctionsKeepTheScreen) {
     Show(2);
     Headless::QueueClose();
     EXPECT_EQ(g.RunScreen(), CMD_QUIT);
+}
+
+// A pitcher brought in from the roster screen between the calls is announced on the field, not
+// over the roster screen that was left.
+TEST_F(ManagerScreen, APitcherBroughtInBetweenTheCallsIsAnnouncedOnTheField) {
+    CGame& g = G();
+    Show(2);
+    ClickAt(60, 60);                 // "Defensive Roster"
+    Headless::QueueKey(VK_ESCAPE);   // back from the roster screen
+    Headless::QueueKey(' ');         // the announcement read
+    Headless::QueueKey(VK_ESCAPE);
+    g.m_pitchingChangePending = 1;
+    DrawnTexts().clear();
+    EXPECT_EQ(g.RunScreen(), CMD_QUIT);
+    const std::vector<CDrawnText>& texts = DrawnTexts();
+    auto last = [&](const char* words, size_t before) {
+        size_t found = texts.size();
+        for (size_t i = 0; i < before; ++i)
+            if (texts[i].m_text == words) found = i;
+        return found;
+    };
+    const size_t announced = last(("There is a pitching change for " + TeamName(g.m_homeTeam) + " :").c_str(), texts.size());
+    ASSERT_LT(announced, texts.size());
+    const size_t roster = last("Pitching Stats", announced);
+    ASSERT_LT(roster, announced);
+    const size_t field = last("Batter Stats & Ratings :", announced);
+    ASSERT_LT(field, announced);
+    EXPECT_GT(field, roster);
 }
 
 // A click on the batter opens his player screen; the manager screen is drawn again after it.
