@@ -164,17 +164,16 @@ void CPlayerList::DrawRow(const CPlayer& p, int y) {
         for (const CListColumn& column : ViewColumns(m_view))
             nameEnd = std::min(nameEnd, ColumnTextLeft(column, p, m_showReal != 0, m_left + column.m_offset));
     SetTextColorIndex(NameColor(p));
-    // A disabled player's name and days are drawn whole, in a narrower cut of the font where
-    // that is needed; a name too long even so is cut before the blank and the days, which stay.
+    // The name (and on the disabled list the days) is drawn whole, in a narrower cut of the font
+    // where that is needed; a name too long even so is cut, before the blank and the days, which
+    // stay whole.
     const int room = nameEnd - kNameGap - (m_left + 30);
     const CString days = DaysText(p);
     CString row = NameText(p) + days;
-    if (days.IsEmpty()) {
-        row = CutToWidth(7, row, room);
-    } else if (!FitsWhenFitted(7, row, room)) {
+    if (!FitsWhenFitted(7, row, room)) {
         CString name = NameText(p);
         name.TrimRight();
-        const CString end = " " + days;
+        const CString end = days.IsEmpty() ? CString() : " " + days;
         row = CutToWidth(7, name, room - TextWidth(7, end)) + end;
     }
     PutFittedShadowText(m_left + 30, y, row, room);

@@ -232,46 +232,60 @@ TEST_F(PlayerList, RatingNumbersAreColouredBySize) {
     }
 }
 
-// A disabled player's row in the transactions screen's narrow list (140 pixels, compact) shows
-// the name, a blank and the days whole, in a narrower cut of the font where needed; a name too
-// long even so is cut before the blank and the days, which stay whole; every row stays within
-// the list, clear of the scroll arrows.
-TEST_F(PlayerList, ADisabledPlayersNameAndDaysAreShownWholeWhereTheyCanBe) {
-    constexpr int kListLeft = 650;
-    constexpr int kListRight = 790;
+// A player's row shows his whole name (on the disabled list a blank and his days after it), in
+// a narrower cut of the font where needed: in the transactions screen's narrow disabled list (140
+// pixels, compact) and before the team screen's first column. A name too long even so is cut,
+// before the blank and the days, which stay whole; every row stays within its room, clear of the
+// scroll arrows and of the first column.
+TEST_F(PlayerList, NamesAndDaysAreShownWholeWhereTheyCanBe) {
     const struct {
+        const char* list;
+        int left, right, kind;
+        bool compact;
         const char* lastName;
         int days;
         bool whole;
-    } cases[] = {{"Smith", 5, true}, {"Etherton", 15, true}, {"Bottenfield", 15, true},
-                 {"Mercedes-Villanueva", 115, false}};
+    } cases[] = {
+        {"disabled", 650, 790, 4, true, "Smith", 5, true},
+        {"disabled", 650, 790, 4, true, "Etherton", 15, true},
+        {"disabled", 650, 790, 4, true, "Bottenfield", 15, true},
+        {"disabled", 650, 790, 4, true, "Mercedes-Villanueva", 115, false},
+        {"team", 100, 700, 0, false, "De Los Santos", 0, true},
+        {"team", 100, 700, 0, false, "Montgomery-Hall", 0, true},
+        {"team", 100, 700, 0, false, "WWWWWWWWWWWWWWWWWWW", 0, false},
+    };
     MakeFreeAgents(1);
-    CPlayer& hurt = *g_players.GetItem<CPlayer>(0);
+    CPlayer& player = *g_players.GetItem<CPlayer>(0);
     CTeam team;
-    team.m_players.Add(&hurt);
-    team.m_record.m_rosterSlots[450] = 1;
-    static std::vector<CDrawnText> names;
+    team.m_players.Add(&player);
+    static std::vector<CDrawnText> texts;
     for (const auto& c : cases) {
-        TextToField(c.lastName, hurt.m_lastName, kNameWidth);
-        hurt.m_dlDaysLeft = static_cast<int16_t>(c.days);
-        names.clear();
-        SetTextObserver([](const CDrawnText& text) {
-            if (text.m_x == kListLeft + 30) names.push_back(text);
-        });
-        CPlayerList disabled(kListLeft, 150, kListRight, 567, 4, &team, true, 0);
-        disabled.Draw();
+        TextToField(c.lastName, player.m_lastName, kNameWidth);
+        player.m_dlDaysLeft = static_cast<int16_t>(c.days);
+        team.m_record.m_rosterSlots[ACTIVE_SLOTS.m_first] = c.kind == 0 ? 1 : 0;
+        team.m_record.m_rosterSlots[DISABLED_SLOTS.m_first] = c.kind == 4 ? 1 : 0;
+        texts.clear();
+        SetTextObserver([](const CDrawnText& text) { texts.push_back(text); });
+        CPlayerList list(c.left, 150, c.right, 567, c.kind, &team, c.compact, 0);
+        list.Draw();
         SetTextObserver(nullptr);
-        ASSERT_FALSE(names.empty()) << c.lastName;
-        const CDrawnText& name = names.back();
-        const std::string days = " (" + std::to_string(c.days) + ")";
-        if (c.whole) {
-            EXPECT_EQ(name.m_text, disabled.RowName(hurt)) << c.lastName;
-        } else {
-            EXPECT_EQ(std::string(name.m_text.Right(int(days.size()))), days) << name.m_text.c_str();
-            EXPECT_EQ(name.m_text.Left(3), "J. ");
-            EXPECT_LT(name.m_text.GetLength(), disabled.RowName(hurt).GetLength()) << "the name is cut";
+        const CDrawnText* name = nullptr;
+        int firstColumn = c.right - 20;
+        for (const CDrawnText& text : texts) {
+            if (text.m_color == 0) continue;   // shadows
+            if (text.m_x == c.left + 30) name = &text;
+            if (text.m_x > c.left + 30) firstColumn = std::min(firstColumn, text.m_left);
         }
-        for (const CDrawnText& drawn : names) EXPECT_LE(drawn.m_right, kListRight - 20) << drawn.m_text.c_str();
+        ASSERT_NE(name, nullptr) << c.lastName;
+        const std::string days = c.days ? " (" + std::to_string(c.days) + ")" : "";
+        if (c.whole) {
+            EXPECT_EQ(name->m_text, list.RowName(player)) << c.list << " " << c.lastName;
+        } else {
+            EXPECT_EQ(std::string(name->m_text.Right(int(days.size()))), days) << name->m_text.c_str();
+            EXPECT_EQ(name->m_text.Left(3), "J. ");
+            EXPECT_LT(name->m_text.GetLength(), list.RowName(player).GetLength()) << "the name is cut";
+        }
+        EXPECT_LT(name->m_right, firstColumn) << c.list << " " << name->m_text.c_str();
     }
     team.m_players.RemoveAll();
 }
