@@ -219,9 +219,12 @@ void CManagerScreen::DrawLineupPanel() {
         SetTextColorIndex(3);
         PutText(120, y, PositionAbbrev(entry.m_position));
         SetTextColorIndex(0);
-        PutText(146, y, CString(player->m_bats));
+        const CString bats(player->m_bats);
+        PutText(146, y, bats);
         SelectText(7, 2, 1);
-        PutText(190, y, FloatToText(player->m_batSeason.m_avg, 3));
+        // 1.000 is drawn in a narrower cut of the font, a blank's width clear of the bats letter.
+        constexpr int kBlank = 6;
+        PutFittedText(190, y, FloatToText(player->m_batSeason.m_avg, 3), 190 - (146 + TextWidth(7, bats) + kBlank));
         PutText(215, y, IntToText(player->m_batSeason.m_homeRuns));
         PutText(240, y, IntToText(player->m_batSeason.m_rbi));
     }

@@ -179,7 +179,15 @@ void ExpandedPanel(CPanelPass& pass, int s) {
                 SetTextColorIndex(6);
                 SetAlign(0);
                 PutText(x + 5, y + 15, "Team");
-                for (const CExpandedHeading& heading : EXPANDED_HEADINGS) RightText(x + heading.right, y + 15, heading.text, false);
+                // A heading wider than its columns is drawn in a narrower cut of the font, a few
+                // pixels clear of the one before it.
+                constexpr int kHeadingGap = 4;
+                int previousRight = EXPANDED_NAME_ROOM;
+                SetAlign(2);
+                for (const CExpandedHeading& heading : EXPANDED_HEADINGS) {
+                    PutFittedText(x + heading.right, y + 15, heading.text, heading.right - previousRight - kHeadingGap);
+                    previousRight = heading.right;
+                }
             }
             y += 15;
         }

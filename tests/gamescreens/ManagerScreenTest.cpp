@@ -179,9 +179,9 @@ TEST_F(ManagerScreen, BatterPanelNamesThePreviousYearOrReal) {
     for (const char* label : {"AVG", "AB", "H", "2B", "3B", "HR", "RBI", "SB", "OBP", "SLG"}) EXPECT_TRUE(LastDrawn(label));
 }
 
-// Rates of 1.000 and more stand clear of their labels and of the season's column, where the
-// layout's room was made for ".333".
-TEST_F(ManagerScreen, BatterPanelRatesOfOneAndMoreStayInTheirColumns) {
+// Rates of 1.000 and more stand clear of their labels and of the season's column, in the batter
+// panel and in the lineup's average column, where the layout's room was made for ".333".
+TEST_F(ManagerScreen, RatesOfOneAndMoreStayInTheirColumns) {
     CPlayer& batter = *G().m_batter;
     batter.m_batSeason.m_avg = 1.0;
     batter.m_batSeason.m_obp = 1.0;
@@ -210,6 +210,15 @@ TEST_F(ManagerScreen, BatterPanelRatesOfOneAndMoreStayInTheirColumns) {
         EXPECT_GT(real->m_left, 680) << row.label;
         EXPECT_EQ(real->m_right, 710) << row.label;
     }
+    const CDrawnText* bats = nullptr;
+    const CDrawnText* average = nullptr;
+    for (const CDrawnText& t : DrawnTexts()) {
+        if (t.m_x == 146 && t.m_y == 412) bats = &t;
+        if (t.m_x == 190 && t.m_y == 412) average = &t;
+    }
+    ASSERT_TRUE(bats && average);
+    EXPECT_EQ(average->m_text, "1.000");
+    EXPECT_GE(average->m_left, bats->m_right + 6) << "\"R1.000\" read as one word";
 }
 
 TEST_F(ManagerScreen, BatterStandsOnTheSideHisHandAndThePitchersDecide) {

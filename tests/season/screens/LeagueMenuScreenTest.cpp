@@ -360,7 +360,7 @@ TEST_F(BracketPanel, BestOfBytesShowTheLengthThatIsPlayed) {
 }
 
 // Each heading stands over its column: its right edge is that of the numbers below it (the
-// last column of a pair), and no heading runs into the next one.
+// last column of a pair), and no heading runs into the next one ("ERAMagic" read as one word).
 TEST_F(LeagueMenu, ExpandedHeadingsStandOverTheirColumns) {
     CTeam club;
     club.ReadRecord(1);
@@ -388,7 +388,7 @@ TEST_F(LeagueMenu, ExpandedHeadingsStandOverTheirColumns) {
             valueBelow |= text.m_y > heading->m_y && text.m_y < heading->m_y + 40 && text.m_right == heading->m_right &&
                           text.m_right == 25 + c.column;
         EXPECT_TRUE(valueBelow) << c.heading;
-        EXPECT_LE(previous->m_right, heading->m_left) << c.heading;
+        EXPECT_LE(previous->m_right + 3, heading->m_left) << c.heading;
         previous = heading;
     }
 }
