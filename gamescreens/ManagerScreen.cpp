@@ -312,8 +312,10 @@ void CManagerScreen::DrawFielderTags() {
             BlitSurface(g_schedb1Surface, tag.x - 70, tag.y - 3, 145, 35, 0);
         else
             BlitSurface(g_schedb1Surface, tag.x - 60, tag.y - 3, 120, 35, 0);
+        // Both lines are fitted inside the tag, a few pixels from its edges.
+        const int room = (outfield ? 145 : 120) - 8;
         SelectText(9, 6, 0);
-        PutText(tag.x, tag.y, PositionAbbrev(pos) + " " + ShortName(*fielder));
+        PutFittedText(tag.x, tag.y, PositionAbbrev(pos) + " " + ShortName(*fielder), room);
         CString detail;
         const CString fielding = FloatToText(fielder->m_fieldingPct[pos], 3);
         if (pos == POS_C)
@@ -324,7 +326,7 @@ void CManagerScreen::DrawFielderTags() {
         else
             detail = "Range: " + RatingLetter(fielder->m_range[pos]) + "   E: " + fielding;
         SetTextColorIndex(1);
-        PutText(tag.x, tag.y + 15, detail);
+        PutFittedText(tag.x, tag.y + 15, detail, room);
     }
 }
 

@@ -221,6 +221,33 @@ TEST_F(ManagerScreen, RatesOfOneAndMoreStayInTheirColumns) {
     EXPECT_GE(average->m_left, bats->m_right + 6) << "\"R1.000\" read as one word";
 }
 
+// A fielder's tag holds its two lines, a perfect fielding percentage and a long name included
+// (the catcher has no tag).
+TEST_F(ManagerScreen, FieldersTagsHoldTheirLines) {
+    for (int pos = POS_1B; pos <= POS_RF; ++pos) {
+        CPlayer* fielder = G().m_homeTeam->m_fielders[pos - 1];
+        ASSERT_NE(fielder, nullptr) << pos;
+        fielder->m_fieldingPct[pos] = 1.0;
+        TextToField("Hollandsworthxx", fielder->m_lastName, kNameWidth);
+    }
+    Show(0);
+    for (int pos = POS_1B; pos <= POS_RF; ++pos) {
+        const int width = pos >= POS_LF ? 145 : 120;
+        const CDrawnText* name = nullptr;
+        for (const CDrawnText& t : DrawnTexts())
+            if (t.m_y < 400 && t.m_text.Left(PositionAbbrev(pos).GetLength() + 1) == PositionAbbrev(pos) + " " &&
+                t.m_text.Find("Hollands") >= 0)
+                name = &t;
+        ASSERT_NE(name, nullptr) << pos;
+        const CDrawnText* detail = nullptr;
+        for (const CDrawnText& t : DrawnTexts())
+            if (t.m_x == name->m_x && t.m_y == name->m_y + 15) detail = &t;
+        ASSERT_NE(detail, nullptr) << pos;
+        EXPECT_LE(name->m_right - name->m_left, width - 8) << name->m_text.c_str();
+        EXPECT_LE(detail->m_right - detail->m_left, width - 8) << detail->m_text.c_str();
+    }
+}
+
 TEST_F(ManagerScreen, BatterStandsOnTheSideHisHandAndThePitchersDecide) {
     CPlayer* batter = G().m_batter;
     CPlayer* pitcher = G().m_pitcher;
