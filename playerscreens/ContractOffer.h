@@ -34,7 +34,7 @@ enum class OfferOutcome {
     CannotAfford,      // nothing changed
     Submitted,         // free-agent period: he now holds this offer
     Refused,           // free-agent period: he refused it (the verdict says why)
-    HoldsBetterOffer,  // free-agent period: he keeps the better offer he holds
+    HoldsBetterOffer,  // free-agent period: he keeps the offer he holds, as good or better to him
     Extended,
     Signed,
     OrganisationFull,  // nothing changed

@@ -233,7 +233,7 @@ void CNegotiateContractScreen::SubmitOffer() {
         case OfferOutcome::CannotAfford: ShowInfoBox("You cannot afford this deal !", ""); break;
         case OfferOutcome::Submitted: ShowInfoBox("Your offer has been submitted !", ""); break;
         case OfferOutcome::Refused: ShowInfoBox(VerdictLine(result.m_verdict), ""); break;
-        case OfferOutcome::HoldsBetterOffer: ShowInfoBox("He holds a better offer !", ""); break;
+        case OfferOutcome::HoldsBetterOffer: ShowInfoBox("He prefers the offer he holds !", ""); break;
         case OfferOutcome::OrganisationFull: ShowInfoBox("The organisation is full !", ""); break;
         case OfferOutcome::Extended:
         case OfferOutcome::Signed: break;

@@ -443,8 +443,9 @@ TEST_F(Negotiation, SubmissionDuringFreeAgencyTellsWhatBecameOfTheOffer) {
         const char* message;
     } cases[] = {
         {demand.m_salary, demand.m_years, "Your offer has been submitted !"},
-        // Acceptable, but a year more for the same money does not beat the offer he holds.
-        {demand.m_salary, demand.m_years + 1, "He holds a better offer !"},
+        // Acceptable, but a year more for the same money does not beat the offer he holds; he is
+        // not said to hold a better one, which it need not be (an equal offer keeps the first).
+        {demand.m_salary, demand.m_years + 1, "He prefers the offer he holds !"},
         {demand.m_salary / 2, demand.m_years, nullptr},   // his answer line for more money
     };
     for (const auto& c : cases) {
