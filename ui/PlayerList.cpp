@@ -168,11 +168,11 @@ void CPlayerList::DrawRow(const CPlayer& p, int y) {
     // where that is needed; a name too long even so is cut, before the blank and the days, which
     // stay whole.
     const int room = nameEnd - kNameGap - (m_left + 30);
-    const CString days = DaysText(p);
-    CString row = NameText(p) + days;
+    CString row = RowName(p);
     if (!FitsWhenFitted(7, row, room)) {
         CString name = NameText(p);
         name.TrimRight();
+        const CString days = DaysText(p);
         const CString end = days.IsEmpty() ? CString() : " " + days;
         row = CutToWidth(7, name, room - TextWidth(7, end)) + end;
     }
