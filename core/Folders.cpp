@@ -51,6 +51,13 @@ CString LeagueFilePath(const char* fileName) {
     return path;
 }
 
+void MakeMissingLeagueSubfolders() {
+    for (const char* sub : kLeagueSubfolders) {
+        const CString folder = LeagueFilePath(sub);
+        if (!IsFolder(folder)) MakeFolder(folder);
+    }
+}
+
 bool IsLeagueFolderName(const char* name) {
     return name && *name && std::strcmp(name, ".") != 0 && !std::strstr(name, "..") && !std::strchr(name, '/') &&
            !std::strchr(name, '\\');

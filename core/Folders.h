@@ -12,6 +12,14 @@ extern CString g_leagueName;
 // disk keep the spelling given. So whatever a text builds from it names a file that exists.
 CString LeagueFilePath(const char* fileName);
 
+// The subfolders of a league folder: news and histories, box scores and game logs, exports.
+constexpr const char* kLeagueSubfolders[3] = {"NEWS", "BOX", "EXPIMP"};
+
+// Makes those of the active league's subfolders that are not there (a folder copied without
+// them, or emptied by hand), so that the box scores and the news of the games played next are
+// written; what the others hold is left as it is.
+void MakeMissingLeagueSubfolders();
+
 // A file or folder as a message names it: spelt as the disk holds it, with '/', and from the
 // program folder when it lies inside it ("car2000.lg/print.pdf").
 CString ShownPath(const char* path);

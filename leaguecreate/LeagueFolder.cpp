@@ -35,7 +35,7 @@ CString MissingTemplateFile(const char* yearText) {
 }
 
 void MakeLeagueSubfolders(const CString& leagueFolder) {
-    for (const char* sub : {"NEWS", "BOX", "EXPIMP"}) {
+    for (const char* sub : kLeagueSubfolders) {
         const CString folder = leagueFolder + sub;
         MakeFolder(folder);
         if (FILE* file = OpenTextFile(folder + "/info.txt", "wt")) {

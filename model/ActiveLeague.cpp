@@ -1,5 +1,6 @@
 #include "model/ActiveLeague.h"
 
+#include "core/Folders.h"
 #include "core/Journal.h"
 #include "model/League.h"
 #include "model/Player.h"
@@ -31,6 +32,7 @@ ESavedStep SettleFailedSave(const CSaveFailure& failure) {
 void ReadActiveLeague() {
     g_league->ReadFile();
     ReadActivePlayers();
+    if (g_league->IsLoaded()) MakeMissingLeagueSubfolders();
 }
 
 void ReadActivePlayers() {

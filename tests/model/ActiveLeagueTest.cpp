@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "core/Folders.h"
 #include "core/Helpers.h"
+#include "core/Journal.h"
 #include "model/ActiveLeague.h"
 #include "model/Player.h"
 #include "tests/model/TempLeagueFolder.h"
@@ -79,4 +81,32 @@ TEST_F(ActiveLeague, AnEmptyPlayerListKeepsThePlayersOnDisk) {
 
     ReadActivePlayers();
     EXPECT_EQ(g_players.GetSize(), 3);
+}
+
+// A league folder without its box score and news folders (copied without them, or emptied by
+// hand) gets them back when it is read, so that the next game's box score is written; a
+// subfolder that is there keeps what it holds.
+TEST_F(ActiveLeague, MissingSubfoldersAreMadeAgainSoTheNextBoxScoreIsWritten) {
+    ASSERT_TRUE(SaveRunningLeague());
+    {
+        CStdioFile kept;
+        ASSERT_TRUE(kept.Open(LeagueFilePath("EXPIMP/kept.txt"), CFile::modeCreate | CFile::modeWrite));
+        kept.WriteString("kept\n");
+    }
+    ASSERT_FALSE(IsFolder(LeagueFilePath("BOX")));
+    ASSERT_FALSE(IsFolder(LeagueFilePath("NEWS")));
+
+    ReadActiveLeague();
+
+    for (const char* sub : kLeagueSubfolders) EXPECT_TRUE(IsFolder(LeagueFilePath(sub))) << sub;
+    EXPECT_EQ(FileBytes("EXPIMP/kept.txt"), (std::vector<unsigned char>{'k', 'e', 'p', 't', '\n'}));
+    {
+        CLeagueSave save;
+        CStdioFile box;
+        ASSERT_TRUE(box.Open(LeagueFilePath("box\\box7.txt"), CFile::modeCreate | CFile::modeWrite | CStdioFile::typeText));
+        box.WriteString("Final\n");
+        box.Close();
+        ASSERT_TRUE(save.Commit());
+    }
+    EXPECT_FALSE(FileBytes("BOX/box7.txt").empty());
 }
