@@ -114,6 +114,17 @@ bool ReadNumber(const CString& text, int64_t& value) {
     return true;
 }
 
+bool ReadDecimal(const CString& text, double& value) {
+    const char* start = text.c_str();
+    char* end = nullptr;
+    const double number = std::strtod(start, &end);
+    if (end == start) return false;
+    while (*end == ' ') ++end;
+    if (*end != '\0' || !std::isfinite(number)) return false;
+    value = number;
+    return true;
+}
+
 bool ReadLeadingNumber(const char* text, int& value) {
     const char* p = text;
     while (std::isspace(static_cast<unsigned char>(*p))) ++p;

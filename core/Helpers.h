@@ -62,6 +62,10 @@ CString GamesBehindNumber(double gamesBehind);
 // optional blanks, nothing else. False for anything else (an empty text, "12abc", "1 2") and for
 // a number beyond 64 bits; the caller checks the range its field holds.
 bool ReadNumber(const CString& text, int64_t& value);
+// A typed decimal: optional blanks, a number as strtod reads it ("0.310", "-.5", "3", "1e2") and
+// optional blanks, nothing else. False for anything else (an empty text, "abc", ".3x") and for a
+// number that is not finite ("nan", "inf", one past the largest double).
+bool ReadDecimal(const CString& text, double& value);
 // A number read the way atoi reads one: leading white space skipped, an optional sign, then the
 // longest run of decimal digits; what follows is ignored and a text without digits gives 0.
 // False, with the value untouched, when the number lies beyond 32 bits (where atoi wraps).

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 #include "core/Helpers.h"
@@ -261,9 +260,7 @@ bool AskDecimal(const char* line1, const char* line2, double& value) {
     CString trimmed = answer;
     trimmed.Trim();
     if (trimmed.IsEmpty()) return false;
-    char* end = nullptr;
-    value = std::strtod(trimmed.c_str(), &end);
-    if (*end != '\0' || !(value >= 0) || value > 1000) {
+    if (!ReadDecimal(trimmed, value) || value < 0 || value > 1000) {
         ShowInfoBox("Please enter a number", "like 0.345 or 345 !");
         return false;
     }

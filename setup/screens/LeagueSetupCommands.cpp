@@ -1,8 +1,5 @@
 #include "setup/screens/LeagueSetupCommands.h"
 
-#include <cmath>
-#include <cstdlib>
-
 #include "core/Helpers.h"
 #include "leaguecreate/screens/EditScheduleScreen.h"
 #include "leaguecreate/ScheduleEdits.h"
@@ -24,19 +21,17 @@ namespace {
 
 constexpr int32_t LARGEST_FIELD_VALUE = 2147483647;
 
-// A decimal typed into a prompt; false after Esc, and after "nan" or "inf" (or a number past
-// the largest double), which no threshold can be compared with: the box shows the example again
-// and the value is kept.
+// A decimal typed into a prompt; false after Esc, and after anything but a number (an empty
+// answer, letters, "nan" or "inf"), which no threshold can be compared with: the box shows the
+// example again and the value is kept.
 bool AskDecimal(const char* line1, const char* line2, double& value) {
     bool cancelled = false;
     const CString answer = PromptText(line1, line2, &cancelled);
     if (cancelled) return false;
-    const double typed = std::atof(answer);
-    if (!std::isfinite(typed)) {
+    if (!ReadDecimal(answer, value)) {
         ShowInfoBox("Enter a number", line2);
         return false;
     }
-    value = typed;
     return true;
 }
 

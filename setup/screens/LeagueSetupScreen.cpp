@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int VALUE_COLOR = 1;   // dark blue
+constexpr int kNameMargin = 5;   // between a typed name and its panel's right edge
 
 constexpr CButtonSpec kActionRow1[] = {
     {"Reset League", 1, 555, 200, 577, SETUP_RESET_LEAGUE},
@@ -80,6 +81,15 @@ void PutValue(int x, int y, int align, int color, const CString& text) {
     SetAlign(align);
     SetTextColorIndex(color);
     PutText(x, y, text);
+}
+
+// A name the commissioner typed, left-aligned at (x, y) and kept inside its panel, whose right
+// edge is at right: a name of the field's whole width is drawn in a narrower cut of the font.
+void PutName(int x, int y, int right, const CString& text) {
+    SelectFontIndex(1);
+    SetAlign(0);
+    SetTextColorIndex(VALUE_COLOR);
+    PutFittedText(x, y, text, right - kNameMargin - x);
 }
 
 const char* EnabledText(uint8_t value) { return value ? "ENABLED" : "DISABLED"; }
@@ -169,8 +179,8 @@ void CLeagueSetupScreen::DrawSubLeagues() {
         AddButton(x + 10, 65, x + 130, 85, 100 * s + SETUP_SUB_LEAGUE_NAME, 0, "League " + number + " Name :");
         AddButton(x + 10, 90, x + 130, 110, 100 * s + SETUP_SUB_LEAGUE_ABBREVIATION, 0, "League " + number + " Abbr. :");
         AddButton(x + 10, 115, x + 130, 135, 100 * s + SETUP_SUB_LEAGUE_DH, 0, "Designated Hitter :");
-        PutValue(x + 140, 65, 0, VALUE_COLOR, FieldToText(sub.m_name, sizeof sub.m_name));
-        PutValue(x + 140, 90, 0, VALUE_COLOR, FieldToText(sub.m_abbreviation, sizeof sub.m_abbreviation));
+        PutName(x + 140, 65, x + 255, FieldToText(sub.m_name, sizeof sub.m_name));
+        PutName(x + 140, 90, x + 255, FieldToText(sub.m_abbreviation, sizeof sub.m_abbreviation));
         PutValue(x + 140, 115, 0, VALUE_COLOR, sub.m_designatedHitter ? "YES" : "NO");
         DrawPanel(x, 150, 255, 90);
         const int divisions = sub.m_divisionCount < 4 ? sub.m_divisionCount : 4;
@@ -178,7 +188,7 @@ void CLeagueSetupScreen::DrawSubLeagues() {
             const int top = 155 + 30 * d;
             AddButton(x + 10, top, x + 130, top + 20, 100 * s + SETUP_FIRST_DIVISION_NAME + d, 0,
                       "Division " + IntToText(d + 1) + " Name :");
-            PutValue(x + 140, top, 0, VALUE_COLOR, FieldToText(sub.m_divisionNames[d], 25));
+            PutName(x + 140, top, x + 255, FieldToText(sub.m_divisionNames[d], SETUP_NAME_WIDTH));
         }
     }
 }
@@ -190,13 +200,13 @@ void CLeagueSetupScreen::DrawRoundsAndAwards() {
     for (int r = 1; r <= rounds; ++r) {
         const int top = 225 + 30 * r;
         AddButton(280, top, 450, top + 20, SETUP_FIRST_ROUND_NAME + r - 1, 0, "Play-Off Round " + IntToText(r) + " Name :");
-        PutValue(460, top, 0, VALUE_COLOR, FieldToText(league.m_roundNames[r - 1], SETUP_NAME_WIDTH));
+        PutName(460, top, 670, FieldToText(league.m_roundNames[r - 1], SETUP_NAME_WIDTH));
     }
     DrawPanel(270, 350, 400, 60);
     AddButton(280, 355, 450, 375, SETUP_BATTER_AWARD, 0, "Batter Award Name :");
-    PutValue(460, 355, 0, VALUE_COLOR, FieldToText(league.m_batterAwardName, sizeof league.m_batterAwardName));
+    PutName(460, 355, 670, FieldToText(league.m_batterAwardName, sizeof league.m_batterAwardName));
     AddButton(280, 380, 450, 400, SETUP_PITCHER_AWARD, 0, "Pitcher Award Name :");
-    PutValue(460, 380, 0, VALUE_COLOR, FieldToText(league.m_pitcherAwardName, sizeof league.m_pitcherAwardName));
+    PutName(460, 380, 670, FieldToText(league.m_pitcherAwardName, sizeof league.m_pitcherAwardName));
 }
 
 void CLeagueSetupScreen::DrawHallOfFame() {

@@ -326,8 +326,9 @@ TEST_F(LeagueSetup, NamesHallOfFameAndCashTakeTheirAnswers) {
     EXPECT_DOUBLE_EQ(league.m_hallOfFameAvg, 0.31);
     EXPECT_EQ(league.m_hallOfFameThresholds[4], 325);
     EXPECT_DOUBLE_EQ(league.m_hallOfFameEra, 3.0);
-    // No threshold can be compared with "nan" or "inf": they are told and the value kept.
-    for (const char* refused : {"nan", "inf", "-INF", "1e999"}) {
+    // No threshold can be compared with "nan", "inf" or what is no number: they are told and the
+    // value kept.
+    for (const char* refused : {"nan", "inf", "-INF", "1e999", "", "abc", "0.3x", "."}) {
         for (int command : {403, 407}) {
             Answer(refused);
             Headless::QueueKey(VK_RETURN);
@@ -457,3 +458,45 @@ TEST_F(LeagueSetup, FindPlayerAsksWhichSearchAndEditFreeAgentsOpensThePool) {
 }
 
 }  // namespace
+
+// A name typed at its field's whole width stays inside its panel: a long name is drawn whole in a
+// narrower cut of the font, one of the widest letters cut at the panel's edge. The sub-leagues'
+// and their divisions' names end 5 pixels before their panels' right edges (525, 790), the
+// playoff rounds' and the awards' before 670.
+TEST_F(LeagueSetup, TypedNamesStayInsideTheirPanels) {
+    CLeague& league = *g_league;
+    const struct {
+        const char* name;
+        bool whole;
+    } cases[] = {{"Mississippi Valley League", true}, {"WWWWWWWWWWWWWWWWWWWWWWWWW", false}};
+    for (const auto& c : cases) {
+        for (CSubLeague& sub : league.m_subLeagues) {
+            TextToField(c.name, sub.m_name, sizeof sub.m_name);
+            sub.m_divisionCount = 3;
+            for (char* division : sub.m_divisionNames) TextToField(c.name, division, SETUP_NAME_WIDTH);
+        }
+        for (char* round : league.m_roundNames) TextToField(c.name, round, SETUP_NAME_WIDTH);
+        const CString award = CString(c.name) + " " + c.name;
+        TextToField(award, league.m_batterAwardName, sizeof league.m_batterAwardName);
+        TextToField(award, league.m_pitcherAwardName, sizeof league.m_pitcherAwardName);
+        Open();
+        const struct {
+            int x, y, right;
+            bool whole;
+        } fields[] = {{410, 65, 520, c.whole},  {410, 155, 520, c.whole}, {410, 215, 520, c.whole},
+                      {675, 65, 785, c.whole},  {675, 185, 785, c.whole}, {460, 255, 665, c.whole},
+                      {460, 285, 665, c.whole}, {460, 355, 665, false},   {460, 380, 665, false}};
+        for (const auto& f : fields) {
+            const CDrawnText* drawn = nullptr;
+            for (const CDrawnText& text : m_texts)
+                if (text.m_x == f.x && text.m_y == f.y) drawn = &text;
+            const std::string where = std::string(c.name) + " at " + std::to_string(f.x) + "," + std::to_string(f.y);
+            ASSERT_NE(drawn, nullptr) << where;
+            EXPECT_LE(drawn->m_right, f.right) << where;
+            EXPECT_GT(drawn->m_text.GetLength(), 10) << where;
+            if (f.whole) {
+                EXPECT_STREQ(drawn->m_text, c.name) << where;
+            }
+        }
+    }
+}
