@@ -287,6 +287,25 @@ TEST(ReadNumber, TakesBlanksASignAndDigitsOnly) {
     }
 }
 
+TEST(ReadDecimal, TakesANumberBetweenBlanksAndNothingElse) {
+    const struct {
+        const char* text;
+        bool ok;
+        double value;
+    } cases[] = {
+        {"0.310", true, 0.31}, {" .275 ", true, 0.275}, {"3", true, 3.0},        {"-0.5", true, -0.5},
+        {"1e2", true, 100.0},  {"", false, 0},          {"  ", false, 0},        {"abc", false, 0},
+        {"0.3x", false, 0},    {".", false, 0},         {"0.3 1", false, 0},     {"nan", false, 0},
+        {"inf", false, 0},     {"-INF", false, 0},      {"1e999", false, 0},
+    };
+    for (const auto& c : cases) {
+        double value = 42.5;
+        EXPECT_EQ(ReadDecimal(c.text, value), c.ok) << '"' << c.text << '"';
+        // A refused text leaves the value alone.
+        EXPECT_DOUBLE_EQ(value, c.ok ? c.value : 42.5) << '"' << c.text << '"';
+    }
+}
+
 TEST(ReadLeadingNumber, ReadsAsAtoiDoesButRefusesWhatWouldWrap) {
     const struct {
         const char* text;
