@@ -691,8 +691,9 @@ private:
         m_text.Put('\n');
     }
 
-    // Blanks after what the text holds from start on, up to width characters of it.
-    void PutBlanksTo(int start, int width) { m_text.PutBlanks(width - (m_text.Length() - start)); }
+    // Blanks after what the text holds from start on, up to width characters of it; one blank
+    // at least, so that a long name or a player's many positions never run into the numbers.
+    void PutBlanksTo(int start, int width) { m_text.PutBlanks(std::max(1, width - (m_text.Length() - start))); }
 
     void WriteTimeAndCrowd() {
         m_game.ComputeGameTime();

@@ -303,6 +303,65 @@ TEST_F(BoxScore, ABatterLineLinksHisPageAndNamesHimWithoutMarks) {
     }
 }
 
+// A name column filled past its width (a long name, a player's many positions, a reliever's
+// marks, a long city) keeps one blank before the numbers, which would otherwise read as one
+// word with its last letters ("SS4", "L0.1"); a line that fits keeps its columns.
+struct CrowdedLineCase {
+    const char* last;
+    std::initializer_list<int> positions;
+    const char* expected;   // the line from the name on
+};
+
+TEST_F(BoxScore, ACrowdedNameColumnKeepsABlankBeforeTheNumbers) {
+    const CrowdedLineCase batters[] = {
+        {"Ritchie", {POS_P, POS_LF, POS_CF, POS_C, POS_SS}, "T. Ritchie\xA7 P ,LF,CF,C ,SS 4  0  1  0  0  2  .000"},
+        {"Encarnacion", {POS_CF, POS_RF}, "T. Encarnacion\xA7 CF,RF 4  0  1  0  0  2  .000"},
+        {"Encarnacio", {POS_CF, POS_RF}, "T. Encarnacio\xA7 CF,RF 4  0  1  0  0  2  .000"},
+        {"Encarnaci", {POS_CF, POS_RF}, "T. Encarnaci\xA7 CF,RF  4  0  1  0  0  2  .000"},
+    };
+    CPlayer* batter = Slot(0, 0);
+    std::strcpy(batter->m_firstName, "Tom");
+    for (const CrowdedLineCase& c : batters) {
+        SCOPED_TRACE(c.last);
+        std::memset(batter->m_lastName, 0, kNameWidth);
+        std::strcpy(batter->m_lastName, c.last);
+        Positions(batter, c.positions);
+        Bat(batter, 4, 0, 1, 0, 0, 2);
+        G().WriteBoxScore(1);
+        const std::string link = "\xA7" + std::to_string(batter->m_playerId) + ".htm";
+        bool found = false;
+        for (const std::string& line : SplitLines(Written()))
+            if (line.rfind(link, 0) == 0) {
+                EXPECT_EQ(line.substr(line.find('$') + 3), c.expected);
+                found = true;
+                break;
+            }
+        EXPECT_TRUE(found);
+    }
+
+    CPlayer* closer = P(20);
+    std::strcpy(closer->m_firstName, "Jason");
+    std::strcpy(closer->m_lastName, "Isringhausen");
+    Pitch(closer, 0, 1, 2, 4, 4, 2, 0, 13, 5);
+    UsePitchers(0, {closer});
+    G().m_losingPitcher = closer;
+    G().WriteBoxScore(1);
+    const std::string link = "\xA7" + std::to_string(closer->m_playerId) + ".htm";
+    std::string pitching;
+    for (const std::string& line : SplitLines(Written()))
+        if (line.rfind(link, 0) == 0) pitching = line;
+    EXPECT_EQ(pitching.substr(pitching.find('$') + 3, 23), "J. Isringhausen\xA7 L 0.1 ");
+
+    std::memset(G().Team(0)->m_record.m_name, 0, sizeof G().Team(0)->m_record.m_name);
+    std::strcpy(G().Team(0)->m_record.m_name, "Saint Petersburgh");
+    G().m_halfInningsBegun = 9;
+    Score(0, {1, 0, 0, 0, 0, 0, 0, 0, 0}, 3, 0);
+    G().WriteBoxScore(1);
+    const std::vector<std::string> lines = SplitLines(Written());
+    ASSERT_GT(lines.size(), 8u);
+    EXPECT_EQ(lines[7].substr(0, 25), "3  Saint Petersburgh 1 0 ");
+}
+
 // Innings past the tables' last row are kept in that row: the line score ends there.
 TEST_F(BoxScore, MarathonLineScoreEndsAtTheTablesLastRow) {
     G().m_halfInningsBegun = 120;
