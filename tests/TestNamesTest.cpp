@@ -83,36 +83,23 @@ TEST(TestNames, ParameterisedTestsAreNamedAfterTheirCase) {
     EXPECT_GT(parameterised, 0);
 }
 
-// CI's sanitizer build runs the suites its Makefile names (SANITIZE_SUITES): each is a suite of
-// the test programs, or the fuzz corpora's runs, and none is parameterised (its tests would be
-// named after their instantiation first, out of the filter's reach). A suite renamed or misspelt
-// there would drop out of the sanitizer run unseen.
-TEST(TestNames, EverySuiteTheSanitizerBuildRunsIsThere) {
+// CI's sanitizer build runs every test but those its Makefile skips (SANITIZE_SKIPPED): the
+// tests of programs it does not build. A suite of the test programs named so would drop out of
+// the sanitizer run unseen.
+TEST(TestNames, TheSanitizerBuildSkipsNoSuiteOfTheTestPrograms) {
     std::ifstream makefile(std::string(TEST_SOURCE_FOLDER) + "Makefile");
-    std::string line, list;
-    bool inList = false;
-    while (std::getline(makefile, line)) {
-        if (line.rfind("SANITIZE_SUITES :=", 0) == 0) {
-            inList = true;
-            line = line.substr(line.find('=') + 1);
-        }
-        if (!inList) continue;
-        const bool continued = !line.empty() && line.back() == '\\';
-        list += " " + (continued ? line.substr(0, line.size() - 1) : line);
-        if (!continued) break;
-    }
-    std::set<std::string> plain, parameterised;
-    for (const CListedTest& test : AllTests()) {
-        const size_t slash = test.suite.find('/');
-        if (slash != std::string::npos) parameterised.insert(test.suite.substr(slash + 1));
-        else plain.insert(test.suite);
-    }
-    std::istringstream words(list);
-    int named = 0;
-    for (std::string suite; words >> suite; ++named) {
-        if (suite == "Fuzz") continue;  // the corpus runs of fuzz/, named Fuzz.<target>CorpusReadsCleanly
-        EXPECT_TRUE(plain.count(suite)) << suite << " is no suite of the tests";
-        EXPECT_FALSE(parameterised.count(suite)) << suite << " is parameterised";
-    }
-    EXPECT_GT(named, 10) << "no list of suites in the Makefile";
+    std::string line, pattern;
+    while (std::getline(makefile, line))
+        if (line.rfind("SANITIZE_SKIPPED :=", 0) == 0) pattern = line.substr(line.find('=') + 1);
+    const size_t open = pattern.find("^(");
+    const size_t close = pattern.find(")\\.");
+    ASSERT_TRUE(open != std::string::npos && close != std::string::npos) << "no skipped names in the Makefile";
+    std::set<std::string> suites;
+    // A parameterised suite is named after its instantiation: the part after the slash.
+    for (const CListedTest& test : AllTests()) suites.insert(test.suite.substr(test.suite.find('/') + 1));
+    std::istringstream names(pattern.substr(open + 2, close - open - 2));
+    int skipped = 0;
+    for (std::string name; std::getline(names, name, '|'); ++skipped)
+        EXPECT_FALSE(suites.count(name)) << name << " is a suite of the test programs";
+    EXPECT_EQ(skipped, 3);
 }

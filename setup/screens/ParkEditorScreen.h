@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "model/ParkRecord.h"
 #include "ui/Screen.h"
 
@@ -14,7 +16,9 @@ public:
     // Leaving writes the park back (a save that fails is told; the editor closes all the same).
     bool MayLeave() override;
 
-    CParkRecord m_park;
+    // Aligned as its widest field: the factor rows reach the fields through pointers to members,
+    // which read them as aligned numbers.
+    alignas(int32_t) CParkRecord m_park;
     int m_parkNumber;
 
 private:
