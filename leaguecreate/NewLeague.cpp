@@ -133,6 +133,22 @@ std::vector<const char*> NewLeagueFiles(bool withPlayers, bool withRecords) {
     return files;
 }
 
+namespace {
+
+// The damaged file of the league in play when a new league was begun (empty when it was loaded).
+CString& DamagedBeforeNewLeague() {
+    static CString damaged;
+    return damaged;
+}
+
+}  // namespace
+
+void SwitchToNewLeague(const CString& buildName) {
+    DamagedBeforeNewLeague() = g_league->m_damagedFile;
+    g_league->m_damagedFile.Empty();
+    g_leagueName = buildName;
+}
+
 bool BeginNewLeague(const CString& folderName, const std::vector<const char*>& templateFiles, CString& failedPath) {
     const CString folder = g_programFolder + folderName;
     const CString building = folder + ".new";
@@ -150,7 +166,7 @@ bool BeginNewLeague(const CString& folderName, const std::vector<const char*>& t
     MakeLeagueSubfolders(building + "/");
     if (!SaveRunningLeague()) ReportFailedSave("Its changes since its last save were not kept.");
     g_players.DeleteAll();
-    g_leagueName = folderName + ".new";
+    SwitchToNewLeague(folderName + ".new");
     g_league->ReadFile();
     return true;
 }
@@ -158,7 +174,8 @@ bool BeginNewLeague(const CString& folderName, const std::vector<const char*>& t
 void AbandonNewLeague(const CString& folderName, const CString& previousLeague) {
     RemoveLeagueFolder(g_programFolder + folderName + ".new");
     g_leagueName = previousLeague;
-    ReadActiveLeague();
+    g_league->m_damagedFile = DamagedBeforeNewLeague();
+    if (g_league->IsLoaded()) ReadActiveLeague();
 }
 
 bool FinishNewLeague(const CString& folderName, const CString& previousLeague, CString& failedPath) {

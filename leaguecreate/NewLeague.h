@@ -37,12 +37,17 @@ struct CNewLeagueNames {
 // (nothing is left behind), `failedPath` naming what failed. Then it saves and drops the league
 // in play and makes the new one the active league, its league.dat read into g_league.
 bool BeginNewLeague(const CString& folderName, const std::vector<const char*>& templateFiles, CString& failedPath);
+// Makes the league being made in buildName (a folder made whole from a template) the active
+// league, read or not, though the league in play did not load; AbandonNewLeague goes back to
+// that league as it was, loaded or not.
+void SwitchToNewLeague(const CString& buildName);
 // Saves the new league and gives its folder its name. false when a file could not be written or
 // the folder not renamed: no new league is left, the league that was in play is the active
 // league again, and failedPath names the file not written (as in the league's folder), or the
 // league folder.
 bool FinishNewLeague(const CString& folderName, const CString& previousLeague, CString& failedPath);
-// Drops the league being made; the league that was in play is the active league again.
+// Drops the league being made; the league that was in play is the active league again, read
+// again when it was loaded.
 void AbandonNewLeague(const CString& folderName, const CString& previousLeague);
 
 // The new league's record, clubs and schedule: calendar on 1 April of the year (its real

@@ -185,10 +185,23 @@ void CLeagueStructure::ReleaseTeam(int subLeague, int division, int index) {
     delete team;
 }
 
+StructureChange CLeagueStructure::MayDeleteTeam(int teamNumber) const {
+    if (teamNumber <= 0 || !FindTeam(teamNumber)) return StructureChange::NoSuchTeam;
+    return TeamCount() > 1 ? StructureChange::Done : StructureChange::LastTeams;
+}
+
+StructureChange CLeagueStructure::MayDeleteDivision(int subLeague, int division) const {
+    if (subLeague < 0 || subLeague >= STRUCTURE_SUB_LEAGUES || division < 0 || division >= STRUCTURE_DIVISIONS ||
+        division >= g_league->m_subLeagues[subLeague].m_divisionCount)
+        return StructureChange::NoSuchDivision;
+    const int teams = m_divisionTeams[subLeague][division].GetSize();
+    return teams == 0 || TeamCount() > teams ? StructureChange::Done : StructureChange::LastTeams;
+}
+
 StructureChange CLeagueStructure::DeleteTeam(int teamNumber) {
+    if (const StructureChange refusal = MayDeleteTeam(teamNumber); refusal != StructureChange::Done) return refusal;
     int s = 0, d = 0;
-    CTeam* team = teamNumber > 0 ? FindTeam(teamNumber, &s, &d) : nullptr;
-    if (!team) return StructureChange::NoSuchTeam;
+    CTeam* team = FindTeam(teamNumber, &s, &d);
     const int oldTeamCount = OldTeamCount();
     CTeamArray& teams = m_divisionTeams[s][d];
     for (int i = 0; i < teams.GetSize(); ++i)
@@ -236,9 +249,8 @@ StructureChange CLeagueStructure::AddDivision(int subLeague) {
 }
 
 StructureChange CLeagueStructure::DeleteDivision(int subLeague, int division) {
-    if (subLeague < 0 || subLeague >= STRUCTURE_SUB_LEAGUES || division < 0 || division >= STRUCTURE_DIVISIONS ||
-        division >= g_league->m_subLeagues[subLeague].m_divisionCount)
-        return StructureChange::NoSuchDivision;
+    if (const StructureChange refusal = MayDeleteDivision(subLeague, division); refusal != StructureChange::Done)
+        return refusal;
     const int oldTeamCount = OldTeamCount();
     CTeamArray& teams = m_divisionTeams[subLeague][division];
     while (teams.GetSize() > 0) ReleaseTeam(subLeague, division, 0);

@@ -23,6 +23,7 @@ enum class StructureChange {
     DivisionFull,      // ten clubs already
     TooManyTeams,      // the league holds the most clubs the files can keep
     TooManyDivisions,  // three already
+    LastTeams,         // the league would be left without a club, which no league folder can be
 };
 
 class CLeagueStructure {
@@ -36,6 +37,10 @@ public:
     // Empties the arrays and reads them again from the league record.
     void Load();
 
+    // Whether the club, or every club of the division, may be deleted: LastTeams when none
+    // would be left, NoSuchTeam or NoSuchDivision for a number nothing holds, else Done.
+    StructureChange MayDeleteTeam(int teamNumber) const;
+    StructureChange MayDeleteDivision(int subLeague, int division) const;
     // The club's players go to the free-agent pool with their contracts cleared, the club
     // leaves the league and the rest are numbered anew.
     StructureChange DeleteTeam(int teamNumber);

@@ -172,7 +172,9 @@ bool CCreateLeagueScreen::CheckCustomStructure() {
         total += teams;
     }
     if (total > MAX_LEAGUE_TEAMS) ShowInfoBox(" Too many teams !", "Max. 40 teams are allowed.");
-    return !odd && total <= MAX_LEAGUE_TEAMS;
+    // A league folder without a club is one no load takes.
+    if (!odd && total == 0) ShowInfoBox("A league needs at least one team !", "");
+    return !odd && total > 0 && total <= MAX_LEAGUE_TEAMS;
 }
 
 CNewLeagueStructure CCreateLeagueScreen::Structure() const {
@@ -240,7 +242,7 @@ void CCreateLeagueScreen::CreateStandardLeague(int templateChoice) {
 
     if (!SaveRunningLeague()) ReportFailedSave("Its changes since its last save were not kept.");
     const CString previousName = g_leagueName;
-    g_leagueName = buildName;
+    SwitchToNewLeague(buildName);
     ReadActiveLeague();
     TextToField(name, g_league->m_name, 25);
     if (AskYesNo("Start league with a draft ?", "")) g_league->ReleaseAllAndStartDraft();

@@ -74,6 +74,8 @@ void CCreateLeagueScreen::CreateHistoricLeague() {
         UserDialogs().ShowInfoBox("Could not create folder !", failed);
         return;
     }
+    // A league whose import brings no players (the database not given) still has its count.
+    WritePlayerCount(0);
     UserDialogs().ShowWaitBox("CREATING LEAGUE");
     SetHistoricStructure();
     SetUpNewLeague(name, m_startYear, Structure(), HistoricNames(m_startYear));

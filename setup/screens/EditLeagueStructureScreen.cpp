@@ -69,6 +69,7 @@ void TellRefusal(StructureChange change) {
         case StructureChange::DivisionFull: ShowInfoBox("Already 10 teams in division !", ""); break;
         case StructureChange::TooManyTeams: ShowInfoBox(" Too many teams !", "Max. 40 teams are allowed."); break;
         case StructureChange::TooManyDivisions: ShowInfoBox("League has already 3 divisions.", ""); break;
+        case StructureChange::LastTeams: ShowInfoBox("A league needs at least one team !", ""); break;
         default: break;
     }
 }
@@ -124,7 +125,11 @@ void CEditLeagueStructureScreen::HandleCommand(int command) {
 
 void CEditLeagueStructureScreen::DeleteTeam() {
     const int team = ChooseTeam("Choose Team");
-    if (team == CHOSE_NOTHING || !m_structure.FindTeam(team)) return;
+    if (team == CHOSE_NOTHING) return;
+    if (const StructureChange refusal = m_structure.MayDeleteTeam(team); refusal != StructureChange::Done) {
+        TellRefusal(refusal);
+        return;
+    }
     if (!AskYesNo("Delete " + GetTeamName(team) + " ?", "")) return;
     if (SaveLeagueStep([this, team] { m_structure.DeleteTeam(team); }, "The team was not deleted.")) TellPlayersDumped();
 }
@@ -163,8 +168,10 @@ void CEditLeagueStructureScreen::DeleteDivision() {
     if (division == CHOSE_NO_DIVISION || division < 0) return;
     const int s = division / 10;
     const int d = division % 10;
-    if (s >= STRUCTURE_SUB_LEAGUES || d >= std::min<int>(g_league->m_subLeagues[s].m_divisionCount, STRUCTURE_DIVISIONS))
+    if (const StructureChange refusal = m_structure.MayDeleteDivision(s, d); refusal != StructureChange::Done) {
+        TellRefusal(refusal);
         return;
+    }
     const CSubLeague& sub = g_league->m_subLeagues[s];
     if (!AskYesNo("Delete " + FieldToText(sub.m_divisionNames[d], sizeof sub.m_divisionNames[d]) + " ?", "")) return;
     if (SaveLeagueStep([this, s, d] { m_structure.DeleteDivision(s, d); }, "The division was not deleted."))

@@ -87,6 +87,23 @@ protected:
         EXPECT_LE(Headless::PendingEvents(), 1) << typed;
         EXPECT_FALSE(Headless::RanDry()) << typed;
     }
+    // "Broken", made from the 2000 template without a draft, whose save cannot write the file
+    // (the template's copy is written); the failure's box is answered.
+    void CreateWithoutWriting(const char* file) {
+        FailFileOpens((std::string("Broken.lg.new/") + file).c_str(), false, true, 1);
+        Headless::Reset();
+        g_command = 0;
+        Headless::QueueText("Broken");
+        Headless::QueueKey(VK_RETURN);
+        Headless::QueueKey(VK_ESCAPE);   // no draft
+        Headless::QueueKey(VK_RETURN);   // the failure's box
+        {
+            CCreateLeagueScreen screen;
+            screen.CreateStandardLeague(1);
+        }
+        FailFileOpens("", false, false);
+        EXPECT_FALSE(Headless::RanDry());
+    }
     bool Exists(const char* relative) const { return std::filesystem::exists(m_root + "/" + relative); }
 
     std::string m_root;
@@ -222,17 +239,7 @@ TEST_F(CreateLeague, AFileThatCannotBeWrittenLeavesNoNewLeagueAndIsNamed) {
     for (const char* file : {"league.dat", "players.dat"}) {
         SCOPED_TRACE(file);
         drawn.clear();
-        // The template's copy is written; the save of the made league is refused.
-        FailFileOpens((std::string("Broken.lg.new/") + file).c_str(), false, true, 1);
-        Headless::Reset();
-        g_command = 0;
-        Headless::QueueText("Broken");
-        Headless::QueueKey(VK_RETURN);
-        Headless::QueueKey(VK_ESCAPE);   // no draft
-        Headless::QueueKey(VK_RETURN);   // the failure's box
-        CCreateLeagueScreen screen;
-        screen.CreateStandardLeague(1);
-        FailFileOpens("", false, false);
+        CreateWithoutWriting(file);
         EXPECT_FALSE(Exists("Broken.lg"));
         EXPECT_FALSE(Exists("Broken.lg.new"));
         EXPECT_STREQ(g_leagueName, "OLD.LG");
@@ -242,6 +249,25 @@ TEST_F(CreateLeague, AFileThatCannotBeWrittenLeavesNoNewLeagueAndIsNamed) {
                   drawn.end());
     }
     SetTextObserver(nullptr);
+}
+
+// A league that did not load (a damaged file) is not played; a new league made then is whole
+// and is played at once. A new league that cannot be saved leaves the old one as it was, not
+// loaded and not saved over.
+TEST_F(CreateLeague, ANewLeagueIsPlayedThoughTheLeagueBeforeItDidNotLoad) {
+    m_oldLeague.m_damagedFile = "league.dat";
+    CreateWithoutWriting("league.dat");
+    EXPECT_FALSE(Exists("Broken.lg"));
+    EXPECT_STREQ(g_leagueName, "OLD.LG");
+    EXPECT_FALSE(g_league->IsLoaded());
+    EXPECT_STREQ(g_league->m_damagedFile, "league.dat");
+    EXPECT_FALSE(Exists("OLD.LG/league.dat"));
+
+    Create("Fresh");
+    EXPECT_STREQ(g_leagueName, "Fresh.lg");
+    EXPECT_TRUE(g_league->IsLoaded());
+    EXPECT_EQ(FieldToText(g_league->m_name, 25), "Fresh");
+    EXPECT_EQ(g_players.GetSize(), 2);
 }
 
 TEST_F(CreateLeague, MissingTemplateFileLeavesNoLeagueBehind) {

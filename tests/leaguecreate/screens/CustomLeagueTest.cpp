@@ -168,7 +168,7 @@ TEST_F(CustomLeague, PlayersByOption) {
     EXPECT_FALSE(Exists("Nobody.lg/draft.dat"));
 }
 
-TEST_F(CustomLeague, ChecksRefuseOddSubLeaguesAndMoreThanFortyTeams) {
+TEST_F(CustomLeague, ChecksRefuseOddSubLeaguesNoTeamsAndMoreThanFortyTeams) {
     struct CCheckCase {
         int teams[2][3];
         int boxes;
@@ -178,6 +178,7 @@ TEST_F(CustomLeague, ChecksRefuseOddSubLeaguesAndMoreThanFortyTeams) {
         {{{10, 10, 2}, {10, 10, 0}}, 1}, // even, but 42
         {{{3, 3, 4}, {5, 0, 0}}, 1},     // the second sub-league is odd
         {{{10, 10, 10}, {10, 10, 0}}, 1},
+        {{{0, 0, 0}, {0, 0, 0}}, 1},     // no club at all: a folder no load would take
     };
     for (const CCheckCase& c : cases) {
         CCreateLeagueScreen screen;

@@ -13,6 +13,8 @@
 #include "leaguecreate/HistoricImport.h"
 #include "leaguecreate/HistoricLeague.h"
 #include "leaguecreate/TemplateData.h"
+#include "model/LeagueCheck.h"
+#include "model/Player.h"
 #include "season/screens/ScheduleScreen.h"
 #include "tests/leaguecreate/screens/NewLeagueFixture.h"
 #include "platform/Paths.h"
@@ -162,6 +164,9 @@ TEST_F(HistoricLeague, AYearOfTheFiftiesWithoutADatabaseHasItsClubsAndNoPlayers)
     EXPECT_EQ(Team(6).m_useDh, 0);
     EXPECT_EQ(g_players.GetSize(), 0);
     EXPECT_TRUE(ScheduleIsEmpty());
+    // It loads again, with its count of no players.
+    EXPECT_STREQ(FindDamagedLeagueFile("Fifties.lg"), "");
+    EXPECT_EQ(ReadPlayerCount(), 0);
 
     // A year outside the range is refused with a box; the screen stays, without a league.
     Headless::Reset();
@@ -205,8 +210,9 @@ TEST_F(HistoricLeague, APlayerThatCannotBeWrittenLeavesNoNewLeague) {
     static std::vector<std::string>* s_drawn = nullptr;
     s_drawn = &drawn;
     SetTextObserver([](const CDrawnText& text) { s_drawn->push_back(text.m_text.c_str()); });
-    // The first five players are written, the sixth is refused.
-    FailFileOpens("Failing.lg.new/players.dat", false, true, 10);
+    // The file takes its empty count (made under that spelling) and the first five players; the
+    // sixth is refused.
+    FailFileOpens("Failing.lg.new/Players.dat", false, true, 11);
     Headless::Reset();
     g_command = 0;
     Headless::QueueText("1998");

@@ -317,6 +317,26 @@ TEST_F(LeagueStructure, DivisionsAreAddedAndDeletedWithTheirGapClosedAndThePlayo
     EXPECT_EQ(Games(), (Strings{"Zion-Austin", "Denver-Reno", "all-star"}));
 }
 
+// A league folder without a club is one no load takes: the last club, and a division holding
+// every club left, are never deleted; an empty division still goes.
+TEST_F(LeagueStructure, TheLastClubsAreNeverDeleted) {
+    CLeagueStructure structure;
+    EXPECT_EQ(structure.DeleteDivision(1, 0), StructureChange::Done);   // Zion, Austin, Reno
+    EXPECT_EQ(structure.DeleteDivision(0, 1), StructureChange::Done);   // Denver
+    EXPECT_EQ(structure.MayDeleteDivision(0, 0), StructureChange::LastTeams);
+    EXPECT_EQ(structure.DeleteDivision(0, 0), StructureChange::LastTeams);
+    EXPECT_EQ(Names(), (Strings{"Boston", "Omaha"}));
+    EXPECT_EQ(structure.DeleteTeam(1), StructureChange::Done);
+    EXPECT_EQ(structure.MayDeleteTeam(1), StructureChange::LastTeams);
+    EXPECT_EQ(structure.DeleteTeam(1), StructureChange::LastTeams);
+    EXPECT_EQ(structure.MayDeleteTeam(2), StructureChange::NoSuchTeam);
+    EXPECT_EQ(g_league->m_teamCount, 1);
+    EXPECT_EQ(Names(), (Strings{"Omaha"}));
+    ASSERT_EQ(structure.AddDivision(0), StructureChange::Done);
+    EXPECT_EQ(structure.DeleteDivision(0, 1), StructureChange::Done);
+    EXPECT_EQ(g_league->m_teamCount, 1);
+}
+
 TEST_F(LeagueStructure, OneSubLeagueTakesItsPlayoffsFromItsOwnDivisions) {
     g_league->m_subLeagueCount = 1;
     g_league->m_subLeagues[1].m_divisionCount = 0;
@@ -383,6 +403,27 @@ TEST_F(EditLeagueStructure, TheClickedAddDivisionAsksForTheSubLeagueAndBackLeave
     EXPECT_EQ(g_league->m_subLeagues[0].m_divisionCount, 2);
     EXPECT_EQ(g_league->m_subLeagues[1].m_divisionCount, 2);
     EXPECT_TRUE(Drew("New Division"));
+    EXPECT_FALSE(Headless::RanDry());
+}
+
+// The editor says why the last club stays, before asking anything.
+TEST_F(EditLeagueStructure, TheLastClubIsRefusedWithABox) {
+    {
+        CLeagueStructure structure;
+        ASSERT_EQ(structure.DeleteDivision(1, 0), StructureChange::Done);
+        ASSERT_EQ(structure.DeleteDivision(0, 1), StructureChange::Done);
+        ASSERT_EQ(structure.DeleteTeam(1), StructureChange::Done);   // East keeps Omaha alone
+    }
+    CEditLeagueStructureScreen screen;
+    screen.Draw();
+    for (int command : {1, 5}) {   // "Delete Team", "Delete Division"
+        Headless::QueueKey(VK_RETURN);   // the chooser's only club or division
+        Headless::QueueKey(VK_RETURN);   // the box
+        m_texts.clear();
+        screen.HandleCommand(command);
+        EXPECT_TRUE(Drew("A league needs at least one team !")) << command;
+        EXPECT_EQ(g_league->m_teamCount, 1) << command;
+    }
     EXPECT_FALSE(Headless::RanDry());
 }
 
