@@ -19,7 +19,7 @@ namespace {
 
 enum OptionsCommand { CMD_EXPORT = 1, CMD_IMPORT = 2, CMD_CONTROLLED_BY = 14, CMD_HOME_PARK = 15 };
 
-constexpr int kValueX = 160, kLabelLeft = 20, kLabelRight = 150;
+constexpr int kValueX = 160, kValueRight = 395, kLabelLeft = 20, kLabelRight = 150;
 
 // The club's texts typed in: the prompt, the field and how many characters it takes.
 struct CTextOption {
@@ -58,11 +58,12 @@ constexpr CTendencyOption TENDENCIES[] = {
 constexpr const char* TENDENCY_WORDS[] = {"Almost Never", "Not Often", "Normal", "Often", "Very Often"};
 constexpr const char* HOOK_WORDS[] = {"Very Slow", "Slow", "Normal", "Quik", "Very Quik"};
 
+// A value within its panel (which ends at x 400), in a narrower cut of the font when it is long.
 void PutValue(int top, const char* text) {
     SelectFontIndex(6);
     SetAlign(0);
     SetTextColorIndex(100);
-    PutShadowText(kValueX, top, text);
+    PutFittedShadowText(kValueX, top, text, kValueRight - kValueX);
 }
 
 CString ParkName(int parkNumber) {

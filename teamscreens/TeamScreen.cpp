@@ -77,11 +77,12 @@ constexpr NewsOrReport NEWS_AND_REPORTS[] = {
     {nullptr, WriteTeamRatingsReport, true, " Ratings"},
 };
 
+// A heading line from x to the picture's right edge, in a narrower cut of the font when long.
 void PutHeadingText(int x, int y, int color, const CString& text) {
     SelectFontIndex(9);
     SetAlign(0);
     SetTextColorIndex(color);
-    PutShadowText(x, y, text);
+    PutFittedShadowText(x, y, text, 795 - x);
 }
 
 }  // namespace

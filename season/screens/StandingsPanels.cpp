@@ -69,6 +69,9 @@ int DivisionCount(const CSubLeague& subLeague) {
     return subLeague.m_divisionCount > 4 ? 4 : subLeague.m_divisionCount;
 }
 
+// The team's name in a row of the Standard and Wildcard panels, up to three digits of wins.
+constexpr int STANDARD_NAME_ROOM = 130;
+
 // A row of the Standard and Wildcard panels: 350 wide, hit up to 250 pixels in.
 void StandardRow(CPanelPass& pass, int x, int y, const CTeam& team) {
     pass.Test(x, y, x + 250, y + 20, team.m_record.m_teamNumber);
@@ -78,7 +81,7 @@ void StandardRow(CPanelPass& pass, int x, int y, const CTeam& team) {
     SelectFontIndex(1);
     SetTextColorIndex(100);
     SetAlign(0);
-    PutShadowText(x + 10, y, CityName(team));
+    PutFittedShadowText(x + 10, y, CityName(team), STANDARD_NAME_ROOM);
     RightText(x + 170, y, IntToText(r.m_wins), true);
     RightText(x + 200, y, IntToText(r.m_losses), true);
     RightText(x + 260, y, PanelWinPctText(r.m_winPct), true);

@@ -50,10 +50,16 @@ void RowText(int x, int y, int align, const CString& text) {
     PutShadowText(x, y, text);
 }
 
+// The club's name in its row, up to three digits of wins.
+constexpr int kRowNameRoom = 130;
+
 void DrawTeamRow(int x, int y, const CTeamRecord& r) {
     BlitSurface(g_sback1Surface, x, y, 350, 20, KEY_SBACK1);
     const CString nickname = FieldToText(r.m_nickname, sizeof r.m_nickname);
-    RowText(x + 10, y, 0, nickname.IsEmpty() ? FieldToText(r.m_name, sizeof r.m_name) : nickname);
+    SelectFontIndex(1);
+    SetTextColorIndex(100);
+    SetAlign(0);
+    PutFittedShadowText(x + 10, y, nickname.IsEmpty() ? FieldToText(r.m_name, sizeof r.m_name) : nickname, kRowNameRoom);
     RowText(x + 170, y, 2, IntToText(r.m_wins));
     RowText(x + 200, y, 2, IntToText(r.m_losses));
     RowText(x + 260, y, 2, PanelWinPctText(r.m_winPct));

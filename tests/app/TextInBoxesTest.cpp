@@ -17,9 +17,12 @@
 #include "gamescreens/PregameShowScreen.h"
 #include "leaguecreate/screens/CreateLeague.h"
 #include "model/ScheduleDay.h"
+#include "season/screens/LeagueMenuScreen.h"
 #include "season/screens/ScheduleScreen.h"
+#include "setup/screens/EditLeagueStructureScreen.h"
 #include "setup/screens/LeagueSetupScreen.h"
 #include "teamscreens/PitchingStaffScreen.h"
+#include "teamscreens/TeamOptionsScreen.h"
 #include "teamscreens/TeamScreen.h"
 #include "ui/Choosers.h"
 #include "ui/Dialogs.h"
@@ -359,6 +362,46 @@ TEST_F(TextInBoxes, LongNamesAreCutToTheirColumns) {
         EXPECT_LE(name->m_right, 548);   // the panel 250..550
         EXPECT_EQ(std::strncmp(name->m_text, kLongClubName, 10), 0);
     }
+}
+
+// A club's name, nickname and manager typed at their fields' whole width stay in their places:
+// the club options' values inside their panel (ending at 400), the club screen's heading lines
+// inside the picture, the standings' and the league structure editor's rows before their wins.
+TEST_F(TextInBoxes, ClubNamesAtTheirFieldsWidthStayInTheirPlaces) {
+    const std::string wide(49, 'W');
+    CTeam club;
+    club.ReadRecord(1);
+    for (char* field : {club.m_record.m_name, club.m_record.m_nickname, club.m_record.m_managerName})
+        TextToField(wide.c_str(), field, sizeof club.m_record.m_name);
+    club.WriteRecord(1);
+    club.ReadRecord(2);
+    TextToField("", club.m_record.m_nickname, sizeof club.m_record.m_nickname);
+    TextToField(wide.c_str(), club.m_record.m_name, sizeof club.m_record.m_name);
+    club.WriteRecord(2);
+    // Each text drawn at x from y on (its shadow 2 to the right) ends by right, and is the field's.
+    const auto expectWithin = [](int x, int fromY, int toY, int right, const std::string& where) {
+        int found = 0;
+        for (const CDrawnText& text : DrawnTexts())
+            if (text.m_x == x && text.m_y >= fromY && text.m_y <= toY && std::strncmp(text.m_text, "WWW", 3) == 0) {
+                ++found;
+                EXPECT_LE(text.m_right, right) << where << " at " << text.m_y;
+            }
+        EXPECT_GT(found, 0) << where;
+    };
+    CTeam team;
+    team.ReadRecord(1);
+    DrawnTexts().clear();
+    { CTeamOptionsScreen options(&team); }
+    expectWithin(160, 75, 165, 398, "club options");
+    DrawnTexts().clear();
+    { CTeamScreen screen(&team); }
+    expectWithin(310, 7, 25, 798, "club screen heading");
+    DrawnTexts().clear();
+    { CLeagueMenuScreen menu; }
+    expectWithin(35, 100, 560, 165, "standings");
+    DrawnTexts().clear();
+    { CEditLeagueStructureScreen editor; editor.Draw(); }
+    expectWithin(35, 100, 560, 165, "league structure");
 }
 
 namespace {
