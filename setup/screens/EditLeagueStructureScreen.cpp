@@ -43,11 +43,15 @@ void Heading(int x, int y, const CString& text) {
     PutShadowText(x, y, text);
 }
 
-void RowText(int x, int y, int align, const CString& text) {
+// A row's text; a name is fitted to its room (a narrower cut of the font, then cut at its edge).
+void RowText(int x, int y, int align, const CString& text, int room = 0) {
     SelectFontIndex(1);
     SetTextColorIndex(100);
     SetAlign(align);
-    PutShadowText(x, y, text);
+    if (room > 0)
+        PutFittedShadowText(x, y, text, room);
+    else
+        PutShadowText(x, y, text);
 }
 
 // The club's name in its row, up to three digits of wins.
@@ -56,10 +60,7 @@ constexpr int kRowNameRoom = 130;
 void DrawTeamRow(int x, int y, const CTeamRecord& r) {
     BlitSurface(g_sback1Surface, x, y, 350, 20, KEY_SBACK1);
     const CString nickname = FieldToText(r.m_nickname, sizeof r.m_nickname);
-    SelectFontIndex(1);
-    SetTextColorIndex(100);
-    SetAlign(0);
-    PutFittedShadowText(x + 10, y, nickname.IsEmpty() ? FieldToText(r.m_name, sizeof r.m_name) : nickname, kRowNameRoom);
+    RowText(x + 10, y, 0, nickname.IsEmpty() ? FieldToText(r.m_name, sizeof r.m_name) : nickname, kRowNameRoom);
     RowText(x + 170, y, 2, IntToText(r.m_wins));
     RowText(x + 200, y, 2, IntToText(r.m_losses));
     RowText(x + 260, y, 2, PanelWinPctText(r.m_winPct));
