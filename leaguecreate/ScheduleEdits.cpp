@@ -116,6 +116,8 @@ bool SetOpeningDay(int dayNumber) {
     return league.WriteFile();
 }
 
+bool MaySetAllStarDay(int dayNumber) { return dayNumber != g_league->m_currentDay; }
+
 void SetAllStarDay(int dayNumber) {
     CLeague& league = *g_league;
     if (dayNumber == 0) {

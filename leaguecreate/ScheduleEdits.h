@@ -26,6 +26,10 @@ void DeleteScheduledGame(int dayNumber, int slot);
 // The opening day. The current day and date follow it only while the league stands on its
 // opening day outside the postseason; the league file is written.
 bool SetOpeningDay(int dayNumber);
+// Whether the all-star game may be put on the day: not on the league's current day, whose
+// advance is over, so that its all-star clubs would never be chosen and the day's games could
+// never all be played.
+bool MaySetAllStarDay(int dayNumber);
 // The all-star game moved to the day (its old slot freed); 0 leaves the days as they are and
 // the league without an all-star day.
 void SetAllStarDay(int dayNumber);

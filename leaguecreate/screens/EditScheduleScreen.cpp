@@ -209,6 +209,10 @@ void CEditScheduleScreen::AskAllStarDay() {
         ShowInfoBox("Invalid date !", "");
         return;
     }
+    if (!MaySetAllStarDay(day)) {
+        ShowInfoBox("Invalid date !", "The league has reached that day.");
+        return;
+    }
     SaveLeagueStep([day] { SetAllStarDay(day); });
 }
 

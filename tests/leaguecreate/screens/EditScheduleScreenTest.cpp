@@ -262,6 +262,37 @@ TEST_F(EditSchedule, TheAllStarGameMovesWithItsDate) {
     EXPECT_EQ(g_league->m_allStarDay, 0);
 }
 
+// The league's current day has had its advance: an all-star game put on it would never get its
+// clubs, and the day could never be played to its end.
+TEST_F(EditSchedule, TheAllStarGameIsNotPutOnTheLeaguesCurrentDay) {
+    CLeague& league = *g_league;
+    const int july10 = ReadScheduleDate("07/10");
+    const int today = ReadScheduleDate("07/12");
+    WriteDay(today, 3, 7, 12, {{0, 300, 1, 2}});
+    league.m_allStarDay = 0;
+    Open(1);
+    Answer("07/10");
+    Press(9);
+    ASSERT_EQ(league.m_allStarDay, july10);
+
+    league.m_currentDay = int16_t(today);
+    Answer("07/12");
+    Press(9);
+    EXPECT_TRUE(Drew("Invalid date !"));
+    EXPECT_TRUE(Drew("The league has reached that day."));
+    EXPECT_EQ(league.m_allStarDay, july10);
+    EXPECT_EQ(Day(july10).m_slots[0].m_gameNumber, 5000);
+    EXPECT_EQ(Day(today).m_slots[1].m_gameNumber, 0);
+
+    // A day behind or ahead of it is the commissioner's to choose.
+    for (const char* date : {"07/11", "07/13"}) {
+        Answer(date);
+        Press(9);
+        EXPECT_FALSE(Drew("Invalid date !")) << date;
+        EXPECT_EQ(league.m_allStarDay, ReadScheduleDate(date)) << date;
+    }
+}
+
 TEST_F(EditSchedule, TheOpeningDayMovesTheCalendarOnlyBeforeTheSeasonStarts) {
     WriteDay(93, 1, 4, 3, {});
     WriteDay(95, 3, 4, 5, {});
