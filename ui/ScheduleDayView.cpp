@@ -55,8 +55,10 @@ void PutTextAt(int x, int y, int font, int color, const CString& text) {
     PutText(x, y, text);
 }
 
-// An unplayed game's lines end before the buttons at the box's right (x + 160).
-constexpr int kUnplayedTextRight = 158;
+// A game's lines end before the buttons at the box's right (x + 160), a played game's club
+// before its runs (x + 130).
+constexpr int kTextRight = 158;
+constexpr int kPlayedLabelRight = 127;
 
 void PutFittedTextAt(int x, int y, int font, int color, const CString& text, int right) {
     SelectFontIndex(font);
@@ -73,10 +75,10 @@ void DrawUnplayedSide(int x, int y, int teamNumber, bool home, const CDayViewSty
     bool nickname = false;
     const CString label = TeamLabel(team, &labelX, &nickname);
     PutFittedTextAt(labelX, y, 1, team.m_record.m_humanControlled ? 2 : 0, home ? HomeLabel(label, nickname, style) : label,
-                    x + kUnplayedTextRight);
+                    x + kTextRight);
     if (!style.probableStarters) return;
     const CString starter = ProbableStarterLine(team);
-    if (!starter.IsEmpty()) PutFittedTextAt(x + 10, y + 15, 8, 1, starter, x + kUnplayedTextRight);
+    if (!starter.IsEmpty()) PutFittedTextAt(x + 10, y + 15, 8, 1, starter, x + kTextRight);
 }
 
 void DrawPlayedSide(int x, int y, int teamNumber, bool home, const CScheduleSlot& slot, const CDayViewStyle& style) {
@@ -88,14 +90,14 @@ void DrawPlayedSide(int x, int y, int teamNumber, bool home, const CScheduleSlot
     const int ownRuns = home ? slot.m_homeRuns : slot.m_awayRuns;
     const int otherRuns = home ? slot.m_awayRuns : slot.m_homeRuns;
     const bool awayWon = slot.m_awayRuns > slot.m_homeRuns;
-    PutTextAt(labelX, y, 9, (home ? !awayWon : awayWon) ? 3 : 2, home ? HomeLabel(label, nickname, style) : label);
+    PutFittedTextAt(labelX, y, 9, (home ? !awayWon : awayWon) ? 3 : 2, home ? HomeLabel(label, nickname, style) : label,
+                    x + kPlayedLabelRight);
     SetTextColorIndex(1);
     PutText(x + 130, y, IntToText(ownRuns));
     if (!home && slot.m_innings > 9) PutText(x + 150, y, "(" + IntToText(slot.m_innings) + ")");
-    SetTextColorIndex(0);
     const CString decision = otherRuns < ownRuns ? "W : " + PitcherName(slot.m_winningPitcher, ". ")
                                                  : "L : " + PitcherName(slot.m_losingPitcher, ". ");
-    PutText(x + 20, y + 13, decision);
+    PutFittedTextAt(x + 20, y + 13, 9, 0, decision, x + kTextRight);
 }
 
 }  // namespace
@@ -126,8 +128,9 @@ bool DrawDayBoxes(const CScheduleDayRecord& day, const CDayViewStyle& style,
                 DrawPlayedSide(x, y, slot.m_awayTeam, false, slot, style);
                 DrawPlayedSide(x, y + 30, slot.m_homeTeam, true, slot, style);
             } else if (slot.m_gameNumber == ALL_STAR_GAME) {
-                PutTextAt(x + 10, y, 1, 0, FieldToText(league.m_subLeagues[0].m_name, 25));
-                PutTextAt(x + 5, y + 30, 1, 0, "at " + FieldToText(league.m_subLeagues[1].m_name, 25));
+                PutFittedTextAt(x + 10, y, 1, 0, FieldToText(league.m_subLeagues[0].m_name, 25), x + kTextRight);
+                PutFittedTextAt(x + 5, y + 30, 1, 0, "at " + FieldToText(league.m_subLeagues[1].m_name, 25),
+                                x + kTextRight);
             } else {
                 DrawUnplayedSide(x, y, slot.m_awayTeam, false, style);
                 DrawUnplayedSide(x, y + 30, slot.m_homeTeam, true, style);

@@ -402,6 +402,48 @@ TEST_F(TextInBoxes, ClubNamesAtTheirFieldsWidthStayInTheirPlaces) {
     DrawnTexts().clear();
     { CEditLeagueStructureScreen editor; editor.Draw(); }
     expectWithin(35, 100, 560, 165, "league structure");
+
+    // The schedule's first column of boxes (x 50 to 270): a played game's clubs end before their
+    // runs (x 180), its pitcher of record and the all-star game's sub-leagues before the buttons
+    // (x 210).
+    CPlayer* winner = FindPlayer(1);
+    TextToField("Wojciechowski-Hernandez", winner->m_lastName, sizeof winner->m_lastName);
+    WriteAllPlayers();
+    for (CSubLeague& subLeague : g_league->m_subLeagues) TextToField(wide.c_str(), subLeague.m_name, 25);
+    CScheduleDay day;
+    day.Read(g_league->m_currentDay);
+    day.m_record.m_dayNumber = int16_t(g_league->m_currentDay);
+    CScheduleSlot& played = day.m_record.m_slots[0];
+    played = CScheduleSlot{};
+    played.m_gameNumber = 1;
+    played.m_awayTeam = 1;
+    played.m_homeTeam = 2;
+    played.m_played = 1;
+    played.m_awayRuns = 12;
+    played.m_homeRuns = 3;
+    played.m_innings = 13;
+    played.m_winningPitcher = 1;
+    day.m_record.m_slots[1] = CScheduleSlot{};
+    day.m_record.m_slots[1].m_gameNumber = 5000;
+    day.Write(g_league->m_currentDay);
+    DrawnTexts().clear();
+    { CScheduleScreen schedule; }
+    int clubs = 0, others = 0;
+    for (const CDrawnText& text : DrawnTexts()) {
+        if (text.m_x >= 270 || text.m_y < 80 || text.m_y > 200) continue;
+        const bool club = text.m_y < 150 && std::strstr(text.m_text, "WWW") != nullptr;
+        const bool other = std::strstr(text.m_text, "Wojc") != nullptr || (text.m_y >= 150 && std::strstr(text.m_text, "WWW"));
+        clubs += club;
+        others += other;
+        if (club) {
+            EXPECT_LE(text.m_right, 178) << text.m_text.c_str();
+        }
+        if (other) {
+            EXPECT_LE(text.m_right, 208) << text.m_text.c_str();
+        }
+    }
+    EXPECT_EQ(clubs, 2);
+    EXPECT_EQ(others, 3);
 }
 
 namespace {
