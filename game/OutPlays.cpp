@@ -57,6 +57,8 @@ void CGame::ResolveGroundOut() {
         m_hitQuality = RandomRange(4) + 4;
         ScoreRunnerFromThird();
         (hitsRunnerOnFirst ? m_runner1 : m_runner2) = nullptr;
+        // The fielder nearest the ball takes the putout.
+        CreditFielding(fielder, 0, 1, 0, 0);
         AdvanceRunnersFromFirst(1);
         m_runner1 = m_batter;
         ++m_outs;
@@ -212,7 +214,7 @@ void CGame::ResolveDoublePlay() {
 
     if (BasesLoaded() && (fielder == POS_P || m_defensiveAlignment == ALIGN_INFIELD_IN)) {
         m_hitKind = 0;
-        CreditFielding(fielder, 1, 1, 0, 1);
+        CreditFielding(fielder, 1, 0, 0, 1);
         CreditFielding(POS_C, 1, 1, 0, 1);
         CreditFielding(POS_1B, 0, 1, 0, 1);
         m_hitQuality = RandomRange(3) + 3;
@@ -280,7 +282,8 @@ void CGame::ResolveGroundTriplePlay() {
     m_throwTarget = 2;
     m_fielderPos2 = cover;
     ReportEvent(140001);
-    for (int position : {fielder, cover, int(POS_1B)}) CreditFielding(position, 1, 1, 0, 1);
+    CreditFielding(fielder, 1, 0, 0, 1);
+    for (int position : {cover, int(POS_1B)}) CreditFielding(position, 1, 1, 0, 1);
     CreditFielding(POS_C, 0, 1, 0, 1);
     m_outs += 3;
     CreditBatterOut(2);
@@ -293,7 +296,7 @@ void CGame::ResolveLineDriveDoublePlay(int base) {
     const int fielder = m_fielderPos;
     static constexpr int kBaseFielder[4] = {0, POS_1B, POS_2B, POS_3B};
     if (fielder >= POS_LF) {
-        CreditFielding(fielder, 1, 0, 0, 1);
+        CreditFielding(fielder, 1, 1, 0, 1);
         CreditFielding(kBaseFielder[base], 0, 1, 0, 1);
         ReportEvent(base * 1000 + 290003);
     } else if (base != 2) {

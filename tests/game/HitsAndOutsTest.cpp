@@ -26,6 +26,18 @@ protected:
         return g.m_eventType * 10000 + g.m_eventDigit1 * 1000 + g.m_eventDigit2 * 100 + g.m_eventDigit3 * 10 +
                g.m_eventDigit4;
     }
+    // Runners on first, second and third as "12-" names them.
+    void PutRunners(const char* bases) {
+        G().m_runner1 = bases[0] == '1' ? OnBase(5) : nullptr;
+        G().m_runner2 = bases[1] == '2' ? OnBase(6) : nullptr;
+        G().m_runner3 = bases[2] == '3' ? OnBase(7) : nullptr;
+    }
+    // The putouts of the fielding side's nine at their positions.
+    int Putouts() {
+        int putouts = 0;
+        for (int pos = POS_P; pos <= POS_RF; ++pos) putouts += G().FielderAt(pos)->m_fielding[pos].m_putouts;
+        return putouts;
+    }
 };
 
 struct CPromptCase {
@@ -116,17 +128,59 @@ TEST_F(Plays, AirDoublePlaysMeetTheirLines) {
         SCOPED_TRACE(c.m_name);
         CGame& g = G();
         g.m_offensiveCall = c.m_hitAndRun ? CALL_HIT_AND_RUN : CALL_SWING_AWAY;
-        g.m_runner1 = c.m_bases[0] == '1' ? OnBase(5) : nullptr;
-        g.m_runner2 = c.m_bases[1] == '2' ? OnBase(6) : nullptr;
-        g.m_runner3 = c.m_bases[2] == '3' ? OnBase(7) : nullptr;
+        PutRunners(c.m_bases);
         g.m_outs = c.m_outs;
         g.m_fielderPos = c.m_pos;
         g.m_hitKind = c.m_kind;
         g.m_hitQuality = c.m_strength;
         g.m_ballDepth = c.m_depth;
+        const int putouts = Putouts();
         CScriptedDraws draws(c.m_draws);
         EXPECT_EQ(g.ResolveAirDoublePlays(), c.m_caught);
         EXPECT_EQ(g.m_outs, c.m_outsAfter);
+        // Each out is one fielder's putout: the catch, and the runner doubled off.
+        if (c.m_caught) EXPECT_EQ(Putouts() - putouts, c.m_outsAfter - c.m_outs);
+    }
+}
+
+// The outs of a ground ball that gets more than one, or puts out a runner it hits, each made by
+// one fielder: the throw home and on to first with the bases loaded, around the horn and home,
+// the pivot at second and the runner hit by the ball, whose putout goes to the fielder nearest.
+TEST_F(Plays, EveryOutOfAGroundBallIsOneFieldersPutout) {
+    struct CGroundOutCase {
+        const char* m_name;
+        void (CGame::*m_play)();
+        int m_pos;
+        int m_direction;
+        const char* m_bases;  // runners on first, second, third, as "12-"
+        int m_outs;
+        std::vector<std::pair<int, int>> m_draws;
+        int m_outsAfter;
+        int m_event;
+    };
+    const CGroundOutCase kCases[] = {
+        {"pitcher home to first, bases loaded", &CGame::ResolveDoublePlay, POS_P, 5, "123", 1, {{2, 1}, {10, 2}, {3, 1}}, 3, 151023},
+        {"around the horn and home", &CGame::ResolveGroundTriplePlay, POS_3B, 5, "123", 0, {{4, 1}}, 3, 140001},
+        {"the pivot at second", &CGame::ResolveDoublePlay, POS_SS, 5, "1--", 0, {{10, 2}, {1000, 1000}, {20, 2}, {8, 1}}, 2, 156020},
+        {"the runner from first hit by the ball", &CGame::ResolveGroundOut, POS_2B, 7, "1--", 0, {{4, 1}, {1000, 1000}, {500, 1}, {4, 1}}, 1, 190001},
+    };
+    for (const CGroundOutCase& c : kCases) {
+        SCOPED_TRACE(c.m_name);
+        CGame& g = G();
+        PutRunners(c.m_bases);
+        g.m_outs = c.m_outs;
+        g.m_fielderPos = c.m_pos;
+        g.m_infieldDirection = c.m_direction;
+        g.m_hitKind = 0;
+        g.m_repeatFlag = 0;
+        const int putouts = Putouts();
+        {
+            CScriptedDraws draws(c.m_draws);
+            (g.*c.m_play)();
+        }
+        EXPECT_EQ(g.m_outs, c.m_outsAfter);
+        EXPECT_EQ(Putouts() - putouts, c.m_outsAfter - c.m_outs);
+        EXPECT_EQ(LastEvent(), c.m_event);
     }
 }
 

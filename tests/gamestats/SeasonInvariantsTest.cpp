@@ -115,8 +115,9 @@ TEST_F(SeasonInvariants, SeasonLinesAddUpAndEveryRecordNamesItsLeader) {
 }
 
 // The standings, the pitchers' decisions and the clubs' season totals after a stretch of
-// seeded games: every win is somebody's loss, both in the standings and on the mound, and the
-// clubs' totals are the sums of the lines their players took from the same games.
+// seeded games: every win is somebody's loss, both in the standings and on the mound, every out
+// a fielder's putout, and the clubs' totals are the sums of the lines their players took from
+// the same games.
 TEST_F(SeasonInvariants, StandingsDecisionsAndClubTotalsAgreeAfterSeededGames) {
     constexpr int kGames = 30;
     for (int n = 1; n <= kGames; ++n) {
@@ -165,6 +166,8 @@ TEST_F(SeasonInvariants, StandingsDecisionsAndClubTotalsAgreeAfterSeededGames) {
         EXPECT_EQ(staff.m_completeGames, pitched.m_completeGames);
         EXPECT_EQ(staff.m_shutouts, pitched.m_shutouts);
         EXPECT_LE(pitched.m_shutouts, pitched.m_completeGames);
+        // Every out its pitchers recorded is one putout of its fielders.
+        EXPECT_EQ(club.m_teamFielding.m_putouts, 3 * staff.m_inningsPitched + staff.m_inningsThirds);
         const CTeamBattingTotals& lineup = club.m_teamBatting;
         EXPECT_EQ(lineup.m_hits, batted.m_hits);
         EXPECT_EQ(lineup.m_runs, batted.m_runs);
