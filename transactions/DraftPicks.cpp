@@ -209,7 +209,7 @@ DraftPickResult CDraftState::PickPlayer(int playerId, bool showMessage) {
     const int teamNumber = TeamOnClock();
     if (teamNumber == 0) return DraftPickResult::NotADraft;
     CPlayer* player = FindPlayer(playerId);
-    if (!player || !IsDraftable(*player)) return DraftPickResult::Refused;
+    if (!player || !IsDraftable(*player)) return DraftPickResult::NotInPool;
     CLeagueSave save;
     CTeam team;
     team.ReadRecord(teamNumber);

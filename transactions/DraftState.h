@@ -8,7 +8,9 @@ class CTeam;
 // What a pick operation came to. NotADraft: the state is no running draft (its order is not the
 // clubs 1..N each once, the pick is outside 1..N, or the draft is over); nothing was done.
 // Refused: the chosen player cannot join the club (not draftable, or no room); nothing changed.
-enum class DraftPickResult { NotADraft, Picked, NoPick, Refused };
+// Refused: the club on the clock has no room for him; NotInPool: he is no longer to be drafted
+// (signed or deleted since the pool was listed).
+enum class DraftPickResult { NotADraft, Picked, NoPick, Refused, NotInPool };
 
 // The draft state object: the 300-byte block of draft.dat and nothing else; a new one is all
 // zero. Its owner deletes it.
@@ -41,7 +43,8 @@ public:
     // the flag the pick is announced in an information box. Each pick is one save.
     DraftPickResult MakePick(bool showMessage);
     // The user's choice of a pool player for the club on the clock, recorded as the computer's
-    // is, and the draft moved on. Refused, with nothing changed, when he cannot join the club.
+    // is, and the draft moved on. Refused, with nothing changed, when he cannot join the club or
+    // is no longer in the pool.
     DraftPickResult PickPlayer(int playerId, bool showMessage);
     // Computer picks without message while the draft runs (and, for a round, while the round
     // number stays); both finish as one save. The number of picks made or passed.

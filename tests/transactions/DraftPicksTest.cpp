@@ -172,7 +172,7 @@ TEST_F(DraftPicks, AnEmptyPoolIsNoPickAndEndsTheDraft) {
 TEST_F(DraftPicks, AClubWithAFullOrganisationPassesAndThePlayerStaysUnsigned) {
     MakeClubs(2, true);
     AtRound(33, false);
-    const CPlayer* best = PoolRookie(3, 500, "Best");
+    CPlayer* best = PoolRookie(3, 500, "Best");
     EditClub(1, [](CTeamRecord& r) {
         for (int slot = 0; slot < 250; ++slot) r.m_rosterSlots[slot] = 30000;
     });
@@ -188,6 +188,11 @@ TEST_F(DraftPicks, AClubWithAFullOrganisationPassesAndThePlayerStaysUnsigned) {
     EXPECT_EQ(m_draft.PickPlayer(best->m_playerId, false), DraftPickResult::Refused);
     EXPECT_EQ(m_draft.TeamOnClock(), 2);
     EditClub(2, [](CTeamRecord& r) { r.m_rosterSlots[0] = 0; });
+    // Nor does a player who has left the pool join it, room or not.
+    best->m_unsigned = 0;
+    EXPECT_EQ(m_draft.PickPlayer(best->m_playerId, false), DraftPickResult::NotInPool);
+    EXPECT_EQ(m_draft.TeamOnClock(), 2);
+    best->m_unsigned = 1;
     EXPECT_EQ(m_draft.PickPlayer(best->m_playerId, false), DraftPickResult::Picked);
     EXPECT_FALSE(best->m_unsigned);
     EXPECT_EQ(m_draft.m_over, 1);

@@ -251,7 +251,14 @@ void CDraftScreen::ShowPlayer(int playerId) {
         screen.Run();
     }
     g_command = 0;
+    RelistPool();
     Draw();
+}
+
+// What the screens opened from here did (a player signed, released or deleted) shows in the pool.
+void CDraftScreen::RelistPool() {
+    BuildDraftPool();
+    RebuildList();
 }
 
 void CDraftScreen::AfterSave() {
@@ -289,14 +296,14 @@ void CDraftScreen::UserPick() {
             m_state->Save();
         }
         AfterSave();
-        // The club had no room for him: he stays in the pool and the club on the clock.
-        if (result == DraftPickResult::Refused) {
-            ShowInfoBox("The organisation is full !", "");
+        // The club had no room for him: he stays in the pool and the club on the clock. Nor
+        // does a player who has left the pool since it was listed join it.
+        if (result == DraftPickResult::Refused || result == DraftPickResult::NotInPool) {
+            ShowInfoBox(result == DraftPickResult::Refused ? "The organisation is full !" : "This player is not available !", "");
             g_command = 0;
         }
     }
-    BuildDraftPool();
-    RebuildList();
+    RelistPool();
 }
 
 void CDraftScreen::ComputerPick() {
@@ -351,8 +358,7 @@ void CDraftScreen::ResetDraft() {
     }
     AfterSave();
     m_state->Load();
-    BuildDraftPool();
-    RebuildList();
+    RelistPool();
 }
 
 // A cancelled prompt, and an answer that is no number of rounds from 1 up, keep the rounds.
@@ -372,6 +378,7 @@ void CDraftScreen::OpenTeam(int teamNumber) {
         screen.Run();
     }
     g_command = 0;
+    RelistPool();
 }
 
 void CDraftScreen::HandleCommand(int command) {

@@ -60,6 +60,7 @@ private:
     void AskRounds();
     void OpenTeam(int teamNumber);
     void ShowPlayer(int playerId);
+    void RelistPool();
     // A step that saved: a failed save is told and the state read back with the league.
     void AfterSave();
 

@@ -174,6 +174,39 @@ TEST_F(DraftScreen, APickIntoAFullOrganisationIsRefused) {
     EXPECT_EQ(screen.m_state->m_started, 0);
 }
 
+// A player signed since the pool was listed is not drafted, and not for the want of room: the
+// club on the clock keeps its turn.
+TEST_F(DraftScreen, APlayerWhoLeftThePoolSinceItWasListedIsNotAvailable) {
+    CDraftScreen screen;
+    CPlayer* signedSince = screen.m_poolList->PlayerAt(0);
+    signedSince->m_unsigned = 0;
+    ClickAt(kContinueX, kBottomY);
+    ClickAt(kUserPickX, kBottomY);
+    Headless::QueueKey(VK_RETURN);   // the first row
+    Yes();                           // "Sign ... ?"
+    Yes();                           // "This player is not available !"
+    Leave();                         // page 1
+    RunScreen(screen);
+    EXPECT_EQ(TimesDrawn("This player is not available !"), 2);
+    EXPECT_EQ(TimesDrawn("The organisation is full !"), 0);
+    EXPECT_FALSE(InClub(2, signedSince->m_playerId));
+    EXPECT_EQ(signedSince->m_seasonsUnsigned, 2);
+    EXPECT_EQ(Stored().m_pick, 1);
+}
+
+// What a club's screen opened from the draft order did to the players shows in the pool when
+// the user comes back: a rookie signed there is listed no more.
+TEST_F(DraftScreen, ThePoolIsListedAgainAfterAClubsScreen) {
+    CDraftScreen screen;
+    ASSERT_EQ(screen.m_poolList->Count(), 10);
+    FindPlayer(51)->m_unsigned = 0;
+    ClickAt(300, 122);               // Club2, first in the order
+    Leave();                         // the club's screen
+    RunScreen(screen);
+    ASSERT_EQ(screen.m_poolList->Count(), 9);
+    for (int row = 0; row < 9; ++row) EXPECT_NE(screen.m_poolList->PlayerAt(row)->m_playerId, 51);
+}
+
 struct RoundsCase {
     const char* name;
     const char* typed;   // null: Esc
