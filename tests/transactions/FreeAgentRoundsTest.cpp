@@ -35,6 +35,13 @@ protected:
         player->m_unsigned = 1;
         return player;
     }
+    // The club's offer of three big-league years at $2,000,000 is the one he holds.
+    static void HoldsOffer(CPlayer& player, int teamNumber) {
+        player.m_offerExtra = 0x100;
+        player.m_offerYears = 3;
+        player.m_offerSalary = 2000000;
+        player.m_offerTeam = teamNumber;
+    }
     std::vector<int> Candidates(const CTeam& club) {
         std::vector<int> ids;
         for (int i = 0; i < club.m_candidates.GetSize(); ++i) ids.push_back(club.m_candidates.GetItem<CPlayer>(i)->m_playerId);
@@ -169,16 +176,35 @@ TEST_F(FreeAgentRounds, AClubWithoutRoomSignsNobody) {
     EditClub(1, [](CTeamRecord& r) {
         for (int slot = 0; slot < 250; ++slot) r.m_rosterSlots[slot] = 30000;
     });
-    agent->m_offerExtra = 0x100;
-    agent->m_offerYears = 3;
-    agent->m_offerSalary = 2000000;
-    agent->m_offerTeam = 1;
+    HoldsOffer(*agent, 1);
     CTeam screenTeam;
     EXPECT_EQ(FinishRound(screenTeam, 0, true), FreeAgentRoundResult::Done);
     EXPECT_TRUE(agent->m_unsigned);
     EXPECT_EQ(agent->m_salary, 123400);
     EXPECT_EQ(News("news\\ltrans.txt"), "");
     EXPECT_EQ(News("news\\agentlog.txt"), "\n6  Round 2 :\n");
+}
+
+// An offer taken up is no longer pending: released again in the same period, the player takes
+// nothing more of his old club's money.
+TEST_F(FreeAgentRounds, ASignedOfferIsNoLongerPendingOnceThePlayerIsReleased) {
+    CPlayer* agent = FreeAgent(6, 346);
+    BuildFreeAgentPool();
+    CTeam club;
+    club.ReadRecord(1);
+    const int64_t budget = club.BudgetLeft(false);
+    HoldsOffer(*agent, 1);
+    CTeam screenTeam;
+    EXPECT_EQ(FinishRound(screenTeam, 0, true), FreeAgentRoundResult::Done);
+    ASSERT_FALSE(agent->m_unsigned);
+    EXPECT_EQ(agent->m_offerTeam, 0);
+    club.ReadRecord(1);
+    EXPECT_EQ(club.BudgetLeft(false), budget - 2000000);
+    club.RemovePlayer(agent->m_playerId, true);   // released
+    club.WriteRecord(1);
+    ASSERT_TRUE(agent->m_unsigned);
+    club.ReadRecord(1);
+    EXPECT_EQ(club.BudgetLeft(false), budget);
 }
 
 TEST_F(FreeAgentRounds, TheOffersReportListsOffersByNameAndLeavesThePoolInValueOrder) {
