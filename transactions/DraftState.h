@@ -7,9 +7,8 @@ class CTeam;
 
 // What a pick operation came to. NotADraft: the state is no running draft (its order is not the
 // clubs 1..N each once, the pick is outside 1..N, or the draft is over); nothing was done.
-// Refused: the chosen player cannot join the club (not draftable, or no room); nothing changed.
-// Refused: the club on the clock has no room for him; NotInPool: he is no longer to be drafted
-// (signed or deleted since the pool was listed).
+// Refused: the club on the clock has no room for the chosen player; NotInPool: he is no longer
+// to be drafted (signed or deleted since the pool was listed). Either way nothing changed.
 enum class DraftPickResult { NotADraft, Picked, NoPick, Refused, NotInPool };
 
 // The draft state object: the 300-byte block of draft.dat and nothing else; a new one is all

@@ -251,7 +251,8 @@ void CDraftScreen::ShowPlayer(int playerId) {
         screen.Run();
     }
     g_command = 0;
-    RelistPool();
+    // His screen can delete him: the pool goes on as the user left it unless he has left it.
+    if (!IsDraftable(*player)) RelistPool();
     Draw();
 }
 
