@@ -139,7 +139,9 @@ TEST_F(Plays, AirDoublePlaysMeetTheirLines) {
         EXPECT_EQ(g.ResolveAirDoublePlays(), c.m_caught);
         EXPECT_EQ(g.m_outs, c.m_outsAfter);
         // Each out is one fielder's putout: the catch, and the runner doubled off.
-        if (c.m_caught) EXPECT_EQ(Putouts() - putouts, c.m_outsAfter - c.m_outs);
+        if (c.m_caught) {
+            EXPECT_EQ(Putouts() - putouts, c.m_outsAfter - c.m_outs);
+        }
     }
 }
 
