@@ -143,6 +143,9 @@ bool CTeam::AddPlayer(int playerId) {
         AddTeamToHistory(player->m_pitHistory[row].m_teams, sizeof player->m_pitHistory[row].m_teams, m_record);
     player->m_seasonsUnsigned = 0;
     player->m_unsigned = 0;
+    // Signed, he holds no offer pending: released again in the free-agent period, one he had
+    // would still count against the money of the club that made it.
+    player->m_pendingOffer = CContractTerms{};
     player->WriteRecord(playerId);
     return true;
 }

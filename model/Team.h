@@ -91,8 +91,8 @@ public:
     // 1 active, 2 AAA, 3 AA, 4 A, 5 disabled list, 0 organisation only (see RosterLevel).
     int PlayerLevel(int playerId) const;
 
-    // Joins the organisation and the first level with room; false, with nothing changed, when
-    // the organisation is full or no level has room.
+    // Joins the organisation and the first level with room, signed and holding no offer; false,
+    // with nothing changed, when the organisation is full or no level has room.
     bool AddPlayer(int playerId);
     void RemovePlayer(int playerId, bool clearContract);
     void RemoveFromStaffAndLineups(int playerId);

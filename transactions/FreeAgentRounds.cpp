@@ -154,15 +154,10 @@ void SignWithOfferingClub(CPlayer& player, CTeam& team) {
     if (teamNumber < 1 || teamNumber > g_league->ClubCount()) return;
     team.ReadRecord(teamNumber);
     const CContractTerms oldContract = player.m_contract;
-    const CContractTerms offer = player.m_pendingOffer;
-    player.m_contract = offer;
+    player.m_contract = player.m_pendingOffer;
     player.m_contractTeam = 0;
-    // The offer taken up is no longer pending: it takes nothing more of the club's money (a
-    // player released again in the period would otherwise still count against it).
-    player.m_pendingOffer = CContractTerms{};
     if (!team.AddPlayer(player.m_playerId)) {
         player.m_contract = oldContract;
-        player.m_pendingOffer = offer;
         return;
     }
     const CString signing = PositionAbbrev(player.m_position) + " " + player.FirstName() + " " + player.LastName() +
