@@ -68,6 +68,16 @@ std::span<const CColumnHeader> DraftHeaders(int view) {
     return TeamListHeaders(view);
 }
 
+// What the user is told of a pick that was refused: the club had no room for him, or he has left
+// the pool since it was listed; nothing for any other outcome.
+const char* PickRefusal(DraftPickResult result) {
+    switch (result) {
+        case DraftPickResult::Refused: return "The organisation is full !";
+        case DraftPickResult::NotInPool: return "This player is not available !";
+        default: return nullptr;
+    }
+}
+
 // 15 teams a column: x 200, 400, 600.
 int OrderColumnX(int k) { return 200 + 200 * ((k - 1) / 15); }
 int OrderRowY(int k, int first) { return first + 30 * ((k - 1) % 15); }
@@ -297,10 +307,9 @@ void CDraftScreen::UserPick() {
             m_state->Save();
         }
         AfterSave();
-        // The club had no room for him: he stays in the pool and the club on the clock. Nor
-        // does a player who has left the pool since it was listed join it.
-        if (result == DraftPickResult::Refused || result == DraftPickResult::NotInPool) {
-            ShowInfoBox(result == DraftPickResult::Refused ? "The organisation is full !" : "This player is not available !", "");
+        // A refused pick leaves the player where he was and the club on the clock.
+        if (const char* refusal = PickRefusal(result)) {
+            ShowInfoBox(refusal, "");
             g_command = 0;
         }
     }
