@@ -3,8 +3,10 @@
 #include "app/LoadLeague.h"
 #include "core/Folders.h"
 #include "core/Helpers.h"
+#include "core/Journal.h"
 #include "game/Game.h"
 #include "leaguecreate/screens/CreateLeague.h"
+#include "model/FailedSave.h"
 #include "model/League.h"
 #include "season/screens/LeagueMenuScreen.h"
 #include "setup/screens/LeagueSetupScreen.h"
@@ -27,15 +29,21 @@ constexpr const char* VERSION_LINE = "Version 2.0";
 constexpr int CMD_LEAGUE_NOT_LOADED = -1;
 
 // Two clubs of the league, the same one twice if the user likes, played with the computer
-// managing the sides the user does not. Closing a chooser plays nothing.
+// managing the sides the user does not. Closing a chooser plays nothing. The game is one save:
+// its box score, and the records its player screens write before its end puts its players back,
+// reach the league's files together.
 void PlayExhibitionGame() {
     int away = ChooseTeam("CHOOSE AWAY TEAM");
     if (away == CHOSE_NOTHING) return;
     int home = ChooseTeam("CHOOSE HOME TEAM");
     if (home == CHOSE_NOTHING) return;
-    auto* game = new CGame(home, away, 0, 1, 0);
-    if (game->m_setupComplete) game->Play();
-    delete game;
+    {
+        CLeagueSave save;
+        auto* game = new CGame(home, away, 0, 1, 0);
+        if (game->m_setupComplete) game->Play();
+        delete game;
+    }
+    ReportFailedSave("Nothing of this game was kept.");
 }
 
 }  // namespace

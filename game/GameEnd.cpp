@@ -131,8 +131,9 @@ CGame::~CGame() {
             CPlayer* player = m_savedPlayers[i];
             player->Record() = m_savedRecords[i];
             player->ResetGameState();
-            // The jump into the game wrote this game's half-played lines to players.dat.
-            if (m_jumpedIn) player->WriteRecord(player->m_playerId);
+            // A watched game may have written its half-played lines to players.dat: a player's
+            // screen opened during it writes his record, and so does a jump into the game.
+            if (watched) player->WriteRecord(player->m_playerId);
         }
     }
     ClearGameNotes();

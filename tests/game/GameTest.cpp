@@ -172,6 +172,38 @@ TEST_F(GameTest, ExhibitionFromTheMainMenuRunsToItsEndAndLeavesNothingBehind) {
 
 namespace {
 
+// A watched game that does not count puts its players' records back on disk too: a player's
+// screen opened during it has written his record with the game's lines in it (here a hit more,
+// written as the screen writes it when it is left).
+TEST_F(GameTest, AWatchedGameThatDoesNotCountPutsBackTheRecordsItsPlayerScreensWrote) {
+    struct CCase {
+        const char* m_name;
+        int m_exhibition;
+        int m_gameNumber;
+        bool m_played;
+    };
+    const CCase kCases[] = {
+        {"an exhibition played to its end", 1, 0, true},
+        {"a league game left before its end", 0, 1, false},
+    };
+    for (const CCase& test : kCases) {
+        const std::vector<unsigned char> playersBefore = Bytes(LeagueFilePath("players.dat"));
+        CPlayer* viewed = g_players.GetItem<CPlayer>(0);
+        const int hitsBefore = viewed->m_batSeason.m_hits;
+
+        CGame* game = new CGame(2, 1, 0, test.m_exhibition, test.m_gameNumber);
+        ASSERT_TRUE(game->m_setupComplete) << test.m_name;
+        if (test.m_played) game->Play();
+        EXPECT_EQ(bool(game->m_gameOver), test.m_played) << test.m_name;
+        ++viewed->m_batSeason.m_hits;
+        ASSERT_TRUE(viewed->WriteRecord(viewed->m_playerId));
+        delete game;
+
+        EXPECT_EQ(viewed->m_batSeason.m_hits, hitsBefore) << test.m_name;
+        EXPECT_TRUE(Bytes(LeagueFilePath("players.dat")) == playersBefore) << test.m_name;
+    }
+}
+
 // League games without the designated hitter, with injuries on and injury-prone players: the
 // forced replacements, the pitchers at bat and the clubs' upkeep after each game all run.
 TEST_F(GameTest, LeagueGamesWithInjuriesAndPitchersAtBatRunToTheirEnd) {
