@@ -33,6 +33,15 @@ struct CSeasonDays {
 
 const CSubLeague& SubLeague(int s) { return g_league->m_subLeagues[s]; }
 
+// An all-star game has a side from each sub-league, picked from its clubs' players: a league of
+// one sub-league, or of a second without clubs (a custom structure may leave one empty), has none.
+bool HasAllStarSides() {
+    if (g_league->m_subLeagueCount != 2) return false;
+    for (int s = 0; s < 2; ++s)
+        if (SubLeague(s).m_lastTeam < SubLeague(s).m_firstTeam) return false;
+    return true;
+}
+
 }  // namespace
 
 CScheduleGeneration::CScheduleGeneration() {
@@ -224,7 +233,7 @@ ScheduleRefusal CScheduleGeneration::GenerateSeason() {
         if (m_allStarBreak && m_gamesScheduled == midpoint && !allStarPlaced) {
             d += 2;
             if (d > LAST_DAY) return refuse(ScheduleRefusal::SeasonTooLong);
-            if (league.m_subLeagueCount == 2) {
+            if (HasAllStarSides()) {
                 season.days[d].m_record.m_slots[0].m_gameNumber = ALL_STAR_GAME_NUMBER;
                 league.m_allStarDay = d;
             }

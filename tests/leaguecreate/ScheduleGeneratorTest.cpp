@@ -107,15 +107,30 @@ TEST_F(ScheduleGenerator, OtherStructuresAndLengthsKeepTheInvariants) {
     }
 }
 
-TEST_F(ScheduleGenerator, OneSubLeagueLeavesTheBreakEmptyWithoutAnAllStarGame) {
-    Structure({{1, 10}});
-    CScheduleGeneration generation;
-    ASSERT_EQ(generation.GenerateSeason(), ScheduleRefusal::None);
-    EXPECT_EQ(m_league.m_allStarDay, 7);
-    for (int d = 1; d <= 365; ++d) {
-        CScheduleDay day;
-        day.Read(d);
-        EXPECT_NE(day.m_record.m_slots[0].m_gameNumber, 5000);
+// The all-star game needs a club on each side: one sub-league, or a second of no club (which the
+// custom structure allows), leaves the break empty, where a game would be refused every time
+// its day came and the season would go no further.
+TEST_F(ScheduleGenerator, AnAllStarBreakWithoutTwoSubLeaguesOfClubsHasNoGame) {
+    const struct {
+        const char* name;
+        std::initializer_list<std::pair<int, int>> structure;
+    } cases[] = {
+        {"one sub-league", {{1, 10}}},
+        {"a second sub-league of no club", {{1, 4}, {5, 4}}},
+        {"a first sub-league of no club", {{1, 0}, {1, 4}}},
+    };
+    for (const auto& c : cases) {
+        Structure(c.structure);
+        m_league.m_allStarDay = 7;
+        CScheduleGeneration generation;
+        ASSERT_EQ(generation.GenerateSeason(), ScheduleRefusal::None) << c.name;
+        EXPECT_EQ(m_league.m_allStarDay, 7) << c.name;
+        EXPECT_EQ(CheckSeason()[4], 162) << c.name;
+        for (int d = 1; d <= 365; ++d) {
+            CScheduleDay day;
+            day.Read(d);
+            EXPECT_NE(day.m_record.m_slots[0].m_gameNumber, 5000) << c.name << ", day " << d;
+        }
     }
 }
 
