@@ -63,8 +63,7 @@ bool ParkFileHolds(const CString& parksPath, const CString& teamsPath, int teamC
     CTeamRecord team;
     for (int t = 1; t <= teamCount; ++t) {
         if (ReadRecordAt(teamsPath, t, &team, sizeof team) != sizeof team) return false;
-        if ((static_cast<int64_t>(team.m_homePark) + 1) * static_cast<int64_t>(sizeof(CParkRecord)) > size)
-            return false;
+        if (!ParkFileHoldsPark(size, team.m_homePark)) return false;
     }
     return true;
 }

@@ -45,6 +45,11 @@ struct CParkRecord {
 };
 #pragma pack(pop)
 
+// Whether a Park.dat of the given size (in bytes) holds park i whole.
+inline bool ParkFileHoldsPark(int64_t parkFileSize, int parkNumber) {
+    return (static_cast<int64_t>(parkNumber) + 1) * static_cast<int64_t>(sizeof(CParkRecord)) <= parkFileSize;
+}
+
 static_assert(sizeof(CParkRecord) == 140);
 static_assert(offsetof(CParkRecord, m_name) == 0x00);
 static_assert(offsetof(CParkRecord, m_picture) == 0x28);

@@ -5,6 +5,7 @@
 #include "model/League.h"
 #include "core/Journal.h"
 #include "model/ExchangedRecords.h"
+#include "model/ParkRecord.h"
 #include "model/Team.h"
 #include "platform/File.h"
 
@@ -13,6 +14,14 @@ namespace {
 bool SubLeagueInRange(const CTeamRecord& file) {
     const int subLeagues = g_league && g_league->m_subLeagueCount > 0 ? std::min<int>(g_league->m_subLeagueCount, 2) : 2;
     return file.m_subLeague < subLeagues;
+}
+
+// The home park is one of the league's parks (record 0 of Park.dat is none): a club whose park
+// the parks' file does not hold keeps the league from loading.
+bool HomeParkInRange(const CTeamRecord& file) {
+    CFileStatus parks;
+    return file.m_homePark >= 1 && CFile::GetStatus(LeagueFilePath("Park.dat"), parks) &&
+           ParkFileHoldsPark(parks.m_size, file.m_homePark);
 }
 
 // The file must come from this club, with the same organisation in the same order and the
@@ -24,6 +33,7 @@ CString ExchangeRecordFault(const CTeamRecord& current, const CTeamRecord& file)
     if (!std::equal(current.m_rosterSlots, current.m_rosterSlots + ORGANISATION_SLOTS.m_count, file.m_rosterSlots))
         return "organisation differs";
     if (!SubLeagueInRange(file)) return "sub-league out of range";
+    if (!HomeParkInRange(file)) return "home park out of range";
     return TeamRecordFault(file);
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 
+#include "model/ParkRecord.h"
 #include "model/Team.h"
 #include "platform/Headless.h"
 #include "teamscreens/TeamExchangeBox.h"
@@ -14,7 +15,8 @@
 namespace {
 
 // Team 12 of the league: players 1..30 in its organisation, 1..25 active, 26..30 in AAA,
-// a lineup, a depth chart and a staff drawn from them.
+// a lineup, a depth chart and a staff drawn from them; its home park is park 7 of the league's
+// 35.
 class TeamExchange : public TempLeagueFolder {
 protected:
     void SetUp() override {
@@ -27,6 +29,8 @@ protected:
         r.m_rotationSize = 5;
         r.m_nextStarter = 2;
         r.m_spotStartPct = 20;
+        r.m_homePark = 7;
+        CParkRecord{}.Write(35);
         for (int i = 0; i < 30; ++i) r.m_rosterSlots[ORGANISATION_SLOTS.m_first + i] = static_cast<uint16_t>(i + 1);
         for (int i = 0; i < 25; ++i) r.m_rosterSlots[ACTIVE_SLOTS.m_first + i] = static_cast<uint16_t>(i + 1);
         for (int i = 0; i < 5; ++i) r.m_rosterSlots[AAA_SLOTS.m_first + i] = static_cast<uint16_t>(26 + i);
@@ -128,6 +132,8 @@ TEST_F(TeamExchange, RefusedFilesChangeNothing) {
         {"a last-ten entry that is no result", [](CTeamRecord& r) { r.m_lastTen[4] = 3; }},
         {"a control flag of 2", [](CTeamRecord& r) { r.m_humanControlled = 2; }},
         {"a designated-hitter flag of 9", [](CTeamRecord& r) { r.m_useDh = 9; }},
+        {"a home park past the league's parks", [](CTeamRecord& r) { r.m_homePark = 36; }},
+        {"no home park", [](CTeamRecord& r) { r.m_homePark = 0; }},
     };
     Remember();
     for (const auto& c : cases) {
