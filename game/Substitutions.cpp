@@ -19,10 +19,14 @@ bool InPostseason() { return g_league->m_inPostseason != 0; }
 
 bool IsPinchCode(int position) { return position == POS_PH || position == POS_PR; }
 
+// A substitute's game, as a starter's: in the postseason in his postseason line alone.
 void CountSubstituteGames(CPlayer* player, int position, int side, int monthIndex) {
-    if (!InPostseason() && position < POS_DH) ++player->m_fielding[position].m_games;
     ++player->m_batThisWeek.m_games;
-    if (InPostseason()) return;
+    if (InPostseason()) {
+        ++player->m_batPostseason.m_games;
+        return;
+    }
+    if (position < POS_DH) ++player->m_fielding[position].m_games;
     ++player->m_batSeason.m_games;
     ++(side == 0 ? player->m_batAway : player->m_batHome).m_games;
     ++player->m_batByMonth[monthIndex].m_games;

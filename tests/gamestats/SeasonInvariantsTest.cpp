@@ -15,6 +15,22 @@ namespace {
 class SeasonInvariants : public FixtureLeagueTest {
 protected:
     SeasonInvariants() : FixtureLeagueTest(true, 4711) {}
+
+    // Plays games 1..count of the stretch, the clubs taking turns at home, and shows visit
+    // every player of both clubs at each game's end, before the game is closed.
+    template <class Visit>
+    static void PlayGames(int count, Visit visit) {
+        for (int n = 1; n <= count; ++n) {
+            auto game = std::make_unique<CGame>(1 + n % 2, 2 - n % 2, 1, 0, n);
+            ASSERT_TRUE(game->m_setupComplete);
+            game->Play();
+            ASSERT_TRUE(game->m_gameOver);
+            for (int side = 0; side < 2; ++side) {
+                const CTeam* team = game->Team(side);
+                for (int i = 0; i < team->m_players.GetSize(); ++i) visit(*team->m_players.GetItem<CPlayer>(i));
+            }
+        }
+    }
 };
 
 // The counts compared: batting (AB, R, H, 2B, 3B, HR, RBI, BB, K, SB, PA) and pitching (BF,
@@ -56,26 +72,15 @@ constexpr CSeasonEntry kSeasonEntries[] = {
 
 TEST_F(SeasonInvariants, SeasonLinesAddUpAndEveryRecordNamesItsLeader) {
     std::map<int, CCounts> games;
-    for (int n = 1; n <= 24; ++n) {
-        CGame* game = new CGame(1 + n % 2, 2 - n % 2, 1, 0, n);
-        ASSERT_TRUE(game->m_setupComplete);
-        game->Play();
-        ASSERT_TRUE(game->m_gameOver);
-        for (int side = 0; side < 2; ++side) {
-            const CTeam* team = game->Team(side);
-            for (int i = 0; i < team->m_players.GetSize(); ++i) {
-                const CPlayer* p = team->m_players.GetItem<CPlayer>(i);
-                CCounts& c = games[p->m_playerId];
-                AddBatting(c.m_bat, p->m_batGame);
-                const CPitchingLine& q = p->m_pitGame;
-                c.m_pit[0] += q.m_battersFaced;
-                c.m_pit[1] += q.m_walks;
-                c.m_pit[2] += q.m_strikeouts;
-                c.m_pit[3] += 3 * q.m_inningsPitched + q.m_inningsThirds;
-            }
-        }
-        delete game;
-    }
+    PlayGames(24, [&](const CPlayer& p) {
+        CCounts& c = games[p.m_playerId];
+        AddBatting(c.m_bat, p.m_batGame);
+        const CPitchingLine& q = p.m_pitGame;
+        c.m_pit[0] += q.m_battersFaced;
+        c.m_pit[1] += q.m_walks;
+        c.m_pit[2] += q.m_strikeouts;
+        c.m_pit[3] += 3 * q.m_inningsPitched + q.m_inningsThirds;
+    });
 
     std::map<int, CCounts> seasons;
     for (int i = 0; i < g_players.GetSize(); ++i) {
@@ -120,12 +125,7 @@ TEST_F(SeasonInvariants, SeasonLinesAddUpAndEveryRecordNamesItsLeader) {
 // the same games.
 TEST_F(SeasonInvariants, StandingsDecisionsAndClubTotalsAgreeAfterSeededGames) {
     constexpr int kGames = 30;
-    for (int n = 1; n <= kGames; ++n) {
-        auto game = std::make_unique<CGame>(1 + n % 2, 2 - n % 2, 1, 0, n);
-        ASSERT_TRUE(game->m_setupComplete);
-        game->Play();
-        ASSERT_TRUE(game->m_gameOver);
-    }
+    PlayGames(kGames, [](const CPlayer&) {});
     CTeamRecord clubs[2];
     for (int number = 1; number <= 2; ++number) {
         CTeam team;
@@ -174,6 +174,33 @@ TEST_F(SeasonInvariants, StandingsDecisionsAndClubTotalsAgreeAfterSeededGames) {
         EXPECT_EQ(lineup.m_homeRuns, batted.m_homeRuns);
         EXPECT_EQ(lineup.m_atBats, batted.m_atBats);
     }
+}
+
+// In the postseason every player who comes to the plate has a game in his postseason line, a
+// pinch hitter or a substitute as well as a starter, and no more than his club played; his
+// season line is left alone.
+TEST_F(SeasonInvariants, EveryPostseasonBatterHasItsGameInHisPostseasonLine) {
+    g_league->m_inPostseason = 1;
+    constexpr int kGames = 40;
+    std::map<int, int> gamesAtBat;
+    std::map<int, int> seasonGames;
+    for (int i = 0; i < g_players.GetSize(); ++i) {
+        const CPlayer* p = g_players.GetItem<CPlayer>(i);
+        seasonGames[p->m_playerId] = p->m_batSeason.m_games;
+    }
+    PlayGames(kGames, [&](const CPlayer& p) {
+        if (p.m_batGame.m_plateAppearances > 0) ++gamesAtBat[p.m_playerId];
+    });
+    int batters = 0;
+    for (int i = 0; i < g_players.GetSize(); ++i) {
+        const CPlayer* p = g_players.GetItem<CPlayer>(i);
+        const int atBat = gamesAtBat[p->m_playerId];
+        batters += atBat > 0;
+        EXPECT_GE(int(p->m_batPostseason.m_games), atBat) << "player " << p->m_playerId;
+        EXPECT_LE(int(p->m_batPostseason.m_games), kGames) << "player " << p->m_playerId;
+        EXPECT_EQ(int(p->m_batSeason.m_games), seasonGames[p->m_playerId]) << "player " << p->m_playerId;
+    }
+    EXPECT_GT(batters, 20) << "more than the two clubs' starters came to the plate";
 }
 
 }  // namespace
