@@ -26,6 +26,21 @@ bool InPostseason() { return g_league->m_inPostseason != 0; }
 
 // The designated hitter's slot, when there is none, is the pitcher's: the last slot without a
 // position (or without a player) takes the starter.
+// The first player of a full order without a position takes the position; when the pitcher
+// bats, the last of them is left for his slot. False when there is nobody to take it.
+bool GivePositionToPlayerWithout(CLineupEntry (&order)[9], int position, bool pitcherBats) {
+    int first = -1;
+    int without = 0;
+    for (int slot = 0; slot < 9; ++slot) {
+        if (order[slot].m_position != 0) continue;
+        if (first < 0) first = slot;
+        ++without;
+    }
+    if (without == 0 || (pitcherBats && without == 1)) return false;
+    order[first].m_position = uint8_t(position);
+    return true;
+}
+
 int PutPitcherInOrder(CTeam* team, bool needPlayerToo) {
     for (int slot = 8; slot >= 0; --slot) {
         CLineupEntry& entry = team->m_battingOrder[slot];
@@ -178,7 +193,10 @@ void CGame::BuildLineup(int side) {
 
 // Injured players leave the order, and so does the position of a slot that names nobody on the
 // club (a player the user took out, or one since traded away): every position nobody covers then
-// goes to the first empty slot. A roster too small to cover them all stops once no slot is left.
+// goes to the first empty slot. With no slot empty, it goes to the first player the order holds
+// without a position (the lineup editor takes a position from the player who had it), who bats
+// where he stands; when the pitcher bats, the last slot without a position stays his. A roster
+// too small to cover them all stops once no slot is left.
 void CGame::FillComputerLineup() {
     CTeam* team = m_currentTeam;
     for (CLineupEntry& entry : team->m_battingOrder) {
@@ -188,7 +206,10 @@ void CGame::FillComputerLineup() {
     for (int position = FirstUncoveredPosition(); position != 0; position = FirstUncoveredPosition()) {
         int slot = 0;
         while (slot < 9 && team->m_battingOrder[slot].m_playerId != 0) ++slot;
-        if (slot == 9) return;
+        if (slot == 9) {
+            if (!GivePositionToPlayerWithout(team->m_battingOrder, position, !m_useDH)) return;
+            continue;
+        }
         const int id = PickPlayerForPosition(position);
         if (id == 0) return;
         team->m_battingOrder[slot] = CLineupEntry{uint16_t(id), uint8_t(position), 0};

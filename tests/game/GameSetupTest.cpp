@@ -169,3 +169,48 @@ TEST_F(GameSetup, TheAllStarGamePlaysTheTwoAllStarClubs) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lineup editor takes a position from the player who held it when another takes it, so a
+// saved order may hold a player without a position and leave a position uncovered. The computer
+// gives him the uncovered position where he bats, with the pitcher batting in the last slot
+// without one, instead of refusing the game as one of a club too small for a lineup.
+TEST_F(GameSetup, APlayerLeftWithoutAPositionTakesTheOneNobodyCovers) {
+    // Both clubs' full orders lose the position of slot 1 (first base), the designated hitter on
+    // or off.
+    const struct {
+        const char* m_name;
+        void (*m_club)(CTeamRecord&);
+        int m_pitcherSlot;
+    } kCases[] = {
+        {"without the designated hitter, a bench player in the pitcher's slot",
+         [](CTeamRecord& r) {
+             r.m_useDh = 0;
+             for (auto& lineup : r.m_lineups) {
+                 lineup[1].m_position = 0;
+                 lineup[8] = CLineupEntry{uint16_t(lineup[0].m_playerId + 9), 0, 0};
+             }
+         },
+         8},
+        {"with the designated hitter",
+         [](CTeamRecord& r) {
+             r.m_useDh = 1;
+             for (auto& lineup : r.m_lineups) lineup[1].m_position = 0;
+         },
+         100},
+    };
+    for (const auto& c : kCases) {
+        for (int number = 1; number <= 2; ++number) ChangeTeam(number, c.m_club);
+        auto game = std::make_unique<CGame>(2, 1, 1, 0, 1);
+        ASSERT_TRUE(game->m_setupComplete) << c.m_name;
+        for (int side = 0; side < 2; ++side) {
+            CTeam* team = game->Team(side);
+            EXPECT_EQ(team->m_battingOrder[1].m_position, POS_1B) << c.m_name;
+            EXPECT_EQ(team->m_fielders[POS_1B - 1], game->PlayerInSlot(team, 1)) << c.m_name;
+            EXPECT_EQ(game->m_pitcherSlot[side], c.m_pitcherSlot) << c.m_name;
+        }
+    }
+}
+
+}  // namespace
