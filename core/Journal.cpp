@@ -1791,6 +1791,14 @@ const char* SaveFailureReason(int error) {
     return "the disk refused a write";
 }
 
+bool WriteBesideSave(const char* path, int64_t offset, const void* data, size_t size) {
+    FinishEarlierSave();
+    const int fd = ::open(ResolvePath(path).c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool written = PwriteAll(fd, static_cast<const char*>(data), size, offset);
+    return ::close(fd) == 0 && written;
+}
+
 bool WriteWholeFile(const char* path, const void* data, size_t size) {
     const std::string resolved = ResolvePath(path);
     const std::string temporary = resolved + ".new";

@@ -81,6 +81,12 @@ void FinishSavesInBackground(bool background);
 // Waits until the last save is wholly finished: its files flushed and its journal removed.
 void FinishLeagueSaves();
 
+// Writes bytes of a league file (a path of the game) to the disk at once, beside the save that
+// holds the file and writes them too: a mark that is to stay when a kill loses the save (a game
+// begun). Earlier saves are finished first, so that no journal of theirs brings older bytes back
+// over it. False when the file could not be written.
+bool WriteBesideSave(const char* path, int64_t offset, const void* data, size_t size);
+
 // Finishes or drops the journal left in a league folder (a path of the game). False when a
 // complete journal could not be applied; it then stays for the next attempt.
 bool RecoverLeague(const char* leagueFolder);

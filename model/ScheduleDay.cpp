@@ -1,5 +1,8 @@
 #include "model/ScheduleDay.h"
 
+#include <cstddef>
+
+#include "core/Journal.h"
 #include "model/League.h"
 #include "model/RecordFile.h"
 
@@ -9,6 +12,13 @@ void CScheduleDay::Read(int dayNumber) {
 
 void CScheduleDay::Write(int dayNumber) const {
     WriteRecordAt(LeagueFilePath("schedule.dat"), dayNumber, &m_record, sizeof m_record);
+}
+
+void CScheduleDay::WriteStartedMark(int dayNumber, int slotIndex) const {
+    const int64_t offset = int64_t(dayNumber) * int64_t(sizeof m_record) + int64_t(offsetof(CScheduleDayRecord, m_slots)) +
+                           int64_t(slotIndex) * int64_t(sizeof(CScheduleSlot)) + int64_t(offsetof(CScheduleSlot, m_started));
+    WriteBesideSave(LeagueFilePath("schedule.dat"), offset, &m_record.m_slots[slotIndex].m_started,
+                    sizeof m_record.m_slots[slotIndex].m_started);
 }
 
 bool HoldsGame(const CScheduleSlot& slot) {

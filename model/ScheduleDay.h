@@ -11,6 +11,10 @@ public:
     void Read(int dayNumber);
     // Writes day d, creating schedule.dat when it is missing; other days are untouched.
     void Write(int dayNumber) const;
+    // Writes the started mark of slot s of day d to the disk at once, beside the save that holds
+    // schedule.dat (Write writes it there as usual): a game begun shows as started when a kill
+    // loses its save.
+    void WriteStartedMark(int dayNumber, int slotIndex) const;
 
     CScheduleDayRecord m_record;
 };

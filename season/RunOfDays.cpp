@@ -40,10 +40,13 @@ CGame* CRunOfDays::PlaySlot(CScheduleDayRecord& day, int dayNumber, int slotInde
     if (g_league->m_internetLeague && slot.m_started == 1) game->m_restarted = 1;
     if (game->m_setupComplete) {
         // Saved before the first pitch, so that a game begun and not finished shows as started.
+        // In an internet league, where a second start is told to the league keeping it, the mark
+        // also goes to the disk at once: a kill during the game loses the game's save with it.
         slot.m_started = 1;
         CScheduleDay record;
         record.m_record = day;
         record.Write(dayNumber);
+        if (g_league->m_internetLeague) record.WriteStartedMark(dayNumber, slotIndex);
         game->Play();
     }
     return game;

@@ -499,6 +499,37 @@ TEST_F(SimulationDrivers, ASaveThatFailsIsToldAndLeavesTheLeagueAsBeforeTheStep)
     EXPECT_EQ(day.m_record.m_slots[0].m_played, 1);
 }
 
+// In an internet league a game is marked started on the disk before its first pitch, beside the
+// save that a kill (here: a save that fails) loses with the game: the league keeping it is told,
+// through the exchange file of the game played again, that it was restarted.
+TEST_F(SimulationDrivers, InAnInternetLeagueAGameBegunStaysMarkedStartedWhenItsSaveIsLost) {
+    g_league->m_internetLeague = 1;
+    WriteSeason(3);
+    ASSERT_TRUE(SaveRunningLeague());
+    CScheduleScreen screen;
+    {
+        CFileSizeLimit limit(4096);
+        screen.PlayGame(1, true);
+    }
+    g_command = 0;
+    EXPECT_TRUE(Drew("Nothing of this game was kept."));
+    CScheduleDay day;
+    day.Read(1);
+    EXPECT_EQ(day.m_record.m_slots[1].m_started, 1);
+    EXPECT_EQ(day.m_record.m_slots[1].m_played, 0);
+    EXPECT_EQ(day.m_record.m_slots[0].m_started, 0);
+    // Played again, with its results exported ("Yes"): the file says the game was restarted.
+    const CString path = LeagueFilePath("EXPIMP/GAME" + IntToText(day.m_record.m_slots[1].m_gameNumber) + ".EXP");
+    Headless::QueueKey(VK_RETURN);
+    screen.PlayGame(1, true);
+    std::ifstream file(ResolvePath(path), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_GE(bytes.size(), 24u);
+    EXPECT_EQ(bytes[bytes.size() - 4], 1);
+    day.Read(1);
+    EXPECT_EQ(day.m_record.m_slots[1].m_played, 1);
+}
+
 // A save whose journal was written but cannot be applied, even when tried again, closes the
 // league: the box says the save is finished at the next load, the journal stays, and the
 // drivers play nothing more on it.
