@@ -147,8 +147,9 @@ CString CExchangeFile::CheckPlayers() const {
     return CString();
 }
 
-// Each player's record one this copy could have written, and no player on a club here other
-// than the one the file gives him.
+// Each player's record one this copy could have written, no player on a club here other than the
+// one the file gives him, and every player of the two clubs here in his club's block: the block
+// is the club's whole organisation, and one left out of it would stay signed to no club.
 CString CExchangeFile::CheckPlayerRecords() const {
     auto record = std::make_unique<CPlayerRecord>();
     std::map<int, int> fileClub;
@@ -162,9 +163,12 @@ CString CExchangeFile::CheckPlayerRecords() const {
         CTeam club;
         club.ReadRecord(number);
         for (int slot = 0; slot < ORGANISATION_SLOTS.m_count; ++slot) {
-            const auto there = fileClub.find(club.m_record.m_rosterSlots[ORGANISATION_SLOTS.m_first + slot]);
+            const int id = club.m_record.m_rosterSlots[ORGANISATION_SLOTS.m_first + slot];
+            const auto there = fileClub.find(id);
             if (there != fileClub.end() && there->second != number)
-                return "player " + IntToText(there->first) + " is on another club";
+                return "player " + IntToText(id) + " is on another club";
+            if (id != 0 && there == fileClub.end() && (number == TeamNumber(0) || number == TeamNumber(1)))
+                return "player " + IntToText(id) + " is not in his club's block";
         }
     }
     return CString();

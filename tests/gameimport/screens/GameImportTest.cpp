@@ -194,6 +194,13 @@ TEST_F(GameImport, ARefusedFileIsToldWithItsReasonAndChangesNoFile) {
              clubs[1].m_record.m_rosterSlots[kPlayers] = 3;
              for (int side = 0; side < 2; ++side) clubs[side].WriteRecord(side + 1);
          }},
+        {"player 51 is not in his club's block",   // signed here by club 2 after the game
+         [&] {
+             CTeam club;
+             club.ReadRecord(2);
+             club.m_record.m_rosterSlots[kPlayers] = 51;
+             club.WriteRecord(2);
+         }},
         {"box line damaged", [&] { Line(1, 7, [](CBoxLineRecord& l) { l.m_injured = 2; }); }},
         {"box line damaged", [&] { Line(0, 0, [](CBoxLineRecord& l) { l.m_pitching.m_inningsThirds = 3; }); }},
         {"score out of range", [&] { Change<CGameResultBlock>(ResultAt(), [](CGameResultBlock& r) { r.m_homeRuns = -5; }); }},
