@@ -101,7 +101,13 @@ void CGame::LogForce(const CPlayer* runner, std::string_view where) {
 }
 
 void CGame::LogForceAtSecond() { LogForce(m_runner1, " out at 2nd base."); }
-void CGame::LogDoublePlayTry() { LogForce(m_runner1, " out at 2nd base."); }
+// The try begun at third (170040) puts out the runner from second there, the one begun at home
+// with the bases loaded (170050) the runner from third; every other the runner from first.
+void CGame::LogDoublePlayTry() {
+    if (m_eventDigit3 == 4) return LogForceAtThird();
+    if (m_eventDigit3 == 5) return LogForceAtHome();
+    LogForce(m_runner1, " out at 2nd base.");
+}
 void CGame::LogForceAtThird() { LogForce(m_runner2, " out at 3rd base."); }
 void CGame::LogForceAtHome() { LogForce(m_runner3, " out at home."); }
 
