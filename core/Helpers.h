@@ -47,6 +47,11 @@ inline int RoundHalfUp(double x) {
 }
 int RoundToHundred(double x);
 bool IsBetween(int value, int low, int high);
+// A sum worked out in 64 bits, kept in a club's 32-bit amount: the nearest value it holds (the
+// commissioner may set amounts near the ends of the range, and a season's sums must not wrap).
+inline int32_t Clamped32(int64_t value) {
+    return static_cast<int32_t>(value < INT32_MIN ? INT32_MIN : value > INT32_MAX ? INT32_MAX : value);
+}
 
 // Numbers to text in the game's own formats.
 CString IntToText(int value);

@@ -40,10 +40,10 @@ int AdjustBroadcastShare(int share, const CTeamRecord& club) {
 // The salaries of the club's organisation for one game; players on minor-league contracts and
 // slots holding no player of the league cost nothing. The minor-league games have pushed the
 // players' contracts out of the processor's caches: each is asked for some slots ahead.
-int SalaryShare(const CTeamRecord& club, int games) {
+int64_t SalaryShare(const CTeamRecord& club, int games) {
     const uint16_t* slots = club.m_rosterSlots + ORGANISATION_SLOTS.m_first;
     const auto playerAt = [slots](int i) { return slots[i] ? FindPlayer(slots[i]) : nullptr; };
-    int total = 0;
+    int64_t total = 0;
     WalkPrefetchingAhead(
         ORGANISATION_SLOTS.m_count, 8,
         [&](int i) {
@@ -56,11 +56,14 @@ int SalaryShare(const CTeamRecord& club, int games) {
     return total;
 }
 
+// Adds a game's share to a season's amount, which stays within what the field holds.
+void Book(int32_t& amount, int64_t share) { amount = Clamped32(int64_t(amount) + share); }
+
 void BookRegularSeasonShares(CTeamRecord& club, int games) {
-    club.m_playerExpenses += SalaryShare(club, games);
-    club.m_merchRevenue += RoundHalfUp(double(club.m_lastMerchRevenue) / games) + 2500 - RandomRange(5000);
-    const int broadcast = RoundHalfUp(double(club.m_lastBroadcastRevenue) / games) + 2500 - RandomRange(5000);
-    club.m_broadcastRevenue += AdjustBroadcastShare(broadcast, club);
+    Book(club.m_playerExpenses, SalaryShare(club, games));
+    Book(club.m_merchRevenue, int64_t(RoundHalfUp(double(club.m_lastMerchRevenue) / games)) + 2500 - RandomRange(5000));
+    const int64_t broadcast = int64_t(RoundHalfUp(double(club.m_lastBroadcastRevenue) / games)) + 2500 - RandomRange(5000);
+    Book(club.m_broadcastRevenue, AdjustBroadcastShare(Clamped32(broadcast), club));
 }
 
 int Gate(const CTeamRecord& home, int attendance) { return RoundHalfUp(double(home.m_ticketPrice) * attendance); }
@@ -76,12 +79,12 @@ void CGame::SettleGameFinances() {
     if (league.m_inPostseason) {
         for (CTeamRecord* club : {&m_awayTeam->m_record, &home})
             if (games > 0)
-                club->m_playoffRevenue +=
-                    RoundHalfUp(club->m_lastBroadcastRevenue * 0.5 / games) + 5000 - RandomRange(2500);
-        home.m_playoffRevenue += Gate(home, m_attendance);
+                Book(club->m_playoffRevenue,
+                     int64_t(RoundHalfUp(club->m_lastBroadcastRevenue * 0.5 / games)) + 5000 - RandomRange(2500));
+        Book(home.m_playoffRevenue, Gate(home, m_attendance));
         return;
     }
     if (games > 0)
         for (CTeamRecord* club : {&m_awayTeam->m_record, &home}) BookRegularSeasonShares(*club, games);
-    home.m_attendanceRevenue += Gate(home, m_attendance);
+    Book(home.m_attendanceRevenue, Gate(home, m_attendance));
 }

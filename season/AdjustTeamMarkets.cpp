@@ -29,7 +29,6 @@ int MarketSize(int64_t revenue) {
     return 1;
 }
 
-int32_t Held32(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
 
 void AdjustMarket(CTeam& team) {
     CTeamRecord& r = team.m_record;
@@ -48,11 +47,11 @@ void AdjustMarket(CTeam& team) {
     else if (r.m_marketSize == 6)
         broadcast = RoundHalfUp(double(broadcast) * 1.05);
     const int64_t merchandise = RoundHalfUp(double(broadcast) * 0.25) + RandomRange(10000) - 5000;
-    r.m_lastPayroll = Held32(payroll);
-    r.m_lastAttendanceRevenue = Held32(attendance);
-    r.m_lastBroadcastRevenue = Held32(broadcast);
-    r.m_lastMerchRevenue = Held32(merchandise);
-    r.m_cash = Held32(std::min<int64_t>(merchandise + broadcast + attendance - payroll, CASH_LIMIT));
+    r.m_lastPayroll = Clamped32(payroll);
+    r.m_lastAttendanceRevenue = Clamped32(attendance);
+    r.m_lastBroadcastRevenue = Clamped32(broadcast);
+    r.m_lastMerchRevenue = Clamped32(merchandise);
+    r.m_cash = Clamped32(std::min<int64_t>(merchandise + broadcast + attendance - payroll, CASH_LIMIT));
     r.m_marketSize = static_cast<uint8_t>(MarketSize(broadcast + attendance + merchandise));
 }
 

@@ -230,7 +230,6 @@ void CloseSeasonOfPlayer(CPlayer& player) {
 
 namespace {
 
-int32_t Clamped32(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
 
 }  // namespace
 

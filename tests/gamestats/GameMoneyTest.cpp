@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -199,6 +200,33 @@ TEST_F(GameFinances, APostseasonGameBooksPlayoffRevenueOnly) {
     EXPECT_EQ(Away().m_playoffRevenue, 50000 + 5000 - 1);
     EXPECT_EQ(Home().m_playoffRevenue, 50000 + 5000 - 2500 + 240000);
     ExpectNoRegularSeasonMoney();
+}
+
+// Amounts the commissioner set near the ends of their range: a season's sums stop there instead
+// of wrapping round to the other end (a club's broadcasting of $2.1 billion turned into a loss).
+TEST_F(GameFinances, SeasonAmountsStopAtTheEndsOfTheirRange) {
+    constexpr int32_t kHigh = INT32_MAX - 10;
+    for (CTeamRecord* club : {&Away(), &Home()}) {
+        club->m_playerExpenses = kHigh;
+        club->m_broadcastRevenue = kHigh;
+        club->m_attendanceRevenue = kHigh;
+        club->m_playoffRevenue = kHigh;
+    }
+    Away().m_lastMerchRevenue = -162 * 50000;
+    Away().m_merchRevenue = INT32_MIN + 10;
+    Home().m_merchRevenue = kHigh;
+    Settle({{2500, 5000}, {2500, 5000}, {2500, 5000}, {2500, 5000}});
+    EXPECT_EQ(Away().m_merchRevenue, INT32_MIN);
+    for (const CTeamRecord* club : {&Away(), &Home()}) {
+        EXPECT_EQ(club->m_playerExpenses, INT32_MAX);
+        EXPECT_EQ(club->m_broadcastRevenue, INT32_MAX);
+    }
+    EXPECT_EQ(Home().m_merchRevenue, INT32_MAX);
+    EXPECT_EQ(Home().m_attendanceRevenue, INT32_MAX);
+    g_league->m_inPostseason = 1;
+    Settle({{1, 2500}, {2500, 2500}});
+    EXPECT_EQ(Away().m_playoffRevenue, INT32_MAX);
+    EXPECT_EQ(Home().m_playoffRevenue, INT32_MAX);
 }
 
 struct CBroadcastCase {
