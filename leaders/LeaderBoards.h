@@ -86,6 +86,13 @@ using comparators::BAT_SEASON;
 using comparators::PIT_SCRATCH;
 using comparators::PIT_SEASON;
 
+// A rate as the boards write it: a value of exactly 0 keeps its leading zero whatever the
+// decimals (0.000, 0.0), so that it fills its column as the other values do.
+inline CString BoardRate(double value, int decimals) {
+    const CString text = RateText(value, decimals);
+    return value == 0 && text.Left(1) == "." ? "0" + text : text;
+}
+
 template <auto Block, auto Member>
 CString Count(const CLeaderCell& cell) {
     return IntToText(static_cast<int>((cell.m_player.*Block).*Member));
@@ -93,13 +100,13 @@ CString Count(const CLeaderCell& cell) {
 
 template <auto Block, auto Member, int Decimals>
 CString Rate(const CLeaderCell& cell) {
-    return RateText((cell.m_player.*Block).*Member, Decimals);
+    return BoardRate((cell.m_player.*Block).*Member, Decimals);
 }
 
 // A fraction from 0 to 1 shown as a percentage.
 template <auto Block, auto Member, int Decimals>
 CString Percent(const CLeaderCell& cell) {
-    return RateText((cell.m_player.*Block).*Member * 100.0, Decimals);
+    return BoardRate((cell.m_player.*Block).*Member * 100.0, Decimals);
 }
 
 template <auto Member>
@@ -126,12 +133,12 @@ CString FieldCount(const CLeaderCell& cell) {
 
 template <auto Member, int Decimals>
 CString FieldRate(const CLeaderCell& cell) {
-    return RateText(FieldingLine(cell).*Member, Decimals);
+    return BoardRate(FieldingLine(cell).*Member, Decimals);
 }
 
 template <auto Member, int Decimals>
 CString FieldPercent(const CLeaderCell& cell) {
-    return RateText(FieldingLine(cell).*Member * 100.0, Decimals);
+    return BoardRate(FieldingLine(cell).*Member * 100.0, Decimals);
 }
 
 }  // namespace leader_columns
