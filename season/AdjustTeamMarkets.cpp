@@ -29,7 +29,6 @@ int MarketSize(int64_t revenue) {
     return 1;
 }
 
-
 void AdjustMarket(CTeam& team) {
     CTeamRecord& r = team.m_record;
     if (r.m_lastAttendance == 0) {

@@ -228,11 +228,6 @@ void CloseSeasonOfPlayer(CPlayer& player) {
     WriteCareerRows(player, g_league->m_year);
 }
 
-namespace {
-
-
-}  // namespace
-
 int64_t SettleClubMoney(std::vector<int>& ownerMoney) {
     int64_t pot = 0;
     ForEachClub(true, [&](CTeam& team) {
