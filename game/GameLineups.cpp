@@ -24,8 +24,6 @@ int ChartIndex(const CPlayer* opposingStarter, bool useDH) {
 
 bool InPostseason() { return g_league->m_inPostseason != 0; }
 
-// The designated hitter's slot, when there is none, is the pitcher's: the last slot without a
-// position (or without a player) takes the starter.
 // The first player of a full order without a position takes the position; when the pitcher
 // bats, the last of them is left for his slot. False when there is nobody to take it.
 bool GivePositionToPlayerWithout(CLineupEntry (&order)[9], int position, bool pitcherBats) {
@@ -41,6 +39,8 @@ bool GivePositionToPlayerWithout(CLineupEntry (&order)[9], int position, bool pi
     return true;
 }
 
+// The designated hitter's slot, when there is none, is the pitcher's: the last slot without a
+// position (or without a player) takes the starter.
 int PutPitcherInOrder(CTeam* team, bool needPlayerToo) {
     for (int slot = 8; slot >= 0; --slot) {
         CLineupEntry& entry = team->m_battingOrder[slot];
